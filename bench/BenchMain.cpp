@@ -1,0 +1,1 @@
+// Benchmarks live beside this file; benchmark_main supplies main().

@@ -1,0 +1,1 @@
+// The driver: command line, backends, script driver and autoplay.

@@ -1,0 +1,1 @@
+// Game content registration lives here.
