@@ -1,0 +1,59 @@
+#pragma once
+// Pointer (mouse or one touch) and keys, as seen by this frame. Backends and the script driver feed
+// events; the engine applies them at the start of a frame, so "down this frame" and "up this frame"
+// are stable for the whole frame. Key names are case-insensitive SDL names ("Escape", "Space", "Q").
+#include <deque>
+#include <set>
+#include <string>
+
+#include "engine/Math.hpp"
+
+namespace engine {
+
+// A pointer event for UI and object callbacks; positions in screen pixels, origin top-left.
+struct PointerEvent {
+    Vec2 position;
+    Vec2 pressPosition;
+    Vec2 delta;
+};
+
+class Input {
+public:
+    // Frame state.
+    bool GetKeyDown(const std::string& name) const;
+    bool GetKey(const std::string& name) const;
+    bool GetKeyUp(const std::string& name) const;
+    bool PointerDown() const { return pointerDown_; }  // pressed this frame
+    bool PointerHeld() const { return pointerHeld_; }
+    bool PointerUp() const { return pointerUp_; }  // released this frame
+    Vec2 PointerPosition() const { return pointerPos_; }
+    Vec2 PointerDelta() const { return pointerDelta_; }
+    bool AnyKeyDown() const { return !keysDown_.empty(); }
+
+    // Event feeding (backends, script driver). Applied by BeginFrame in arrival order; a press and
+    // release queued for the same frame are spread over two frames so both are seen.
+    void QueuePointerDown(Vec2 pos);
+    void QueuePointerMove(Vec2 pos);
+    void QueuePointerUp(Vec2 pos);
+    void QueueKeyDown(const std::string& name);
+    void QueueKeyUp(const std::string& name);
+
+    // Called by the engine at step 1 of each frame.
+    void BeginFrame();
+
+    static std::string Normalize(const std::string& name);
+
+private:
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    struct Event {
+        Kind kind;
+        Vec2 pos;
+        std::string key;
+    };
+    std::deque<Event> queue_;
+    std::set<std::string> keysHeld_, keysDown_, keysUp_;
+    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    Vec2 pointerPos_, pointerDelta_;
+};
+
+}  // namespace engine

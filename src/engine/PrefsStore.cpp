@@ -1,0 +1,466 @@
+#include "engine/PrefsStore.hpp"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/Log.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Codes of the `type` column. They are part of the file format: never renumber.
+constexpr int kTypeInt = 0;
+constexpr int kTypeFloat = 1;
+constexpr int kTypeString = 2;
+
+// How long a statement waits for another connection's lock (the dump reader, a second copy of the
+// game) before failing, in milliseconds.
+constexpr int kBusyTimeoutMs = 200;
+
+// Give up looking for a free ".corrupt-N" name after this many; something else is wrong by then.
+constexpr int kMaxMovedAside = 10000;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// Files SQLite keeps beside the store. They hold part of its content, so they move with it.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+using LocalStmt = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+enum class LoadStatus {
+    Loaded,   // the table was read
+    Empty,    // a database without any table (a fresh or 0-byte file): nothing to lose
+    Corrupt,  // not a database, damaged, or not laid out as a preference store
+    Failed,   // could not be read for another reason (I/O, locks): the file may well be fine
+};
+
+struct LoadResult {
+    LoadStatus status = LoadStatus::Loaded;
+    std::string why;
+    int skipped = 0;  // rows that could not be decoded
+};
+
+LoadResult Failure(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    const bool corrupt = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return {corrupt ? LoadStatus::Corrupt : LoadStatus::Failed, sqlite3_errmsg(db), 0};
+}
+
+LocalStmt Prepare(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    return {raw, &sqlite3_finalize};
+}
+
+std::string ColumnString(sqlite3_stmt* stmt, int col) {
+    // sqlite3_column_bytes must come after the text call, which may convert the value.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    const int bytes = sqlite3_column_bytes(stmt, col);
+    return text ? std::string(text, static_cast<size_t>(bytes)) : std::string();
+}
+
+// Decodes one (key, type, value) row; false when the row does not hold a value we can trust.
+bool DecodeRow(sqlite3_stmt* row, std::string& key, PrefValue& value) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+        return false;
+    }
+    key = ColumnString(row, 0);
+    const int storage = sqlite3_column_type(row, 2);
+    value = PrefValue{};
+    switch (sqlite3_column_int64(row, 1)) {
+        case kTypeInt: {
+            const sqlite3_int64 n = sqlite3_column_int64(row, 2);
+            if (storage != SQLITE_INTEGER || n < std::numeric_limits<int>::min() ||
+                n > std::numeric_limits<int>::max()) {
+                return false;
+            }
+            value.type = PrefValue::Type::Int;
+            value.i = static_cast<int>(n);
+            return true;
+        }
+        case kTypeFloat:
+            if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER && storage != SQLITE_NULL) return false;
+            value.type = PrefValue::Type::Float;
+            // SQLite stores a NaN as NULL; give it back as a NaN rather than inventing a number.
+            value.f = storage == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                             : static_cast<float>(sqlite3_column_double(row, 2));
+            return true;
+        case kTypeString:
+            if (storage != SQLITE_TEXT && storage != SQLITE_BLOB) return false;
+            value.type = PrefValue::Type::String;
+            value.s = ColumnString(row, 2);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// True when the prefs table has exactly the columns we write, keyed by `key`.
+bool HasExpectedLayout(sqlite3* db, LoadResult& result) {
+    int rc = SQLITE_OK;
+    LocalStmt info = Prepare(db, "PRAGMA table_info(prefs)", rc);
+    if (rc != SQLITE_OK) {
+        result = Failure(db, rc);
+        return false;
+    }
+    constexpr const char* kColumns[] = {"key", "type", "value"};
+    int count = 0;
+    bool matches = true;
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+        // Rows: cid, name, type, notnull, dflt_value, pk.
+        const std::string name = ColumnString(info.get(), 1);
+        const bool isKey = sqlite3_column_int(info.get(), 5) == 1;
+        if (count >= 3 || name != kColumns[count] || isKey != (count == 0)) matches = false;
+        ++count;
+    }
+    if (rc != SQLITE_DONE) {
+        result = Failure(db, rc);
+        return false;
+    }
+    if (count == 0) {
+        result = {LoadStatus::Corrupt, "it has no prefs table", 0};
+        return false;
+    }
+    if (!matches || count != 3) {
+        result = {LoadStatus::Corrupt, "its prefs table has an unexpected layout", 0};
+        return false;
+    }
+    return true;
+}
+
+// Reads the whole store from an open database into `out` (left empty unless the status is Loaded).
+LoadResult ReadEntries(sqlite3* db, std::map<std::string, PrefValue>& out) {
+    out.clear();
+    int rc = SQLITE_OK;
+    {
+        // Visits every page, so a truncated or damaged file is caught here rather than halfway
+        // through reading it or during a later save.
+        LocalStmt check = Prepare(db, "PRAGMA quick_check(1)", rc);
+        if (rc != SQLITE_OK) return Failure(db, rc);
+        rc = sqlite3_step(check.get());
+        if (rc != SQLITE_ROW) return Failure(db, rc);
+        const std::string verdict = ColumnString(check.get(), 0);
+        if (verdict != "ok") return {LoadStatus::Corrupt, "integrity check failed: " + verdict, 0};
+    }
+    {
+        LocalStmt tables = Prepare(db, "SELECT count(*) FROM sqlite_master", rc);
+        if (rc != SQLITE_OK) return Failure(db, rc);
+        rc = sqlite3_step(tables.get());
+        if (rc != SQLITE_ROW) return Failure(db, rc);
+        if (sqlite3_column_int(tables.get(), 0) == 0) return {LoadStatus::Empty, "", 0};
+    }
+    LoadResult result;
+    if (!HasExpectedLayout(db, result)) return result;
+
+    LocalStmt rows = Prepare(db, "SELECT key, type, value FROM prefs", rc);
+    if (rc != SQLITE_OK) return Failure(db, rc);
+    std::string key;
+    PrefValue value;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        if (DecodeRow(rows.get(), key, value)) {
+            out.insert_or_assign(key, value);
+        } else {
+            ++result.skipped;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        out.clear();
+        return Failure(db, rc);
+    }
+    return result;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Renames the store and its companions to "<name>.corrupt-N" with the first N that overwrites nothing.
+// The companions go first: a stale write-ahead log left next to a fresh file would be replayed into it.
+bool MoveAside(const std::string& path, std::string& movedTo, std::string& error) {
+    std::string suffix;
+    for (int n = 1;; ++n) {
+        if (n > kMaxMovedAside) {
+            error = "no free name for the moved file";
+            return false;
+        }
+        suffix = ".corrupt-" + std::to_string(n);
+        bool taken = Exists(path + suffix);
+        for (const char* companion : kCompanions) taken = taken || Exists(path + companion + suffix);
+        if (!taken) break;
+    }
+    std::error_code ec;
+    for (const char* companion : kCompanions) {
+        const std::string from = path + companion;
+        if (!Exists(from)) continue;
+        fs::rename(from, from + suffix, ec);
+        if (ec) {
+            error = "cannot rename " + from + ": " + ec.message();
+            return false;
+        }
+    }
+    fs::rename(path, path + suffix, ec);
+    if (ec) {
+        error = "cannot rename " + path + ": " + ec.message();
+        return false;
+    }
+    movedTo = path + suffix;
+    return true;
+}
+
+void Warn(const std::string& text) { Debug::LogWarning("PrefsStore: " + text); }
+
+// Opens `path`; on failure returns null with the reason in `error`.
+sqlite3* OpenFile(const std::string& path, int flags, std::string& error) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);  // a failed open still hands back a handle to close
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    return db;
+}
+
+}  // namespace
+
+void PrefsStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void PrefsStore::StmtFinalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+
+PrefsStore::PrefsStore() = default;
+
+PrefsStore::PrefsStore(std::string path) : path_(std::move(path)) {
+    if (!path_.empty()) OpenAndLoad();
+}
+
+PrefsStore::~PrefsStore() = default;
+PrefsStore::PrefsStore(PrefsStore&&) noexcept = default;
+PrefsStore& PrefsStore::operator=(PrefsStore&&) noexcept = default;
+
+void PrefsStore::OpenAndLoad() {
+    const std::string notSaved = "; preferences will not be saved";
+    bool fresh = !Exists(path_);
+    if (!fresh) {
+        // Read through a read-only connection: closing it can neither replay a log into a damaged
+        // file nor delete that log, so a file we move aside keeps its bytes.
+        std::string error;
+        Db reader(OpenFile(path_, SQLITE_OPEN_READONLY, error));
+        if (!reader) {
+            Warn("cannot open " + path_ + ": " + error + notSaved);
+            return;
+        }
+        const LoadResult loaded = ReadEntries(reader.get(), entries_);
+        reader.reset();  // release the file before it is renamed or opened for writing
+        switch (loaded.status) {
+            case LoadStatus::Loaded:
+                if (loaded.skipped > 0) {
+                    Warn("skipped " + std::to_string(loaded.skipped) + " unreadable entries in " + path_);
+                }
+                break;
+            case LoadStatus::Empty:
+                fresh = true;
+                break;
+            case LoadStatus::Failed:
+                // The file may be fine (locked, an I/O hiccup): keep it and do not save over it.
+                Warn("cannot read " + path_ + ": " + loaded.why + notSaved);
+                return;
+            case LoadStatus::Corrupt: {
+                std::string movedTo;
+                if (!MoveAside(path_, movedTo, error)) {
+                    Warn(path_ + " is not a readable preference store (" + loaded.why +
+                         ") and could not be moved aside (" + error + ")" + notSaved);
+                    return;
+                }
+                Warn(path_ + " is not a readable preference store (" + loaded.why + "); moved it to " +
+                     movedTo + " and starting with empty preferences");
+                fresh = true;
+                break;
+            }
+        }
+    }
+
+    std::string error;
+    db_.reset(OpenFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error));
+    if (!db_) {
+        Warn("cannot open " + path_ + ": " + error + notSaved);
+        return;
+    }
+    if (fresh && sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Warn("cannot create the table in " + path_ + ": " + sqlite3_errmsg(db_.get()) + notSaved);
+        db_.reset();
+        return;
+    }
+    if (!PrepareForSaving()) {
+        Warn("cannot prepare saving to " + path_ + ": " + sqlite3_errmsg(db_.get()) + notSaved);
+        begin_.reset();
+        commit_.reset();
+        rollback_.reset();
+        deleteAll_.reset();
+        insert_.reset();
+        db_.reset();
+    }
+}
+
+bool PrefsStore::PrepareForSaving() {
+    // WAL: a commit appends to the log and is only complete once its last frame is written, so a kill
+    // in the middle of a save leaves a torn tail that the next open ignores: the old save survives.
+    // synchronous=NORMAL drops the fsync per commit. A killed process still keeps every commit that
+    // returned (it sits in the OS cache); only a power cut can lose the latest saves, and even then
+    // the file stays consistent. A file that cannot switch mode (read-only) keeps its own; any mode
+    // is atomic, so that is not an error.
+    sqlite3* db = db_.get();
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+
+    auto prepare = [db](Stmt& stmt, const char* sql) {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        stmt.reset(raw);
+        return rc == SQLITE_OK;
+    };
+    return prepare(begin_, "BEGIN IMMEDIATE") && prepare(commit_, "COMMIT") &&
+           prepare(rollback_, "ROLLBACK") && prepare(deleteAll_, "DELETE FROM prefs") &&
+           prepare(insert_, "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+}
+
+bool PrefsStore::Save() {
+    if (path_.empty()) return true;
+    if (!db_) {
+        Warn("cannot save to " + path_ + ": the file is not open");
+        return false;
+    }
+    std::string error;
+    if (WriteAll(error)) return true;
+    if (!sqlite3_get_autocommit(db_.get())) {
+        sqlite3_step(rollback_.get());
+        sqlite3_reset(rollback_.get());
+    }
+    Warn("cannot save to " + path_ + ": " + error);
+    return false;
+}
+
+bool PrefsStore::WriteAll(std::string& error) {
+    sqlite3* db = db_.get();
+    auto run = [db, &error](sqlite3_stmt* stmt) {
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+        sqlite3_reset(stmt);
+        return rc == SQLITE_DONE;
+    };
+    if (!run(begin_.get()) || !run(deleteAll_.get())) return false;
+
+    sqlite3_stmt* insert = insert_.get();
+    bool ok = true;
+    for (const auto& [key, value] : entries_) {
+        // Keys and texts go in as bound parameters only; SQLITE_STATIC is fine as both outlive the step.
+        int rc = sqlite3_bind_text64(insert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        switch (value.type) {
+            case PrefValue::Type::Int:
+                if (rc == SQLITE_OK) rc = sqlite3_bind_int(insert, 2, kTypeInt);
+                if (rc == SQLITE_OK) rc = sqlite3_bind_int(insert, 3, value.i);
+                break;
+            case PrefValue::Type::Float:
+                if (rc == SQLITE_OK) rc = sqlite3_bind_int(insert, 2, kTypeFloat);
+                if (rc == SQLITE_OK) rc = sqlite3_bind_double(insert, 3, value.f);
+                break;
+            case PrefValue::Type::String:
+                if (rc == SQLITE_OK) rc = sqlite3_bind_int(insert, 2, kTypeString);
+                if (rc == SQLITE_OK) {
+                    rc = sqlite3_bind_text64(insert, 3, value.s.data(), value.s.size(), SQLITE_STATIC,
+                                             SQLITE_UTF8);
+                }
+                break;
+        }
+        if (rc != SQLITE_OK) {
+            error = "cannot store key \"" + key + "\": " + sqlite3_errstr(rc);
+            ok = false;
+            break;
+        }
+        if (!run(insert)) {
+            ok = false;
+            break;
+        }
+    }
+    // Drop the pointers into entries_ so no later step can read freed text.
+    sqlite3_clear_bindings(insert);
+    return ok && run(commit_.get());
+}
+
+void PrefsStore::Put(const std::string& key, PrefValue value) { entries_.insert_or_assign(key, std::move(value)); }
+
+const PrefValue* PrefsStore::Find(const std::string& key, PrefValue::Type type) const {
+    const auto it = entries_.find(key);
+    return it != entries_.end() && it->second.type == type ? &it->second : nullptr;
+}
+
+bool PrefsStore::HasKey(const std::string& key) const { return entries_.contains(key); }
+
+int PrefsStore::GetInt(const std::string& key, int def) const {
+    const PrefValue* v = Find(key, PrefValue::Type::Int);
+    return v ? v->i : def;
+}
+
+float PrefsStore::GetFloat(const std::string& key, float def) const {
+    const PrefValue* v = Find(key, PrefValue::Type::Float);
+    return v ? v->f : def;
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& def) const {
+    const PrefValue* v = Find(key, PrefValue::Type::String);
+    return v ? v->s : def;
+}
+
+void PrefsStore::SetInt(const std::string& key, int value) {
+    PrefValue v;
+    v.type = PrefValue::Type::Int;
+    v.i = value;
+    Put(key, std::move(v));
+}
+
+void PrefsStore::SetFloat(const std::string& key, float value) {
+    PrefValue v;
+    v.type = PrefValue::Type::Float;
+    v.f = value;
+    Put(key, std::move(v));
+}
+
+void PrefsStore::SetString(const std::string& key, const std::string& value) {
+    PrefValue v;
+    v.type = PrefValue::Type::String;
+    v.s = value;
+    Put(key, std::move(v));
+}
+
+void PrefsStore::DeleteKey(const std::string& key) { entries_.erase(key); }
+
+void PrefsStore::DeleteAll() { entries_.clear(); }
+
+std::map<std::string, PrefValue> PrefsStore::ReadFile(const std::string& path, std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return std::map<std::string, PrefValue>{};
+    };
+    if (error) error->clear();
+    // Read-only and without CREATE: the dump must neither create a missing file nor touch a bad one.
+    std::string openError;
+    Db db(OpenFile(path, SQLITE_OPEN_READONLY, openError));
+    if (!db) return fail("cannot open " + path + ": " + openError);
+    std::map<std::string, PrefValue> entries;
+    const LoadResult loaded = ReadEntries(db.get(), entries);
+    if (loaded.status == LoadStatus::Corrupt || loaded.status == LoadStatus::Failed) {
+        return fail("cannot read " + path + ": " + loaded.why);
+    }
+    return entries;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// The player-preference store: typed values (int, float, text) under string keys, kept in memory and
+// written as a whole to an SQLite file by Save(). Each save is one transaction, so a crash or a kill at
+// any moment leaves either the previous or the new save on disk, never a mix of both.
+//
+// Failure policy: a file that is not a usable store is moved aside (never deleted) and the store starts
+// empty; a save that cannot be written logs a warning and returns false. Nothing here throws.
+#include <map>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// One stored value. Only the member matching `type` is meaningful; the others stay zero/empty.
+struct PrefValue {
+    enum class Type { Int, Float, String } type = Type::Int;
+    int i = 0;
+    float f = 0.0f;
+    std::string s;
+
+    bool operator==(const PrefValue&) const = default;
+};
+
+class PrefsStore final {
+public:
+    using PrefValue = engine::PrefValue;
+
+    // Memory only: nothing is read, Save() does nothing and reports success.
+    PrefsStore();
+    // Backed by the SQLite file at `path` (e.g. <data-dir>/prefs.db), loaded now if it exists.
+    explicit PrefsStore(std::string path);
+    ~PrefsStore();
+
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+    PrefsStore(PrefsStore&&) noexcept;
+    PrefsStore& operator=(PrefsStore&&) noexcept;
+
+    bool HasKey(const std::string& key) const;
+    // A missing key, or a key holding another type, gives `def`.
+    int GetInt(const std::string& key, int def = 0) const;
+    float GetFloat(const std::string& key, float def = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& def = "") const;
+
+    // Changes stay in memory until Save(). Setting a key with another type replaces its old value.
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Replaces what is on disk with the whole in-memory store, in one transaction. False (with a
+    // warning) when the file cannot be written; the in-memory values are kept either way.
+    bool Save();
+
+    // The in-memory view, sorted by key.
+    const std::map<std::string, PrefValue>& Entries() const { return entries_; }
+    // What a store file holds right now, read without changing or moving it. On failure: empty, and
+    // `error` (when given) says why. A file without the table yet (a fresh 0-byte one) reads as empty.
+    static std::map<std::string, PrefValue> ReadFile(const std::string& path, std::string* error = nullptr);
+
+    // The file path; empty for a memory-only store.
+    const std::string& Path() const { return path_; }
+
+private:
+    struct DbCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StmtFinalizer {
+        void operator()(sqlite3_stmt* stmt) const;
+    };
+    using Db = std::unique_ptr<sqlite3, DbCloser>;
+    using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+    void OpenAndLoad();
+    bool PrepareForSaving();
+    bool WriteAll(std::string& error);
+    void Put(const std::string& key, PrefValue value);
+    const PrefValue* Find(const std::string& key, PrefValue::Type type) const;
+
+    std::string path_;
+    std::map<std::string, PrefValue> entries_;
+    // Kept open between saves; null when memory-only or when the file could not be opened.
+    // Declared before the statements so they are finalized first.
+    Db db_;
+    Stmt begin_;
+    Stmt commit_;
+    Stmt rollback_;
+    Stmt deleteAll_;
+    Stmt insert_;
+};
+
+}  // namespace engine
