@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -29,7 +27,8 @@ constexpr int kBusyTimeoutMs = 200;
 constexpr int kMaxMovedAside = 10000;
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 
 // Files SQLite keeps beside the store. They hold part of its content, so they move with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
@@ -217,7 +216,9 @@ bool MoveAside(const std::string& path, std::string& movedTo, std::string& error
     return true;
 }
 
-void Warn(const std::string& text) { Debug::LogWarning("PrefsStore: " + text); }
+void Warn(const std::string& text) {
+    Debug::LogWarning("PrefsStore: " + text);
+}
 
 // Opens `path`; on failure returns null with the reason in `error`.
 sqlite3* OpenFile(const std::string& path, int flags, std::string& error) {
@@ -234,8 +235,12 @@ sqlite3* OpenFile(const std::string& path, int flags, std::string& error) {
 
 }  // namespace
 
-void PrefsStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-void PrefsStore::StmtFinalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+void PrefsStore::DbCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+void PrefsStore::StmtFinalizer::operator()(sqlite3_stmt* stmt) const {
+    sqlite3_finalize(stmt);
+}
 
 PrefsStore::PrefsStore() = default;
 
@@ -396,14 +401,18 @@ bool PrefsStore::WriteAll(std::string& error) {
     return ok && run(commit_.get());
 }
 
-void PrefsStore::Put(const std::string& key, PrefValue value) { entries_.insert_or_assign(key, std::move(value)); }
+void PrefsStore::Put(const std::string& key, PrefValue value) {
+    entries_.insert_or_assign(key, std::move(value));
+}
 
 const PrefValue* PrefsStore::Find(const std::string& key, PrefValue::Type type) const {
     const auto it = entries_.find(key);
     return it != entries_.end() && it->second.type == type ? &it->second : nullptr;
 }
 
-bool PrefsStore::HasKey(const std::string& key) const { return entries_.contains(key); }
+bool PrefsStore::HasKey(const std::string& key) const {
+    return entries_.contains(key);
+}
 
 int PrefsStore::GetInt(const std::string& key, int def) const {
     const PrefValue* v = Find(key, PrefValue::Type::Int);
@@ -441,9 +450,13 @@ void PrefsStore::SetString(const std::string& key, const std::string& value) {
     Put(key, std::move(v));
 }
 
-void PrefsStore::DeleteKey(const std::string& key) { entries_.erase(key); }
+void PrefsStore::DeleteKey(const std::string& key) {
+    entries_.erase(key);
+}
 
-void PrefsStore::DeleteAll() { entries_.clear(); }
+void PrefsStore::DeleteAll() {
+    entries_.clear();
+}
 
 std::map<std::string, PrefValue> PrefsStore::ReadFile(const std::string& path, std::string* error) {
     auto fail = [error](std::string why) {

@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/Log.hpp"
+#include "engine/PrefsStore.hpp"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs SQL on a database file directly, to build files the store did not write.
+void ExecSql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// Each test gets its own directory, removed afterwards.
+class PrefsStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetEcho(false);
+        std::string dirTemplate = testing::TempDir() + "prefs-XXXXXX";
+        ASSERT_NE(mkdtemp(dirTemplate.data()), nullptr);
+        dir_ = dirTemplate;
+        path_ = (dir_ / "prefs.db").string();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        Debug::SetEcho(true);
+    }
+
+    static std::vector<std::string> WarningsSince(size_t mark) {
+        std::vector<std::string> warnings;
+        for (const std::string& line : Debug::LastLines(Debug::LineCount() - mark)) {
+            if (line.starts_with("warning: ")) warnings.push_back(line);
+        }
+        return warnings;
+    }
+
+    fs::path dir_;
+    std::string path_;
+};
+
+// ---- Types and defaults -------------------------------------------------------------------------
+
+struct TypeCase {
+    const char* name;
+    std::function<void(PrefsStore&)> change;  // applied to key "k"
+    bool has;
+    int asInt;             // GetInt("k", -1)
+    float asFloat;         // GetFloat("k", -1)
+    std::string asString;  // GetString("k", "none")
+};
+
+class PrefsStoreTypes : public PrefsStoreTest, public testing::WithParamInterface<TypeCase> {};
+
+TEST_P(PrefsStoreTypes, ReadsBackOnlyAsTheStoredTypeInMemoryAndAfterReload) {
+    const TypeCase& c = GetParam();
+    auto expectState = [&c](const PrefsStore& store, const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(store.HasKey("k"), c.has);
+        EXPECT_EQ(store.GetInt("k", -1), c.asInt);
+        EXPECT_EQ(store.GetFloat("k", -1.0f), c.asFloat);
+        EXPECT_EQ(store.GetString("k", "none"), c.asString);
+    };
+    PrefsStore store(path_);
+    c.change(store);
+    expectState(store, "in memory");
+    ASSERT_TRUE(store.Save());
+    expectState(PrefsStore(path_), "reloaded");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefsStore, PrefsStoreTypes,
+    testing::Values(TypeCase{"Missing", [](PrefsStore&) {}, false, -1, -1.0f, "none"},
+                    TypeCase{"Int", [](PrefsStore& s) { s.SetInt("k", 42); }, true, 42, -1.0f, "none"},
+                    TypeCase{"Float", [](PrefsStore& s) { s.SetFloat("k", 2.5f); }, true, -1, 2.5f, "none"},
+                    TypeCase{"Text", [](PrefsStore& s) { s.SetString("k", "42"); }, true, -1, -1.0f, "42"},
+                    TypeCase{"EmptyText", [](PrefsStore& s) { s.SetString("k", ""); }, true, -1, -1.0f, ""},
+                    TypeCase{"IntReplacedByText",
+                             [](PrefsStore& s) {
+                                 s.SetInt("k", 7);
+                                 s.SetString("k", "seven");
+                             },
+                             true, -1, -1.0f, "seven"},
+                    TypeCase{"TextReplacedByFloat",
+                             [](PrefsStore& s) {
+                                 s.SetString("k", "x");
+                                 s.SetFloat("k", 0.25f);
+                             },
+                             true, -1, 0.25f, "none"},
+                    TypeCase{"FloatReplacedByInt",
+                             [](PrefsStore& s) {
+                                 s.SetFloat("k", 1.5f);
+                                 s.SetInt("k", 0);
+                             },
+                             true, 0, -1.0f, "none"},
+                    TypeCase{"Deleted",
+                             [](PrefsStore& s) {
+                                 s.SetInt("k", 5);
+                                 s.DeleteKey("k");
+                             },
+                             false, -1, -1.0f, "none"}),
+    [](const testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
+
+TEST(PrefsStoreMemory, DefaultStoreKeepsValuesWithoutAFile) {
+    PrefsStore store;
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetFloat("missing"), 0.0f);
+    EXPECT_EQ(store.GetString("missing"), "");
+    store.SetInt("coins", 10);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.GetInt("coins"), 10);
+    EXPECT_TRUE(store.Path().empty());
+}
+
+// ---- Saving -------------------------------------------------------------------------------------
+
+TEST_F(PrefsStoreTest, ReloadAndReadFileGiveBackExactlyWhatWasSaved) {
+    PrefsStore store(path_);
+    store.SetInt("int.min", INT_MIN);
+    store.SetInt("int.max", INT_MAX);
+    store.SetFloat("float.small", -1.0e-30f);
+    store.SetFloat("float.odd", 0.1f);
+    store.SetFloat("float.inf", std::numeric_limits<float>::infinity());
+    store.SetString("helmetArr", "1,0,0,2,0,1,0,0,0,3");
+    store.SetString("text.cyrillic", "Привет, мир");
+    store.SetString("text.nul", std::string("a\0b", 3));
+    store.SetString("it's'); DROP TABLE prefs; --", "'\"; DELETE FROM prefs; --");
+    ASSERT_TRUE(store.Save());
+
+    const PrefsStore reloaded(path_);
+    EXPECT_EQ(reloaded.Entries(), store.Entries());
+    std::string error;
+    EXPECT_EQ(PrefsStore::ReadFile(path_, &error), store.Entries());
+    EXPECT_EQ(error, "");
+}
+
+TEST_F(PrefsStoreTest, NanSurvivesAReload) {
+    PrefsStore store(path_);
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(std::isnan(PrefsStore(path_).GetFloat("nan", 1.0f)));
+}
+
+TEST_F(PrefsStoreTest, DiskChangesOnlyOnSaveAndThenToTheWholeStore) {
+    PrefsStore store(path_);
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    EXPECT_TRUE(PrefsStore::ReadFile(path_).empty());
+    ASSERT_TRUE(store.Save());
+
+    store.DeleteKey("a");
+    store.SetInt("c", 3);
+    EXPECT_EQ(PrefsStore::ReadFile(path_).size(), 2u);
+    EXPECT_TRUE(PrefsStore::ReadFile(path_).contains("a"));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PrefsStore::ReadFile(path_), store.Entries());
+    EXPECT_FALSE(PrefsStore(path_).HasKey("a"));
+}
+
+TEST_F(PrefsStoreTest, DeleteAllEmptiesTheStoreAndTheNextSave) {
+    PrefsStore store(path_);
+    store.SetInt("a", 1);
+    store.SetFloat("b", 2.0f);
+    store.SetString("c", "3");
+    ASSERT_TRUE(store.Save());
+
+    store.DeleteAll();
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(PrefsStore::ReadFile(path_).size(), 3u);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(PrefsStore::ReadFile(path_).empty());
+    EXPECT_TRUE(PrefsStore(path_).Entries().empty());
+}
+
+TEST_F(PrefsStoreTest, ZeroByteFileIsAFreshStore) {
+    WriteBytes(path_, "");
+    const size_t mark = Debug::LineCount();
+    PrefsStore store(path_);
+    EXPECT_TRUE(WarningsSince(mark).empty());
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PrefsStore(path_).GetInt("a"), 1);
+}
+
+TEST_F(PrefsStoreTest, UnwritableLocationFailsSavesWithAWarning) {
+    WriteBytes((dir_ / "file").string(), "a file where a directory should be");
+    const std::string path = (dir_ / "file" / "prefs.db").string();
+    const size_t mark = Debug::LineCount();
+    PrefsStore store(path);
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_GE(WarningsSince(mark).size(), 2u);  // one for the open, one for the save
+}
+
+// ---- Damaged files ------------------------------------------------------------------------------
+
+// A real store file big enough to span many pages.
+void WriteLargeStore(const std::string& path) {
+    PrefsStore store(path);
+    for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+    ASSERT_TRUE(store.Save());
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+
+class PrefsStoreDamaged : public PrefsStoreTest, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(PrefsStoreDamaged, FileIsMovedAsideIntactAndTheStoreStartsEmpty) {
+    GetParam().make(path_);
+    const std::string original = ReadBytes(path_);
+    ASSERT_FALSE(original.empty());
+
+    const size_t mark = Debug::LineCount();
+    PrefsStore store(path_);
+    EXPECT_TRUE(store.Entries().empty());
+    const std::string movedTo = path_ + ".corrupt-1";
+    const std::vector<std::string> warnings = WarningsSince(mark);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(movedTo), std::string::npos) << warnings[0];
+    EXPECT_EQ(ReadBytes(movedTo), original);
+
+    store.SetInt("level", 3);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PrefsStore(path_).GetInt("level"), 3);
+    EXPECT_EQ(ReadBytes(movedTo), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefsStore, PrefsStoreDamaged,
+    testing::Values(
+        DamageCase{"Garbage",
+                   [](const std::string& path) {
+                       std::string bytes;
+                       for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919) % 251);
+                       WriteBytes(path, bytes);
+                   }},
+        DamageCase{"TruncatedToHalf",
+                   [](const std::string& path) {
+                       WriteLargeStore(path);
+                       fs::resize_file(path, fs::file_size(path) / 2);
+                   }},
+        DamageCase{"TruncatedToFirstPage",
+                   [](const std::string& path) {
+                       WriteLargeStore(path);
+                       fs::resize_file(path, 4096);
+                   }},
+        DamageCase{
+            "WrongColumns",
+            [](const std::string& path) {
+                ExecSql(path,
+                        "CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('a', x'00')");
+            }},
+        DamageCase{
+            "OtherTablesOnly",
+            [](const std::string& path) { ExecSql(path, "CREATE TABLE scores (id INTEGER PRIMARY KEY)"); }}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, MovingAsideNeverOverwritesEarlierMovedFiles) {
+    WriteBytes(path_ + ".corrupt-1", "older store");
+    WriteBytes(path_ + "-wal.corrupt-2", "older log");
+    WriteBytes(path_, std::string(2000, 'x'));
+    WriteBytes(path_ + "-wal", std::string(300, 'w'));
+
+    const PrefsStore store(path_);
+    EXPECT_EQ(ReadBytes(path_ + ".corrupt-1"), "older store");
+    EXPECT_EQ(ReadBytes(path_ + "-wal.corrupt-2"), "older log");
+    EXPECT_EQ(ReadBytes(path_ + ".corrupt-3"), std::string(2000, 'x'));
+    EXPECT_EQ(ReadBytes(path_ + "-wal.corrupt-3"), std::string(300, 'w'));
+}
+
+TEST_F(PrefsStoreTest, ReadFileReportsBadOrMissingFilesAndLeavesThemAlone) {
+    std::string error;
+    EXPECT_TRUE(PrefsStore::ReadFile(path_, &error).empty());
+    EXPECT_NE(error, "");
+    EXPECT_FALSE(fs::exists(path_));
+
+    WriteBytes(path_, std::string(2000, 'x'));
+    error.clear();
+    EXPECT_TRUE(PrefsStore::ReadFile(path_, &error).empty());
+    EXPECT_NE(error, "");
+    EXPECT_EQ(ReadBytes(path_), std::string(2000, 'x'));
+    EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
+}
+
+// ---- A save killed half-way ---------------------------------------------------------------------
+
+constexpr int kGenerationKeys = 120;
+
+// Every key holds generation `g`, spread over the three types.
+void WriteGeneration(PrefsStore& store, int g) {
+    for (int i = 0; i < kGenerationKeys; ++i) {
+        const std::string key = "gen_" + std::to_string(i);
+        switch (i % 3) {
+            case 0:
+                store.SetInt(key, g);
+                break;
+            case 1:
+                store.SetFloat(key, static_cast<float>(g));
+                break;
+            default:
+                store.SetString(key, std::to_string(g));
+                break;
+        }
+    }
+}
+
+// The generation every key holds, or -1 when keys are missing or disagree.
+int CommonGeneration(const PrefsStore& store) {
+    if (store.Entries().size() != kGenerationKeys) return -1;
+    const int g = store.GetInt("gen_0", -1);
+    for (int i = 0; i < kGenerationKeys; ++i) {
+        const std::string key = "gen_" + std::to_string(i);
+        const bool same = i % 3 == 0   ? store.GetInt(key, -1) == g
+                          : i % 3 == 1 ? store.GetFloat(key, -1.0f) == static_cast<float>(g)
+                                       : store.GetString(key) == std::to_string(g);
+        if (!same) return -1;
+    }
+    return g;
+}
+
+// Runs in the forked child: saves ever newer generations until killed; one byte on `readyFd` after
+// the first save that returned.
+[[noreturn]] void SaveGenerationsUntilKilled(const std::string& path, int readyFd) {
+    PrefsStore store(path);
+    for (int g = store.GetInt("gen_0") + 1;; ++g) {
+        WriteGeneration(store, g);
+        if (!store.Save()) _exit(2);
+        if (readyFd >= 0) {
+            if (write(readyFd, "s", 1) != 1) _exit(3);
+            close(readyFd);
+            readyFd = -1;
+        }
+    }
+}
+
+TEST_F(PrefsStoreTest, KilledSaveLeavesOneWholeGeneration) {
+    // Time between the child's first save and the kill, microseconds; uneven so that the kills land
+    // at different points inside a save.
+    constexpr int kKillDelaysUs[] = {300, 1100, 1900, 3700, 5300, 8900};
+    int lastGeneration = 0;
+    for (const int delayUs : kKillDelaysUs) {
+        SCOPED_TRACE("kill after " + std::to_string(delayUs) + " us");
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            SaveGenerationsUntilKilled(path_, ready[1]);
+        }
+        close(ready[1]);
+        char byte = 0;
+        const bool childSaved = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        if (childSaved) usleep(delayUs);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(childSaved) << "the child could not save, exit status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const size_t mark = Debug::LineCount();
+        const PrefsStore store(path_);
+        EXPECT_TRUE(WarningsSince(mark).empty());
+        const int g = CommonGeneration(store);
+        // Every save that returned before the kill is kept, so the generation only grows.
+        EXPECT_GT(g, lastGeneration);
+        EXPECT_EQ(PrefsStore::ReadFile(path_), store.Entries());
+        lastGeneration = g;
+    }
+    EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
+}
+
+}  // namespace
