@@ -274,7 +274,7 @@ void Engine::DestroyNow(GameObject* go) {
             CancelInvoke(*c, nullptr);
             c->finalized_ = true;
         }
-        for (auto& s : systems_) s->ObjectDestroyed(*g);
+        ForEachSystem([&](Subsystem& s) { s.ObjectDestroyed(*g); });
         g->finalized_ = true;
     }
     RemoveFromParent(go);
@@ -370,7 +370,7 @@ void Engine::LoadSceneNow(const std::string& name) {
 
 void Engine::PerformSceneLoad(const std::string& name) {
     auto builder = scenes_[name];
-    for (auto& s : systems_) s->SceneUnloading();
+    ForEachSystem([&](Subsystem& s) { s.SceneUnloading(); });
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
         if (!o->transform.parent() && !o->persistent_) roots.push_back(o.get());
@@ -398,7 +398,7 @@ void Engine::Frame(double dt) {
 
     // (1) input
     input_.BeginFrame();
-    for (auto& s : systems_) s->AfterInput();
+    ForEachSystem([&](Subsystem& s) { s.AfterInput(); });
     // (2) fixed steps with trigger contacts
     RunFixedSteps(deltaTime_);
     // (3) Start
@@ -410,12 +410,12 @@ void Engine::Frame(double dt) {
     }
     // (5) routines, then delayed calls
     if (web_) web_->Poll();
-    for (auto& s : systems_) s->BeforeRoutines();
+    ForEachSystem([&](Subsystem& s) { s.BeforeRoutines(); });
     RunRoutines();
     RunInvokes();
     // (6) tweens, then animation
-    for (auto& s : systems_) s->Tweens();
-    for (auto& s : systems_) s->Animate();
+    ForEachSystem([&](Subsystem& s) { s.Tweens(); });
+    ForEachSystem([&](Subsystem& s) { s.Animate(); });
     // (7) LateUpdate
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
@@ -423,7 +423,7 @@ void Engine::Frame(double dt) {
     }
     // (8) destroys, then a requested scene load
     FlushDestroys();
-    for (auto& s : systems_) s->EndOfFrame();
+    ForEachSystem([&](Subsystem& s) { s.EndOfFrame(); });
     if (!pendingScene_.empty()) {
         std::string next = std::move(pendingScene_);
         pendingScene_.clear();
@@ -445,7 +445,7 @@ void Engine::RunFixedSteps(double scaledDelta) {
             if (c->started_ && c->enabledCalled_ && !c->destroying_) c->FixedUpdate();
         }
         inFixedStep_ = false;
-        for (auto& s : systems_) s->AfterFixedStep();
+        ForEachSystem([](Subsystem& s) { s.AfterFixedStep(); });
     }
 }
 

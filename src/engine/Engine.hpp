@@ -207,6 +207,11 @@ public:
     void OnComponentEnabledChanged(Component& c);
 
 private:
+    // By index: a hook may create a subsystem on first use, which grows the list.
+    template <class F>
+    void ForEachSystem(F&& f) {
+        for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+    }
     void RunFixedSteps(double scaledDelta);
     void RunStarts();
     void RunRoutines();

@@ -149,6 +149,8 @@ public:
     void SetEnabled(bool e);
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // True from Destroy() of it or its object until it is gone at the end of the frame.
+    bool isDestroying() const { return destroying_; }
 
     // --- lifecycle hooks (called by the engine on the main thread) ---
     // Once, when the component first exists in an active scene (inside AddComponent, Instantiate or

@@ -1,0 +1,254 @@
+#include "engine/Animator.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Log.hpp"
+
+namespace engine {
+
+namespace {
+// Tolerance for comparing summed frame times with key and event times (seconds): an event at 0.5 s
+// fires in the frame whose time reads 0.5 even when the sum of frame times is a hair below it.
+constexpr double kTimeEpsilon = 1e-7;
+// A huge frame on a tiny looping clip would otherwise loop for a long time; whole cycles beyond this
+// many in one advance are skipped without their events.
+constexpr int kMaxCyclesPerAdvance = 64;
+constexpr double kBeforeStart = -std::numeric_limits<double>::infinity();
+}  // namespace
+
+// ---------------- clip data ----------------
+
+AnimationTrack& AnimationTrack::Key(float time, float value) {
+    auto at = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const Keyframe& k) { return t < k.time; });
+    keys.insert(at, Keyframe{time, value});
+    return *this;
+}
+
+AnimationTrack& AnimationTrack::SpriteKey(float time, std::string sprite) {
+    auto at = std::upper_bound(sprites.begin(), sprites.end(), time,
+                               [](float t, const SpriteKeyframe& k) { return t < k.time; });
+    sprites.insert(at, SpriteKeyframe{time, std::move(sprite)});
+    return *this;
+}
+
+float AnimationTrack::Sample(float time) const {
+    if (keys.empty()) return 0;
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
+    const Keyframe& b = *next;
+    const Keyframe& a = *(next - 1);
+    if (step || b.time <= a.time) return a.value;
+    return Mathf::Lerp(a.value, b.value, (time - a.time) / (b.time - a.time));
+}
+
+int AnimationTrack::SpriteIndexAt(float time) const {
+    if (sprites.empty()) return -1;
+    auto next = std::upper_bound(sprites.begin(), sprites.end(), time,
+                                 [](float t, const SpriteKeyframe& k) { return t < k.time; });
+    return next == sprites.begin() ? 0 : static_cast<int>(next - sprites.begin()) - 1;
+}
+
+AnimationTrack& AnimationClip::AddTrack(std::string path, AnimProperty property, bool step) {
+    AnimationTrack& t = tracks.emplace_back();
+    t.path = std::move(path);
+    t.property = property;
+    t.step = step;
+    return t;
+}
+
+AnimationClip& AnimationClip::AddEvent(float time, std::string op, std::string arg) {
+    auto at = std::upper_bound(events.begin(), events.end(), time,
+                               [](float t, const AnimationEvent& e) { return t < e.time; });
+    events.insert(at, AnimationEvent{time, std::move(op), std::move(arg)});
+    return *this;
+}
+
+// ---------------- Animator ----------------
+
+void Animator::AddState(const std::string& name, std::shared_ptr<AnimationClip> clip) {
+    if (!clip) {
+        Debug::LogWarning("Animator on '" + gameObject().name + "': state '" + name + "' has no clip");
+        return;
+    }
+    for (auto& s : states_)
+        if (s.name == name) {
+            s.clip = std::move(clip);
+            return;
+        }
+    states_.push_back(State{name, std::move(clip)});
+}
+
+bool Animator::HasState(const std::string& name) const { return Find(name) != nullptr; }
+
+const Animator::State* Animator::Find(const std::string& name) const {
+    for (auto& s : states_)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+void Animator::Play(const std::string& name) {
+    const State* s = Find(name);
+    if (!s) {
+        Debug::LogWarning("Animator on '" + gameObject().name + "': no state '" + name + "'");
+        return;
+    }
+    if (name == state_ && !restartNext_) return;
+    restartNext_ = false;
+    state_ = name;
+    clip_ = s->clip;
+    time_ = 0;
+    cycles_ = 0;
+    fresh_ = true;
+    finished_ = false;
+    ++playSerial_;
+    playFrame_ = engine().frameCount();
+    spriteShown_.assign(clip_->tracks.size(), -1);
+    missingWarned_.assign(clip_->tracks.size(), false);
+}
+
+float Animator::NormalizedTime() const {
+    if (!clip_) return 0;
+    if (clip_->length <= 0 || finished_) return finished_ ? 1.f : 0.f;
+    return static_cast<float>(cycles_ + time_ / clip_->length);
+}
+
+void Animator::Advance(double scaledSeconds) {
+    if (!clip_) return;
+    // Playback counts from the moment of Play: a Play earlier in this frame has no time to catch up.
+    double dt = fresh_ && engine().frameCount() == playFrame_ ? 0.0 : scaledSeconds * std::max(0.f, speed);
+    double from = fresh_ ? kBeforeStart : time_;
+    fresh_ = false;
+    if (finished_) {
+        ApplyTracks();
+        return;
+    }
+    const double length = clip_->length;
+    double to = time_ + dt;
+    if (length <= 0) {  // a clip without duration: its events once, then it is over
+        if (!FireEvents(from, 0)) return;
+        time_ = 0;
+        finished_ = true;
+        ApplyTracks();
+        return;
+    }
+    for (int cycle = 0;; ++cycle) {
+        if (to + kTimeEpsilon < length) {
+            if (!FireEvents(from, to)) return;
+            time_ = to;
+            break;
+        }
+        if (!FireEvents(from, length)) return;
+        if (!clip_->loop) {
+            time_ = length;
+            finished_ = true;
+            break;
+        }
+        ++cycles_;
+        to = std::max(0.0, to - length);
+        if (cycle >= kMaxCyclesPerAdvance) {
+            double skipped = std::floor(to / length);
+            cycles_ += static_cast<int>(skipped);
+            to -= skipped * length;
+        }
+        from = kBeforeStart;  // the new cycle's time-0 events are due
+        time_ = 0;
+    }
+    ApplyTracks();
+}
+
+bool Animator::FireEvents(double from, double to) {
+    const std::shared_ptr<AnimationClip> clip = clip_;  // a handler may switch clips
+    const uint64_t serial = playSerial_;
+    for (const AnimationEvent& e : clip->events) {
+        if (!(from + kTimeEpsilon < e.time && e.time <= to + kTimeEpsilon)) continue;
+        OpArgs args;
+        if (!e.arg.empty()) args.values.push_back(e.arg);
+        gameObject().SendMessage(e.op, args);
+        if (playSerial_ != serial || !isActiveAndEnabled() || gameObject().isDestroying()) return false;
+    }
+    return true;
+}
+
+void Animator::ApplyTracks() {
+    const std::shared_ptr<AnimationClip> clip = clip_;
+    const float t = static_cast<float>(time_);
+    spriteShown_.resize(clip->tracks.size(), -1);
+    missingWarned_.resize(clip->tracks.size(), false);
+    for (size_t i = 0; i < clip->tracks.size(); ++i) {
+        const AnimationTrack& track = clip->tracks[i];
+        GameObject* part = track.path.empty() ? &gameObject() : transform().Find(track.path);
+        if (!part) {
+            if (!missingWarned_[i]) {
+                missingWarned_[i] = true;
+                Debug::LogWarning("Animator on '" + gameObject().name + "': clip '" + clip->name +
+                                  "' animates a missing part '" + track.path + "'");
+            }
+            continue;
+        }
+        Transform& tr = part->transform;
+        switch (track.property) {
+            case AnimProperty::PositionX: tr.localPosition.x = track.Sample(t); break;
+            case AnimProperty::PositionY: tr.localPosition.y = track.Sample(t); break;
+            case AnimProperty::Rotation: tr.localRotation = track.Sample(t); break;
+            case AnimProperty::ScaleX: tr.localScale.x = track.Sample(t); break;
+            case AnimProperty::ScaleY: tr.localScale.y = track.Sample(t); break;
+            case AnimProperty::Active:
+                if (!track.keys.empty()) part->SetActive(track.Sample(t) > 0.5f);
+                break;
+            case AnimProperty::Sprite: {
+                int shown = track.SpriteIndexAt(t);
+                if (shown < 0 || shown == spriteShown_[i]) break;
+                spriteShown_[i] = shown;
+                if (spriteSetter) spriteSetter(*part, track.sprites[shown].sprite);
+                break;
+            }
+        }
+        // A track (or a sprite setter) may hide the animator's own object.
+        if (!isActiveAndEnabled() || clip_ != clip) return;
+    }
+}
+
+void Animator::OnEnable() { engine().Sys<AnimationSystem>().Register(this); }
+
+void Animator::OnDisable() {
+    if (auto* sys = engine().FindSys<AnimationSystem>()) sys->Unregister(this);
+}
+
+// ---------------- AnimationSystem ----------------
+
+void AnimationSystem::Register(Animator* a) {
+    if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) animators_.push_back(a);
+}
+
+void AnimationSystem::Unregister(Animator* a) {
+    auto it = std::find(animators_.begin(), animators_.end(), a);
+    if (it == animators_.end()) return;
+    if (walking_)
+        *it = nullptr;  // compacted after the walk
+    else
+        animators_.erase(it);
+}
+
+int AnimationSystem::Count() const {
+    return static_cast<int>(std::count_if(animators_.begin(), animators_.end(), [](auto* a) { return a; }));
+}
+
+void AnimationSystem::Animate() {
+    // A paused game holds every animator where it is, events included.
+    if (engine_.timeScale() <= 0) return;
+    const double dt = engine_.deltaTime();
+    walking_ = true;
+    // Animators registered during the walk (spawned by an event) start with the next frame.
+    const size_t n = animators_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Animator* a = animators_[i]) a->Advance(dt);
+    walking_ = false;
+    std::erase(animators_, nullptr);
+}
+
+}  // namespace engine

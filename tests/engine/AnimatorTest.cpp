@@ -1,0 +1,275 @@
+#include "engine/Animator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+
+using namespace engine;
+
+namespace {
+
+// Receives the clip events sent to its object and notes the frame each one arrived in.
+class Recorder final : public Component {
+public:
+    struct Call {
+        std::string op;
+        uint64_t frame;
+        std::string arg;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> calls;
+    std::string stopPlays;  // the state "StopAnimation" switches to ("" = none)
+
+    const char* TypeName() const override { return "Recorder"; }
+    const OpTable* GetOps() const override {
+        static const OpTable ops = {
+            {"Begin", Note("Begin")},
+            {"Hit", Note("Hit")},
+            {"End", Note("End")},
+            {"StopAnimation",
+             [](Component& c, const OpArgs& a) {
+                 auto& r = static_cast<Recorder&>(c);
+                 r.Add("StopAnimation", a);
+                 if (!r.stopPlays.empty()) r.gameObject().GetComponent<Animator>()->Play(r.stopPlays);
+             }},
+        };
+        return &ops;
+    }
+    std::vector<std::string> Ops() const {
+        std::vector<std::string> out;
+        for (auto& c : calls) out.push_back(c.op);
+        return out;
+    }
+
+private:
+    static OpFn Note(const char* op) {
+        return [op](Component& c, const OpArgs& a) { static_cast<Recorder&>(c).Add(op, a); };
+    }
+    void Add(const char* op, const OpArgs& a) { calls.push_back({op, engine().frameCount(), a.Str(0)}); }
+};
+
+std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop) {
+    auto c = std::make_shared<AnimationClip>();
+    c->name = name;
+    c->length = length;
+    c->loop = loop;
+    return c;
+}
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetEcho(false);
+        go = engine.CreateObject("Enemy");
+        rec = go->AddComponent<Recorder>();
+        anim = go->AddComponent<Animator>();
+    }
+    void TearDown() override { Animator::spriteSetter = nullptr; }
+
+    Engine engine;  // 60 fps
+    GameObject* go = nullptr;
+    Recorder* rec = nullptr;
+    Animator* anim = nullptr;
+};
+
+TEST_F(AnimatorTest, LoopingClipFiresEachEventOncePerCycleAndItsEndEventAtEveryCycleEnd) {
+    auto walk = Clip("walk", 1, true);
+    walk->AddEvent(1, "End").AddEvent(0.25f, "Hit", "3").AddEvent(0, "Begin");
+    anim->AddState("Walk", walk);
+    anim->Play("Walk");
+    engine.RunFrames(180);  // three cycles
+    using C = Recorder::Call;
+    EXPECT_EQ(rec->calls, (std::vector<C>{
+                              {"Begin", 1, ""}, {"Hit", 15, "3"}, {"End", 60, ""},
+                              {"Begin", 60, ""}, {"Hit", 75, "3"}, {"End", 120, ""},
+                              {"Begin", 120, ""}, {"Hit", 135, "3"}, {"End", 180, ""},
+                              {"Begin", 180, ""},
+                          }));
+    EXPECT_NEAR(anim->NormalizedTime(), 3, 1e-5);
+}
+
+TEST_F(AnimatorTest, OneLongFrameRunsThroughEveryCycleItCovers) {
+    auto spin = Clip("spin", 0.25f, true);
+    spin->AddEvent(0.1f, "Hit").AddEvent(0.25f, "End");
+    anim->AddState("Spin", spin);
+    anim->Play("Spin");
+    engine.SetFps(1);
+    engine.RunFrames(1);
+    EXPECT_EQ(rec->Ops(), (std::vector<std::string>{"Hit", "End", "Hit", "End", "Hit", "End", "Hit", "End"}));
+}
+
+TEST_F(AnimatorTest, NonLoopingClipFiresItsEndEventOnceAndStaysAtTheEnd) {
+    auto attack = Clip("attack", 0.5f, false);
+    attack->AddEvent(0.5f, "End");
+    attack->AddTrack("", AnimProperty::PositionX).Key(0, 0).Key(0.5f, 3);
+    anim->AddState("Attack", attack);
+    anim->Play("Attack");
+    engine.RunFrames(120);
+    EXPECT_EQ(rec->calls, (std::vector<Recorder::Call>{{"End", 30, ""}}));
+    EXPECT_EQ(anim->NormalizedTime(), 1);
+    EXPECT_EQ(go->transform.localPosition.x, 3);
+    EXPECT_EQ(anim->CurrentState(), "Attack");
+}
+
+TEST_F(AnimatorTest, PlayingTheCurrentStateChangesNothingUnlessResetFirst) {
+    auto attack = Clip("attack", 0.5f, false);
+    attack->AddEvent(0.1f, "Hit");
+    anim->AddState("Attack", attack);
+    anim->Play("Attack");
+    engine.RunFrames(20);
+    const float before = anim->NormalizedTime();
+    anim->Play("Attack");
+    EXPECT_EQ(anim->NormalizedTime(), before);
+    engine.RunFrames(20);  // past the end
+    anim->SetTrigger("Attack");
+    engine.RunFrames(20);
+    EXPECT_EQ(rec->calls, (std::vector<Recorder::Call>{{"Hit", 6, ""}}));
+
+    anim->Reset();
+    anim->Play("Attack");  // restarts from 0 at frame 60
+    EXPECT_EQ(anim->NormalizedTime(), 0);
+    engine.RunFrames(10);
+    EXPECT_EQ(rec->calls, (std::vector<Recorder::Call>{{"Hit", 6, ""}, {"Hit", 66, ""}}));
+    // The reset is used up: the next Play of the current state changes nothing again.
+    anim->Play("Attack");
+    EXPECT_GT(anim->NormalizedTime(), 0);
+}
+
+TEST_F(AnimatorTest, PlayInsideAFrameCountsFromThatMoment) {
+    auto idle = Clip("idle", 1, true);
+    idle->AddEvent(0, "Begin").AddEvent(0.5f, "Hit");
+    anim->AddState("Idle", idle);
+    engine.RunFrames(10);
+    // Played from an Update in frame 11: its time-0 event fires in that same frame.
+    GameObject* driver = engine.CreateObject("Driver");
+    struct Player final : Component {
+        Animator* target = nullptr;
+        void Update() override {
+            if (engine().frameCount() == 11) target->Play("Idle");
+        }
+    };
+    driver->AddComponent<Player>()->target = anim;
+    engine.RunFrames(50);
+    EXPECT_EQ(rec->calls, (std::vector<Recorder::Call>{{"Begin", 11, ""}, {"Hit", 41, ""}}));
+}
+
+TEST_F(AnimatorTest, TracksInterpolateChildPartsAtMidTime) {
+    GameObject* body = engine.CreateObject("Body", go);
+    GameObject* head = engine.CreateObject("Head", body);
+    auto nod = Clip("nod", 1, false);
+    nod->AddTrack("Body/Head", AnimProperty::PositionX).Key(0, 0).Key(1, 2);
+    nod->AddTrack("Body/Head", AnimProperty::Rotation).Key(0, 0).Key(1, 90);
+    nod->AddTrack("Body/Head", AnimProperty::PositionY, /*step=*/true).Key(0, 5).Key(0.5f, 7);
+    nod->AddTrack("Body", AnimProperty::ScaleY).Key(0.25f, 1).Key(0.75f, 3);
+    anim->AddState("Nod", nod);
+    anim->Play("Nod");
+    engine.RunFrames(15);  // 0.25 s
+    EXPECT_EQ(head->transform.localPosition.y, 5);
+    EXPECT_FLOAT_EQ(body->transform.localScale.y, 1);
+    engine.RunFrames(15);  // 0.5 s
+    EXPECT_NEAR(head->transform.localPosition.x, 1, 1e-5);
+    EXPECT_NEAR(head->transform.localRotation, 45, 1e-4);
+    EXPECT_NEAR(body->transform.localScale.y, 2, 1e-5);
+    engine.RunFrames(5);
+    EXPECT_EQ(head->transform.localPosition.y, 7);
+}
+
+TEST_F(AnimatorTest, SpriteAndActiveTracksReachTheirParts) {
+    GameObject* eye = engine.CreateObject("Eye", go);
+    std::vector<std::string> shown;
+    Animator::spriteSetter = [&](GameObject& part, const std::string& sprite) {
+        shown.push_back(part.name + ":" + sprite + "@" + std::to_string(engine.frameCount()));
+    };
+    auto blink = Clip("blink", 1, true);
+    blink->AddTrack("Eye", AnimProperty::Sprite).SpriteKey(0, "open").SpriteKey(0.5f, "shut");
+    blink->AddTrack("Eye", AnimProperty::Active, /*step=*/true).Key(0, 1).Key(0.75f, 0);
+    anim->AddState("Blink", blink);
+    anim->Play("Blink");
+    engine.RunFrames(40);
+    EXPECT_TRUE(eye->activeSelf());
+    engine.RunFrames(20);  // 0.75 s .. 1 s: hidden, then the next cycle shows it again
+    EXPECT_TRUE(eye->activeSelf());
+    engine.RunFrames(50);
+    EXPECT_FALSE(eye->activeSelf());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Eye:open@1", "Eye:shut@30", "Eye:open@60", "Eye:shut@90"}));
+}
+
+TEST_F(AnimatorTest, SwitchedOffAnimatorNeitherMovesNorFiresAndResumesWhereItStopped) {
+    auto walk = Clip("walk", 1, true);
+    walk->AddEvent(0.5f, "Hit");
+    walk->AddTrack("", AnimProperty::PositionX).Key(0, 0).Key(1, 1);
+    anim->AddState("Walk", walk);
+    anim->Play("Walk");
+    engine.RunFrames(15);
+    anim->SetEnabled(false);
+    const float x = go->transform.localPosition.x;
+    const float t = anim->NormalizedTime();
+    engine.RunFrames(120);
+    EXPECT_EQ(go->transform.localPosition.x, x);
+    EXPECT_EQ(anim->NormalizedTime(), t);
+    EXPECT_TRUE(rec->calls.empty());
+    anim->SetEnabled(true);
+    engine.RunFrames(15);
+    EXPECT_EQ(rec->calls, (std::vector<Recorder::Call>{{"Hit", 150, ""}}));
+}
+
+TEST_F(AnimatorTest, TimeScaleZeroHaltsItAndSpeedScalesIt) {
+    auto walk = Clip("walk", 1, true);
+    walk->AddEvent(0.5f, "Hit");
+    anim->AddState("Walk", walk);
+    anim->Play("Walk");
+    engine.RunFrames(10);
+    engine.SetTimeScale(0);
+    engine.RunFrames(100);
+    EXPECT_NEAR(anim->NormalizedTime(), 10 / 60.0, 1e-5);
+    EXPECT_TRUE(rec->calls.empty());
+    engine.SetTimeScale(1);
+    anim->speed = 2;  // the remaining 0.333 s of clip time take 10 frames
+    engine.RunFrames(10);
+    EXPECT_EQ(rec->calls, (std::vector<Recorder::Call>{{"Hit", 120, ""}}));
+}
+
+TEST_F(AnimatorTest, HandlerThatSwitchesStateDropsTheRestOfTheOldClip) {
+    rec->stopPlays = "Idle";
+    auto attack = Clip("attack", 0.25f, true);
+    attack->AddEvent(0.25f, "StopAnimation").AddEvent(0.25f, "Hit");
+    auto idle = Clip("idle", 1, true);
+    idle->AddEvent(0, "Begin");
+    anim->AddState("Attack", attack);
+    anim->AddState("Idle", idle);
+    anim->Play("Attack");
+    engine.SetFps(1);  // one advance covers four cycles of the attack
+    engine.RunFrames(1);
+    EXPECT_EQ(rec->Ops(), (std::vector<std::string>{"StopAnimation"}));
+    EXPECT_EQ(anim->CurrentState(), "Idle");
+    EXPECT_EQ(anim->NormalizedTime(), 0);
+    engine.RunFrames(1);
+    EXPECT_EQ(rec->Ops(), (std::vector<std::string>{"StopAnimation", "Begin", "Begin"}));
+}
+
+TEST_F(AnimatorTest, UnknownStateWarnsAndKeepsPlaying) {
+    anim->AddState("Idle", Clip("idle", 1, true));
+    anim->Play("Idle");
+    const size_t lines = Debug::LineCount();
+    anim->Play("Fly");
+    EXPECT_GT(Debug::LineCount(), lines);
+    EXPECT_EQ(anim->CurrentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, RegistersOnlyWhileEnabledAndActive) {
+    auto& sys = engine.Sys<AnimationSystem>();
+    EXPECT_EQ(sys.Count(), 1);
+    go->SetActive(false);
+    EXPECT_EQ(sys.Count(), 0);
+    go->SetActive(true);
+    engine.Destroy(go);
+    engine.RunFrames(1);
+    EXPECT_EQ(sys.Count(), 0);
+}
+
+}  // namespace
