@@ -1,1 +1,257 @@
-// The driver: command line, backends, script driver and autoplay.
+#include "app/App.hpp"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/Autoplay.hpp"
+#include "app/Backend.hpp"
+#include "app/CommandLine.hpp"
+#include "app/Screenshot.hpp"
+#include "app/Script.hpp"
+#include "app/ScriptDriver.hpp"
+#include "app/StateDump.hpp"
+#include "content/Content.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Graphics.hpp"
+#include "engine/Log.hpp"
+#include "engine/PrefsStore.hpp"
+#include "engine/Settings.hpp"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kTimeEpsilon = 1e-7;  // slack on sums of 1/fps
+constexpr uint64_t kHeadlessSeed = 1;
+
+int Complain(int code, const std::string& message) {
+    std::fprintf(stderr, "voltrex: %s\n", message.c_str());
+    return code;
+}
+
+// Folders this start created; removed again (when still empty) unless the start succeeds, so a
+// failed start leaves nothing behind.
+class CreatedDirs final {
+public:
+    CreatedDirs() = default;
+    CreatedDirs(const CreatedDirs&) = delete;
+    CreatedDirs& operator=(const CreatedDirs&) = delete;
+    ~CreatedDirs() {
+        if (kept_) return;
+        std::error_code ec;
+        for (auto it = dirs_.rbegin(); it != dirs_.rend(); ++it) fs::remove(*it, ec);
+    }
+    void Add(const fs::path& p) { dirs_.push_back(p); }
+    void Keep() { kept_ = true; }
+
+private:
+    std::vector<fs::path> dirs_;
+    bool kept_ = false;
+};
+
+// Makes `dir` and its missing parents and checks that files can be written there.
+bool PrepareDataDir(const std::string& dir, CreatedDirs& created, std::string& error) {
+    std::error_code ec;
+    fs::path target = fs::absolute(dir, ec);
+    if (ec) {
+        error = "cannot use data directory " + dir + ": " + ec.message();
+        return false;
+    }
+    fs::path walk;
+    for (const fs::path& part : target.lexically_normal()) {
+        walk /= part;
+        if (part.empty()) continue;
+        fs::file_status st = fs::status(walk, ec);
+        if (fs::is_directory(st)) continue;
+        if (fs::exists(st)) {
+            error = "cannot create data directory " + dir + ": " + walk.string() + " is not a directory";
+            return false;
+        }
+        if (!fs::create_directory(walk, ec) || ec) {
+            error = "cannot create data directory " + dir + ": " + (ec ? ec.message() : "failed");
+            return false;
+        }
+        created.Add(walk);
+    }
+    if (::access(target.c_str(), W_OK | X_OK) != 0) {
+        error = "data directory " + dir + " is not writable";
+        return false;
+    }
+    return true;
+}
+
+std::string ResolveDataDir(const Options& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    return DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+bool EnvFlag(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v && std::string(v) != "0";
+}
+
+uint64_t ClockSeed() {
+    return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+// One run of the game, after the command line and the files it names have been checked.
+class GameRun final {
+public:
+    GameRun(const Options& options, std::optional<Script> script, engine::Settings settings, std::string dataDir)
+        : options_(options), script_(std::move(script)), settings_(std::move(settings)), dataDir_(std::move(dataDir)) {}
+
+    int Execute(CreatedDirs& created) {
+        // The backend goes first at the end: it hands its renderer back to the engine's drawing caches
+        // and closes the audio device while the engine still lives.
+        engine::Engine engine;
+        std::unique_ptr<Backend> backend =
+            options_.headless ? MakeHeadlessBackend(engine, options_.fps) : MakeSdlBackend(engine);
+
+        ConfigureEngine(engine);
+        std::string error;
+        if (!backend->Open(error)) return Complain(kExitStartFailed, error);
+        created.Keep();
+        engine.SetPrefs(std::make_unique<engine::PrefsStore>((fs::path(dataDir_) / "prefs.db").string()));
+
+        content::RegisterContent(engine);
+        const std::string start = content::StartScene();
+        engine::Debug::Log("Voltrex " + std::string(options_.headless ? "headless" : "window") + ", seed " +
+                           std::to_string(seed_) + ", scene " + start);
+        engine.LoadSceneNow(start);
+
+        std::unique_ptr<ScriptDriver> driver;
+        if (script_) {
+            driver = std::make_unique<ScriptDriver>(
+                engine, std::move(*script_),
+                [&engine](const std::string& path, std::string& err) { return WriteScreenshot(engine, path, err); },
+                [&engine](const std::string& path, std::string& err) { return StateDump::Write(engine, path, err); });
+        }
+        std::unique_ptr<Autoplay> autoplay;
+        if (options_.autoplay) autoplay = std::make_unique<Autoplay>(engine);
+
+        const bool failed = !Loop(engine, *backend, driver.get(), autoplay.get());
+        int code = kExitOk;
+        if (failed) {
+            code = Complain(kExitScriptFailed, driver->error());
+        } else {
+            engine.prefs().Save();
+        }
+        // The end-of-run outputs are written after a failed script too: they show where it stopped.
+        // The dump goes first so its log does not depend on where the screenshot went.
+        if (!options_.dumpStatePath.empty() && !StateDump::Write(engine, options_.dumpStatePath, error))
+            code = code != kExitOk ? code : Complain(kExitStartFailed, error);
+        if (!options_.screenshotPath.empty() && !WriteScreenshot(engine, options_.screenshotPath, error))
+            code = code != kExitOk ? code : Complain(kExitStartFailed, error);
+        return code;
+    }
+
+private:
+    void ConfigureEngine(engine::Engine& engine) {
+        engine::Settings::Current() = settings_;
+        engine::RenderContext::fontPathOverride = settings_.fontPath;
+
+        engine::PlatformInfo& p = engine.platform();
+        p.language = options_.lang.empty() ? LanguageFromEnvironment() : LanguageFromLocale(options_.lang);
+        if (options_.platform) p.platform = *options_.platform;
+        p.dataDir = dataDir_;
+
+        seed_ = options_.seed ? *options_.seed : (options_.headless ? kHeadlessSeed : ClockSeed());
+        engine.random().Seed(seed_);
+        engine.SetFps(options_.fps);
+        if (options_.headless) {
+            engine.openUrl = [](const std::string& url) {
+                engine::Debug::Log("open url " + url);
+                return true;
+            };
+        }
+    }
+
+    // False when the script failed.
+    bool Loop(engine::Engine& engine, Backend& backend, ScriptDriver* driver, Autoplay* autoplay) {
+        const bool headless = backend.IsHeadless();
+        std::optional<double> limit = options_.maxSeconds;
+        if (!limit && headless && !driver) limit = kDefaultHeadlessSeconds;
+        while (backend.PollEvents()) {
+            // Commands due now run first, so a script can still dump at the last boundary.
+            if (driver) {
+                const ScriptDriver::Status s = driver->Step();
+                if (s == ScriptDriver::Status::Failed) return false;
+                if (s == ScriptDriver::Status::Quit) break;
+                if (s == ScriptDriver::Status::Finished && headless && !options_.maxSeconds) break;
+            }
+            if (limit && engine.unscaledTime() + kTimeEpsilon >= *limit) break;
+            if (autoplay) autoplay->Step();
+            engine.Frame(backend.NextFrameSeconds());
+            backend.Present();
+        }
+        return true;
+    }
+
+    const Options& options_;
+    std::optional<Script> script_;
+    engine::Settings settings_;
+    std::string dataDir_;
+    uint64_t seed_ = kHeadlessSeed;
+};
+
+}  // namespace
+
+int RunApp(const std::vector<std::string>& args) {
+    ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.ok) return Complain(kExitUsage, parsed.error);
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::cout << UsageText();
+        return kExitOk;
+    }
+
+    // The log reaches stderr in the window; headless runs keep stderr for failures only (the log is in
+    // the state dump) unless VOLTREX_ECHO_LOG=1.
+    engine::Debug::SetEcho(!o.headless || EnvFlag("VOLTREX_ECHO_LOG"));
+
+    // Everything the command line names is checked before anything is created.
+    std::optional<Script> script;
+    if (!o.scriptPath.empty()) {
+        Script s;
+        std::string error;
+        switch (LoadScript(o.scriptPath, s, error)) {
+            case ScriptLoad::Ok: break;
+            case ScriptLoad::Unreadable: return Complain(kExitUsage, "script " + error);
+            case ScriptLoad::Invalid: return Complain(kExitScriptFailed, error);
+        }
+        script = std::move(s);
+    }
+    engine::Settings settings;
+    std::string error;
+    if (!o.configPath.empty()) {
+        settings = engine::Settings::Load(o.configPath, &error);
+        if (!error.empty()) return Complain(kExitUsage, "config " + error);
+    }
+    const std::string dataDir = ResolveDataDir(o);
+    if (dataDir.empty()) return Complain(kExitUsage, "no data directory: set HOME or XDG_DATA_HOME, or give --data-dir");
+
+    CreatedDirs created;
+    if (!PrepareDataDir(dataDir, created, error)) return Complain(kExitUsage, error);
+    if (o.configPath.empty()) {
+        const std::string own = (fs::path(dataDir) / "settings.json").string();
+        std::error_code ec;
+        if (fs::exists(own, ec)) {
+            settings = engine::Settings::Load(own, &error);
+            if (!error.empty()) return Complain(kExitUsage, "settings " + error);
+        }
+    }
+
+    GameRun run(o, std::move(script), std::move(settings), dataDir);
+    return run.Execute(created);
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The built-in player (--autoplay). It acts only through what a person has: pointer taps and drags on
+// what is on screen, and keys, queued into the engine's input at frame boundaries. Each scene it
+// knows gets its own small routine; in scenes it does not know it waits.
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class Autoplay final {
+public:
+    explicit Autoplay(engine::Engine& engine) : engine_(engine) {}
+
+    // Called at every frame boundary, before the engine frame.
+    void Step();
+
+    int tapsMade() const { return taps_; }
+
+private:
+    // Taps the button with this binding at the centre of its screen rectangle; false when there is
+    // no such active button on screen.
+    bool TapButton(const std::string& binding);
+    void PlaySample();
+
+    engine::Engine& engine_;
+    double nextActionAt_ = 1.0;  // loop time (s) of the next tap
+    int taps_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// Where frames come from and go to. The window backend (SDL2) shows the game, feeds mouse, keyboard
+// and focus into the engine and plays sound; the headless backend has no window and no audio device
+// and advances exactly 1/fps seconds of virtual time per frame, as fast as the machine allows.
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Opens the window / device; false with a one-line reason.
+    virtual bool Open(std::string& error) = 0;
+    // Hands pending OS events to the engine; false once the user asked to quit (window closed).
+    virtual bool PollEvents() = 0;
+    // Seconds of unscaled time the next frame advances.
+    virtual double NextFrameSeconds() = 0;
+    // Shows the frame that just ran.
+    virtual void Present() = 0;
+    virtual bool IsHeadless() const = 0;
+};
+
+// The desktop window: 1280x720, resizable, titled "Voltrex".
+std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine);
+// Frames of exactly 1/fps seconds; fps above 0.
+std::unique_ptr<Backend> MakeHeadlessBackend(engine::Engine& engine, int fps);
+
+}  // namespace app

@@ -1,0 +1,185 @@
+#include "app/CommandLine.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+constexpr int kMaxFps = 1000;
+
+bool ParseUnsigned(const std::string& text, uint64_t& out) {
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0;
+}
+
+std::optional<engine::PlatformKind> ParsePlatform(const std::string& text) {
+    if (text == "desktop") return engine::PlatformKind::Desktop;
+    if (text == "android") return engine::PlatformKind::Android;
+    if (text == "ios") return engine::PlatformKind::IOS;
+    if (text == "web") return engine::PlatformKind::Web;
+    return std::nullopt;
+}
+
+// Each flag with a value: a setter that returns an error text, "" on success.
+using ValueSetter = std::function<std::string(Options&, const std::string&)>;
+
+const std::map<std::string, ValueSetter>& ValueFlags() {
+    static const std::map<std::string, ValueSetter> flags = {
+        {"--data-dir", [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }},
+        {"--config", [](Options& o, const std::string& v) { o.configPath = v; return std::string(); }},
+        {"--seed",
+         [](Options& o, const std::string& v) {
+             uint64_t seed = 0;
+             if (!ParseUnsigned(v, seed)) return "--seed needs a non-negative integer, got '" + v + "'";
+             o.seed = seed;
+             return std::string();
+         }},
+        {"--lang", [](Options& o, const std::string& v) { o.lang = v; return std::string(); }},
+        {"--platform",
+         [](Options& o, const std::string& v) {
+             o.platform = ParsePlatform(v);
+             if (!o.platform) return "--platform must be desktop, android, ios or web, got '" + v + "'";
+             return std::string();
+         }},
+        {"--fps",
+         [](Options& o, const std::string& v) {
+             if (!ParseInt(v, o.fps) || o.fps < 1 || o.fps > kMaxFps)
+                 return "--fps needs an integer from 1 to " + std::to_string(kMaxFps) + ", got '" + v + "'";
+             return std::string();
+         }},
+        {"--script", [](Options& o, const std::string& v) { o.scriptPath = v; return std::string(); }},
+        {"--max-seconds",
+         [](Options& o, const std::string& v) {
+             double s = 0;
+             if (!ParseSeconds(v, s)) return "--max-seconds needs a non-negative number, got '" + v + "'";
+             o.maxSeconds = s;
+             return std::string();
+         }},
+        {"--dump-state", [](Options& o, const std::string& v) { o.dumpStatePath = v; return std::string(); }},
+        {"--screenshot", [](Options& o, const std::string& v) { o.screenshotPath = v; return std::string(); }},
+    };
+    return flags;
+}
+
+bool SetSwitch(Options& o, const std::string& flag) {
+    if (flag == "--headless") o.headless = true;
+    else if (flag == "--autoplay") o.autoplay = true;
+    else if (flag == "--help" || flag == "-h") o.help = true;
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = flag.substr(eq + 1);
+            flag.resize(eq);
+        }
+        if (!inlineValue && SetSwitch(o, flag)) continue;
+        auto it = ValueFlags().find(flag);
+        if (it == ValueFlags().end()) {
+            bool isSwitch = inlineValue && (flag == "--headless" || flag == "--autoplay" || flag == "--help");
+            result.error = isSwitch ? flag + " takes no value"
+                           : flag.rfind("-", 0) == 0 ? "unknown option '" + flag + "' (see --help)"
+                                                     : "unexpected argument '" + flag + "' (see --help)";
+            return result;
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+            // A following flag is not taken as a value: "--data-dir --headless" is a mistake.
+            value = args[++i];
+        } else {
+            result.error = flag + " needs a value";
+            return result;
+        }
+        if (value.empty()) {
+            result.error = flag + " needs a value";
+            return result;
+        }
+        if (std::string err = it->second(o, value); !err.empty()) {
+            result.error = err;
+            return result;
+        }
+    }
+    result.ok = true;
+    return result;
+}
+
+std::string UsageText() {
+    return "usage: voltrex [--headless] [--data-dir DIR] [--config FILE] [--seed N] [--lang ru|en|LOCALE]\n"
+           "               [--platform desktop|android|ios|web] [--fps N] [--script FILE] [--autoplay]\n"
+           "               [--max-seconds S] [--dump-state FILE] [--screenshot FILE] [--help]\n"
+           "\n"
+           "  --headless         no window and no sound; frames of exactly 1/fps seconds, as fast as possible\n"
+           "  --data-dir DIR     saves, settings and logs (default $XDG_DATA_HOME/voltrex or\n"
+           "                     ~/.local/share/voltrex)\n"
+           "  --config FILE      settings file to use instead of DIR/settings.json\n"
+           "  --seed N           seed of the game's random draws (default 1 headless, the clock otherwise)\n"
+           "  --lang L           device language: ru, en or a locale such as ru_RU.UTF-8 (default: $LANG)\n"
+           "  --platform P       platform the game believes it runs on (default desktop)\n"
+           "  --fps N            virtual frames per second in headless mode (default 60)\n"
+           "  --script FILE      run test commands beside the game (see README.md)\n"
+           "  --autoplay         let the built-in player play\n"
+           "  --max-seconds S    stop after S seconds of loop time (virtual time when headless);\n"
+           "                     headless without it stops when the script ends, or after 10 s\n"
+           "  --dump-state FILE  write the game state as JSON at the end\n"
+           "  --screenshot FILE  write a PNG of the screen at the end\n"
+           "  --help             this text\n"
+           "\n"
+           "exit codes: 0 normal end, 1 start-up failure, 2 bad command line or unusable file,\n"
+           "            3 failed script command\n";
+}
+
+std::string LanguageFromLocale(const std::string& locale) {
+    std::string lower;
+    for (char c : locale) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "ru" || lower == "russian") return "Russian";
+    if (lower.size() > 2 && lower.rfind("ru", 0) == 0 && (lower[2] == '_' || lower[2] == '-' || lower[2] == '.'))
+        return "Russian";
+    return "English";
+}
+
+std::string LanguageFromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return LanguageFromLocale(v);
+    }
+    return "English";
+}
+
+std::string DefaultDataDir(const char* xdgDataHome, const char* home) {
+    // XDG says a relative value is invalid and must be ignored.
+    if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/voltrex";
+    if (home && *home) return std::string(home) + "/.local/share/voltrex";
+    return "";
+}
+
+}  // namespace app

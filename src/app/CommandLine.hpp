@@ -1,0 +1,49 @@
+#pragma once
+// The command line of `voltrex`. Parsing only checks the syntax (known flags, values present, numbers
+// that are numbers); whether the named files exist is checked by the App before anything is created.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.hpp"
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;     // empty: the default (see DefaultDataDir)
+    std::string configPath;  // empty: <data-dir>/settings.json when it exists
+    std::optional<uint64_t> seed;
+    std::string lang;  // as given: "ru", "en" or a locale ("ru_RU.UTF-8"); empty: from the environment
+    std::optional<engine::PlatformKind> platform;
+    int fps = 60;  // frames per second of virtual time (headless)
+    std::string scriptPath;
+    bool autoplay = false;
+    std::optional<double> maxSeconds;  // seconds of unscaled loop time
+    std::string dumpStatePath;
+    std::string screenshotPath;
+    bool help = false;
+};
+
+struct ParseResult {
+    bool ok = false;
+    Options options;
+    std::string error;  // one line without the "voltrex: " prefix, when !ok
+};
+
+// `args` excludes the program name. Accepts "--flag value" and "--flag=value".
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// The text --help prints.
+std::string UsageText();
+
+// "Russian" for ru/ru_RU.UTF-8/ru-RU style values, "English" for everything else.
+std::string LanguageFromLocale(const std::string& locale);
+// The device language from LC_ALL, LC_MESSAGES, LANG (first one set and not empty), as the C library
+// orders them.
+std::string LanguageFromEnvironment();
+// $XDG_DATA_HOME/voltrex, else $HOME/.local/share/voltrex; "" when neither variable is usable.
+std::string DefaultDataDir(const char* xdgDataHome, const char* home);
+
+}  // namespace app

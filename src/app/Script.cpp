@@ -1,0 +1,180 @@
+#include "app/Script.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+// Arity and numeric arguments of each command. `firstNumber`: index of the first numeric argument
+// (-1: none); every argument from there on is a number.
+struct Shape {
+    size_t minArgs, maxArgs;
+    int firstNumber;
+    const char* usage;
+};
+
+constexpr size_t kMany = static_cast<size_t>(-1);
+
+const std::map<std::string, Shape>& Shapes() {
+    static const std::map<std::string, Shape> shapes = {
+        {"wait", {1, 1, 0, "wait SECONDS"}},
+        {"wait-scene", {1, 2, 1, "wait-scene NAME [TIMEOUT]"}},
+        {"press", {1, 1, -1, "press WHAT"}},
+        {"call", {1, kMany, -1, "call Component.Operation [ARGS...]"}},
+        {"set", {2, 2, -1, "set PREFIX.FIELD VALUE"}},
+        {"key", {1, 1, -1, "key NAME"}},
+        {"tap", {2, 2, 0, "tap X Y"}},
+        {"drag", {4, 5, 0, "drag X1 Y1 X2 Y2 [SECONDS]"}},
+        {"screenshot", {1, 1, -1, "screenshot FILE"}},
+        {"dump", {1, 1, -1, "dump FILE"}},
+        {"quit", {0, 0, -1, "quit"}},
+    };
+    return shapes;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+// The line up to an unquoted '#'.
+std::string StripComment(const std::string& line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted && c == '\\' && i + 1 < line.size()) {
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '#' && !quoted) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
+// Checks what can be checked before the game runs; "" when the command is well formed.
+std::string CheckCommand(ScriptCommand& cmd) {
+    auto it = Shapes().find(cmd.verb);
+    if (it == Shapes().end()) return "unknown command '" + cmd.verb + "'";
+    const Shape& shape = it->second;
+    if (cmd.args.size() < shape.minArgs || cmd.args.size() > shape.maxArgs)
+        return std::string("usage: ") + shape.usage;
+    if (shape.firstNumber >= 0) {
+        for (size_t i = static_cast<size_t>(shape.firstNumber); i < cmd.args.size(); ++i) {
+            double v = 0;
+            if (!ParseNumber(cmd.args[i], v)) return "'" + cmd.args[i] + "' is not a number";
+            cmd.numbers.push_back(v);
+        }
+    }
+    auto negative = [&](size_t i) { return i < cmd.numbers.size() && cmd.numbers[i] < 0; };
+    if (cmd.verb == "wait" && negative(0)) return "a wait cannot be negative";
+    if (cmd.verb == "wait-scene" && negative(0)) return "a timeout cannot be negative";
+    if (cmd.verb == "drag" && negative(4)) return "a drag cannot take negative time";
+    if (cmd.verb == "call" && cmd.args[0].find('.') == std::string::npos)
+        return "'" + cmd.args[0] + "' is not Component.Operation";
+    if (cmd.verb == "set" && cmd.args[0].find('.') == std::string::npos)
+        return "'" + cmd.args[0] + "' is not PREFIX.FIELD (e.g. gm.coins)";
+    return "";
+}
+
+}  // namespace
+
+bool TokenizeScriptLine(const std::string& line, std::vector<std::string>& out, std::string& error) {
+    out.clear();
+    const std::string text = StripComment(line);
+    std::string current;
+    bool inToken = false, quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) {
+                current += text[++i];
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                current += c;
+            }
+        } else if (c == '"') {
+            quoted = inToken = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inToken) out.push_back(std::move(current));
+            current.clear();
+            inToken = false;
+        } else {
+            current += c;
+            inToken = true;
+        }
+    }
+    if (quoted) {
+        error = "unclosed quote";
+        return false;
+    }
+    if (inToken) out.push_back(std::move(current));
+    return true;
+}
+
+std::string ScriptError(const std::string& file, const ScriptCommand& cmd, const std::string& reason) {
+    return file + ":" + std::to_string(cmd.line) + ": " + cmd.text + ": " + reason;
+}
+
+bool ParseScript(const std::string& source, const std::string& fileName, Script& out, std::string& error) {
+    out = Script{fileName, {}};
+    std::istringstream in(source);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        ScriptCommand cmd;
+        cmd.line = lineNo;
+        cmd.text = Trim(StripComment(raw));
+        std::vector<std::string> tokens;
+        std::string why;
+        if (!TokenizeScriptLine(raw, tokens, why)) {
+            error = ScriptError(fileName, cmd, why);
+            return false;
+        }
+        if (tokens.empty()) continue;
+        cmd.verb = tokens[0];
+        cmd.args.assign(tokens.begin() + 1, tokens.end());
+        if (std::string problem = CheckCommand(cmd); !problem.empty()) {
+            error = ScriptError(fileName, cmd, problem);
+            return false;
+        }
+        out.commands.push_back(std::move(cmd));
+    }
+    return true;
+}
+
+ScriptLoad LoadScript(const std::string& path, Script& out, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = path + (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file");
+        return ScriptLoad::Unreadable;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        error = path + ": cannot be read";
+        return ScriptLoad::Unreadable;
+    }
+    return ParseScript(text.str(), path, out, error) ? ScriptLoad::Ok : ScriptLoad::Invalid;
+}
+
+}  // namespace app

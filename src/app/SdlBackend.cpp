@@ -1,0 +1,212 @@
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "app/Backend.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Renderer2D.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr int kWindowWidth = 1280;  // pixels
+constexpr int kWindowHeight = 720;
+constexpr double kMaxFrameSeconds = 0.1;   // a stall (window drag, breakpoint) counts as one slow frame
+constexpr double kDefaultRefreshSeconds = 1.0 / 60;  // when the display does not say
+
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(engine::Engine& engine) : engine_(engine) {}
+    ~SdlBackend() override { Close(); }
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool Open(std::string& error) override {
+        // A click on an unfocused window is a click, as a tap on a phone would be.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const bool driverChosen = asked && *asked;
+#if defined(__linux__) && !defined(__ANDROID__)
+        // A desktop session names its display; without one SDL would probe Wayland (which complains
+        // on stderr) and settle for a window nobody sees. A console user can still pick a driver.
+        if (!driverChosen && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
+            error = NoWindow("no display: DISPLAY and WAYLAND_DISPLAY are unset");
+            return false;
+        }
+#endif
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+            error = NoWindow(SDL_GetError());
+            return false;
+        }
+        videoUp_ = true;
+        // Left to choose, SDL falls back to its offscreen driver where there is no display: a window
+        // nobody sees. Only an explicit SDL_VIDEODRIVER may pick that one.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+            error = NoWindow("no display found");
+            return false;
+        }
+        window_ = SDL_CreateWindow("Voltrex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                                   kWindowHeight, SDL_WINDOW_RESIZABLE);
+        if (!window_) {
+            error = NoWindow(SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) {
+            engine::Debug::LogWarning(std::string("no accelerated renderer (") + SDL_GetError() +
+                                      "); drawing in software");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer_) {
+            error = NoWindow(SDL_GetError());
+            return false;
+        }
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        SDL_DisplayMode mode{};
+        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 &&
+            mode.refresh_rate > 0)
+            refreshSeconds_ = 1.0 / mode.refresh_rate;
+        engine::Debug::Log("window: video " + driver + ", renderer " + (info.name ? info.name : "?"));
+
+        UpdateScreenSize();
+        engine_.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+        // Without sound the game still runs; AudioSystem has said why.
+        audioOpen_ = engine_.Sys<engine::AudioSystem>().OpenDevice();
+        return true;
+    }
+
+    bool PollEvents() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: quit_ = true; break;
+                case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT) engine_.input().QueuePointerDown(ToScreen(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT) engine_.input().QueuePointerUp(ToScreen(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEMOTION: engine_.input().QueuePointerMove(ToScreen(e.motion.x, e.motion.y)); break;
+                case SDL_KEYDOWN:
+                    if (!e.key.repeat) QueueKey(e.key.keysym.sym, true);
+                    break;
+                case SDL_KEYUP: QueueKey(e.key.keysym.sym, false); break;
+                default: break;
+            }
+        }
+        return !quit_;
+    }
+
+    double NextFrameSeconds() override {
+        if (lastCounter_ == 0) {  // the first frame: nothing measured yet (start-up is not game time)
+            lastCounter_ = SDL_GetPerformanceCounter();
+            return refreshSeconds_;
+        }
+        // Vsync that does not block (some drivers ignore it) would let the loop spin: pace it then.
+        if (!vsync_) PaceFrame();
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        lastCounter_ = now;
+        if (dt < refreshSeconds_ / 2) vsync_ = false;  // presenting did not wait for the display
+        return std::clamp(dt, 0.0, kMaxFrameSeconds);
+    }
+
+    void Present() override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        engine_.Sys<engine::Renderer2D>().Render(renderer_, w, h);
+        SDL_RenderPresent(renderer_);
+    }
+
+    bool IsHeadless() const override { return false; }
+
+private:
+    static bool HasEnv(const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    }
+
+    static std::string NoWindow(const std::string& why) {
+        return "cannot open a window (" + why + "); use --headless to run without a display";
+    }
+
+    void Close() {
+        if (audioOpen_) engine_.Sys<engine::AudioSystem>().CloseDevice();
+        audioOpen_ = false;
+        if (renderer_) {
+            engine_.Sys<engine::Renderer2D>().ReleaseRenderer(renderer_);
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        videoUp_ = false;
+        engine_.openUrl = nullptr;
+    }
+
+    // Sleeps off the rest of one display refresh since the last frame began.
+    void PaceFrame() {
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / freq;
+        if (spent < refreshSeconds_) SDL_Delay(static_cast<Uint32>((refreshSeconds_ - spent) * 1000));
+    }
+
+    void OnWindowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.SetFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: engine_.SetFocus(false); break;
+            default: break;
+        }
+    }
+
+    // The game sees the drawable size; on a high-density display it differs from window units.
+    void UpdateScreenSize() {
+        int w = 0, h = 0, ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (w <= 0 || h <= 0) return;
+        scaleX_ = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.f;
+        scaleY_ = wh > 0 ? static_cast<float>(h) / static_cast<float>(wh) : 1.f;
+        engine::PlatformInfo& p = engine_.platform();
+        p.screenWidth = w;
+        p.screenHeight = h;
+        // A desktop window has no notch: the whole screen is safe.
+        p.safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    }
+
+    engine::Vec2 ToScreen(int x, int y) const {
+        return {static_cast<float>(x) * scaleX_, static_cast<float>(y) * scaleY_};
+    }
+
+    void QueueKey(SDL_Keycode sym, bool down) {
+        const char* name = SDL_GetKeyName(sym);
+        if (!name || !*name) return;
+        if (down) engine_.input().QueueKeyDown(name);
+        else engine_.input().QueueKeyUp(name);
+    }
+
+    engine::Engine& engine_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoUp_ = false;
+    bool audioOpen_ = false;
+    bool vsync_ = false;  // presenting waits for the display's refresh
+    bool quit_ = false;
+    uint64_t lastCounter_ = 0;
+    double refreshSeconds_ = kDefaultRefreshSeconds;  // one display refresh
+    float scaleX_ = 1, scaleY_ = 1;  // drawable pixels per window unit
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine) { return std::make_unique<SdlBackend>(engine); }
+
+}  // namespace app

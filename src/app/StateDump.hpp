@@ -1,0 +1,37 @@
+#pragma once
+// The state dump: one JSON object describing the running game, for tests and bug reports.
+//   scene, loopTime (unscaled loop seconds), gameTime (scaled seconds), timeScale, frame,
+//   gm, battle, notifications (filled by their owners through sections), prefs (the save file as it
+//   is on disk), buttons (active interactable buttons as "Name:Component.Operation"),
+//   settings (secrets only as "set"/"unset"), log (the last 200 lines).
+#include <functional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class StateDump final {
+public:
+    // Returns the section's JSON as text ("null", "{...}", "[...]"). Kept as text so owners of game
+    // state do not have to pull the JSON library into their headers.
+    using Section = std::function<std::string()>;
+
+    // Process-wide; a later registration replaces an earlier one. Until registered, "gm" and
+    // "battle" dump as null and "notifications" as [].
+    static void RegisterSection(const std::string& name, Section section);
+    static void UnregisterSection(const std::string& name);
+
+    // The dump as pretty-printed JSON text.
+    static std::string Build(engine::Engine& engine);
+    // Writes the dump to `path` through a temporary file and a rename, so a reader never sees half
+    // a dump. False with `error` on failure (nothing is left behind then).
+    static bool Write(engine::Engine& engine, const std::string& path, std::string& error);
+};
+
+// Writes `content` to `path` atomically (temporary file in the same folder, then rename).
+bool WriteFileAtomically(const std::string& path, const std::string& content, std::string& error);
+
+}  // namespace app

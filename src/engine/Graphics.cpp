@@ -1,0 +1,342 @@
+#include "engine/Graphics.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "engine/Log.hpp"
+
+namespace engine {
+
+namespace {
+
+std::atomic<uint64_t> g_nextTextureId{1};
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f));
+}
+
+// Source-over of `src` onto the RGBA bytes at `px`, straight (non-premultiplied) alpha.
+void BlendInto(uint8_t* px, Color src) {
+    float sa = Mathf::Clamp01(src.a);
+    if (sa <= 0) return;
+    float da = px[3] / 255.f;
+    float outA = sa + da * (1 - sa);
+    auto mix = [&](float s, uint8_t d) {
+        return outA <= 0 ? 0.f : (Mathf::Clamp01(s) * sa + d / 255.f * da * (1 - sa)) / outA;
+    };
+    px[0] = ToByte(mix(src.r, px[0]));
+    px[1] = ToByte(mix(src.g, px[1]));
+    px[2] = ToByte(mix(src.b, px[2]));
+    px[3] = ToByte(outA);
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+SDL_Color ToSdlColor(Color c) {
+    return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+// ====================================================================== Texture
+
+Texture::Texture(Key, SurfacePtr surface)
+    : surface_(std::move(surface)), width_(surface_->w), height_(surface_->h), id_(g_nextTextureId++) {}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height) {
+    if (width < 1 || height < 1) {
+        Debug::LogWarning("Texture: size " + std::to_string(width) + "x" + std::to_string(height) +
+                          " raised to at least 1x1");
+        width = std::max(width, 1);
+        height = std::max(height, 1);
+    }
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s) {
+        Debug::LogError(std::string("Texture: cannot allocate a surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_FillRect(s.get(), nullptr, 0);
+    return std::make_shared<Texture>(Key{}, std::move(s));
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SurfacePtr surface) {
+    if (!surface) return nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!surface) {
+            Debug::LogWarning(std::string("Texture: cannot convert a surface: ") + SDL_GetError());
+            return nullptr;
+        }
+    }
+    return std::make_shared<Texture>(Key{}, std::move(surface));
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SurfacePtr s(IMG_Load(path.c_str()));
+    if (!s) {
+        Debug::LogWarning("Texture: cannot read image " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(std::move(s));
+}
+
+uint8_t* Texture::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
+    return static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    const uint8_t* p = PixelAt(x, y);
+    if (!p) return Color::Clear();
+    return Color::Rgb(p[0], p[1], p[2], p[3]);
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (uint8_t* p = PixelAt(x, y)) {
+        p[0] = ToByte(c.r);
+        p[1] = ToByte(c.g);
+        p[2] = ToByte(c.b);
+        p[3] = ToByte(c.a);
+        MarkDirty();
+    }
+}
+
+void Texture::BlendPixel(int x, int y, Color c) {
+    if (uint8_t* p = PixelAt(x, y)) {
+        BlendInto(p, c);
+        MarkDirty();
+    }
+}
+
+void Texture::Fill(Color c) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            uint8_t* p = PixelAt(x, y);
+            p[0] = ToByte(c.r);
+            p[1] = ToByte(c.g);
+            p[2] = ToByte(c.b);
+            p[3] = ToByte(c.a);
+        }
+    MarkDirty();
+}
+
+void Texture::FillRect(int x, int y, int w, int h, Color c) {
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px) BlendInto(PixelAt(px, py), c);
+    MarkDirty();
+}
+
+void Texture::FillCircle(float cx, float cy, float radius, Color c) {
+    FillEllipse(cx, cy, radius, radius, c);
+}
+
+void Texture::FillEllipse(float cx, float cy, float rx, float ry, Color c) {
+    if (rx <= 0 || ry <= 0) return;
+    int x0 = std::max(0, static_cast<int>(std::floor(cx - rx - 1)));
+    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(cx + rx + 1)));
+    int y0 = std::max(0, static_cast<int>(std::floor(cy - ry - 1)));
+    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(cy + ry + 1)));
+    float r = std::min(rx, ry);
+    for (int py = y0; py <= y1; ++py)
+        for (int px = x0; px <= x1; ++px) {
+            // Distance to the edge in pixels, approximated through the normalised radius.
+            float dx = (px + 0.5f - cx) / rx, dy = (py + 0.5f - cy) / ry;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float coverage = Mathf::Clamp01((1 - d) * r + 0.5f);
+            if (coverage <= 0) continue;
+            Color s = c;
+            s.a *= coverage;
+            BlendInto(PixelAt(px, py), s);
+        }
+    MarkDirty();
+}
+
+void Texture::FillPolygon(const std::vector<Vec2>& points, Color c) {
+    if (points.size() < 3) return;
+    float minY = points[0].y, maxY = points[0].y;
+    for (auto& p : points) {
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+    std::vector<float> xs;
+    for (int py = y0; py <= y1; ++py) {
+        float sy = py + 0.5f;
+        xs.clear();
+        for (size_t i = 0; i < points.size(); ++i) {
+            Vec2 a = points[i], b = points[(i + 1) % points.size()];
+            if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy))
+                xs.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+            int from = std::max(0, static_cast<int>(std::ceil(xs[i] - 0.5f)));
+            int to = std::min(width_ - 1, static_cast<int>(std::floor(xs[i + 1] - 0.5f)));
+            for (int px = from; px <= to; ++px) BlendInto(PixelAt(px, py), c);
+        }
+    }
+    MarkDirty();
+}
+
+void Texture::DrawLine(Vec2 from, Vec2 to, float thickness, Color c) {
+    float half = std::max(thickness, 0.f) / 2;
+    int x0 = std::max(0, static_cast<int>(std::floor(std::min(from.x, to.x) - half - 1)));
+    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max(from.x, to.x) + half + 1)));
+    int y0 = std::max(0, static_cast<int>(std::floor(std::min(from.y, to.y) - half - 1)));
+    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max(from.y, to.y) + half + 1)));
+    Vec2 d = to - from;
+    float len2 = d.x * d.x + d.y * d.y;
+    for (int py = y0; py <= y1; ++py)
+        for (int px = x0; px <= x1; ++px) {
+            Vec2 p{px + 0.5f, py + 0.5f};
+            float t = len2 > 0 ? Mathf::Clamp01(((p.x - from.x) * d.x + (p.y - from.y) * d.y) / len2) : 0;
+            float dist = (p - (from + d * t)).Length();
+            float coverage = Mathf::Clamp01(half - dist + 0.5f);
+            if (coverage <= 0) continue;
+            Color s = c;
+            s.a *= coverage;
+            BlendInto(PixelAt(px, py), s);
+        }
+    MarkDirty();
+}
+
+void Texture::FillVerticalGradient(Color top, Color bottom) {
+    for (int y = 0; y < height_; ++y) {
+        float t = height_ > 1 ? static_cast<float>(y) / (height_ - 1) : 0;
+        Color c = Color::Lerp(top, bottom, t);
+        for (int x = 0; x < width_; ++x) {
+            uint8_t* p = PixelAt(x, y);
+            p[0] = ToByte(c.r);
+            p[1] = ToByte(c.g);
+            p[2] = ToByte(c.b);
+            p[3] = ToByte(c.a);
+        }
+    }
+    MarkDirty();
+}
+
+void Texture::Outline(Color c, int thickness, float alphaThreshold) {
+    if (thickness < 1) return;
+    const uint8_t limit = ToByte(alphaThreshold);
+    std::vector<uint8_t> solid(static_cast<size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) solid[y * width_ + x] = PixelAt(x, y)[3] >= limit && limit > 0;
+    const int r2 = thickness * thickness;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            if (solid[y * width_ + x]) continue;
+            bool near = false;
+            for (int dy = -thickness; dy <= thickness && !near; ++dy)
+                for (int dx = -thickness; dx <= thickness && !near; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (dx * dx + dy * dy > r2 || nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+                    near = solid[ny * width_ + nx] != 0;
+                }
+            if (!near) continue;
+            // Under whatever soft edge is already there.
+            uint8_t* p = PixelAt(x, y);
+            Color under = c;
+            Color over = Color::Rgb(p[0], p[1], p[2], p[3]);
+            p[0] = ToByte(under.r);
+            p[1] = ToByte(under.g);
+            p[2] = ToByte(under.b);
+            p[3] = ToByte(under.a);
+            BlendInto(p, over);
+        }
+    MarkDirty();
+}
+
+// ====================================================================== Sprite, Material
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const std::string& name,
+                                       float pixelsPerUnit, Vec2 pivot) {
+    auto s = std::make_shared<Sprite>();
+    if (texture)
+        s->rect = Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    s->texture = std::move(texture);
+    s->name = name;
+    s->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    s->pivot = pivot;
+    return s;
+}
+
+std::shared_ptr<Material> Material::Create(const std::string& name, std::shared_ptr<Texture> texture) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    m->mainTexture = std::move(texture);
+    return m;
+}
+
+// ====================================================================== Resources
+
+Resources& Resources::Get() {
+    return Engine::Current().Sys<Resources>();
+}
+
+void Resources::RegisterSprite(const std::string& path, std::shared_ptr<Sprite> sprite) {
+    missing_.erase("sprite:" + path);
+    sprites_[path] = std::move(sprite);
+}
+
+void Resources::RegisterSpriteProvider(const std::string& prefix, SpriteProvider provider) {
+    spriteProviders_.emplace_back(prefix, std::move(provider));
+}
+
+void Resources::WarnMissing(const std::string& kind, const std::string& path) {
+    if (missing_.insert(kind + ":" + path).second)
+        Debug::LogWarning("Resources: no " + kind + " at path '" + path + "'");
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
+    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+    if (missing_.count("sprite:" + path)) return nullptr;
+    for (auto& [prefix, provider] : spriteProviders_) {
+        if (!StartsWith(path, prefix)) continue;
+        if (auto sprite = provider(path)) {
+            sprites_[path] = sprite;
+            return sprite;
+        }
+    }
+    WarnMissing("sprite", path);
+    return nullptr;
+}
+
+bool Resources::HasSprite(const std::string& path) {
+    if (sprites_.count(path)) return true;
+    for (auto& [prefix, provider] : spriteProviders_)
+        if (StartsWith(path, prefix)) return LoadSprite(path) != nullptr;
+    return false;
+}
+
+void Resources::RegisterMaterial(const std::string& path, std::shared_ptr<Material> material) {
+    missing_.erase("material:" + path);
+    materials_[path] = std::move(material);
+}
+
+void Resources::RegisterMaterialProvider(const std::string& prefix, MaterialProvider provider) {
+    materialProviders_.emplace_back(prefix, std::move(provider));
+}
+
+std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
+    if (auto it = materials_.find(path); it != materials_.end()) return it->second;
+    if (missing_.count("material:" + path)) return nullptr;
+    for (auto& [prefix, provider] : materialProviders_) {
+        if (!StartsWith(path, prefix)) continue;
+        if (auto material = provider(path)) {
+            materials_[path] = material;
+            return material;
+        }
+    }
+    WarnMissing("material", path);
+    return nullptr;
+}
+
+}  // namespace engine

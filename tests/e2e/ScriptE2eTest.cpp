@@ -1,0 +1,116 @@
+// The real binary, headless, driven by scripts: every command, and how a failing one ends the run.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RunVoltrex.hpp"
+
+namespace {
+
+using nlohmann::json;
+using namespace e2e;
+
+class ScriptE2e : public ::testing::Test {
+protected:
+    // Runs headless with a fresh data dir and the script text; args are added after.
+    RunResult RunScript(const std::string& script, std::vector<std::string> extra = {}) {
+        WriteText(dir / "s.txt", script);
+        std::vector<std::string> args{"--headless", "--data-dir", (dir / "data").string(), "--script",
+                                      (dir / "s.txt").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunVoltrex(args, dir.path());
+    }
+    json Dump(const std::string& name) { return json::parse(ReadText(dir / name)); }
+    static bool LogHas(const json& dump, const std::string& line) {
+        for (const auto& l : dump["log"])
+            if (l == line) return true;
+        return false;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(ScriptE2e, PressFindsTheButtonByBindingNameAndBoth) {
+    const std::string d = (dir / "d.json").string();
+    RunResult r = RunScript("press SampleScene.Tap\npress TapButton\npress TapButton:SampleScene.Tap\ndump " + d +
+                            "\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    json dump = Dump("d.json");
+    EXPECT_TRUE(LogHas(dump, "Taps: 1"));
+    EXPECT_TRUE(LogHas(dump, "Taps: 2"));
+    EXPECT_TRUE(LogHas(dump, "Taps: 3"));
+}
+
+TEST_F(ScriptE2e, EveryCommandRuns) {
+    // The button sits 380 reference units below the middle of a 1080-unit canvas: 640, 613 on 1280x720.
+    RunResult r = RunScript(
+        "# all the commands\n"
+        "wait 0.1\n"
+        "wait-scene Sample 1\n"
+        "call SampleScene.Tap\n"
+        "key Escape\n"
+        "tap 640 613\n"
+        "drag 100 100 300 200 0.2\n"
+        "drag 640 613 640 613 0\n"
+        "screenshot " + (dir / "shot.png").string() + "\n"
+        "dump " + (dir / "d.json").string() + "\n"
+        "quit\n"
+        "press NotReached\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    json dump = Dump("d.json");
+    // The call, the tap, and the zero-length drag released over the button.
+    EXPECT_TRUE(LogHas(dump, "Taps: 3")) << dump["log"];
+    EXPECT_FALSE(LogHas(dump, "Taps: 4"));
+    EXPECT_EQ(ReadText(dir / "shot.png").substr(1, 3), "PNG");
+    EXPECT_GT(dump["loopTime"].get<double>(), 0.3);
+}
+
+TEST_F(ScriptE2e, FailingCommandsExitWithCodeThreeAndOneLine) {
+    struct Case {
+        std::string script;
+        std::string expected;  // after "voltrex: <script>:"
+    };
+    const std::vector<Case> cases = {
+        {"wait 0.1\njump 3\n", "2: jump 3: unknown command 'jump'"},
+        {"wait 0.1\n\npress Nothing.Here\n", "3: press Nothing.Here: no active button"},
+        {"wait-scene Battle 0.5\n", "1: wait-scene Battle 0.5: timed out; the scene is 'Sample'"},
+        {"set gm.x 1\n", "1: set gm.x 1: no game state to set"},
+        {"call Nobody.Home\n", "1: call Nobody.Home: no active component publishes Nobody.Home"},
+        {"screenshot /nonexistent/dir/s.png\n", "1: screenshot /nonexistent/dir/s.png: cannot write screenshot"},
+        {"dump /nonexistent/dir/d.json\n", "1: dump /nonexistent/dir/d.json: cannot write"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = RunScript(c.script);
+        EXPECT_EQ(r.exitCode, 3) << c.script;
+        const auto lines = Lines(r.err);
+        ASSERT_EQ(lines.size(), 1u) << c.script << "\n" << r.err;
+        const std::string prefix = "voltrex: " + (dir / "s.txt").string() + ":";
+        EXPECT_EQ(lines[0].rfind(prefix, 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
+    }
+}
+
+TEST_F(ScriptE2e, WaitSceneTimesOutAfterItsTimeout) {
+    RunResult r = RunScript("wait-scene Battle 0.5\n", {"--dump-state", (dir / "d.json").string()});
+    EXPECT_EQ(r.exitCode, 3);
+    // The end-of-run dump shows where it stopped: half a second in.
+    EXPECT_NEAR(Dump("d.json")["loopTime"].get<double>(), 0.5, 1e-6);
+}
+
+TEST_F(ScriptE2e, ScriptEndEndsAHeadlessRunAndMaxSecondsOutlastsIt) {
+    RunResult r = RunScript("wait 0.5\n", {"--dump-state", (dir / "a.json").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NEAR(Dump("a.json")["loopTime"].get<double>(), 0.5, 1e-6);
+    r = RunScript("wait 0.5\n", {"--max-seconds", "2", "--dump-state", (dir / "b.json").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NEAR(Dump("b.json")["loopTime"].get<double>(), 2.0, 1e-6);
+}
+
+TEST_F(ScriptE2e, NameAndBindingMustBothMatch) {
+    RunResult r = RunScript("press TapButton:Other.Op\n");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find("no active button"), std::string::npos) << r.err;
+}
+
+}  // namespace

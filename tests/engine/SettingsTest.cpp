@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.hpp"
+#include "engine/Settings.hpp"
+
+using engine::Settings;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Debug::SetEcho(false); }
+};
+
+TEST_F(SettingsTest, DefaultsHaveNoSecrets) {
+    Settings s = Settings::Parse("{}", nullptr);
+    EXPECT_EQ(s.timeApiKey, "");
+    EXPECT_EQ(s.devAccessCode, "");
+    EXPECT_EQ(s.timeEndpoint, "");
+    EXPECT_DOUBLE_EQ(s.requestTimeoutSeconds, 5.0);
+    EXPECT_FLOAT_EQ(s.ads.fillRate, 1.0f);
+    EXPECT_FLOAT_EQ(s.ads.adLengthSeconds, 5.0f);
+    EXPECT_DOUBLE_EQ(s.ads.revenue, 0.01);
+}
+
+TEST_F(SettingsTest, ReadsEveryKeyAndKeepsRemoteValuesAsText) {
+    std::string error;
+    Settings s = Settings::Parse(R"({
+        "timeEndpoint": "https://time.example/now", "timeApiKey": "k-123", "requestTimeoutSeconds": 2.5,
+        "devAccessCode": "7777", "ads": {"fillRate": 0.25, "adLengthSeconds": 3, "revenue": 0.5},
+        "remoteConfig": {"randItemAdCdSec": 300, "ratio": 0.5, "on": true, "name": "abc"},
+        "fontPath": "/f.ttf", "privacyPolicyUrl": "https://p.example"})",
+                                 &error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(s.timeEndpoint, "https://time.example/now");
+    EXPECT_EQ(s.timeApiKey, "k-123");
+    EXPECT_DOUBLE_EQ(s.requestTimeoutSeconds, 2.5);
+    EXPECT_EQ(s.devAccessCode, "7777");
+    EXPECT_FLOAT_EQ(s.ads.fillRate, 0.25f);
+    EXPECT_FLOAT_EQ(s.ads.adLengthSeconds, 3.0f);
+    EXPECT_DOUBLE_EQ(s.ads.revenue, 0.5);
+    EXPECT_EQ(s.RemoteInt("randItemAdCdSec", 1), 300);
+    EXPECT_DOUBLE_EQ(s.RemoteFloat("ratio"), 0.5);
+    EXPECT_EQ(s.RemoteString("on"), "true");
+    EXPECT_EQ(s.RemoteString("name"), "abc");
+    EXPECT_EQ(s.RemoteInt("name", 9), 9);  // not a number: the default
+    EXPECT_EQ(s.RemoteInt("missing", 4), 4);
+    EXPECT_EQ(s.fontPath, "/f.ttf");
+    EXPECT_EQ(s.privacyPolicyUrl, "https://p.example");
+}
+
+TEST_F(SettingsTest, BadFilesFailWithoutShowingValues) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"timeApiKey": 12345})", "timeApiKey must be a string"},
+        {R"({"devAccessCode": ["s3cr3t"]})", "devAccessCode must be a string"},
+        {R"({"ads": {"fillRate": 1.5}})", "ads.fillRate must be from 0 to 1"},
+        {R"({"ads": 3})", "ads must be an object"},
+        {R"({"requestTimeoutSeconds": "5"})", "requestTimeoutSeconds must be a number"},
+        {R"({"remoteConfig": {"x": {"y": 1}}})", "remoteConfig.x must be a string, number or true/false"},
+        {R"([1, 2])", "must be a JSON object"},
+        {R"({"timeApiKey": "s3cr3t" )", "not valid JSON"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        Settings s = Settings::Parse(text, &error, "cfg.json");
+        EXPECT_NE(error.find("cfg.json: " + expected), std::string::npos) << text << " -> " << error;
+        EXPECT_EQ(error.find("s3cr3t"), std::string::npos) << error;
+        EXPECT_EQ(error.find("12345"), std::string::npos) << error;
+        EXPECT_EQ(s.timeApiKey, "");  // a failed load gives the defaults
+    }
+}
+
+TEST_F(SettingsTest, UnknownKeysAreWarnedByNameOnly) {
+    const size_t before = engine::Debug::LineCount();
+    std::string error;
+    Settings::Parse(R"({"timeApiKei": "s3cr3t"})", &error, "cfg.json");
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(engine::Debug::LineCount(), before + 1);
+    const std::string line = engine::Debug::LastLines(1).at(0);
+    EXPECT_NE(line.find("timeApiKei"), std::string::npos);
+    EXPECT_EQ(line.find("s3cr3t"), std::string::npos);
+}
+
+TEST_F(SettingsTest, MissingFileIsAnError) {
+    std::string error;
+    Settings::Load("/nonexistent/settings.json", &error);
+    EXPECT_EQ(error, "/nonexistent/settings.json: no such file");
+}
+
+}  // namespace

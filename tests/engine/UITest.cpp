@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Renderer2D.hpp"
+#include "engine/UI.hpp"
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+Rgb PixelAt(SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
+
+// Counts calls of its one operation, the way a screen publishes its buttons' operations.
+class Counter final : public Component {
+public:
+    const char* TypeName() const override { return "Counter"; }
+    const OpTable* GetOps() const override {
+        static const OpTable ops{{"Add", Op(&Counter::Add)}};
+        return &ops;
+    }
+    void Add() { ++count; }
+    int count = 0;
+};
+
+// Records the pointer callbacks its object receives.
+class PointerProbe final : public Component {
+public:
+    const char* TypeName() const override { return "PointerProbe"; }
+    void OnPointerDown(const PointerEvent&) override { log.push_back("down"); }
+    void OnDrag(const PointerEvent& e) override {
+        log.push_back("drag " + std::to_string(int(e.position.x)));
+    }
+    void OnPointerUp(const PointerEvent&) override { log.push_back("up"); }
+    void OnPointerClick(const PointerEvent&) override { log.push_back("click"); }
+    std::vector<std::string> log;
+};
+
+class UITest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetEcho(false);
+        SetScreen(1920, 1080);
+        canvas = UI::CreateCanvas(engine, "Canvas");
+    }
+    void SetScreen(int w, int h) {
+        engine.platform().screenWidth = w;
+        engine.platform().screenHeight = h;
+        engine.platform().safeArea = Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    }
+    void Tap(Vec2 p) {
+        engine.input().QueuePointerDown(p);
+        engine.input().QueuePointerUp(p);
+        engine.RunFrames(2);
+    }
+    static void ExpectRect(Rect actual, Rect expected, const std::string& what = "") {
+        EXPECT_NEAR(actual.x, expected.x, 0.01) << what;
+        EXPECT_NEAR(actual.y, expected.y, 0.01) << what;
+        EXPECT_NEAR(actual.w, expected.w, 0.01) << what;
+        EXPECT_NEAR(actual.h, expected.h, 0.01) << what;
+    }
+
+    Engine engine;
+    GameObject* canvas = nullptr;
+};
+
+// ---------------------------------------------------------------- rects
+
+struct RectCase {
+    const char* name;
+    Vec2 anchorMin, anchorMax, pivot, position, size;  // reference units
+    Rect expected;                                     // pixels at 1280x720, top-left origin
+};
+
+class UIRects : public UITest, public ::testing::WithParamInterface<RectCase> {};
+
+TEST_P(UIRects, AnchorsPlaceTheRectScaledToTheScreenHeight) {
+    const RectCase& c = GetParam();
+    SetScreen(1280, 720);  // 2/3 of the reference resolution
+    RectTransform* rt = UI::CreateRect(canvas, "Panel", c.position, c.size);
+    rt->anchorMin = c.anchorMin;
+    rt->anchorMax = c.anchorMax;
+    rt->pivot = c.pivot;
+    ExpectRect(rt->ScreenRect(), c.expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UI, UIRects, ::testing::Values(
+    RectCase{"StretchFull", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1280, 720}},
+    RectCase{"StretchInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-300, -150}, {100, 50, 1080, 620}},
+    RectCase{"StretchTopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150}, {0, 0, 1280, 100}},
+    RectCase{"Centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 150}, {540, 310, 200, 100}},
+    RectCase{"CentreMovedUpRight", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 75}, {300, 150},
+             {640, 260, 200, 100}},
+    RectCase{"BottomLeftCorner", {0, 0}, {0, 0}, {0, 0}, {30, 60}, {300, 150}, {20, 580, 200, 100}},
+    RectCase{"TopRightCorner", {1, 1}, {1, 1}, {1, 1}, {-30, -60}, {300, 150}, {1060, 40, 200, 100}},
+    RectCase{"TopLeftPivotCentre", {0, 1}, {0, 1}, {0.5f, 0.5f}, {150, -75}, {300, 150}, {0, 0, 200, 100}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(UITest, ChildRectsFollowTheParentRectItsScaleAndPosition) {
+    RectTransform* panel = UI::CreateRect(canvas, "Panel", {0, 0}, {600, 300});
+    RectTransform* badge = UI::CreateRect(&panel->gameObject(), "Badge", {0, 0}, {100, 50});
+    badge->anchorMin = badge->anchorMax = badge->pivot = {1, 1};
+    ExpectRect(panel->ScreenRect(), {660, 390, 600, 300}, "panel");
+    ExpectRect(badge->ScreenRect(), {1160, 390, 100, 50}, "badge");
+    // A scale on the panel scales the badge with it, about the panel's pivot.
+    panel->transform().localScale = {2, 2, 1};
+    ExpectRect(panel->ScreenRect(), {360, 240, 1200, 600}, "scaled panel");
+    ExpectRect(badge->ScreenRect(), {1360, 240, 200, 100}, "scaled badge");
+    // The transform's local position adds to the anchored position (tweens move UI this way).
+    panel->transform().localScale = {1, 1, 1};
+    panel->transform().localPosition = {100, -20, 0};
+    ExpectRect(badge->ScreenRect(), {1260, 410, 100, 50}, "moved badge");
+}
+
+TEST_F(UITest, SafeAreaFitsItsRectAndFollowsChanges) {
+    SetScreen(1280, 720);
+    engine.platform().safeArea = Rect{40, 10, 1200, 700};  // bottom-left origin
+    RectTransform* rt = UI::CreateRect(canvas, "Safe");
+    rt->gameObject().AddComponent<SafeArea>();
+    ExpectRect(rt->ScreenRect(), {40, 10, 1200, 700});
+    engine.platform().safeArea = Rect{0, 30, 1280, 690};
+    engine.RunFrames(1);
+    ExpectRect(rt->ScreenRect(), {0, 0, 1280, 690});
+}
+
+TEST_F(UITest, GridPlacesActiveChildrenInRowsFromTheUpperLeft) {
+    RectTransform* grid = UI::CreateRect(canvas, "Board");
+    grid->Stretch();
+    auto* layout = grid->gameObject().AddComponent<GridLayoutGroup>();
+    layout->cellSize = {100, 100};
+    layout->spacing = {10, 20};
+    layout->columns = 3;
+    layout->paddingLeft = 5;
+    layout->paddingTop = 7;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(UI::CreateRect(&grid->gameObject(), "Cell_" + std::to_string(i)));
+    cells[2]->gameObject().SetActive(false);
+    engine.RunFrames(1);
+    ExpectRect(cells[0]->ScreenRect(), {5, 7, 100, 100}, "cell 0");
+    ExpectRect(cells[1]->ScreenRect(), {115, 7, 100, 100}, "cell 1");
+    ExpectRect(cells[3]->ScreenRect(), {225, 7, 100, 100}, "cell 3");
+    ExpectRect(cells[4]->ScreenRect(), {5, 127, 100, 100}, "cell 4");
+}
+
+// ---------------------------------------------------------------- drawing
+
+struct FillCase {
+    const char* name;
+    FillMethod method;
+    float amount;
+    std::vector<SDL_Point> filled, empty;  // pixels of the 400x200 image at (440, 260)
+};
+
+class UIFill : public UITest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(UIFill, FillAmountDrawsOnlyThatPart) {
+    const FillCase& c = GetParam();
+    SetScreen(1280, 720);
+    auto tex = Texture::Create(8, 8);
+    tex->Fill(Color::Rgb(255, 0, 0));
+    for (bool withSprite : {false, true}) {
+        Image* img = UI::CreateImage(canvas, "Bar", Color::Rgb(255, 0, 0), {0, 0}, {600, 300},
+                                     withSprite ? Sprite::Create(tex) : nullptr);
+        img->fillMethod = c.method;
+        img->fillAmount = c.amount;
+        SurfacePtr frame = Renderer2D::RenderToSurface(engine, 1280, 720);
+        for (auto p : c.filled)
+            EXPECT_EQ(PixelAt(frame.get(), p.x, p.y), kRed) << p.x << "," << p.y << " sprite " << withSprite;
+        for (auto p : c.empty)
+            EXPECT_EQ(PixelAt(frame.get(), p.x, p.y), kBlack)
+                << p.x << "," << p.y << " sprite " << withSprite;
+        img->gameObject().SetActive(false);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(UI, UIFill, ::testing::Values(
+    FillCase{"Full", FillMethod::Horizontal, 1, {{442, 262}, {837, 457}}, {{438, 360}, {842, 360}}},
+    FillCase{"HorizontalHalfIsTheLeftHalf", FillMethod::Horizontal, 0.5f, {{442, 360}, {638, 262}, {638, 457}},
+             {{642, 360}, {837, 360}}},
+    FillCase{"VerticalQuarterIsTheBottom", FillMethod::Vertical, 0.25f, {{442, 457}, {837, 412}},
+             {{640, 408}, {640, 300}}},
+    FillCase{"RadialQuarterIsTopRight", FillMethod::Radial360, 0.25f, {{740, 310}, {830, 265}},
+             {{540, 310}, {540, 410}, {740, 410}}},
+    FillCase{"Empty", FillMethod::Horizontal, 0, {}, {{442, 360}, {640, 360}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(UITest, UIIsDrawnOverTheWorldAndCanvasesByTheirOrder) {
+    SetScreen(320, 180);
+    auto* cam = engine.CreateObject("Camera")->AddComponent<Camera>();
+    cam->backgroundColor = Color::Rgb(0, 255, 0);
+    UI::CreateImage(canvas, "Small", Color::Rgb(0, 0, 255), {0, 0}, {300, 300});
+    SurfacePtr frame = Renderer2D::RenderToSurface(engine, 320, 180);
+    EXPECT_EQ(PixelAt(frame.get(), 160, 90), kBlue);
+    EXPECT_EQ(PixelAt(frame.get(), 5, 5), (Rgb{0, 255, 0}));
+    // A canvas with a higher order draws later, whatever the creation order.
+    canvas->GetComponent<Canvas>()->sortingOrder = 5;
+    GameObject* below = UI::CreateCanvas(engine, "Below", 0);
+    UI::CreateRect(below, "Fill")->gameObject().AddComponent<Image>()->color = Color::Rgb(255, 0, 0);
+    below->transform.Find("Fill")->GetComponent<RectTransform>()->Stretch();
+    SurfacePtr layered = Renderer2D::RenderToSurface(engine, 320, 180);
+    EXPECT_EQ(PixelAt(layered.get(), 160, 90), kBlue);
+    EXPECT_EQ(PixelAt(layered.get(), 5, 5), kRed);
+}
+
+// Counts pixels brighter than half in the frame, inside and outside a rect.
+std::pair<int, int> LitPixels(SDL_Surface* s, Rect inside) {
+    int in = 0, out = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (PixelAt(s, x, y).r > 128) ++(inside.Contains({float(x), float(y)}) ? in : out);
+    return {in, out};
+}
+
+TEST_F(UITest, TextDrawsTheSingleByteRussianFormAsCyrillic) {
+    if (!RenderContext::DefaultFont()) GTEST_SKIP() << "no font on this machine";
+    SetScreen(640, 360);
+    Text* label = UI::CreateText(canvas, "Title", "ÏÀÓÇÀ", 80, Color::White(), {0, 0}, {800, 200});
+    EXPECT_EQ(label->DisplayedText(), "ПАУЗА");
+    SurfacePtr single = Renderer2D::RenderToSurface(engine, 640, 360);
+    auto [in, out] = LitPixels(single.get(), label->gameObject().GetComponent<RectTransform>()->ScreenRect());
+    EXPECT_GT(in, 100);
+    EXPECT_EQ(out, 0);
+    label->text = "ПАУЗА";
+    SurfacePtr proper = Renderer2D::RenderToSurface(engine, 640, 360);
+    EXPECT_EQ(std::memcmp(single->pixels, proper->pixels, size_t(single->pitch) * single->h), 0);
+}
+
+TEST_F(UITest, BestFitShrinksLongTextIntoItsRect) {
+    if (!RenderContext::DefaultFont()) GTEST_SKIP() << "no font on this machine";
+    Text* t = UI::CreateText(canvas, "Info", "A rather long line of text for a small box", 60, Color::White(),
+                             {0, 0}, {300, 60});
+    t->wrap = false;
+    Rect r{0, 0, 300, 60};
+    EXPECT_EQ(t->PixelSizeFor(1, r), 60);
+    t->bestFit = true;
+    int fitted = t->PixelSizeFor(1, r);
+    EXPECT_LT(fitted, 60);
+    EXPECT_LE(RenderContext::MeasureText(t->text, fitted).x, 300);
+    EXPECT_GT(RenderContext::MeasureText(t->text, fitted + 1).x, 300);
+}
+
+// ---------------------------------------------------------------- pointer and buttons
+
+class UIButtons : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        counter = engine.CreateObject("Screen")->AddComponent<Counter>();
+        button = UI::CreateButton(canvas, "Attack", "Attack", "Counter.Add", {0, 0}, {300, 100});
+        button->onClick.push_back([this] { ++listened; });
+    }
+    static constexpr Vec2 kCentre{960, 540};
+    Counter* counter = nullptr;
+    Button* button = nullptr;
+    int listened = 0;
+};
+
+TEST_F(UIButtons, PointerDownAndUpOverAButtonClicksItOnce) {
+    Tap(kCentre);  // on the label, which passes the press to its button
+    EXPECT_EQ(counter->count, 1);
+    EXPECT_EQ(listened, 1);
+    Tap({960 + 140, 540 + 40});  // near the corner, off the label's glyphs but inside the rect
+    EXPECT_EQ(counter->count, 2);
+    Tap({960 + 160, 540});  // outside
+    EXPECT_EQ(counter->count, 2);
+}
+
+TEST_F(UIButtons, AnImageDrawnOverTheButtonTakesThePress) {
+    UI::CreateImage(canvas, "Popup", Color{0, 0, 0, 0}, {0, 0}, {1000, 1000});  // even fully transparent
+    EXPECT_TRUE(engine.Sys<UISystem>().IsPointerOverUI(kCentre));
+    Tap(kCentre);
+    EXPECT_EQ(counter->count, 0);
+    EXPECT_EQ(listened, 0);
+}
+
+TEST_F(UIButtons, ReleasingOffTheButtonDoesNotClick) {
+    engine.input().QueuePointerDown(kCentre);
+    engine.RunFrames(1);
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_EQ(button->CurrentTint(), button->pressedColor);
+    engine.input().QueuePointerUp({100, 100});
+    engine.RunFrames(1);
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_EQ(counter->count, 0);
+}
+
+TEST_F(UIButtons, ClickDoesNothingWhenNotInteractable) {
+    struct Case {
+        const char* name;
+        std::function<void(Button&)> disable;
+    };
+    for (const Case& c : {Case{"interactable off", [](Button& b) { b.interactable = false; }},
+                          Case{"component disabled", [](Button& b) { b.SetEnabled(false); }},
+                          Case{"object inactive", [](Button& b) { b.gameObject().SetActive(false); }}}) {
+        button->interactable = true;
+        button->SetEnabled(true);
+        button->gameObject().SetActive(true);
+        c.disable(*button);
+        EXPECT_FALSE(button->IsInteractable()) << c.name;
+        button->Click();
+        Tap(kCentre);
+        EXPECT_EQ(counter->count, 0) << c.name;
+        EXPECT_EQ(listened, 0) << c.name;
+    }
+}
+
+TEST_F(UIButtons, TargetReceivesTheOperationInsteadOfTheFirstInstance) {
+    Counter* other = engine.CreateObject("Other")->AddComponent<Counter>();
+    button->target = other;
+    button->Click();
+    EXPECT_EQ(other->count, 1);
+    EXPECT_EQ(counter->count, 0);
+    EXPECT_EQ(listened, 1);
+}
+
+TEST_F(UIButtons, UnhandledBindingWarnsAndStillRunsListeners) {
+    button->binding = "Nobody.Home";
+    size_t before = Debug::LineCount();
+    button->Click();
+    EXPECT_EQ(Debug::LineCount() - before, 1u);
+    EXPECT_NE(Debug::LastLines(1).back().find("Nobody.Home"), std::string::npos);
+    EXPECT_EQ(listened, 1);
+}
+
+TEST_F(UIButtons, KeyPressesTheTopmostButtonWithThatKey) {
+    button->keyName = "Escape";
+    Button* popupClose = UI::CreateButton(canvas, "Close", "", "Counter.Add", {0, 300}, {100, 100});
+    int closed = 0;
+    popupClose->onClick.push_back([&] { ++closed; });
+    popupClose->keyName = "escape";
+    engine.input().QueueKeyDown("Escape");
+    engine.RunFrames(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(listened, 0);
+    engine.input().QueueKeyUp("Escape");
+    popupClose->gameObject().SetActive(false);
+    engine.input().QueueKeyDown("Escape");
+    engine.RunFrames(2);
+    EXPECT_EQ(listened, 1);
+}
+
+TEST_F(UITest, DragGoesToTheObjectThatReceivedTheDown) {
+    Image* img = UI::CreateImage(canvas, "Item", Color::White(), {0, 0}, {200, 200});
+    auto* probe = img->gameObject().AddComponent<PointerProbe>();
+    auto* icon = UI::CreateImage(&img->gameObject(), "Icon", Color::White(), {0, 0}, {50, 50});
+    engine.input().QueuePointerDown({960, 540});  // on the icon: the item receives it
+    engine.RunFrames(1);
+    engine.input().QueuePointerMove({1500, 540});  // far off the item
+    engine.RunFrames(1);
+    engine.input().QueuePointerUp({1500, 540});
+    engine.RunFrames(1);
+    EXPECT_EQ(probe->log, (std::vector<std::string>{"down", "drag 1500", "up"}));
+    EXPECT_EQ(engine.Sys<UISystem>().Raycast({960, 540}), &icon->gameObject());
+    probe->log.clear();
+    Tap({960 + 80, 540});
+    EXPECT_EQ(probe->log, (std::vector<std::string>{"down", "up", "click"}));
+}
+
+TEST_F(UITest, DraggingTheSliderSetsItsValue) {
+    Slider* s = UI::CreateSlider(canvas, "Volume", {0, 0}, {600, 40}, 0, 1, 0.5f);  // x 660..1260
+    std::vector<float> seen;
+    s->onValueChanged = [&](float v) { seen.push_back(v); };
+    engine.input().QueuePointerDown({810, 540});
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(s->value(), 0.25f);
+    engine.input().QueuePointerMove({1110, 545});
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(s->value(), 0.75f);
+    ExpectRect(s->fillRect->ScreenRect(), {660, 520, 450, 40}, "fill");
+    engine.input().QueuePointerMove({1900, 500});  // past the end
+    engine.RunFrames(1);
+    engine.input().QueuePointerUp({1900, 500});
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(s->value(), 1);
+    EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.75f, 1}));
+
+    s->wholeNumbers = true;
+    s->maxValue = 10;
+    Tap({660 + 0.33f * 600, 540});
+    EXPECT_FLOAT_EQ(s->value(), 3);
+    s->interactable = false;
+    Tap({1200, 540});
+    EXPECT_FLOAT_EQ(s->value(), 3);
+}
+
+}  // namespace
