@@ -4,9 +4,20 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Graphics.hpp"
 #include "engine/Log.hpp"
+#include "engine/Renderer2D.hpp"
 
 namespace engine {
+
+namespace {
+// Without a custom hook, a sprite key names a resource path and goes on the part's SpriteRenderer.
+void SetSpriteByPath(GameObject& part, const std::string& path) {
+    auto* sr = part.GetComponent<SpriteRenderer>();
+    if (!sr) return;
+    sr->sprite = part.engine().Sys<Resources>().LoadSprite(path);
+}
+}  // namespace
 
 namespace {
 // Tolerance for comparing summed frame times with key and event times (seconds): an event at 0.5 s
@@ -204,7 +215,10 @@ void Animator::ApplyTracks() {
                 int shown = track.SpriteIndexAt(t);
                 if (shown < 0 || shown == spriteShown_[i]) break;
                 spriteShown_[i] = shown;
-                if (spriteSetter) spriteSetter(*part, track.sprites[shown].sprite);
+                if (spriteSetter)
+                    spriteSetter(*part, track.sprites[shown].sprite);
+                else
+                    SetSpriteByPath(*part, track.sprites[shown].sprite);
                 break;
             }
         }

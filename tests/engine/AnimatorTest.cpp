@@ -1,4 +1,6 @@
 #include "engine/Animator.hpp"
+#include "engine/Graphics.hpp"
+#include "engine/Renderer2D.hpp"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,19 @@ TEST_F(AnimatorTest, SpriteAndActiveTracksReachTheirParts) {
     engine.RunFrames(50);
     EXPECT_FALSE(eye->activeSelf());
     EXPECT_EQ(shown, (std::vector<std::string>{"Eye:open@1", "Eye:shut@30", "Eye:open@60", "Eye:shut@90"}));
+}
+
+TEST_F(AnimatorTest, WithoutAHookSpriteKeysAreResourcePathsOnThePartsRenderer) {
+    GameObject* eye = engine.CreateObject("Eye", go);
+    auto* sr = eye->AddComponent<SpriteRenderer>();
+    auto shut = Sprite::Create(Texture::Create(4, 4), "Eyes/Shut");
+    engine.Sys<Resources>().RegisterSprite("Eyes/Shut", shut);
+    auto blink = Clip("blink", 1, false);
+    blink->AddTrack("Eye", AnimProperty::Sprite).SpriteKey(0.5f, "Eyes/Shut");
+    anim->AddState("Blink", blink);
+    anim->Play("Blink");
+    engine.RunFrames(31);
+    EXPECT_EQ(sr->sprite, shut);
 }
 
 TEST_F(AnimatorTest, SwitchedOffAnimatorNeitherMovesNorFiresAndResumesWhereItStopped) {
