@@ -10,7 +10,7 @@ case "${1:-}" in
   "") ;;
   --sanitize)
     build=build-asan
-    flags=(-DVOLTREX_SANITIZE=ON -DVOLTREX_BUILD_BENCH=OFF)
+    flags=(-DVOLTREX_SANITIZE=ON -DVOLTREX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1")
     # Leaks are reported, except inside the system's graphics, sound and bus libraries.
     export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
     export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
