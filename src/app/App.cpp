@@ -13,6 +13,7 @@
 #include "app/Autoplay.hpp"
 #include "app/Backend.hpp"
 #include "app/CommandLine.hpp"
+#include "app/GameHooks.hpp"
 #include "app/Screenshot.hpp"
 #include "app/Script.hpp"
 #include "app/ScriptDriver.hpp"
@@ -123,6 +124,7 @@ public:
         engine.SetPrefs(std::make_unique<engine::PrefsStore>((fs::path(dataDir_) / "prefs.db").string()));
 
         content::RegisterContent(engine);
+        const GameHooks hooks(engine);
         const std::string start = content::StartScene();
         engine::Debug::Log("Voltrex " + std::string(options_.headless ? "headless" : "window") + ", seed " +
                            std::to_string(seed_) + ", scene " + start);

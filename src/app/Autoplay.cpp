@@ -7,10 +7,20 @@ namespace app {
 
 namespace {
 constexpr double kSampleTapInterval = 1.0;  // seconds of loop time between taps
-}
+constexpr double kThinkSeconds = 1.0;       // loop seconds a player looks at a screen before tapping
+}  // namespace
 
 void Autoplay::Step() {
-    if (engine_.ActiveScene() == "Sample") PlaySample();
+    const std::string& scene = engine_.ActiveScene();
+    if (scene == "Sample") PlaySample();
+    // The consent pop-up, then past the intro; the map and the rest wait for their own routines.
+    if (scene == "Loader") TapWhenReady("ScreenLoader.StartLoading");
+    if (scene == "Intro") TapWhenReady("ScreenIntro.Skip");
+}
+
+void Autoplay::TapWhenReady(const std::string& binding) {
+    if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
+    if (TapButton(binding)) nextActionAt_ = engine_.unscaledTime() + kThinkSeconds;
 }
 
 void Autoplay::PlaySample() {

@@ -24,6 +24,8 @@ private:
     // no such active button on screen.
     bool TapButton(const std::string& binding);
     void PlaySample();
+    // Taps the button once the player has looked at the screen for a moment.
+    void TapWhenReady(const std::string& binding);
 
     engine::Engine& engine_;
     double nextActionAt_ = 1.0;  // loop time (s) of the next tap

@@ -159,11 +159,22 @@ std::string UsageText() {
 }
 
 std::string LanguageFromLocale(const std::string& locale) {
+    // The languages the game tells apart (it speaks Russian to all three of these); all else is English.
+    struct Known {
+        const char* code;
+        const char* name;
+    };
+    static constexpr Known kKnown[] = {{"ru", "Russian"}, {"uk", "Ukrainian"}, {"be", "Belarusian"}};
     std::string lower;
     for (char c : locale) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "ru" || lower == "russian") return "Russian";
-    if (lower.size() > 2 && lower.rfind("ru", 0) == 0 && (lower[2] == '_' || lower[2] == '-' || lower[2] == '.'))
-        return "Russian";
+    for (const Known& k : kKnown) {
+        std::string name = k.name;
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == k.code || lower == name) return k.name;
+        if (lower.size() > 2 && lower.rfind(k.code, 0) == 0 &&
+            (lower[2] == '_' || lower[2] == '-' || lower[2] == '.'))
+            return k.name;
+    }
     return "English";
 }
 

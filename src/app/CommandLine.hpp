@@ -38,7 +38,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args);
 // The text --help prints.
 std::string UsageText();
 
-// "Russian" for ru/ru_RU.UTF-8/ru-RU style values, "English" for everything else.
+// "Russian", "Ukrainian" or "Belarusian" for ru/uk/be values (also "ru_RU.UTF-8", "uk-UA", "be_BY" and
+// the names themselves), "English" for everything else.
 std::string LanguageFromLocale(const std::string& locale);
 // The device language from LC_ALL, LC_MESSAGES, LANG (first one set and not empty), as the C library
 // orders them.

@@ -1,12 +1,20 @@
 #include "content/Content.hpp"
 
 #include "content/SampleScene.hpp"
+#include "content/Scenes.hpp"
+#include "core/FpsLabel.hpp"
 
 namespace content {
 
-void RegisterContent(engine::Engine& engine) { RegisterSampleScene(engine); }
+void RegisterContent(engine::Engine& engine) {
+    RegisterScenes(engine);
+    // Kept for the engine's own checks; the game never goes there.
+    RegisterSampleScene(engine);
+    InstallFpsLabel(engine);
+}
 
-// The sample scene stands in until the game's own scenes exist.
-std::string StartScene() { return kSampleSceneName; }
+std::string StartScene() {
+    return kLoaderScene;
+}
 
 }  // namespace content

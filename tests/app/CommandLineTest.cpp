@@ -74,6 +74,9 @@ TEST(CommandLine, LocalesMapToTheGameLanguages) {
         {"ru", "Russian"},    {"RU", "Russian"},     {"ru_RU.UTF-8", "Russian"}, {"ru-RU", "Russian"},
         {"ru_UA", "Russian"}, {"en", "English"},     {"en_US.UTF-8", "English"}, {"C", "English"},
         {"de_DE", "English"}, {"rus", "English"},    {"", "English"},
+        {"uk", "Ukrainian"},  {"uk_UA.UTF-8", "Ukrainian"}, {"Ukrainian", "Ukrainian"},
+        {"be", "Belarusian"}, {"be-BY", "Belarusian"},      {"belarusian", "Belarusian"},
+        {"ukr", "English"},   {"bel", "English"},
     };
     for (const auto& [locale, language] : cases) EXPECT_EQ(app::LanguageFromLocale(locale), language) << locale;
 }

@@ -91,17 +91,20 @@ TEST_F(AppE2e, DumpStateHasEveryField) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     json d = Dump("d.json");
-    EXPECT_EQ(d["scene"], "Sample");
+    // A first launch waits in the loader for consent.
+    EXPECT_EQ(d["scene"], "Loader");
     EXPECT_NEAR(d["loopTime"].get<double>(), 1.0, 1e-6);
     EXPECT_NEAR(d["gameTime"].get<double>(), 1.0, 1e-6);
     EXPECT_EQ(d["timeScale"], 1.0);
-    EXPECT_TRUE(d["gm"].is_null());
+    ASSERT_TRUE(d["gm"].is_object());
+    EXPECT_EQ(d["gm"]["saveLabel"], "Dina_6");
     EXPECT_TRUE(d["battle"].is_null());
     EXPECT_EQ(d["notifications"], json::array());
     EXPECT_TRUE(d["prefs"].is_object());
-    EXPECT_EQ(d["buttons"], json::array({"TapButton:SampleScene.Tap"}));
+    EXPECT_EQ(d["buttons"],
+              json::array({"Accept:ScreenLoader.StartLoading", "PrivacyPolicy:GDPR.OnPrivacyPolicyClick"}));
     EXPECT_TRUE(d["log"].is_array());
-    EXPECT_TRUE(LogHas(d, "Voltrex headless, seed 1, scene Sample"));
+    EXPECT_TRUE(LogHas(d, "Voltrex headless, seed 1, scene Loader"));
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.db"));
     // Written through a temporary file that is gone afterwards.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);  // data, d.json
@@ -116,7 +119,8 @@ TEST_F(AppE2e, ScreenshotIsAPngOfTheScreen) {
 }
 
 TEST_F(AppE2e, SameSeedSameRunOtherSeedOtherSky) {
-    WriteText(dir / "s.txt", "wait 0.5\npress SampleScene.Tap\ntap 640 613\nwait 0.25\n");
+    // The privacy-policy button (no page configured: a warning per press) by binding and by a tap.
+    WriteText(dir / "s.txt", "wait 0.5\npress GDPR.OnPrivacyPolicyClick\ntap 640 567\nwait 0.25\n");
     auto run = [&](const std::string& seed, const std::string& tag) {
         RunResult r = RunVoltrex({"--headless", "--data-dir", At("data" + tag), "--seed", seed, "--script",
                                   At("s.txt"), "--dump-state", At(tag + ".json"), "--screenshot",
@@ -129,18 +133,22 @@ TEST_F(AppE2e, SameSeedSameRunOtherSeedOtherSky) {
     run("8", "c");
     EXPECT_EQ(ReadText(dir / "a.json"), ReadText(dir / "b.json"));
     EXPECT_EQ(ReadText(dir / "a.png"), ReadText(dir / "b.png"));
-    EXPECT_NE(ReadText(dir / "a.png"), ReadText(dir / "c.png"));  // the clouds are drawn from the seed
-    EXPECT_TRUE(LogHas(Dump("a.json"), "Taps: 2"));
+    EXPECT_NE(ReadText(dir / "a.png"), ReadText(dir / "c.png"));  // the loader's stars are drawn from the seed
+    const std::string warning = "warning: Privacy policy: no page is configured";
+    const json a = Dump("a.json");
+    int warnings = 0;
+    for (const auto& l : a["log"]) warnings += l.get<std::string>() == warning;
+    EXPECT_EQ(warnings, 2) << a["log"];
 }
 
-TEST_F(AppE2e, AutoplayTapsTheSampleButtonOnceASecond) {
+TEST_F(AppE2e, AutoplayAcceptsConsentAndSkipsTheIntro) {
     RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--autoplay", "--max-seconds", "3.5",
                               "--dump-state", At("d.json")},
                              dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     json d = Dump("d.json");
-    EXPECT_TRUE(LogHas(d, "Taps: 3")) << d["log"];
-    EXPECT_FALSE(LogHas(d, "Taps: 4"));
+    EXPECT_EQ(d["scene"], "Map") << d["log"];
+    EXPECT_EQ(d["prefs"]["gdpr_accept_qx"], 1);
 }
 
 TEST_F(AppE2e, HeadlessWithoutScriptOrLimitStopsAfterTenSeconds) {
@@ -197,13 +205,13 @@ TEST_F(AppE2e, SettingsSecretsAreNeverShown) {
 }
 
 TEST_F(AppE2e, WindowBackendRunsOnTheDummyDriver) {
-    WriteText(dir / "s.txt", "press TapButton\nwait 0.2\nquit\n");
+    WriteText(dir / "s.txt", "wait 0.1\npress Accept\nwait-scene Intro 2\nquit\n");
     RunResult r = RunVoltrex({"--data-dir", Data(), "--script", At("s.txt"), "--dump-state", At("d.json"),
                               "--screenshot", At("s.png")},
                              dir.path(), {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     json d = Dump("d.json");
-    EXPECT_TRUE(LogHas(d, "Taps: 1"));
+    EXPECT_EQ(d["scene"], "Intro");
     EXPECT_EQ(d["platform"]["screenWidth"], 1280);
     EXPECT_EQ(PngSize(ReadText(dir / "s.png")), std::make_pair(1280, 720));
 }

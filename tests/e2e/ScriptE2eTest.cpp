@@ -21,47 +21,56 @@ protected:
         return RunVoltrex(args, dir.path());
     }
     json Dump(const std::string& name) { return json::parse(ReadText(dir / name)); }
-    static bool LogHas(const json& dump, const std::string& line) {
-        for (const auto& l : dump["log"])
-            if (l == line) return true;
-        return false;
+    static int LogCount(const json& dump, const std::string& line) {
+        int n = 0;
+        for (const auto& l : dump["log"]) n += l == line;
+        return n;
     }
+    // A settings file with a privacy-policy page; the headless run only logs the pages it opens.
+    std::vector<std::string> PolicyConfig() {
+        WriteText(dir / "policy.json", R"({"privacyPolicyUrl": "https://voltrex.example/privacy"})");
+        return {"--config", (dir / "policy.json").string()};
+    }
+    static constexpr const char* kOpenPolicy = "open url https://voltrex.example/privacy";
 
     TempDir dir;
 };
 
 TEST_F(ScriptE2e, PressFindsTheButtonByBindingNameAndBoth) {
+    // The consent pop-up shows from the first frame on; its privacy-policy button stays after a press.
     const std::string d = (dir / "d.json").string();
-    RunResult r = RunScript("press SampleScene.Tap\npress TapButton\npress TapButton:SampleScene.Tap\ndump " + d +
-                            "\nquit\n");
+    RunResult r = RunScript("wait 0.1\npress GDPR.OnPrivacyPolicyClick\npress PrivacyPolicy\n"
+                            "press PrivacyPolicy:GDPR.OnPrivacyPolicyClick\ndump " + d + "\nquit\n",
+                            PolicyConfig());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    json dump = Dump("d.json");
-    EXPECT_TRUE(LogHas(dump, "Taps: 1"));
-    EXPECT_TRUE(LogHas(dump, "Taps: 2"));
-    EXPECT_TRUE(LogHas(dump, "Taps: 3"));
+    EXPECT_EQ(LogCount(Dump("d.json"), kOpenPolicy), 3);
 }
 
 TEST_F(ScriptE2e, EveryCommandRuns) {
-    // The button sits 380 reference units below the middle of a 1080-unit canvas: 640, 613 on 1280x720.
+    // The privacy-policy button sits 310 reference units below the middle of a 1080-unit canvas:
+    // 640, 567 on 1280x720.
+    std::vector<std::string> args = PolicyConfig();
     RunResult r = RunScript(
         "# all the commands\n"
         "wait 0.1\n"
-        "wait-scene Sample 1\n"
-        "call SampleScene.Tap\n"
+        "wait-scene Loader 1\n"
+        "call GDPR.OnPrivacyPolicyClick\n"
+        "set gm.scrap 77\n"
         "key Escape\n"
-        "tap 640 613\n"
+        "tap 640 567\n"
         "drag 100 100 300 200 0.2\n"
-        "drag 640 613 640 613 0\n"
+        "drag 640 567 640 567 0\n"
         "screenshot " + (dir / "shot.png").string() + "\n"
         "dump " + (dir / "d.json").string() + "\n"
         "quit\n"
-        "press NotReached\n");
+        "press NotReached\n",
+        args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     json dump = Dump("d.json");
     // The call, the tap, and the zero-length drag released over the button.
-    EXPECT_TRUE(LogHas(dump, "Taps: 3")) << dump["log"];
-    EXPECT_FALSE(LogHas(dump, "Taps: 4"));
+    EXPECT_EQ(LogCount(dump, kOpenPolicy), 3) << dump["log"];
+    EXPECT_EQ(dump["gm"]["scrap"], 77);
     EXPECT_EQ(ReadText(dir / "shot.png").substr(1, 3), "PNG");
     EXPECT_GT(dump["loopTime"].get<double>(), 0.3);
 }
@@ -74,8 +83,9 @@ TEST_F(ScriptE2e, FailingCommandsExitWithCodeThreeAndOneLine) {
     const std::vector<Case> cases = {
         {"wait 0.1\njump 3\n", "2: jump 3: unknown command 'jump'"},
         {"wait 0.1\n\npress Nothing.Here\n", "3: press Nothing.Here: no active button"},
-        {"wait-scene Battle 0.5\n", "1: wait-scene Battle 0.5: timed out; the scene is 'Sample'"},
-        {"set gm.x 1\n", "1: set gm.x 1: no game state to set"},
+        {"wait-scene Battle 0.5\n", "1: wait-scene Battle 0.5: timed out; the scene is 'Loader'"},
+        {"set gm.x 1\n", "1: set gm.x 1: GameManager has no field 'x'"},
+        {"set nobody.x 1\n", "1: set nobody.x 1: no game state to set under 'nobody'"},
         {"call Nobody.Home\n", "1: call Nobody.Home: no active component publishes Nobody.Home"},
         {"screenshot /nonexistent/dir/s.png\n", "1: screenshot /nonexistent/dir/s.png: cannot write screenshot"},
         {"dump /nonexistent/dir/d.json\n", "1: dump /nonexistent/dir/d.json: cannot write"},
@@ -108,7 +118,7 @@ TEST_F(ScriptE2e, ScriptEndEndsAHeadlessRunAndMaxSecondsOutlastsIt) {
 }
 
 TEST_F(ScriptE2e, NameAndBindingMustBothMatch) {
-    RunResult r = RunScript("press TapButton:Other.Op\n");
+    RunResult r = RunScript("wait 0.1\npress PrivacyPolicy:ScreenLoader.StartLoading\n");
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("no active button"), std::string::npos) << r.err;
 }

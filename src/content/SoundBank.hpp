@@ -1,0 +1,20 @@
+#pragma once
+// The game's sound clips, synthesized in code (16-bit PCM, 44100 Hz, mono): the clip list of the
+// sound object, indexed by sound number. 0 is the battle music and 1 the map music (both made to
+// loop seamlessly), the rest are effects; each clip is named by its number and purpose
+// ("17_enemy_destroyed"). Numbers without a use of their own hold a short generic blip
+// ("10_spare") so a template configured with one still sounds.
+#include <memory>
+#include <vector>
+
+#include "engine/Audio.hpp"
+
+namespace content {
+
+inline constexpr int kSoundBankSize = 50;  // sound numbers 0..49
+
+// Built on the first call (a few tens of milliseconds) and shared afterwards: every call returns the
+// same clips. Deterministic: the same samples on every run.
+std::vector<std::shared_ptr<engine::AudioClip>> BuildSoundBank();
+
+}  // namespace content

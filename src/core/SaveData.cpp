@@ -1,0 +1,156 @@
+// The save: every progress field of GameManager as keys of the preference store.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "core/GameManager.hpp"
+#include "engine/Log.hpp"
+#include "engine/PrefsStore.hpp"
+
+namespace {
+
+constexpr const char* kLabelKey = "saveLabel";
+constexpr const char* kConsentKey = "gdpr_accept_qx";
+constexpr const char* kAdTimeKey = "LastRandomItemAdWatched";
+constexpr const char* kAdTimeLocalKey = "LastRandomItemAdWatchedLocal";
+constexpr float kDefaultVolume = 0.4f;
+
+std::string CellKey(const char* prefix, int index) {
+    return prefix + std::to_string(index);
+}
+
+void WarnCorrected(const std::string& key, const std::string& stored, const std::string& used) {
+    engine::Debug::LogWarning("Save: key '" + key + "' held " + stored + ", using " + used);
+}
+
+// A hand-edited or damaged store may hold values the game would index out of range; those are
+// corrected here with a warning, every valid value loads exactly as written.
+int ReadInt(const engine::PrefsStore& prefs, const std::string& key, int lo, int hi) {
+    const int v = prefs.GetInt(key, 0);
+    const int fixed = std::clamp(v, lo, hi);
+    if (fixed != v) WarnCorrected(key, std::to_string(v), std::to_string(fixed));
+    return fixed;
+}
+
+int ReadNonNegative(const engine::PrefsStore& prefs, const std::string& key) {
+    const int v = prefs.GetInt(key, 0);
+    if (v >= 0) return v;
+    WarnCorrected(key, std::to_string(v), "0");
+    return 0;
+}
+
+float ReadVolume(const engine::PrefsStore& prefs, const std::string& key) {
+    const float v = prefs.GetFloat(key, 0.0f);
+    const float fixed = std::isnan(v) ? kDefaultVolume : std::clamp(v, 0.0f, 1.0f);
+    if (fixed != v) WarnCorrected(key, std::to_string(v), std::to_string(fixed));
+    return fixed;
+}
+
+// A craft cell is empty (-1) or an item id; anything else becomes an empty cell. A missing key
+// still reads 0, an item 0, as it always has.
+int ReadCell(const engine::PrefsStore& prefs, const std::string& key) {
+    const int v = prefs.GetInt(key, 0);
+    if (v >= -1 && v < GameManager::kItemIds) return v;
+    WarnCorrected(key, std::to_string(v), "-1");
+    return -1;
+}
+
+// -1 locked, else a level 0..19; punch and speed attack (slots 0 and 1) can never be locked.
+int ReadSpellLevel(const engine::PrefsStore& prefs, int slot) {
+    const std::string key = CellKey("spell_levels_arr", slot);
+    const int v = prefs.GetInt(key, 0);
+    const int lowest = slot < 2 ? 0 : -1;
+    const int fixed = std::clamp(v, lowest, GameManager::kMaxSpellLevel);
+    if (fixed != v) WarnCorrected(key, std::to_string(v), std::to_string(fixed));
+    return fixed;
+}
+
+// The ad times are stored as text; only a plain decimal number that fits 32 bits is accepted
+// (no sign, no spaces), anything else reads as 0.
+uint32_t ReadAdTime(const engine::PrefsStore& prefs, const std::string& key) {
+    if (!prefs.HasKey(key)) return 0;
+    const std::string text = prefs.GetString(key, "0");
+    uint32_t value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const bool digitsOnly =
+        !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digitsOnly) {
+        auto [ptr, ec] = std::from_chars(first, last, value);
+        if (ec == std::errc() && ptr == last) return value;
+    }
+    WarnCorrected(key, "'" + text + "'", "0");
+    return 0;
+}
+
+}  // namespace
+
+void GameManager::Init_Data() {
+    engine::PrefsStore& prefs = engine().prefs();
+    if (prefs.HasKey(kLabelKey) && prefs.GetString(kLabelKey) == saveLabel) {
+        LoadData();
+        return;
+    }
+    // No save, or one of an older format: start fresh and replace it completely.
+    Init_vars();
+    SaveData();
+}
+
+void GameManager::LoadData() {
+    const engine::PrefsStore& prefs = engine().prefs();
+    soundVolume = ReadVolume(prefs, "soundVolume");
+    musVolume = ReadVolume(prefs, "musVolume");
+
+    scrap = ReadNonNegative(prefs, "scrap");
+    curStage = ReadInt(prefs, "curStage", 0, kStages);
+    helmet_id = ReadInt(prefs, "helmet_id", 0, kItemIds - 1);
+    weapon_id = ReadInt(prefs, "weapon_id", 0, kItemIds - 1);
+    armor_id = ReadInt(prefs, "armor_id", 0, kItemIds - 1);
+    kills = ReadNonNegative(prefs, "kills");
+    box = ReadInt(prefs, "box", 0, 1);
+
+    askedForAndroidReview = prefs.GetInt(ASKED_FOR_REVIEW_KEY, 0) == 1;
+
+    for (int j = 0; j < kSpellSlots; ++j) spell_levels_arr[j] = ReadSpellLevel(prefs, j);
+    for (int i = 0; i < kBoardCells; ++i) {
+        helmetArr[i] = ReadCell(prefs, CellKey("helmetArr", i));
+        armorArr[i] = ReadCell(prefs, CellKey("armorArr", i));
+        weaponArr[i] = ReadCell(prefs, CellKey("weaponArr", i));
+    }
+
+    lastTimeWhenRandomItemAdWasShown = ReadAdTime(prefs, kAdTimeKey);
+    lastTimeWhenRandomItemAdWasShownLocal = ReadAdTime(prefs, kAdTimeLocalKey);
+}
+
+void GameManager::SaveData() {
+    engine::PrefsStore& prefs = engine().prefs();
+    prefs.DeleteAll();
+    prefs.SetString(kLabelKey, saveLabel);
+    prefs.SetFloat("soundVolume", soundVolume);
+    prefs.SetFloat("musVolume", musVolume);
+    prefs.SetInt("scrap", scrap);
+    prefs.SetInt("curStage", curStage);
+    prefs.SetInt("helmet_id", helmet_id);
+    prefs.SetInt("weapon_id", weapon_id);
+    prefs.SetInt("armor_id", armor_id);
+    prefs.SetInt("kills", kills);
+    prefs.SetInt("box", box);
+    prefs.SetInt(ASKED_FOR_REVIEW_KEY, askedForAndroidReview ? 1 : 0);
+    // The store was just cleared, so the consent given at start-up is written again.
+    prefs.SetInt(kConsentKey, 1);
+    for (int j = 0; j < kSpellSlots; ++j) prefs.SetInt(CellKey("spell_levels_arr", j), spell_levels_arr[j]);
+    for (int i = 0; i < kBoardCells; ++i) {
+        prefs.SetInt(CellKey("helmetArr", i), helmetArr[i]);
+        prefs.SetInt(CellKey("armorArr", i), armorArr[i]);
+        prefs.SetInt(CellKey("weaponArr", i), weaponArr[i]);
+    }
+    prefs.SetString(kAdTimeKey, std::to_string(lastTimeWhenRandomItemAdWasShown));
+    prefs.SetString(kAdTimeLocalKey, std::to_string(lastTimeWhenRandomItemAdWasShownLocal));
+    prefs.Save();
+}
+
+void GameManager::Reset_Data() {
+    Init_vars();
+    SaveData();
+}

@@ -1,0 +1,28 @@
+#include "screens/ScreenCraft.hpp"
+
+#include "core/GameManager.hpp"
+#include "core/SoundManager.hpp"
+#include "screens/GameStateCheck.hpp"
+
+const engine::OpTable* ScreenCraft::GetOps() const {
+    static const engine::OpTable ops = {{"Quit", engine::Op(&ScreenCraft::Quit)}};
+    return &ops;
+}
+
+void ScreenCraft::Awake() {
+    // Taken now as well as on the first frame: a press can arrive before the first frame runs.
+    if (RequireGameState(*this)) GM = GameManager::instance;
+}
+
+void ScreenCraft::Start() {
+    GM = GameManager::instance;
+}
+
+void ScreenCraft::Quit() {
+    GameManager* gm = GM.get();
+    if (isBlock || !gm) return;
+    isBlock = true;
+    gm->SaveData();
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(25);
+    gm->TransitionToScene("Map", 0.1f, false);
+}

@@ -1,0 +1,28 @@
+#include "screens/ScreenUpgrade.hpp"
+
+#include "core/GameManager.hpp"
+#include "core/SoundManager.hpp"
+#include "screens/GameStateCheck.hpp"
+
+const engine::OpTable* ScreenUpgrade::GetOps() const {
+    static const engine::OpTable ops = {{"Back", engine::Op(&ScreenUpgrade::Back)}};
+    return &ops;
+}
+
+void ScreenUpgrade::Awake() {
+    // Taken now as well as on the first frame: a press can arrive before the first frame runs.
+    if (RequireGameState(*this)) GM = GameManager::instance;
+}
+
+void ScreenUpgrade::Start() {
+    GM = GameManager::instance;
+}
+
+void ScreenUpgrade::Back() {
+    GameManager* gm = GM.get();
+    if (isBlock || !gm) return;
+    isBlock = true;
+    gm->SaveData();
+    gm->TransitionToScene("Map", 0.1f, false);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(25);
+}

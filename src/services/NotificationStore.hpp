@@ -1,0 +1,65 @@
+#pragma once
+// The desktop stand-in for the device's local notification service: channels and the notifications
+// waiting to fire, kept in <data-dir>/notifications.json so a later run (and a test) sees what an
+// earlier one scheduled. Nothing is ever shown on the desktop; a notification stays pending until it
+// is cancelled. With no data directory the store lives in memory only.
+//
+// Every change rewrites the file through a temporary file and a rename, so a reader never sees half
+// a store. A broken file is moved aside (to notifications.json.corrupt) and the store starts empty.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.hpp"
+
+struct NotificationChannel {
+    std::string id;
+    std::string name;
+    std::string description;
+    int importance = 3;  // the platform's levels; 3 = default
+};
+
+struct LocalNotification {
+    int id = 0;
+    std::string channel;
+    std::string title;
+    std::string text;
+    int64_t fireTime = 0;  // Unix time, seconds
+    std::string smallIcon;
+    std::string largeIcon;
+};
+
+class NotificationStore final : public engine::Subsystem {
+public:
+    static constexpr const char* kFileName = "notifications.json";
+
+    // Reads the store of engine.platform().dataDir as it is at this moment.
+    explicit NotificationStore(engine::Engine& e);
+
+    // Registering a channel id again replaces its properties.
+    void RegisterChannel(const NotificationChannel& channel);
+    // Schedules `n` under its id; a pending notification with the same id is replaced.
+    void Send(const LocalNotification& n);
+    // Drops the pending notification with this id, if any.
+    void Cancel(int id);
+
+    // Pending notifications in the order they were sent.
+    const std::vector<LocalNotification>& Pending() const { return pending_; }
+    const std::vector<NotificationChannel>& Channels() const { return channels_; }
+    // How many RegisterChannel calls this run made (a channel registered twice counts twice).
+    int channelRegistrations() const { return channelRegistrations_; }
+    // The file path; empty when the store is memory-only.
+    const std::string& Path() const { return path_; }
+
+    // The pending list as JSON text: [{"id", "channel", "title", "text", "fireTime"}, ...].
+    std::string PendingJson() const;
+
+private:
+    void Load();
+    void Write() const;
+
+    std::string path_;
+    std::vector<NotificationChannel> channels_;
+    std::vector<LocalNotification> pending_;
+    int channelRegistrations_ = 0;
+};

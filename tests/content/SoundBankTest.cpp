@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "content/SoundBank.hpp"
+#include "content/SoundManagerPrefab.hpp"
+#include "core/SoundManager.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+
+using namespace engine;
+
+namespace {
+
+// Every sound number the game plays.
+const int kUsedNumbers[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 17, 18, 19, 22, 24,
+                            25, 26, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37, 40, 43, 44, 46, 47, 48, 49};
+
+TEST(SoundBank, EveryUsedNumberHasItsOwnClip) {
+    const auto bank = content::BuildSoundBank();
+    ASSERT_EQ(bank.size(), static_cast<size_t>(content::kSoundBankSize));
+    for (int n : kUsedNumbers) {
+        const auto& clip = bank[n];
+        ASSERT_TRUE(clip) << n;
+        EXPECT_GT(clip->sampleFrames(), 0u) << n;
+        EXPECT_EQ(clip->channels(), 1) << n;
+        EXPECT_EQ(clip->frequency(), 44100) << n;
+        EXPECT_EQ(clip->name().rfind(std::to_string(n) + "_", 0), 0u) << clip->name();
+        EXPECT_EQ(clip->name().find("spare"), std::string::npos) << clip->name();
+        for (int m : kUsedNumbers) {
+            if (m >= n) break;
+            EXPECT_NE(bank[m]->samples(), clip->samples()) << m << " and " << n;
+        }
+    }
+}
+
+TEST(SoundBank, EveryNumberHasADistinctlyNamedClip) {
+    std::set<std::string> names;
+    for (const auto& clip : content::BuildSoundBank()) {
+        ASSERT_TRUE(clip);
+        names.insert(clip->name());
+    }
+    EXPECT_EQ(names.size(), static_cast<size_t>(content::kSoundBankSize));
+}
+
+TEST(SoundBank, MusicTracksAreLongLoops) {
+    const auto bank = content::BuildSoundBank();
+    EXPECT_EQ(bank[0]->name(), "0_battle_music");
+    EXPECT_EQ(bank[1]->name(), "1_map_music");
+    for (int n : {0, 1}) {
+        EXPECT_GT(bank[n]->length(), 4.0) << n;
+        EXPECT_LT(bank[n]->length(), 16.5) << n;
+    }
+}
+
+TEST(SoundBank, ClipsAreAudibleAndStayBelowFullScale) {
+    for (const auto& clip : content::BuildSoundBank()) {
+        int peak = 0;
+        for (int16_t s : clip->samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_LT(peak, 32767) << clip->name();
+        EXPECT_GT(peak, 8000) << clip->name();
+    }
+}
+
+TEST(SoundBank, IsBuiltOnceAndShared) {
+    const auto a = content::BuildSoundBank();
+    const auto b = content::BuildSoundBank();
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].get(), b[i].get()) << i;
+}
+
+TEST(SoundManagerPrefab, WiresTheChannelsAndTheClips) {
+    Debug::SetEcho(false);
+    Engine engine;
+    GameObject* go = engine.Instantiate(content::SoundManagerPrefab());
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->name, "SoundManager");
+    auto* sm = go->GetComponent<SoundManager>();
+    ASSERT_NE(sm, nullptr);
+    EXPECT_EQ(SoundManager::instance, sm);
+
+    const std::pair<const char*, Ref<AudioSource>> channels[] = {
+        {"Music", sm->musicSource},   {"Channel_1", sm->channel_1}, {"Channel_2", sm->channel_2},
+        {"Channel_3", sm->channel_3}, {"Channel_4", sm->channel_4}, {"Super", sm->super_channel}};
+    for (const auto& [name, ref] : channels) {
+        GameObject* child = go->transform.Find(name);
+        ASSERT_NE(child, nullptr) << name;
+        EXPECT_EQ(ref.get(), child->GetComponent<AudioSource>()) << name;
+    }
+    EXPECT_TRUE(sm->musicSource->loop);
+    EXPECT_FALSE(sm->channel_1->loop);
+    EXPECT_EQ(sm->audioArr, content::BuildSoundBank());
+
+    sm->PlayMusic(1);
+    sm->Click();
+    const auto& events = engine.Sys<AudioSystem>().Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].source + ":" + events[0].clip, "Music:1_map_music");
+    EXPECT_EQ(events[1].source + ":" + events[1].clip, "Channel_1:12_click");
+}
+
+}  // namespace

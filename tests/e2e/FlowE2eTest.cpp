@@ -1,0 +1,126 @@
+// The real binary walks the scene table: consent, intro, map, craft and back, a whole stage of battle
+// levels, and a second launch that remembers consent and goes straight to the map.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "RunVoltrex.hpp"
+
+namespace {
+
+using nlohmann::json;
+using namespace e2e;
+
+// Every key one save writes.
+std::set<std::string> SaveKeys() {
+    std::set<std::string> keys = {"saveLabel",
+                                  "soundVolume",
+                                  "musVolume",
+                                  "scrap",
+                                  "curStage",
+                                  "helmet_id",
+                                  "weapon_id",
+                                  "armor_id",
+                                  "kills",
+                                  "box",
+                                  "ASKED_FOR_ANDROID_REVIEW",
+                                  "gdpr_accept_qx",
+                                  "LastRandomItemAdWatched",
+                                  "LastRandomItemAdWatchedLocal"};
+    for (int i = 0; i < 10; ++i) keys.insert("spell_levels_arr" + std::to_string(i));
+    for (int i = 0; i < 25; ++i)
+        for (const char* arr : {"helmetArr", "armorArr", "weaponArr"}) keys.insert(arr + std::to_string(i));
+    return keys;
+}
+
+bool Has(const json& list, const std::string& value) {
+    for (const auto& v : list)
+        if (v.get<std::string>() == value) return true;
+    return false;
+}
+
+class FlowE2e : public ::testing::Test {
+protected:
+    RunResult Play(const std::string& name, const std::string& script) {
+        WriteText(dir / name, script);
+        return RunVoltrex(
+            {"--headless", "--data-dir", (dir / "data").string(), "--script", (dir / name).string()},
+            dir.path());
+    }
+    json Dump(const std::string& name) const { return json::parse(ReadText(dir / name)); }
+    std::string At(const std::string& name) const { return (dir / name).string(); }
+
+    TempDir dir;
+};
+
+TEST_F(FlowE2e, FromConsentThroughAStageAndBackWithoutAskingAgain) {
+    // A battle level is won once the fade into it is over; the next level is the same scene again.
+    std::string winLevel = "wait 1.2\npress BattlePlaceholder.Win\n";
+    std::string first =
+        "wait 0.1\n"
+        "dump " +
+        At("consent.json") +
+        "\n"
+        "press ScreenLoader.StartLoading\n"
+        "wait-scene Intro 3\n"
+        "press ScreenIntro.Skip\n"
+        "wait-scene Map 3\n"
+        "press ScreenMap.Craft\n"
+        "wait-scene Craft 3\n"
+        "press ScreenCraft.Quit\n"
+        "wait-scene Map 3\n"
+        "press ScreenMap.Attack\n"
+        "wait-scene Battle 5\n";
+    for (int level = 0; level < 5; ++level) first += winLevel;
+    first +=
+        "wait-scene Map 3\n"
+        "wait 0.5\n"
+        "dump " +
+        At("map.json") +
+        "\n"
+        "set gm.curStage 3\n"
+        "call GameManager.SaveData\n";
+    RunResult r = Play("first.txt", first);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    const json consent = Dump("consent.json");
+    EXPECT_EQ(consent["scene"], "Loader");
+    EXPECT_TRUE(Has(consent["buttons"], "Accept:ScreenLoader.StartLoading"));
+
+    const json map = Dump("map.json");
+    EXPECT_EQ(map["scene"], "Map");
+    EXPECT_EQ(map["gm"]["curStage"], 1);  // the five levels of stage 1 were won
+    EXPECT_EQ(map["gm"]["curLevel"], 0);
+    EXPECT_TRUE(Has(map["log"], "Ads are not available yet: interstitial 'fight_to_map_inter' not shown"));
+    std::set<std::string> keys;
+    for (const auto& [key, value] : map["prefs"].items()) keys.insert(key);
+    EXPECT_EQ(keys, SaveKeys());
+    EXPECT_EQ(map["prefs"]["saveLabel"], "Dina_6");
+    EXPECT_EQ(map["prefs"]["gdpr_accept_qx"], 1);
+    EXPECT_EQ(map["prefs"]["curStage"], 1);
+    // The map scheduled the two reminders.
+    ASSERT_EQ(map["notifications"].size(), 2u);
+    EXPECT_EQ(map["notifications"][0]["id"], 1);
+    EXPECT_EQ(map["notifications"][1]["id"], 2);
+
+    r = Play("second.txt",
+             "wait 0.1\n"
+             "dump " +
+                 At("start.json") +
+                 "\n"
+                 "wait-scene Map 3\n"
+                 "wait 0.1\n"
+                 "dump " +
+                 At("again.json") + "\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json start = Dump("start.json");
+    EXPECT_EQ(start["scene"], "Loader");
+    EXPECT_EQ(start["buttons"], json::array());        // no consent pop-up
+    EXPECT_EQ(start["notifications"], json::array());  // the reminders of the last run were cleared
+    const json again = Dump("again.json");
+    EXPECT_EQ(again["gm"]["curStage"], 3);
+    EXPECT_EQ(again["notifications"].size(), 2u);
+}
+
+}  // namespace
