@@ -2,12 +2,15 @@
 
 #include "app/Buttons.hpp"
 #include "engine/Engine.hpp"
+#include "engine/UI.hpp"
+#include "player/ActionBtnBase.hpp"
 
 namespace app {
 
 namespace {
 constexpr double kSampleTapInterval = 1.0;  // seconds of loop time between taps
 constexpr double kThinkSeconds = 1.0;       // loop seconds a player looks at a screen before tapping
+constexpr double kReactSeconds = 0.2;       // loop seconds between two taps in a battle
 }  // namespace
 
 void Autoplay::Step() {
@@ -16,6 +19,32 @@ void Autoplay::Step() {
     // The consent pop-up, then past the intro; the map and the rest wait for their own routines.
     if (scene == "Loader") TapWhenReady("ScreenLoader.StartLoading");
     if (scene == "Intro") TapWhenReady("ScreenIntro.Skip");
+    // From the map straight into the next battle; after a defeat this is the try again.
+    if (scene == "Map") TapWhenReady("ScreenMap.Attack");
+    if (scene == "Battle") PlayBattle();
+    if (scene == "Final") TapWhenReady("ScreenFinal.ToMap");
+    // The last battle is still a placeholder screen: win its levels one by one.
+    if (scene == "LastBattle") TapWhenReady("BattlePlaceholder.Win");
+}
+
+void Autoplay::PlayBattle() {
+    if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
+    // A pause screen (focus lost, a stray Escape) is answered with Continue.
+    if (TapButton("ScreenPause.PressContinue")) {
+        nextActionAt_ = engine_.unscaledTime() + kReactSeconds;
+        return;
+    }
+    // Every action button whose reload is over, as a player hammering ready buttons would.
+    for (const ButtonEntry& entry : ActiveButtons(engine_)) {
+        if (entry.binding != "ActionBtnBase.Action" || !entry.button) continue;
+        auto* action = entry.button->gameObject().GetComponent<ActionBtnBase>();
+        if (!action) action = entry.button->gameObject().GetComponentInChildren<ActionBtnBase>(true);
+        if (!action || !action->isAvaliable) continue;
+        if (TapEntry(entry)) {
+            nextActionAt_ = engine_.unscaledTime() + kReactSeconds;
+            return;
+        }
+    }
 }
 
 void Autoplay::TapWhenReady(const std::string& binding) {
@@ -30,17 +59,19 @@ void Autoplay::PlaySample() {
 }
 
 bool Autoplay::TapButton(const std::string& binding) {
-    for (const ButtonEntry& entry : ActiveButtons(engine_)) {
-        if (entry.binding != binding || !entry.button) continue;
-        engine::Vec2 centre;
-        if (!ButtonScreenCenter(engine_, *entry.button.get(), centre)) continue;
-        engine_.input().QueuePointerMove(centre);
-        engine_.input().QueuePointerDown(centre);
-        engine_.input().QueuePointerUp(centre);
-        ++taps_;
-        return true;
-    }
+    for (const ButtonEntry& entry : ActiveButtons(engine_))
+        if (entry.binding == binding && entry.button && TapEntry(entry)) return true;
     return false;
+}
+
+bool Autoplay::TapEntry(const ButtonEntry& entry) {
+    engine::Vec2 centre;
+    if (!ButtonScreenCenter(engine_, *entry.button.get(), centre)) return false;
+    engine_.input().QueuePointerMove(centre);
+    engine_.input().QueuePointerDown(centre);
+    engine_.input().QueuePointerUp(centre);
+    ++taps_;
+    return true;
 }
 
 }  // namespace app

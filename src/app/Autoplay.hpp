@@ -10,6 +10,8 @@ class Engine;
 
 namespace app {
 
+struct ButtonEntry;
+
 class Autoplay final {
 public:
     explicit Autoplay(engine::Engine& engine) : engine_(engine) {}
@@ -23,6 +25,9 @@ private:
     // Taps the button with this binding at the centre of its screen rectangle; false when there is
     // no such active button on screen.
     bool TapButton(const std::string& binding);
+    bool TapEntry(const ButtonEntry& entry);
+    // Presses every ready action button, and Continue on the pause screen.
+    void PlayBattle();
     void PlaySample();
     // Taps the button once the player has looked at the screen for a moment.
     void TapWhenReady(const std::string& binding);

@@ -1,12 +1,46 @@
 #include "app/GameHooks.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "app/ScriptDriver.hpp"
 #include "app/StateDump.hpp"
+#include "battle/LevelManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/GameManagerFields.hpp"
+#include "enemies/EnemyBase.hpp"
+#include "player/Player.hpp"
 #include "services/NotificationStore.hpp"
 
 namespace app {
+
+namespace {
+
+// The running battle as the game state sees it; null outside a battle.
+std::string BattleJson() {
+    const GameManager* gm = GameManager::instance;
+    const LevelManager* lm = gm ? gm->LM.get() : nullptr;
+    if (!lm) return "null";
+    nlohmann::json enemies = nlohmann::json::array();
+    for (const auto& ref : gm->enemyArr) {
+        const EnemyBase* e = ref.get();
+        if (!e) continue;
+        enemies.push_back({{"enemyId", e->enemyId},
+                           {"x", e->transform().position().x},
+                           {"curHp", e->curHp},
+                           {"isActive", e->isActive}});
+    }
+    nlohmann::json player = nullptr;
+    if (const Player* p = gm->player.get())
+        player = {{"x", p->transform().position().x},
+                  {"curHp", p->curHp},
+                  {"maxHp", p->maxHp},
+                  {"state", p->state}};
+    const nlohmann::json battle = {{"state", lm->state},       {"curEn", lm->curEn}, {"maxEn", lm->maxEn},
+                                   {"level_id", lm->level_id}, {"enemies", enemies}, {"player", player}};
+    return battle.dump();
+}
+
+}  // namespace
 
 GameHooks::GameHooks(engine::Engine& engine) {
     ScriptDriver::RegisterSetter("gm",
@@ -22,6 +56,7 @@ GameHooks::GameHooks(engine::Engine& engine) {
         const GameManager* gm = GameManager::instance;
         return gm ? GameManagerToJson(*gm) : std::string("null");
     });
+    StateDump::RegisterSection("battle", BattleJson);
     // The store reads its file on first use, so a run that never scheduled still shows what is pending.
     StateDump::RegisterSection("notifications",
                                [&engine] { return engine.Sys<NotificationStore>().PendingJson(); });
@@ -30,6 +65,7 @@ GameHooks::GameHooks(engine::Engine& engine) {
 GameHooks::~GameHooks() {
     ScriptDriver::UnregisterSetter("gm");
     StateDump::UnregisterSection("gm");
+    StateDump::UnregisterSection("battle");
     StateDump::UnregisterSection("notifications");
 }
 

@@ -99,9 +99,7 @@ void BuildMapScene(engine::Engine& e) {
     map->txt_2 = layout::ButtonLabel(boxes);
 }
 
-void BuildBattleScene(engine::Engine& e) {
-    BuildBattle(e, false);
-}
+// The last battle keeps the stand-in until it is built; "Battle" is BattleScene.cpp.
 void BuildLastBattleScene(engine::Engine& e) {
     BuildBattle(e, true);
 }

@@ -184,6 +184,11 @@ void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+// When the window gains or loses focus.
+void GameManager::OnApplicationFocus(bool focus) {
+    isFocus = focus;
+}
+
 void GameManager::Init_vars() {
     curStage = 0;
     box = 0;

@@ -55,6 +55,9 @@ public:
     // First frame: the save label and the language from the device.
     void Start() override;
     void OnDestroy() override;
+    // The window gained or lost focus: isFocus follows, so a battle pauses itself when the player
+    // switches away.
+    void OnApplicationFocus(bool focus) override;
 
     // ---- single instance and static members ----
     static GameManager* instance;
@@ -107,7 +110,7 @@ public:
     // ---- developer flags (not saved) ----
     bool isSecret = false;
     bool isGod = false;
-    bool isFocus = true;  // configured value; no game operation writes it
+    bool isFocus = true;  // follows the application focus
 
     // ---- tuning tables (rebuilt by Init_vars, never saved) ----
     std::vector<int> weapon_damages_arr;

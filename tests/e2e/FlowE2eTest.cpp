@@ -55,8 +55,9 @@ protected:
 };
 
 TEST_F(FlowE2e, FromConsentThroughAStageAndBackWithoutAskingAgain) {
-    // A battle level is won once the fade into it is over; the next level is the same scene again.
-    std::string winLevel = "wait 1.2\npress BattlePlaceholder.Win\n";
+    // A battle level is finished once the fade into it is over, as its last kill would; the next
+    // level is the same scene again.
+    std::string winLevel = "wait 1.2\ncall LevelManager.NextStage\n";
     std::string first =
         "wait 0.1\n"
         "dump " +

@@ -60,11 +60,8 @@ TEST_F(ScreenTransitionsTest, ButtonsLeadWhereTheSceneFlowSays) {
         {"Upgrade", 4, 0, "ScreenUpgrade.Back", "Map", false, 4, 0},
         {"Boxes", 4, 0, "ScreenBoxes.Back", "Map", false, 4, 0},
         {"Final", 20, 0, "ScreenFinal.ToMap", "Map", true, 20, 0},
-        {"Battle", 2, 0, "BattlePlaceholder.Win", "Battle", false, 2, 1},
-        {"Battle", 2, 3, "BattlePlaceholder.Win", "Battle", false, 2, 4},
-        {"Battle", 2, 4, "BattlePlaceholder.Win", "Map", true, 3, 0},
-        {"Battle", 19, 4, "BattlePlaceholder.Win", "Final", false, 20, 0},
-        {"Battle", 2, 2, "BattlePlaceholder.Quit", "Map", true, 2, 2},
+        // Winning a level of "Battle" is the battle loop's own test (tests/battle).
+        {"Battle", 2, 2, "LevelManager.Quit", "Map", true, 2, 2},
         {"LastBattle", 20, 0, "BattlePlaceholder.Win", "LastBattle", false, 20, 1},
         {"LastBattle", 20, 8, "BattlePlaceholder.Win", "LastBattle", false, 20, 9},
         {"LastBattle", 20, 9, "BattlePlaceholder.Win", "Map", true, 20, 10},

@@ -1,0 +1,34 @@
+#pragma once
+// The battle scenery: four wide layers (sky, back, ground, front) hung below this object, dressed
+// for the map and kept under the camera; their textures scroll on their own (ScrollTexture).
+#include <string>
+
+#include "engine/Engine.hpp"
+#include "engine/Math.hpp"
+
+class GameManager;
+
+class BackGround final : public engine::Component {
+public:
+    const char* TypeName() const override { return "BackGround"; }
+
+    static constexpr int kMaps = 4;
+    // Materials are loaded from here: "Backgraunds/Sky_1" ...
+    static constexpr const char* kMaterialFolder = "Backgraunds/";
+
+    GameManager* GM = nullptr;
+    engine::Ref<engine::GameObject> camTrans;  // the battle camera
+    engine::Vec3 pos{0, 0, 0};                 // y and z of this object; x follows the camera
+    engine::Ref<engine::GameObject> sky, back, ground, front;
+
+    // Places and dresses the four layers for map 0..3; another value leaves them as they are.
+    void Init(int curMap);
+    // Every frame: under the camera.
+    void Update() override;
+
+private:
+    // Shows `layer`, puts it at `position` (relative to this object) with `scale` and gives its
+    // renderer the material "Backgraunds/<material>" (none when there is no such material).
+    void Dress(engine::GameObject* layer, engine::Vec3 position, engine::Vec3 scale,
+               const std::string& material);
+};

@@ -1,0 +1,53 @@
+#include "battle/Box.hpp"
+
+#include "engine/Graphics.hpp"
+#include "engine/Renderer2D.hpp"
+
+namespace {
+constexpr float kLaunchSpeed = 0.2f;  // world units per fixed step
+constexpr float kFirstBounce = 0.1f;  // world units per fixed step, halved at each landing
+constexpr float kRestBounce = 0.01f;  // at or below this the box stays down
+constexpr const char* kItemIcons[] = {"Icons_Helmet/h_", "Icons_Armor/a_", "Icons_Guns/g_"};
+}  // namespace
+
+const engine::OpTable* Box::GetOps() const {
+    static const engine::OpTable ops = {{"Free", engine::Op(&Box::Free)}};
+    return &ops;
+}
+
+void Box::StartFall(float ground, const std::string& layName) {
+    speedY = kLaunchSpeed;
+    groundY = ground;
+    jumpY = kFirstBounce;
+    posVec3 = transform().position();
+    if (auto* group = gameObject().GetComponent<engine::SortingGroup>()) group->sortingLayerName = layName;
+    InvokeFn([this] { Free(); }, kLifeSeconds, "Free");
+}
+
+void Box::Init(float ground, const std::string& layName, int type, int id) {
+    StartFall(ground, layName);
+    if (type < 0 || type > 2) return;  // another kind keeps the configured picture
+    if (auto* sr = sprite.get())
+        sr->sprite = engine().Sys<engine::Resources>().LoadSprite(kItemIcons[type] + std::to_string(id + 1));
+}
+
+void Chest::Init(float ground, const std::string& layName, int /*type*/, int /*id*/) {
+    StartFall(ground, layName);
+}
+
+void Box::Free() {
+    engine().Destroy(&gameObject());
+}
+
+void Box::FixedUpdate() {
+    if (!isMove) return;
+    speedY -= gravY;
+    posVec3.y += speedY;
+    if (posVec3.y < groundY) {
+        posVec3.y = groundY;
+        speedY = jumpY;
+        jumpY /= 2;
+        if (jumpY <= kRestBounce) isMove = false;
+    }
+    transform().SetPosition(posVec3);
+}

@@ -1,0 +1,455 @@
+#include "battle/LevelManager.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BackGround.hpp"
+#include "battle/Box.hpp"
+#include "battle/ProgressBar.hpp"
+#include "battle/ScreenPause.hpp"
+#include "core/GameManager.hpp"
+#include "core/SoundManager.hpp"
+#include "enemies/EnemyBase.hpp"
+#include "engine/Log.hpp"
+#include "player/Player.hpp"
+
+namespace {
+
+using Row = std::array<int, 5>;
+using Table = std::array<Row, 111>;
+
+constexpr int kLevelsPerStage = 5;
+constexpr int kMapRows = 25;         // five stages of five levels per map
+constexpr int kLastBattleRow = 100;  // rows 100..109: the ten levels of the last battle
+constexpr int kFinalStage = 20;
+constexpr int kMaxLoot = 10;              // drops per battle
+constexpr int kChestKills = 50;           // counted kills before the chest (it drops on the next one)
+constexpr int kFirstChestStage = 2;       // kills count toward a chest from the third stage on
+constexpr float kLootGroundBelow = 0.9f;  // world units from an enemy's position to its feet
+constexpr double kWaveStepSeconds = 0.03;
+constexpr double kBossStepSeconds = 0.5;
+constexpr float kNextStageDelay = 2.5f;  // seconds of game time after the last kill
+constexpr float kSlotWidth = 0.5f;       // world units between two entries of levelArr
+constexpr float kLineStep = -0.4f, kFirstLineY = -0.3f, kEnemyZ = 20;
+constexpr float kBattleAreaLead = 3;  // the battle starts when the player's x + this passes 0
+constexpr float kNoEnemy = 10000;
+constexpr float kShakeDecay = 0.01f;  // amplitude lost per frame
+constexpr float kShakeEnd = 0.001f;
+constexpr float kTransitionSeconds = 0.1f;
+constexpr int kWarningSound = 2;
+
+// Enemy counts of types 1..5 for the five stages of one map, level by level.
+// clang-format off
+constexpr std::array<Row, kMapRows> kMapLevels = {{
+    {3, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {8, 1, 0, 0, 0}, {8, 2, 0, 0, 0}, {8, 4, 0, 0, 0},
+    {10, 4, 0, 0, 0}, {8, 6, 0, 0, 0}, {6, 8, 0, 0, 0}, {6, 8, 1, 0, 0}, {4, 8, 2, 0, 0},
+    {5, 6, 1, 0, 0}, {4, 7, 1, 0, 0}, {4, 6, 2, 0, 0}, {4, 5, 3, 0, 0}, {4, 5, 6, 0, 0},
+    {5, 8, 2, 1, 0}, {2, 9, 1, 2, 0}, {3, 8, 2, 3, 0}, {4, 5, 3, 4, 0}, {5, 5, 5, 5, 0},
+    {2, 8, 2, 0, 0}, {1, 3, 1, 2, 0}, {0, 3, 2, 4, 0}, {0, 0, 5, 6, 0}, {0, 0, 0, 0, 1},
+}};
+// clang-format on
+constexpr Row kLaterMapsOpening = {6, 0, 0, 0, 0};  // the first level of maps 2..4
+// Each of types 1..4, no boss: the ten levels of the last battle.
+constexpr std::array<int, 10> kLastBattleCounts = {5, 6, 7, 8, 9, 10, 12, 15, 20, 30};
+constexpr Row kEndlessRow = {50, 50, 50, 50, 0};
+
+constexpr Table BuildEnData() {
+    Table t{};
+    for (int map = 0; map < 4; ++map)
+        for (int i = 0; i < kMapRows; ++i) t[map * kMapRows + i] = kMapLevels[i];
+    for (int map = 1; map < 4; ++map) t[map * kMapRows] = kLaterMapsOpening;
+    for (int i = 0; i < 10; ++i) {
+        const int n = kLastBattleCounts[i];
+        t[kLastBattleRow + i] = {n, n, n, n, 0};
+    }
+    t[kLastBattleRow + 10] = kEndlessRow;
+    return t;
+}
+
+}  // namespace
+
+const Table LevelManager::enData = BuildEnData();
+
+const engine::OpTable* LevelManager::GetOps() const {
+    static const engine::OpTable ops = {
+        {"Pause", engine::Op(&LevelManager::Pause)},
+        {"Continue", engine::Op(&LevelManager::Continue)},
+        {"Quit", engine::Op(&LevelManager::Quit)},
+        {"Shake", engine::Op(&LevelManager::Shake)},
+        {"UpdateProgres", engine::Op(&LevelManager::UpdateProgres)},
+        {"InitBoss", engine::Op(&LevelManager::InitBoss)},
+        {"Show_Warning", engine::Op(&LevelManager::Show_Warning)},
+        // For scripts and tests: finish the level as if its last enemy had just died.
+        {"NextStage", engine::Op(&LevelManager::NextStage)},
+    };
+    return &ops;
+}
+
+GameManager* LevelManager::State() {
+    GM = GameManager::instance;
+    return GM;
+}
+
+SoundManager* LevelManager::Sound() {
+    if (GameManager* gm = State())
+        if (SoundManager* sm = gm->SM.get()) return sm;
+    return SoundManager::instance;
+}
+
+// ------------------------------------------------------------------ set-up
+
+// When the scene is created: a battle started on its own goes to the loader instead.
+void LevelManager::Awake() {
+    if (!GameManager::instance) engine().LoadScene("Loader");
+}
+
+// First frame: the battle set-up, in this order.
+void LevelManager::Start() {
+    GameManager* gm = State();
+    if (!gm) return;  // the loader is on its way
+
+    InitAnalytics();
+    gm->LM = this;
+    gm->camPosX = 0;
+    if (SoundManager* sm = Sound()) sm->InitSound();
+    gm->enemyArr.clear();
+    gm->camPosX = 0;
+    gm->enPos = 0;
+    gm->newScrap = 0;
+    isShake = false;
+    isFollow = false;
+
+    level_id = gm->curLevel + gm->curStage * kLevelsPerStage;
+    InitKills();
+    InitProgressLine();
+    ReportLevelStart();
+    state = "Start";
+
+    camPos = {0, 0, -10};
+    transform().SetPosition(camPos);
+    SelectMap();
+    if (BackGround* bg = backGround.get()) bg->Init(gm->curMap);
+
+    Init_Loot();
+    GenerationLevel();
+    UpdateKills(0);
+    isPauseAvaliable = false;
+    loot_chance = 23;
+}
+
+void LevelManager::InitAnalytics() {
+    // The analytics and social-network services start here once they exist.
+}
+
+void LevelManager::ReportLevelStart() {
+    // Progression event "Start" with "Level " + curLevel goes here once analytics exist.
+}
+
+void LevelManager::SelectMap() {
+    GameManager* gm = State();
+    if (!gm) return;
+    if (gm->curStage < 5)
+        gm->curMap = 0;
+    else if (gm->curStage < 10)
+        gm->curMap = 1;
+    else if (gm->curStage < 15)
+        gm->curMap = 2;
+    else
+        gm->curMap = 3;
+}
+
+void LevelManager::InitProgressLine() {
+    GameManager* gm = State();
+    ProgressBar* bar = progress.get();
+    if (!gm || !bar) return;
+    const std::string title = gm->language == "RU" ? "Уровень " : "Stage ";
+    bar->Init(title + std::to_string(gm->curStage + 1) + "-" + std::to_string(gm->curLevel + 1));
+}
+
+void LevelManager::InitKills() {
+    if (engine::GameObject* k = kills.get()) k->SetActive(false);
+}
+
+void LevelManager::UpdateKills(int /*n*/) {}
+
+void LevelManager::Init_Loot() {
+    GameManager* gm = State();
+    if (!gm) return;
+    const int rows = static_cast<int>(gm->loot_boxesArr.size());
+    int stage = gm->curStage;
+    if (stage < 0 || stage >= rows) {
+        engine::Debug::LogWarning("LevelManager: no loot row for stage " + std::to_string(stage));
+        stage = std::clamp(stage, 0, rows - 1);
+    }
+    loot_arr = gm->loot_boxesArr[static_cast<size_t>(stage)];
+}
+
+void LevelManager::GenerationLevel() {
+    const int rows = static_cast<int>(enData.size());
+    if (level_id < 0 || level_id >= rows) {
+        // A save from elsewhere could point past the tables; play the nearest level instead.
+        engine::Debug::LogWarning("LevelManager: no level " + std::to_string(level_id));
+        level_id = std::clamp(level_id, 0, rows - 1);
+    }
+    engine::Random& random = engine().random();
+
+    std::vector<int> pool;
+    maxEn = 0;
+    for (int t = 1; t <= 5; ++t) {
+        const int count = enData[static_cast<size_t>(level_id)][static_cast<size_t>(t - 1)];
+        pool.insert(pool.end(), static_cast<size_t>(count), t);
+        maxEn += count;
+    }
+    curEn = 0;
+
+    levelArr.clear();
+    while (!pool.empty()) {
+        levelArr.insert(levelArr.end(), static_cast<size_t>(random.Range(1, 15)), 0);
+        const int index = random.Range(0, static_cast<int>(pool.size()) - 1);
+        levelArr.push_back(pool[static_cast<size_t>(index)]);
+        pool.erase(pool.begin() + index);
+    }
+    curCreateId = 0;
+    maxCreateId = static_cast<int>(levelArr.size());
+    posX = 15;
+
+    GameManager* gm = State();
+    const int stage = gm ? gm->curStage : 0;
+    const int map = gm ? gm->curMap : 0;
+    enemyGroup = stage > 19 ? 3 : map;
+    StartRoutine("CreateWave", CreateWave());
+}
+
+engine::Routine LevelManager::CreateWave() {
+    while (curCreateId < maxCreateId) {
+        const int t = levelArr[static_cast<size_t>(curCreateId)];
+        if (t != 0) {
+            curLine = lineArr[static_cast<size_t>(engine().random().Range(0, 11))];
+            pos = {posX + kSlotWidth * static_cast<float>(curCreateId),
+                   static_cast<float>(curLine) * kLineStep + kFirstLineY, kEnemyZ};
+            const size_t index = static_cast<size_t>(t + 5 * enemyGroup);
+            if (index < prefabsArr.size() && prefabsArr[index]) {
+                engine::GameObject* go = engine().Instantiate(prefabsArr[index], pos, 0);
+                if (auto* enemy = go ? go->GetComponent<EnemyBase>() : nullptr) enemy->Init(curLine, curNum);
+            } else {
+                engine::Debug::LogWarning("LevelManager: no enemy template " + std::to_string(index));
+            }
+        }
+        curCreateId += 1;
+        co_await engine::WaitForSeconds(kWaveStepSeconds);
+    }
+}
+
+// ------------------------------------------------------------------ the running battle
+
+// Every frame: camera follow, state changes and the enemies.
+void LevelManager::Update() {
+    GameManager* gm = State();
+    if (!gm) return;
+    gm->enPos = kNoEnemy;
+    gm->enHeight = 0;
+
+    if (isFollow) {
+        camPos.x = gm->camPosX;
+        if (!gm->isFocus && isPauseAvaliable) Pause();
+    }
+    transform().SetPosition(camPos);
+
+    Player* player = gm->player.get();
+    if (state == "Start") {
+        if (player && player->transform().position().x + kBattleAreaLead > 0) {
+            isFollow = true;
+            state = "Battle";
+            isPauseAvaliable = true;
+            player->ChangeState("Attack");
+        }
+        return;
+    }
+    if (state == "Battle") UpdateBattle();
+}
+
+void LevelManager::UpdateBattle() {
+    GameManager* gm = State();
+    if (!gm) return;
+    auto& enemies = gm->enemyArr;
+    // An enemy whose object went away without freeing itself no longer holds the level open.
+    std::erase_if(enemies, [](const engine::Ref<EnemyBase>& e) { return !e; });
+    if (!enemies.empty()) {
+        // From the end: an enemy may remove itself (only itself) while we walk.
+        for (size_t i = enemies.size(); i-- > 0;) {
+            if (i >= enemies.size()) continue;
+            if (EnemyBase* e = enemies[i].get()) e->UpdateData();
+        }
+        return;
+    }
+    Player* player = gm->player.get();
+    if (player && player->isDie) return;
+    if (player) player->ChangeState("Run");
+    state = "End";
+    StopRoutine("CreateWave");
+    isPauseAvaliable = false;
+    InvokeFn([this] { NextStage(); }, kNextStageDelay, "NextStage");
+}
+
+// After every frame: the camera shake.
+void LevelManager::LateUpdate() {
+    if (isShake) {
+        camPos.y = std::sin(ang) * ampletuda;
+        ang += 1;  // radians per frame
+        ampletuda -= kShakeDecay;
+        if (ampletuda < kShakeEnd) {
+            isShake = false;
+            camPos.y = 0;
+        }
+    }
+    transform().SetPosition(camPos);
+}
+
+void LevelManager::Shake(float angA) {
+    if (isShake) return;
+    ang = 0;
+    isShake = true;
+    ampletuda = angA;
+}
+
+void LevelManager::InitBoss() {
+    StartRoutine("Boss", Boss());
+}
+
+engine::Routine LevelManager::Boss() {
+    // Five flashes of the warning, then the boss bar takes the progress bar's place.
+    for (int step = 0; step < 10; ++step) {
+        if (step == 9) {
+            if (engine::GameObject* w = warning.get()) w->SetActive(false);
+            if (engine::GameObject* bar = bossHp.get()) bar->SetActive(true);
+            if (ProgressBar* p = progress.get()) p->gameObject().SetActive(false);
+        } else if (step % 2 == 0) {
+            Show_Warning();
+        } else if (engine::GameObject* w = warning.get()) {
+            w->SetActive(false);
+        }
+        co_await engine::WaitForSeconds(kBossStepSeconds);
+    }
+}
+
+void LevelManager::Show_Warning() {
+    if (engine::GameObject* w = warning.get()) w->SetActive(true);
+    if (SoundManager* sm = Sound()) sm->PlaySound(kWarningSound);
+}
+
+void LevelManager::UpdateProgres() {
+    curEn += 1;
+    if (ProgressBar* bar = progress.get())
+        bar->UpdateLine(maxEn > 0 ? static_cast<float>(curEn) / static_cast<float>(maxEn) : 1.f);
+}
+
+// ------------------------------------------------------------------ pause
+
+void LevelManager::Pause() {
+    if (isPause) return;
+    isPause = true;
+    if (engine::GameObject* b = back.get()) b->SetActive(true);
+    if (ScreenPause* screen = pauseScreen.get()) screen->Init();
+    if (SoundManager* sm = Sound()) sm->Click2();
+    engine().SetTimeScale(0);
+}
+
+void LevelManager::Continue() {
+    if (engine::GameObject* b = back.get()) b->SetActive(false);
+    if (ScreenPause* screen = pauseScreen.get()) screen->gameObject().SetActive(false);
+    engine().SetTimeScale(1);
+    isPause = false;
+}
+
+void LevelManager::Quit() {
+    engine().SetTimeScale(1);
+    CancelInvoke();  // a pending NextStage
+    state = "Stop";
+    GameManager* gm = State();
+    if (!gm) return;
+    if (Player* player = gm->player.get()) player->ChangeState("Back");
+    auto& enemies = gm->enemyArr;
+    for (size_t i = enemies.size(); i-- > 0;) {
+        if (i >= enemies.size()) continue;
+        if (EnemyBase* e = enemies[i].get()) e->Stop();
+    }
+    Results();
+}
+
+// ------------------------------------------------------------------ end of the battle
+
+void LevelManager::Results() {
+    if (isResult) return;
+    isResult = true;
+    if (GameManager* gm = State()) gm->lootFromBattle.clear();  // the items were stored as they dropped
+    ToMap();
+}
+
+void LevelManager::ToMap() {
+    isPauseAvaliable = false;
+    if (GameManager* gm = State()) gm->TransitionToScene("Map", kTransitionSeconds, true);
+}
+
+void LevelManager::NextStage() {
+    GameManager* gm = State();
+    if (!gm) return;
+    const bool stageDone = gm->curLevel == kLevelsPerStage - 1;
+    gm->curLevel += 1;
+    std::string target = "Battle";
+    if (stageDone) {
+        gm->curStage += 1;
+        gm->curLevel = 0;
+        gm->SaveData();
+        if (gm->curStage != kFinalStage) {
+            Results();
+            return;
+        }
+        target = "Final";
+    }
+    isPauseAvaliable = false;
+    gm->TransitionToScene(target, kTransitionSeconds, false);
+}
+
+// ------------------------------------------------------------------ loot
+
+void LevelManager::CheckLoot(engine::Vec3 pos, const std::string& layName) {
+    GameManager* gm = State();
+    if (!gm) return;
+    UpdateKills(1);
+    engine::Random& random = engine().random();
+    const int r = random.Range(0, 99);
+    const float ground = pos.y - kLootGroundBelow;
+
+    if (r < loot_chance && static_cast<int>(gm->lootFromBattle.size()) < kMaxLoot) {
+        const int id = loot_arr[static_cast<size_t>(random.Range(0, 9))];
+        const int kind = arrType[static_cast<size_t>(random.Range(0, 11))];
+        if (boxPrefab) {
+            if (engine::GameObject* go = engine().Instantiate(boxPrefab, pos, 0))
+                if (Box* box = go->GetComponent<Box>()) box->Init(ground, layName, kind, id);
+        }
+        gm->lootFromBattle.push_back({id, kind});
+        SaveLoot(id, kind == 0 ? gm->helmetArr : kind == 1 ? gm->armorArr : gm->weaponArr);
+    }
+
+    if (gm->box == 0 && gm->curStage >= kFirstChestStage) {
+        gm->kills += 1;
+        if (gm->kills > kChestKills) {
+            if (chestPrefab) {
+                if (engine::GameObject* go = engine().Instantiate(chestPrefab, pos, 0))
+                    if (Box* chest = go->GetComponent<Box>()) chest->Init(ground, layName, 0, 0);
+            }
+            gm->kills = 0;
+            gm->box = 1;
+        }
+    }
+}
+
+void LevelManager::SaveLoot(int id, std::array<int, 25>& arr) {
+    for (int& cell : arr) {
+        if (cell == -1) {
+            cell = id;
+            return;
+        }
+    }
+    // A full board loses the item.
+}

@@ -1,0 +1,65 @@
+#include "battle/ScreenPause.hpp"
+
+#include "battle/LevelManager.hpp"
+#include "core/GameManager.hpp"
+#include "core/SoundManager.hpp"
+#include "engine/UI.hpp"
+
+namespace {
+
+void SetText(const engine::Ref<engine::Text>& label, const char* text) {
+    if (auto* t = label.get()) t->text = text;
+}
+
+void Click2() {
+    if (SoundManager* sm = SoundManager::instance) sm->Click2();
+}
+
+LevelManager* Level() {
+    GameManager* gm = GameManager::instance;
+    return gm ? gm->LM.get() : nullptr;
+}
+
+}  // namespace
+
+const engine::OpTable* ScreenPause::GetOps() const {
+    static const engine::OpTable ops = {
+        {"Init", engine::Op(&ScreenPause::Init)},
+        {"Translate", engine::Op(&ScreenPause::Translate)},
+        {"PressContinue", engine::Op(&ScreenPause::PressContinue)},
+        {"PressQuit", engine::Op(&ScreenPause::PressQuit)},
+    };
+    return &ops;
+}
+
+void ScreenPause::Init() {
+    if (!GM) GM = GameManager::instance;
+    Translate();
+    gameObject().SetActive(true);
+    if (auto* panel = stats.get()) panel->SetActive(true);
+}
+
+void ScreenPause::Translate() {
+    // The Russian texts are in the single-byte form the game's font draws as Cyrillic.
+    GM = GameManager::instance;
+    if (!GM) return;
+    if (GM->language == "RU") {
+        SetText(txt_pause, "ÏÀÓÇÀ");
+        SetText(txt_continue, "Ïğîäîëæèòü");
+        SetText(txt_quit, "Âûõîä");
+    } else if (GM->language == "EN") {
+        SetText(txt_pause, "PAUSE");
+        SetText(txt_continue, "Continue");
+        SetText(txt_quit, "Quit");
+    }
+}
+
+void ScreenPause::PressContinue() {
+    Click2();
+    if (LevelManager* lm = Level()) lm->Continue();
+}
+
+void ScreenPause::PressQuit() {
+    Click2();
+    if (LevelManager* lm = Level()) lm->Quit();
+}

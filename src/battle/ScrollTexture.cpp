@@ -1,0 +1,19 @@
+#include "battle/ScrollTexture.hpp"
+
+#include "core/GameManager.hpp"
+#include "engine/Graphics.hpp"
+#include "engine/Renderer2D.hpp"
+
+void ScrollTexture::Start() {
+    GM = GameManager::instance;
+    if (auto* sr = gameObject().GetComponent<engine::SpriteRenderer>()) mat = sr->material;
+}
+
+void ScrollTexture::Update() {
+    // The layer may have been given its material after our first frame.
+    if (auto* sr = gameObject().GetComponent<engine::SpriteRenderer>()) mat = sr->material;
+    GM = GameManager::instance;
+    if (!GM || !mat || delay == 0) return;
+    offset.x = GM->camPosX / delay;
+    mat->textureOffset = {offset.x, 0};
+}

@@ -1,0 +1,197 @@
+// The "Battle" scene: the camera carrying the battle controller, the object pool, the scenery, the
+// dinosaur, and the HUD canvas (player HUD, progress bar, boss warning and bar, pause button) with
+// the pause screen above a dark backdrop.
+#include <string>
+
+#include "battle/BackGround.hpp"
+#include "battle/LevelManager.hpp"
+#include "battle/ProgressBar.hpp"
+#include "battle/ScreenPause.hpp"
+#include "battle/ScrollTexture.hpp"
+#include "content/EffectTemplates.hpp"
+#include "content/EnemyTemplates.hpp"
+#include "content/LootTemplates.hpp"
+#include "content/PlayerTemplate.hpp"
+#include "content/SceneryArt.hpp"
+#include "content/Scenes.hpp"
+#include "content/ScreenLayout.hpp"
+#include "core/CameraZoom.hpp"
+#include "engine/Graphics.hpp"
+#include "engine/Renderer2D.hpp"
+#include "engine/UI.hpp"
+#include "player/Player.hpp"
+#include "pool/ObjectPooler.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace UI = engine::UI;
+
+constexpr float kHudMargin = 40;  // reference units from the safe area's edges
+const Color kSkyFallback = Color::Rgb(40, 44, 60);
+
+// One scenery layer: drawn with its material over a 1 x 1 rectangle that BackGround scales, its
+// texture scrolling one repeat per `delay` units of camera travel.
+struct LayerSetup {
+    const char* name;
+    const char* sortingLayer;
+    int order;
+    float delay;  // world units; the ground's 23 keeps it fixed to the world (the layers are 23 wide)
+};
+constexpr LayerSetup kLayers[] = {
+    {"Sky", "Default", -40, 230},
+    {"Back", "Default", -30, 69},
+    {"Ground", "Default", -20, 23},
+    {"Front", "Layer_4", -100, 11.5f},  // in front of every line, behind the effects
+};
+
+GameObject* BuildLayer(engine::Engine& e, GameObject* parent, const LayerSetup& setup) {
+    GameObject* go = e.CreateObject(setup.name, parent);
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    sr->size = {1, 1};
+    sr->sortingLayerName = setup.sortingLayer;
+    sr->sortingOrder = setup.order;
+    go->AddComponent<ScrollTexture>()->delay = setup.delay;
+    go->SetActive(false);  // BackGround.Init shows it dressed for the map
+    return go;
+}
+
+BackGround* BuildScenery(engine::Engine& e, GameObject* camera) {
+    RegisterSceneryArt(e);
+    GameObject* root = e.CreateObject("BackGround");
+    auto* bg = root->AddComponent<BackGround>();
+    bg->camTrans = camera;
+    bg->sky = BuildLayer(e, root, kLayers[0]);
+    bg->back = BuildLayer(e, root, kLayers[1]);
+    bg->ground = BuildLayer(e, root, kLayers[2]);
+    bg->front = BuildLayer(e, root, kLayers[3]);
+    return bg;
+}
+
+// A rect filling its parent, with the platform's safe area applied.
+GameObject* SafePanel(GameObject* parent, const std::string& name) {
+    engine::RectTransform* rt = UI::CreateRect(parent, name);
+    rt->Stretch();
+    rt->gameObject().AddComponent<engine::SafeArea>();
+    return &rt->gameObject();
+}
+
+ProgressBar* BuildProgressBar(GameObject* panel) {
+    engine::RectTransform* rt = UI::CreateRect(panel, "Progress", {0, 0}, {700, 150});
+    layout::PinTo(rt, {0.5f, 1}, {0, -30});
+    GameObject* go = &rt->gameObject();
+    auto* bar = go->AddComponent<ProgressBar>();
+    // A dark plate keeps the title readable over bright skies and clouds.
+    UI::CreateImage(go, "TitleBack", Color::Rgb(16, 18, 26, 170), {0, 40}, {380, 70})->raycastTarget = false;
+    bar->stageTxt = layout::CreateLabel(go, "Title", "Stage 1-1", {0, 40}, {700, 70}, 54);
+    engine::Image* frame = UI::CreateImage(go, "Frame", Color::Rgb(16, 18, 26, 220), {0, -36}, {620, 56});
+    frame->raycastTarget = false;
+    engine::Image* fill = UI::CreateImage(go, "Line", Color::Rgb(96, 214, 92), {0, -36}, {604, 42});
+    fill->raycastTarget = false;
+    fill->fillAmount = 0;
+    bar->line = fill;
+    bar->persentTxt = layout::CreateLabel(go, "Persent", "0%", {0, -36}, {604, 42}, 36);
+    return bar;
+}
+
+// A yellow hazard triangle with an exclamation mark.
+std::shared_ptr<engine::Sprite> WarningSprite() {
+    auto t = engine::Texture::Create(220, 200);
+    t->FillPolygon({{110, 8}, {214, 192}, {6, 192}}, Color::Rgb(250, 204, 40));
+    t->FillPolygon({{110, 40}, {184, 174}, {36, 174}}, Color::Rgb(210, 40, 36));
+    t->FillRect(100, 80, 20, 56, Color::Rgb(250, 240, 220));
+    t->FillCircle(110, 152, 11, Color::Rgb(250, 240, 220));
+    t->Outline(Color::Rgb(30, 20, 20), 3);
+    return engine::Sprite::Create(t, "Warning");
+}
+
+GameObject* BuildWarning(GameObject* panel) {
+    engine::Image* sign =
+        UI::CreateImage(panel, "Warning", Color::White(), {0, 200}, {330, 300}, WarningSprite());
+    sign->raycastTarget = false;
+    sign->gameObject().SetActive(false);
+    return &sign->gameObject();
+}
+
+// Where the boss's health bar goes; the bosses bring their own content.
+GameObject* BuildBossBar(GameObject* panel) {
+    engine::RectTransform* rt = UI::CreateRect(panel, "BossHp", {0, 0}, {900, 70});
+    layout::PinTo(rt, {0.5f, 1}, {0, -60});
+    GameObject* go = &rt->gameObject();
+    UI::CreateImage(go, "Frame", Color::Rgb(16, 18, 26, 230), {0, 0}, {900, 70})->raycastTarget = false;
+    engine::Image* line = UI::CreateImage(go, "Line", Color::Rgb(200, 40, 60), {0, 0}, {880, 50});
+    line->raycastTarget = false;
+    go->SetActive(false);
+    return go;
+}
+
+ScreenPause* BuildPauseScreen(GameObject* area, GameObject* stats) {
+    engine::RectTransform* rt = UI::CreateRect(area, "ScreenPause");
+    rt->Stretch();
+    GameObject* go = &rt->gameObject();
+    auto* screen = go->AddComponent<ScreenPause>();
+    screen->txt_pause = layout::CreateLabel(go, "Title", "PAUSE", {-480, 220}, {700, 140}, 110);
+    engine::Button* cont = layout::CreateButton(go, "Continue", "Continue", "ScreenPause.PressContinue",
+                                                {-480, 20}, {520, 140}, layout::kAccentButton, screen);
+    cont->keyName = "Escape";  // the topmost Escape button wins, so Escape closes the pause
+    screen->txt_continue = layout::ButtonLabel(cont);
+    engine::Button* quit = layout::CreateButton(go, "Quit", "Quit", "ScreenPause.PressQuit", {-480, -150},
+                                                {520, 130}, layout::kQuietButton, screen);
+    screen->txt_quit = layout::ButtonLabel(quit);
+    if (stats) {
+        // The statistics panel is shown beside the menu, drawn above the backdrop.
+        stats->transform.SetParent(go, false);
+        if (auto* srt = stats->GetComponent<engine::RectTransform>()) srt->anchoredPosition = {420, 0};
+        screen->stats = stats;
+    }
+    go->SetActive(false);
+    return screen;
+}
+
+}  // namespace
+
+void BuildBattleScene(engine::Engine& e) {
+    // The camera first, so the controller moves it before the scenery follows it each frame.
+    GameObject* cam = layout::CreateCamera(e, kSkyFallback);
+    auto* lm = cam->AddComponent<LevelManager>();
+    lm->prefabsArr.assign(1, engine::Prefab{});  // entry 0 is never used
+    for (int id = 1; id <= kEnemyKinds; ++id) lm->prefabsArr.push_back(EnemyPrefab(id));
+    RegisterLootSprites(e);
+    lm->boxPrefab = BoxPrefab();
+    lm->chestPrefab = ChestPrefab();
+
+    GameObject* poolObject = e.CreateObject("ObjectPooler");
+    poolObject->AddComponent<ObjectPooler>()->Pool = BattlePoolEntries();
+
+    lm->backGround = BuildScenery(e, cam);
+
+    GameObject* dino = e.Instantiate(PlayerPrefab());
+    Player* player = dino ? dino->GetComponent<Player>() : nullptr;
+
+    GameObject* canvas = UI::CreateCanvas(e, "HUD");
+    GameObject* hud = SafePanel(canvas, "SafeArea");
+    BuildPlayerHud(hud, player);
+    lm->progress = BuildProgressBar(hud);
+    lm->warning = BuildWarning(hud);
+    lm->bossHp = BuildBossBar(hud);
+    engine::Text* killsLabel = layout::CreateLabel(hud, "Kills", "", {0, 0}, {500, 70}, 48);
+    layout::PinTo(killsLabel, {0.5f, 1}, {0, -190});
+    lm->kills = &killsLabel->gameObject();
+    engine::Button* pause = layout::CreateButton(hud, "Pause", "II", "LevelManager.Pause", {0, 0}, {150, 150},
+                                                 layout::kQuietButton, lm);
+    pause->keyName = "Escape";
+    layout::PinTo(pause, {1, 1}, {-kHudMargin, -kHudMargin});
+
+    engine::Image* back = UI::CreateImage(canvas, "Back", Color{0, 0, 0, 0.65f});
+    UI::SetAnchors(back->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {1, 1});
+    back->gameObject().SetActive(false);
+    lm->back = &back->gameObject();
+    GameObject* stats = hud->transform.Find("Stats");
+    lm->pauseScreen = BuildPauseScreen(SafePanel(canvas, "PauseArea"), stats);
+}
+
+}  // namespace content

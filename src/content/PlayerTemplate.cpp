@@ -1,0 +1,373 @@
+#include "content/PlayerTemplate.hpp"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "content/PlayerArt.hpp"
+#include "content/ScreenLayout.hpp"
+#include "engine/Animator.hpp"
+#include "engine/Graphics.hpp"
+#include "engine/Particles.hpp"
+#include "engine/Physics2D.hpp"
+#include "engine/Renderer2D.hpp"
+#include "engine/UI.hpp"
+#include "player/ActionBtnBase.hpp"
+#include "player/HpBar.hpp"
+#include "player/Player.hpp"
+#include "player/Stats.hpp"
+#include "player/WeaponController.hpp"
+#include "player/WeaponFollow.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::AnimProperty;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// The dinosaur draws between depth lines 1 and 2 (it walks at y -1), above line-1 enemies.
+constexpr const char* kPlayerLayer = "Layer_1";
+constexpr int kPlayerOrder = 500;
+
+// ------------------------------------------------------------------ rest pose (world units, degrees)
+
+struct PoseValue {
+    const char* path;
+    AnimProperty property;
+    float rest;
+};
+
+constexpr float kBodyY = 1.2f;
+constexpr float kHeadX = 0.8f, kHeadY = 1.7f;
+constexpr float kArmX = 0.62f, kArmY = 1.15f, kArmRotation = -35;
+
+const PoseValue kRestPose[] = {
+    {"Rig", AnimProperty::ScaleX, 1},
+    {"Rig/Body", AnimProperty::PositionY, kBodyY},
+    {"Rig/Body", AnimProperty::Rotation, 0},
+    {"Rig/Body", AnimProperty::ScaleY, 1},
+    {"Rig/Head", AnimProperty::PositionX, kHeadX},
+    {"Rig/Head", AnimProperty::PositionY, kHeadY},
+    {"Rig/Head", AnimProperty::Rotation, 0},
+    {"Rig/Head/Jaw", AnimProperty::Rotation, 0},
+    {"Rig/Arm", AnimProperty::PositionX, kArmX},
+    {"Rig/Arm", AnimProperty::Rotation, kArmRotation},
+    {"Rig/Arm", AnimProperty::ScaleX, 1},
+    {"Rig/LegFront", AnimProperty::Rotation, 0},
+    {"Rig/LegBack", AnimProperty::Rotation, 0},
+    {"Rig/Tail", AnimProperty::Rotation, 0},
+};
+
+// Builds a looping clip whose keys are offsets from the rest pose; every posed property the clip
+// does not move is held at rest, so no clip inherits another's leftovers.
+class ClipBuilder {
+public:
+    ClipBuilder(const std::string& name, float length) : clip_(std::make_shared<engine::AnimationClip>()) {
+        clip_->name = name;
+        clip_->length = length;
+        clip_->loop = true;  // events at the end fire every cycle; the attack decision needs that
+    }
+
+    ClipBuilder& Move(const char* path, AnimProperty property,
+                      std::initializer_list<std::pair<float, float>> keys) {
+        const float rest = Rest(path, property);
+        engine::AnimationTrack& track = clip_->AddTrack(path, property);
+        for (auto [t, offset] : keys) track.Key(t, rest + offset);
+        return *this;
+    }
+    ClipBuilder& Event(float time, const char* op) {
+        clip_->AddEvent(time, op);
+        return *this;
+    }
+    std::shared_ptr<engine::AnimationClip> Build() {
+        for (const PoseValue& p : kRestPose)
+            if (!Moves(p.path, p.property)) clip_->AddTrack(p.path, p.property).Key(0, p.rest);
+        return clip_;
+    }
+
+private:
+    static float Rest(const std::string& path, AnimProperty property) {
+        for (const PoseValue& p : kRestPose)
+            if (path == p.path && property == p.property) return p.rest;
+        return 0;
+    }
+    bool Moves(const std::string& path, AnimProperty property) const {
+        for (const auto& t : clip_->tracks)
+            if (t.path == path && t.property == property) return true;
+        return false;
+    }
+    std::shared_ptr<engine::AnimationClip> clip_;
+};
+
+constexpr float kRunCycle = 0.5f;   // seconds per stride
+constexpr float kWaitCycle = 0.5f;  // short, so a bite is never long overdue
+constexpr float kBackCycle = 0.6f;
+constexpr float kAttackCycle = 0.7f;
+constexpr float kBiteMoment = 0.35f;  // jaw snaps shut
+constexpr float kPunchCycle = 0.6f;
+constexpr float kPunchMoment = 0.3f;  // arm fully out
+
+ClipBuilder& Stride(ClipBuilder& b, float cycle, float swing) {
+    const float h = cycle / 2, q = cycle / 4;
+    return b.Move("Rig/LegFront", AnimProperty::Rotation, {{0, swing}, {h, -swing}, {cycle, swing}})
+        .Move("Rig/LegBack", AnimProperty::Rotation, {{0, -swing}, {h, swing}, {cycle, -swing}})
+        .Move("Rig/Body", AnimProperty::PositionY, {{0, 0}, {q, 0.06f}, {h, 0}, {h + q, 0.06f}, {cycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionY, {{0, 0}, {q, 0.07f}, {h, 0}, {h + q, 0.07f}, {cycle, 0}})
+        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 4}, {h, -4}, {cycle, 4}})
+        .Move("Rig/Arm", AnimProperty::Rotation, {{0, -6}, {h, 6}, {cycle, -6}});
+}
+
+std::shared_ptr<engine::AnimationClip> RunClip() {
+    ClipBuilder b("PlayerRun", kRunCycle);
+    return Stride(b, kRunCycle, 25).Event(kRunCycle, "StopAnimation").Build();
+}
+
+std::shared_ptr<engine::AnimationClip> WaitClip() {
+    const float h = kWaitCycle / 2;
+    return ClipBuilder("PlayerWait", kWaitCycle)
+        .Move("Rig/Body", AnimProperty::ScaleY, {{0, 0}, {h, 0.03f}, {kWaitCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionY, {{0, 0}, {h, -0.03f}, {kWaitCycle, 0}})
+        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 3}, {kWaitCycle, 0}})
+        .Event(kWaitCycle, "StopAnimation")
+        .Build();
+}
+
+// Turned around (the rig mirrored) and trudging off to the left.
+std::shared_ptr<engine::AnimationClip> BackClip() {
+    ClipBuilder b("PlayerBack", kBackCycle);
+    return Stride(b, kBackCycle, 18)
+        .Move("Rig", AnimProperty::ScaleX, {{0, -2}})
+        .Event(kBackCycle, "StopAnimation")
+        .Build();
+}
+
+// Wind up with the jaw open, lunge, snap shut (the bite), recover.
+std::shared_ptr<engine::AnimationClip> AttackClip() {
+    return ClipBuilder("PlayerAttack", kAttackCycle)
+        .Move("Rig/Head", AnimProperty::PositionX,
+              {{0, 0}, {0.2f, -0.12f}, {kBiteMoment, 0.38f}, {0.5f, 0.2f}, {kAttackCycle, 0}})
+        .Move("Rig/Head", AnimProperty::Rotation, {{0, 0}, {0.2f, 10}, {kBiteMoment, -6}, {kAttackCycle, 0}})
+        .Move("Rig/Head/Jaw", AnimProperty::Rotation,
+              {{0, 0}, {0.2f, -38}, {kBiteMoment, 0}, {kAttackCycle, 0}})
+        .Move("Rig/Body", AnimProperty::Rotation, {{0, 0}, {kBiteMoment, -4}, {kAttackCycle, 0}})
+        .Event(kBiteMoment, "TeethAttack")
+        .Event(kAttackCycle, "StopAnimation")
+        .Build();
+}
+
+// Draw the fist back, drive it forward (the blow), bring it home.
+std::shared_ptr<engine::AnimationClip> PunchClip() {
+    return ClipBuilder("PlayerPunch", kPunchCycle)
+        .Move("Rig/Arm", AnimProperty::PositionX,
+              {{0, 0}, {0.15f, -0.1f}, {kPunchMoment, 0.3f}, {0.45f, 0.15f}, {kPunchCycle, 0}})
+        .Move("Rig/Arm", AnimProperty::Rotation, {{0, 0}, {0.15f, 20}, {kPunchMoment, 35}, {kPunchCycle, 0}})
+        .Move("Rig/Arm", AnimProperty::ScaleX, {{0, 0}, {kPunchMoment, 0.9f}, {kPunchCycle, 0}})
+        .Move("Rig/Body", AnimProperty::Rotation, {{0, 0}, {kPunchMoment, -6}, {kPunchCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionX, {{0, 0}, {kPunchMoment, 0.15f}, {kPunchCycle, 0}})
+        .Event(kPunchMoment, "PunchAttack")
+        .Event(kPunchCycle, "StopAnimation")
+        .Build();
+}
+
+// ------------------------------------------------------------------ parts
+
+engine::SpriteRenderer* AddPart(GameObject* parent, const char* name, const char* sprite, Vec3 pos,
+                                int order) {
+    engine::Engine& e = parent->engine();
+    GameObject* go = e.CreateObject(name, parent);
+    go->transform.localPosition = pos;
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = e.Sys<engine::Resources>().LoadSprite(sprite);
+    sr->sortingLayerName = kPlayerLayer;
+    sr->sortingOrder = order;
+    return sr;
+}
+
+engine::ParticleSystem* AddTeethFX(GameObject* head) {
+    GameObject* go = head->engine().CreateObject("TeethFX", head);
+    go->transform.localPosition = {1.05f, 0.05f, 0};
+    go->transform.localRotation = -90;  // the cone points forward, out of the mouth
+    auto* fx = go->AddComponent<engine::ParticleSystem>();
+    fx->playOnAwake = false;
+    fx->loop = false;
+    fx->duration = 0.1f;
+    fx->emissionRate = 0;
+    fx->burstCount = 14;
+    fx->startLifetime = {0.2f, 0.35f};
+    fx->startSpeed = {2.f, 4.f};
+    fx->startSize = {0.06f, 0.14f};
+    fx->endSizeFactor = 0.3f;
+    fx->startColor = Color::Rgb(255, 250, 210);
+    fx->endColor = Color::Rgb(255, 150, 40, 0);
+    fx->coneAngle = 60;
+    fx->particleShape = engine::ParticleSystem::Shape::Square;
+    fx->sortingLayerName = kPlayerLayer;
+    fx->sortingOrder = 20;
+    return fx;
+}
+
+GameObject* BuildPlayer(engine::Engine& e) {
+    RegisterPlayerArt(e);
+    GameObject* root = e.CreateObject("Player");
+    root->tag = "Player";
+    auto* player = root->AddComponent<Player>();
+    auto* group = root->AddComponent<engine::SortingGroup>();
+    group->sortingLayerName = kPlayerLayer;
+    group->sortingOrder = kPlayerOrder;
+    // The body, for enemy shots; the melee reach below starts in front of it.
+    root->AddComponent<engine::BoxCollider2D>(Vec2{2.4f, 2.2f}, Vec2{0, 1.1f});
+
+    GameObject* rig = e.CreateObject("Rig", root);
+    AddPart(rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, 0);
+    AddPart(rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, 1)->color = Color::Rgb(200, 210, 200);
+    engine::SpriteRenderer* body = AddPart(rig, "Body", "Player/Body", {0, kBodyY}, 2);
+    engine::SpriteRenderer* radar = AddPart(&body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, 1);
+    engine::SpriteRenderer* armor = AddPart(&body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, 3);
+    AddPart(rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, 4);
+    engine::SpriteRenderer* gun = AddPart(rig, "Gun", "Player/Gun", {0.1f, 1.0f}, 5);
+    engine::SpriteRenderer* head = AddPart(rig, "Head", "Player/Head", {kHeadX, kHeadY}, 7);
+    engine::SpriteRenderer* jaw = AddPart(&head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, 6);
+    engine::SpriteRenderer* helmet =
+        AddPart(&head->gameObject(), "Helmet", "Helmets/Helmet_1", {0.35f, 0.44f}, 8);
+    engine::SpriteRenderer* arm = AddPart(rig, "Arm", "Player/Arm", {kArmX, kArmY}, 9);
+    arm->transform().localRotation = kArmRotation;
+    engine::ParticleSystem* teeth = AddTeethFX(&head->gameObject());
+
+    GameObject* gunObject = &gun->gameObject();
+    auto* weapon = gunObject->AddComponent<WeaponController>();
+    gunObject->AddComponent<WeaponFollow>();
+
+    GameObject* reach = e.CreateObject("AttackBox", root);
+    // 1.5 to 4.5 units ahead of the feet: an enemy at the 3-unit stand-off and one at the 4-unit
+    // bite limit are both inside, the dinosaur's own body is not.
+    auto* box = reach->AddComponent<engine::BoxCollider2D>(Vec2{3, 3}, Vec2{3, 0.5f});
+    box->isTrigger = true;
+
+    radar->gameObject().SetActive(false);  // shown by the player at the start of the battle
+
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->AddState("PlayerRun", RunClip());
+    animator->AddState("PlayerWait", WaitClip());
+    animator->AddState("PlayerBack", BackClip());
+    animator->AddState("PlayerAttack", AttackClip());
+    animator->AddState("PlayerPunch", PunchClip());
+
+    player->weapon = weapon;
+    player->helmet = helmet;
+    player->jaw = jaw;
+    player->armor = armor;
+    player->radar = &radar->gameObject();
+    player->teethFX = teeth;
+    player->attackBox = box;
+    player->animator = animator;
+    return root;
+}
+
+// ------------------------------------------------------------------ HUD
+
+namespace UI = engine::UI;
+
+constexpr Vec2 kHpBarSize{620, 92};  // reference units
+constexpr Vec2 kActionButtonSize{200, 200};
+constexpr float kHudMargin = 40;
+
+HpBar* BuildHpBar(GameObject* parent) {
+    engine::RectTransform* rt = UI::CreateRect(parent, "HpBar", {0, 0}, kHpBarSize);
+    auto* bar = rt->gameObject().AddComponent<HpBar>();
+    layout::PinTo(bar, {0, 1}, {kHudMargin, -kHudMargin});
+    GameObject* go = &rt->gameObject();
+    engine::Image* frame = UI::CreateImage(go, "Frame", Color::Rgb(16, 18, 26, 220));
+    UI::SetAnchors(frame->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {1, 1});
+    frame->raycastTarget = false;
+    engine::Image* back = UI::CreateImage(go, "Back", Color::Rgb(70, 24, 28), {0, 8}, {600, 56});
+    back->raycastTarget = false;
+    engine::Image* hp = UI::CreateImage(go, "HpLine", Color::Rgb(222, 58, 58), {0, 8}, {600, 56});
+    hp->raycastTarget = false;
+    engine::Image* exp = UI::CreateImage(go, "ExpLine", Color::Rgb(80, 150, 255), {0, -32}, {600, 10});
+    exp->raycastTarget = false;
+    engine::Text* txt = layout::CreateLabel(go, "Txt", "", {0, 8}, {600, 56}, 42, layout::kText);
+    bar->hpLine = hp;
+    bar->expLine = exp;
+    bar->txt = txt;
+    return bar;
+}
+
+engine::Image* AddIcon(GameObject* parent, const char* name) {
+    engine::Image* img = UI::CreateImage(parent, name, Color::White(), {0, 0}, {184, 184});
+    img->raycastTarget = false;
+    img->preserveAspect = true;
+    return img;
+}
+
+// An action button named after its action. The weapon work adds the other three the same way.
+ActionBtnBase* BuildActionButton(GameObject* parent, const std::string& action, const std::string& key,
+                                 Vec2 offsetFromLowerRight) {
+    engine::Image* hit = UI::CreateImage(parent, action, Color::Clear(), {0, 0}, kActionButtonSize);
+    GameObject* go = &hit->gameObject();
+    auto* btn = go->AddComponent<ActionBtnBase>();
+    layout::PinTo(btn, {1, 0}, offsetFromLowerRight);
+    btn->btnTag = action;
+    btn->keyName = key;
+    btn->iconOff = AddIcon(go, "IconOff");
+    engine::Image* on = AddIcon(go, "IconOn");
+    on->fillMethod = engine::FillMethod::Vertical;  // refills from the bottom during the reload
+    btn->iconOn = on;
+
+    engine::Image* badge = UI::CreateImage(go, "Key", Color::Rgb(16, 18, 26, 230), {0, 0}, {64, 64});
+    badge->raycastTarget = false;
+    layout::PinTo(badge, {0, 1}, {-6, 6});
+    btn->keyLabel =
+        layout::CreateLabel(&badge->gameObject(), "KeyText", key, {0, 0}, {64, 64}, 40, layout::kText);
+
+    auto* button = go->AddComponent<engine::Button>();
+    button->binding = "ActionBtnBase.Action";
+    button->target = btn;
+    return btn;
+}
+
+void BuildStatsPanel(GameObject* parent) {
+    engine::Image* panel = layout::CreatePanel(parent, "Stats", {0, 0}, {720, 640});
+    GameObject* go = &panel->gameObject();
+    auto* stats = go->AddComponent<Stats>();
+    const std::pair<engine::Ref<engine::Text>*, const char*> rows[] = {
+        {&stats->txtBullet, "Bullets: 0"},   {&stats->txtJaw, "Jaw: 0"},
+        {&stats->txtPunch, "Punch: 0"},      {&stats->txt_speed, "Speed: 0"},
+        {&stats->txt_spell_1, "Spell_1: 0"}, {&stats->txt_spell_2, "Spell_2: 0"},
+    };
+    float y = 250;
+    for (const auto& [field, text] : rows) {
+        engine::Text* label = layout::CreateLabel(
+            go, std::string(text).substr(0, std::string(text).find(':')), text, {0, y}, {620, 70}, 50);
+        label->alignment = engine::TextAnchor::MiddleLeft;
+        *field = label;
+        y -= 74;
+    }
+    layout::CreateButton(go, "Reset", "Reset", "Stats.Reset", {0, -250}, {300, 100}, layout::kQuietButton,
+                         stats);
+    go->SetActive(false);  // the pause screen shows it
+}
+
+}  // namespace
+
+engine::Prefab PlayerPrefab() {
+    return {"Player", BuildPlayer};
+}
+
+void BuildPlayerHud(GameObject* canvasRoot, Player* player) {
+    if (!canvasRoot) return;
+    RegisterPlayerArt(canvasRoot->engine());
+    HpBar* bar = BuildHpBar(canvasRoot);
+    ActionBtnBase* punch = BuildActionButton(canvasRoot, "Punch", kPunchKey, {-kHudMargin, kHudMargin});
+    BuildStatsPanel(canvasRoot);
+    if (player) {
+        player->hpBar = bar;
+        player->btn_1 = punch;
+    }
+}
+
+}  // namespace content

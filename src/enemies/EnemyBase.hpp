@@ -1,0 +1,96 @@
+#pragma once
+// The shared behaviour of every enemy, boss or not: waits until the player comes near, attacks on
+// its own clock when its clips end, takes damage and knock-back, and bursts into scrap when its hit
+// points are gone. Enemies never walk; only blows push them back.
+#include <string>
+#include <vector>
+
+#include "engine/Engine.hpp"
+
+class GameManager;
+class ObjectPooler;
+class EnHp;
+class Player;
+class LevelManager;
+class SoundManager;
+namespace engine {
+class Animator;
+class SortingGroup;
+}  // namespace engine
+
+class EnemyBase : public engine::Component {
+public:
+    EnemyBase();
+    const char* TypeName() const override { return "EnemyBase"; }
+    const engine::OpTable* GetOps() const override;
+
+    // ---- fields, in declaration order ----
+    GameManager* GM = nullptr;   // taken at Init
+    ObjectPooler* pool = nullptr;  // taken at Init
+    bool isFree = false;     // removed already; guards a second removal
+    bool isActive = false;   // the player came near; may attack
+    engine::Ref<EnHp> hpLine;  // health bar above the enemy (template)
+    int enemyId = 1;           // 1..20 (template)
+    float maxHp = 0;
+    float curHp = 0;           // never below 0
+    float curSpeed = 0;        // knock-back, world units per fixed step
+    float attackTime = 0;      // game seconds before which no new attack starts
+    float attackDelay = 0;     // seconds
+    engine::Ref<engine::Animator> animator;  // taken at Init
+    int power = 0;
+    float punch = 0.5f;        // knock-back given to the player, units per fixed step
+    std::string layName;       // "Layer_" + line
+    int exp = 30;
+    int coins = 30;
+    int numSound = 33;
+    float attackDistanse = 0;  // world units
+    std::vector<engine::Color> colorArr;  // two scrap colours (template)
+    int numColor = 0;
+
+    // ---- virtual operations, in slot order ----
+    virtual void Init(int curLine, int curNum);
+    virtual void UpdateData();
+    virtual void Free();
+    virtual void Damage_Physical(float n, float punch);
+    virtual void Attack();
+    virtual void StopAnimation();
+    virtual void Activation();
+    virtual void SoundDie();
+    virtual void Stop();
+    void DethEffect();
+
+    // Knock-back slide, each fixed step.
+    void FixedUpdate() override;
+
+protected:
+    // One Scrap piece from the pool, colours alternating.
+    void ThrowScrap();
+    engine::Routine Wait_Activation();
+
+    // The operations every enemy publishes; derived classes that add their own start from a copy.
+    static const engine::OpTable& BaseOps();
+
+    // The single instances this enemy reaches, read fresh at each use (the game state outlives the
+    // battle, the pool and the battle's references do not). nullptr, with one warning per enemy
+    // and kind, when one is missing.
+    GameManager* FindGameState();
+    ObjectPooler* FindPool();
+    Player* FindPlayer();
+    LevelManager* FindLevel();
+    SoundManager* FindSound();
+    // dx = x of the enemy minus x of the player; false (dx untouched) when there is no player.
+    bool DistanceToPlayer(float& dx);
+    // "En_" + enemyId + suffix on the animator; nothing without one.
+    void PlayState(const char* suffix);
+
+private:
+    enum Missing : unsigned { kNoGameState = 1, kNoPool = 2, kNoPlayer = 4, kNoLevel = 8, kNoSound = 16 };
+    void WarnMissing(Missing what, const char* name);
+    unsigned warnedMissing_ = 0;  // Missing bits already reported
+};
+
+// The plain melee enemy: nothing beyond the base behaviour.
+class Enemy_1 final : public EnemyBase {
+public:
+    const char* TypeName() const override { return "Enemy_1"; }
+};

@@ -1,0 +1,293 @@
+#include "player/Player.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "battle/LevelManager.hpp"
+#include "core/GameManager.hpp"
+#include "core/SoundManager.hpp"
+#include "enemies/EnemyBase.hpp"
+#include "engine/Animator.hpp"
+#include "engine/Graphics.hpp"
+#include "engine/Particles.hpp"
+#include "engine/Physics2D.hpp"
+#include "engine/Renderer2D.hpp"
+#include "player/ActionBtnBase.hpp"
+#include "player/HpBar.hpp"
+#include "player/WeaponController.hpp"
+
+namespace {
+
+const engine::Vec3 kStartPosition{-15, -1, 10};  // world units, off screen to the left
+constexpr float kGodSpeedX = 0.2f;               // units per fixed step
+constexpr int kGodBiteFactor = 1000;
+constexpr int kPunchFactor = 2;
+constexpr int kMaxPunchLevel = 19;
+constexpr float kStandOff = 3;    // the dinosaur never stands closer to the nearest enemy (units)
+constexpr float kBiteReach = 4;   // the bite needs the enemy this close (units)
+constexpr float kCameraLead = 3;  // camera target ahead of the dinosaur (units)
+constexpr float kBackSpeedFactor = 0.5f;
+constexpr float kResultsDistance = 7;  // units behind the camera target that end the battle
+constexpr float kPunchDecay = 0.05f;   // knock-back lost per fixed step (units per step)
+constexpr size_t kBiteResults = 5;
+constexpr size_t kPunchResults = 10;
+constexpr float kBiteSearchStart = 1000;  // units: a bite target must be nearer than this
+constexpr float kBiteKnockBack = 0.4f;    // units per fixed step
+constexpr float kPunchKnockMin = 0.40f, kPunchKnockMax = 0.70f;
+constexpr int kBiteSound = 22;
+constexpr int kPunchSound = 19;
+
+GameManager* GM() {
+    return GameManager::instance;
+}
+
+// The sound object the game state knows, or the single instance when the state has none yet.
+SoundManager* SM() {
+    if (GameManager* gm = GM())
+        if (SoundManager* sm = gm->SM.get()) return sm;
+    return SoundManager::instance;
+}
+
+void PlaySound(int n) {
+    if (SoundManager* sm = SM()) sm->PlaySound(n);
+}
+
+// General decimal format with up to 7 significant digits: whole numbers without a point.
+std::string FormatFloat(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(v));
+    return buf;
+}
+
+std::string HpText(float cur, float max) {
+    return FormatFloat(cur) + "/" + FormatFloat(max);
+}
+
+// A table entry by an id from the save; a bad id reads the nearest end instead of past it.
+int TableAt(const std::vector<int>& table, int index) {
+    if (table.empty()) return 0;
+    return table[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(table.size()) - 1))];
+}
+
+void LoadInto(engine::Engine& e, const engine::Ref<engine::SpriteRenderer>& slot, const std::string& path) {
+    if (auto* sr = slot.get()) sr->sprite = e.Sys<engine::Resources>().LoadSprite(path);
+}
+
+// The enemy a collider belongs to (its object or the nearest ancestor that is an enemy).
+EnemyBase* EnemyOf(engine::Collider2D* c) {
+    if (!c || !c->gameObject().CompareTag("Enemy")) return nullptr;
+    for (engine::GameObject* go = &c->gameObject(); go; go = go->transform.parent())
+        if (auto* enemy = go->GetComponent<EnemyBase>()) return enemy;
+    return nullptr;
+}
+
+bool AnyEnemyAlive(const GameManager& gm) {
+    return std::any_of(gm.enemyArr.begin(), gm.enemyArr.end(),
+                       [](const engine::Ref<EnemyBase>& e) { return static_cast<bool>(e); });
+}
+
+}  // namespace
+
+const engine::OpTable* Player::GetOps() const {
+    static const engine::OpTable ops = {
+        {"TeethAttack", engine::Op(&Player::TeethAttack)},
+        {"PunchAttack", engine::Op(&Player::PunchAttack)},
+        {"StopAnimation", engine::Op(&Player::StopAnimation)},
+        {"StopGunSpell", engine::Op(&Player::StopGunSpell)},
+        {"AddAction", engine::Op(&Player::AddAction)},
+        {"ChangeState", engine::Op(&Player::ChangeState)},
+        {"Damage_Physical",
+         [](engine::Component& c, const engine::OpArgs& a) {
+             static_cast<Player&>(c).Damage_Physical(a.Float(0), a.Float(1));
+         }},
+    };
+    return &ops;
+}
+
+void Player::Start() {
+    GameManager* gm = GM();
+    if (!gm) return;
+    gm->player = this;
+    animator = gameObject().GetComponent<engine::Animator>();
+
+    if (auto* r = radar.get()) r->SetActive(true);
+
+    // Helmets 1..7 have no jaw piece of their own; the bare jaw of the template stays.
+    LoadInto(engine(), helmet, "Helmets/Helmet_" + std::to_string(gm->helmet_id + 1));
+    if (gm->helmet_id > 6) LoadInto(engine(), jaw, "Helmets/Jaw_" + std::to_string(gm->helmet_id + 1));
+    LoadInto(engine(), armor, "Armor/Armor_" + std::to_string(gm->armor_id + 1));
+
+    maxHp = static_cast<float>(TableAt(gm->hp_power, gm->armor_id));
+    curHp = maxHp;
+    bitePower = TableAt(gm->bite_power, gm->helmet_id);
+    if (gm->isGod) bitePower *= kGodBiteFactor;
+    punchPower = TableAt(gm->punch_power, std::min(gm->spell_levels_arr[0], kMaxPunchLevel)) * kPunchFactor;
+    speedX = gm->isGod ? kGodSpeedX : 0.1f;
+
+    if (auto* bar = hpBar.get()) bar->UpdateHp(1, HpText(curHp, maxHp));
+    if (auto* w = weapon.get()) w->Init();
+    if (auto* b = btn_1.get()) b->Init("BtnSpellOn0001", "BtnSpellOff0001", 10);
+
+    transform().SetPosition(kStartPosition);
+    ChangeState("Run");
+}
+
+void Player::FixedUpdate() {
+    GameManager* gm = GM();
+    if (!gm) return;
+    engine::Vec3 pos = transform().position();
+    if (state == "Run") {
+        pos.x += speedX;
+        gm->camPosX = pos.x + kCameraLead;
+    } else if (state == "Attack") {
+        if (punchSpeed > 0) {
+            // Clamped at 0 so the last step of a knock-back never nudges the dinosaur forward.
+            punchSpeed = std::max(punchSpeed - kPunchDecay, 0.f);
+            pos.x -= punchSpeed;
+        } else if (isRun && pos.x < gm->enPos - kStandOff) {
+            pos.x += speedX;
+        }
+        if (pos.x > gm->enPos - kStandOff) pos.x = gm->enPos - kStandOff;
+        gm->camPosX = pos.x + kCameraLead;
+    } else if (state == "Back") {
+        pos.x -= speedX * kBackSpeedFactor;
+        if (gm->camPosX - pos.x > kResultsDistance)
+            if (LevelManager* lm = gm->LM.get()) lm->Results();  // acts only once
+    }
+    transform().SetPosition(pos);
+}
+
+void Player::Update() {
+    GameManager* gm = GM();
+    if (!gm || curHp != 0 || state != "Attack") return;
+    if (LevelManager* lm = gm->LM.get(); lm && lm->state == "Battle") ChangeState("Back");
+}
+
+void Player::ChangeState(const std::string& nextState) {
+    engine::Animator* anim = animator.get();
+    auto play = [anim](const char* clip) {
+        if (anim) anim->Play(clip);
+    };
+    WeaponController* gun = weapon.get();
+
+    if (nextState == "Run") {
+        if (curHp <= 0) return;
+        state = nextState;
+        if (gun) gun->Stop();
+        play("PlayerRun");
+    } else if (nextState == "Attack") {
+        const bool wasRunning = state == "Run";
+        state = nextState;
+        if (gun) gun->To_Normal_Attack();
+        if (!wasRunning) play("PlayerRun");  // otherwise the running clip simply goes on
+    } else if (nextState == "Wait") {
+        state = nextState;
+        if (gun) gun->Stop();
+        play("PlayerWait");
+    } else if (nextState == "Back") {
+        state = nextState;
+        // Defeat, as opposed to quitting: the battle loop must not count the level as won when its
+        // last enemy dies while the beaten dinosaur walks off.
+        if (curHp <= 0) isDie = true;
+        if (gun) gun->Stop();
+        play("PlayerBack");
+        if (GameManager* gm = GM())
+            if (LevelManager* lm = gm->LM.get()) lm->isPauseAvaliable = false;
+    }
+}
+
+void Player::AddAction(const std::string& nameId) {
+    if (nameId == "Punch") {
+        isPunch = true;
+        return;
+    }
+    if (auto* gun = weapon.get()) gun->AddSpell(nameId);
+}
+
+void Player::Damage_Physical(float n, float punch) {
+    GameManager* gm = GM();
+    if (gm && gm->isGod) return;
+    curHp = std::max(curHp - n, 0.f);
+    if (auto* bar = hpBar.get()) bar->UpdateHp(maxHp > 0 ? curHp / maxHp : 0, HpText(curHp, maxHp));
+    punchSpeed = punch;  // a new knock-back replaces a running one
+}
+
+void Player::TeethAttack() {
+    if (auto* fx = teethFX.get()) fx->Play();
+    GameManager* gm = GM();
+    if (!gm || !AnyEnemyAlive(*gm)) return;
+
+    if (auto* box = attackBox.get()) {
+        const auto hits = engine().Sys<engine::Physics2D>().OverlapCollider(*box, kBiteResults);
+        const float x = transform().position().x;
+        float nearest = kBiteSearchStart;
+        EnemyBase* target = nullptr;
+        // From the last result to the first: on a tie the later result keeps the bite.
+        for (size_t i = hits.size(); i-- > 0;) {
+            EnemyBase* enemy = EnemyOf(hits[i]);
+            if (!enemy) continue;
+            const float ahead = hits[i]->transform().position().x - x;
+            if (ahead < nearest) {
+                nearest = ahead;
+                target = enemy;
+            }
+        }
+        if (target) {
+            target->Damage_Physical(static_cast<float>(bitePower), kBiteKnockBack);
+            gm->stat_jaw += bitePower;
+        }
+    }
+    PlaySound(kBiteSound);
+}
+
+void Player::PunchAttack() {
+    isContactPunch = false;
+    auto* box = attackBox.get();
+    if (!box) return;
+    GameManager* gm = GM();
+    const auto hits = engine().Sys<engine::Physics2D>().OverlapCollider(*box, kPunchResults);
+    for (engine::Collider2D* c : hits) {
+        EnemyBase* enemy = EnemyOf(c);
+        if (!enemy) continue;
+        const float k = engine().random().Range(kPunchKnockMin, kPunchKnockMax);
+        enemy->Damage_Physical(static_cast<float>(punchPower), k);
+        isContactPunch = true;
+        if (gm) gm->stat_punch += punchPower;
+    }
+    if (!isContactPunch) return;
+    PlaySound(kPunchSound);
+    if (auto* fx = teethFX.get()) fx->Play();
+}
+
+void Player::StopAnimation() {
+    if (state != "Attack") return;
+    GameManager* gm = GM();
+    engine::Animator* anim = animator.get();
+    if (!gm || !anim) return;
+    isRun = false;
+
+    if (isPunch) {
+        isPunch = false;
+        anim->Play("PlayerPunch");
+        if (auto* b = btn_1.get()) b->StartReload();
+        return;
+    }
+    const float x = transform().position().x;
+    const float now = static_cast<float>(engine().time());
+    if (attackTime < now && AnyEnemyAlive(*gm) && x >= gm->enPos - kBiteReach) {
+        attackTime = now + attackDelay;
+        anim->Play("PlayerAttack");
+        return;
+    }
+    if (x < gm->enPos - kBiteReach) {
+        anim->Play("PlayerRun");
+        isRun = true;
+        return;
+    }
+    anim->Play("PlayerWait");
+}
+
+void Player::StopGunSpell() {
+    if (auto* gun = weapon.get()) gun->To_Normal_Attack();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The dinosaur: dressed in the equipped helmet and armour, walks right, stops in front of the
+// nearest enemy, bites on a timer and punches on demand, takes damage and retreats at 0 hit points.
+#include <string>
+
+#include "engine/Engine.hpp"
+
+class WeaponController;
+class HpBar;
+class ActionBtnBase;
+namespace engine {
+class SpriteRenderer;
+class ParticleSystem;
+class BoxCollider2D;
+class Animator;
+}  // namespace engine
+
+class Player final : public engine::Component {
+public:
+    const char* TypeName() const override { return "Player"; }
+    const engine::OpTable* GetOps() const override;
+
+    // ---- scene-wired parts ----
+    engine::Ref<WeaponController> weapon;
+    engine::Ref<engine::SpriteRenderer> helmet, jaw, armor;
+    engine::Ref<engine::GameObject> radar;
+    engine::Ref<engine::ParticleSystem> teethFX;
+    engine::Ref<engine::BoxCollider2D> attackBox;
+    engine::Ref<HpBar> hpBar;
+    engine::Ref<ActionBtnBase> btn_1;
+    engine::Ref<engine::Animator> animator;  // found at Start
+
+    // ---- values ----
+    float curHp = 0, maxHp = 0;
+    float attackTime = 2;   // game seconds: earliest next bite
+    float attackDelay = 2;  // seconds between bites
+    float punchSpeed = 0;   // knock-back toward the left, units per fixed step
+    float speedX = 0.1f;    // walking speed, units per fixed step
+    int punchPower = 0;
+    int bitePower = 0;
+    bool isRun = true;
+    bool isDie = false;
+    bool isPunch = false;
+    bool isContactPunch = false;
+    std::string state = "Run";  // "Run", "Attack", "Wait" or "Back"
+
+    // First frame of the battle: dressing, derived values, HUD, weapon, punch button, placement.
+    void Start() override;
+    // Movement by state.
+    void FixedUpdate() override;
+    // Turns back when the hit points are gone during the attack phase.
+    void Update() override;
+
+    void ChangeState(const std::string& nextState);
+    void AddAction(const std::string& nameId);
+    void Damage_Physical(float n, float punch);
+    // Animation events.
+    void TeethAttack();
+    void PunchAttack();
+    void StopAnimation();
+    void StopGunSpell();
+};

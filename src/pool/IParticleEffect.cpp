@@ -1,0 +1,26 @@
+#include "pool/IParticleEffect.hpp"
+
+#include <string>
+
+#include "engine/Renderer2D.hpp"
+#include "pool/ObjectPooler.hpp"
+
+const engine::OpTable* IParticleEffect::GetOps() const {
+    static const engine::OpTable ops = {
+        {"Despawn", engine::Op(&IParticleEffect::Despawn)},
+        {"Init", engine::Op(&IParticleEffect::Init)},
+    };
+    return &ops;
+}
+
+void IParticleEffect::InitObject() { sort = gameObject().GetComponent<engine::SortingGroup>(); }
+
+void IParticleEffect::OnObjectSpawn() { InvokeFn([this] { Despawn(); }, timer, "Despawn"); }
+
+void IParticleEffect::Despawn() {
+    if (ObjectPooler::Instance) ObjectPooler::Instance->Despawn(&gameObject());
+}
+
+void IParticleEffect::Init(int lay) {
+    if (auto* group = sort.get()) group->sortingLayerName = "Layer_" + std::to_string(lay);
+}

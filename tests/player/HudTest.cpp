@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "PlayerFixture.hpp"
+#include "player/HpBar.hpp"
+#include "player/Stats.hpp"
+#include "player/WeaponFollow.hpp"
+
+using namespace engine;
+using player_test::PlayerWorld;
+
+namespace {
+
+class HudTest : public PlayerWorld {};
+
+TEST_F(HudTest, UpdateHpSetsTheFillAndTheText) {
+    Spawn();
+    HpBar& bar = *player->hpBar;
+    bar.UpdateHp(0, "0/150");
+    EXPECT_FLOAT_EQ(bar.hpLine->fillAmount, 0);
+    EXPECT_EQ(bar.txt->text, "0/150");
+    bar.UpdateHp(0.5f, "75/150");
+    EXPECT_FLOAT_EQ(bar.hpLine->fillAmount, 0.5f);
+}
+
+TEST_F(HudTest, TheGunDriftsOnePercentPerFrameTowardTheEnemyHeight) {
+    GameObject* gun = engine.CreateObject("Gun");
+    gun->transform.localPosition = {3, 0, 10};
+    gun->AddComponent<WeaponFollow>();
+    gm->enHeight = 1;
+    engine.RunFrames(1);
+    EXPECT_NEAR(gun->transform.position().y, 0.01f, 1e-6);
+    engine.RunFrames(99);
+    EXPECT_NEAR(gun->transform.position().y, 0.634f, 0.001f);
+    EXPECT_FLOAT_EQ(gun->transform.position().x, 3);
+    EXPECT_FLOAT_EQ(gun->transform.position().z, 10);
+}
+
+TEST_F(HudTest, TheStatsPanelShowsTheSixCountersAndResetsThem) {
+    Spawn();
+    gm->stat_bullet = 1;
+    gm->stat_jaw = 22;
+    gm->stat_punch = 333;
+    gm->stat_speed = 4;
+    gm->stat_spell_1 = 5;
+    gm->stat_spell_2 = 6;
+    GameObject* panel = canvas->transform.Find("Stats");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());  // until the pause screen shows it
+    panel->SetActive(true);
+    engine.RunFrames(1);
+    Stats& stats = *panel->GetComponent<Stats>();
+    EXPECT_EQ(stats.txtBullet->text, "Bullets: 1");
+    EXPECT_EQ(stats.txtJaw->text, "Jaw: 22");
+    EXPECT_EQ(stats.txtPunch->text, "Punch: 333");
+    EXPECT_EQ(stats.txt_speed->text, "Speed: 4");
+    EXPECT_EQ(stats.txt_spell_1->text, "Spell_1: 5");
+    EXPECT_EQ(stats.txt_spell_2->text, "Spell_2: 6");
+
+    panel->transform.Find("Reset")->GetComponent<Button>()->Click();
+    for (int v :
+         {gm->stat_bullet, gm->stat_jaw, gm->stat_punch, gm->stat_speed, gm->stat_spell_1, gm->stat_spell_2})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(stats.txtPunch->text, "Punch: 0");
+    EXPECT_EQ(stats.txt_spell_2->text, "Spell_2: 0");
+}
+
+TEST_F(HudTest, TheHudPutsTheBarTopLeftAndThePunchButtonLowerRight) {
+    Spawn();
+    const PlatformInfo& screen = engine.platform();
+    auto rectOf = [&](const char* name) {
+        GameObject* go = canvas->transform.Find(name);
+        return go ? go->GetComponent<RectTransform>()->ScreenRect() : Rect{};
+    };
+    const Rect bar = rectOf("HpBar"), punch = rectOf("Punch");
+    EXPECT_LT(bar.x, screen.screenWidth * 0.1f);
+    EXPECT_LT(bar.y, screen.screenHeight * 0.1f);
+    EXPECT_GT(punch.x + punch.w, screen.screenWidth * 0.9f);
+    EXPECT_GT(punch.y + punch.h, screen.screenHeight * 0.9f);
+    EXPECT_EQ(player->hpBar.get(), canvas->transform.Find("HpBar")->GetComponent<HpBar>());
+}
+
+}  // namespace
