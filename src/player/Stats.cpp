@@ -20,6 +20,8 @@ void Stats::Start() {
     ShowCounters();
 }
 
+void Stats::OnEnable() { ShowCounters(); }
+
 void Stats::Reset() {
     GameManager* gm = GameManager::instance;
     if (!gm) return;

@@ -15,6 +15,9 @@ public:
 
     // First frame the panel is shown: the labels.
     void Start() override;
+    // Each time the panel is shown again (the pause screen opens it): fresh numbers, not the ones of
+    // the last time it was open.
+    void OnEnable() override;
     // Clears the six counters and rewrites the labels.
     void Reset();
 

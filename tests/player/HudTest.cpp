@@ -62,6 +62,12 @@ TEST_F(HudTest, TheStatsPanelShowsTheSixCountersAndResetsThem) {
         EXPECT_EQ(v, 0);
     EXPECT_EQ(stats.txtPunch->text, "Punch: 0");
     EXPECT_EQ(stats.txt_spell_2->text, "Spell_2: 0");
+
+    // Closed, the battle goes on, opened again: the numbers are today's.
+    panel->SetActive(false);
+    gm->stat_jaw = 40;
+    panel->SetActive(true);
+    EXPECT_EQ(stats.txtJaw->text, "Jaw: 40");
 }
 
 TEST_F(HudTest, TheHudPutsTheBarTopLeftAndThePunchButtonLowerRight) {
