@@ -3,7 +3,9 @@
 #include "app/Buttons.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
+#include "core/GameManager.hpp"
 #include "player/ActionBtnBase.hpp"
+#include "player/Player.hpp"
 
 namespace app {
 
@@ -11,6 +13,7 @@ namespace {
 constexpr double kSampleTapInterval = 1.0;  // seconds of loop time between taps
 constexpr double kThinkSeconds = 1.0;       // loop seconds a player looks at a screen before tapping
 constexpr double kReactSeconds = 0.2;       // loop seconds between two taps in a battle
+constexpr float kSpellReach = 5.5f;         // world units: spells are saved until a robot is this close
 }  // namespace
 
 void Autoplay::Step() {
@@ -40,6 +43,9 @@ void Autoplay::PlayBattle() {
         auto* action = entry.button->gameObject().GetComponent<ActionBtnBase>();
         if (!action) action = entry.button->gameObject().GetComponentInChildren<ActionBtnBase>(true);
         if (!action || !action->isAvaliable) continue;
+        // The punch goes whenever it is ready; the speed attack and the spells wait until a robot is
+        // close enough to be worth it, as a player would.
+        if (entry.name != "Punch" && !EnemyClose()) continue;
         if (TapEntry(entry)) {
             nextActionAt_ = engine_.unscaledTime() + kReactSeconds;
             return;
@@ -56,6 +62,13 @@ void Autoplay::PlaySample() {
     if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
     nextActionAt_ = engine_.unscaledTime() + kSampleTapInterval;
     TapButton("SampleScene.Tap");
+}
+
+bool Autoplay::EnemyClose() const {
+    const GameManager* gm = GameManager::instance;
+    if (!gm) return false;
+    const Player* player = gm->player.get();
+    return player && gm->enPos - player->transform().position().x < kSpellReach;
 }
 
 bool Autoplay::TapButton(const std::string& binding) {

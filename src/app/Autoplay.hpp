@@ -28,6 +28,8 @@ private:
     bool TapEntry(const ButtonEntry& entry);
     // Presses every ready action button, and Continue on the pause screen.
     void PlayBattle();
+    // A robot stands within spell reach of the dinosaur (what a player sees on screen).
+    bool EnemyClose() const;
     void PlaySample();
     // Taps the button once the player has looked at the screen for a moment.
     void TapWhenReady(const std::string& binding);

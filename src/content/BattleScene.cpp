@@ -12,7 +12,9 @@
 #include "content/EnemyTemplates.hpp"
 #include "content/LootTemplates.hpp"
 #include "content/PlayerTemplate.hpp"
+#include "content/ProjectileTemplates.hpp"
 #include "content/SceneryArt.hpp"
+#include "content/SpellTemplates.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
 #include "core/CameraZoom.hpp"
@@ -165,7 +167,10 @@ void BuildBattleScene(engine::Engine& e) {
     lm->chestPrefab = ChestPrefab();
 
     GameObject* poolObject = e.CreateObject("ObjectPooler");
-    poolObject->AddComponent<ObjectPooler>()->Pool = BattlePoolEntries();
+    auto* pooler = poolObject->AddComponent<ObjectPooler>();
+    pooler->Pool = BattlePoolEntries();
+    for (PoolObjects& entry : ProjectilePoolEntries()) pooler->Pool.push_back(std::move(entry));
+    for (PoolObjects& entry : SpellPoolEntries()) pooler->Pool.push_back(std::move(entry));
 
     lm->backGround = BuildScenery(e, cam);
 

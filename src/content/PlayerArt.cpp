@@ -100,17 +100,6 @@ std::shared_ptr<Texture> JawTexture(Color skin, Color plate, bool armoured) {
     return t;
 }
 
-std::shared_ptr<Texture> GunTexture() {
-    auto t = Texture::Create(120, 40);
-    const Color metal = Color::Rgb(120, 126, 140);
-    t->FillRect(0, 8, 48, 26, metal);                     // breech
-    t->FillRect(44, 13, 76, 12, Scale(metal, 1.2f));      // barrel
-    t->FillRect(110, 10, 10, 18, Scale(metal, 0.8f));     // muzzle
-    t->FillRect(8, 14, 30, 6, Color::Rgb(240, 170, 60));  // power strip
-    t->Outline(kMetalLine, 2);
-    return t;
-}
-
 std::shared_ptr<Texture> RadarTexture() {
     auto t = Texture::Create(56, 66);
     t->FillRect(25, 24, 6, 42, Color::Rgb(90, 96, 110));        // mast
@@ -182,6 +171,46 @@ int NumberAfter(const std::string& path, const std::string& prefix) {
     if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos)
         return 0;
     return std::atoi(digits.c_str());
+}
+
+// Guns: id 1..20, the kind by (id - 1) % 4 (machine gun, plasma, laser, rocket launcher), the
+// colour by tier like the other equipment, one more stripe per tier. All are 120 x 40 pixels with
+// the muzzle at the right edge, so the gun's muzzle point fits every sprite.
+std::shared_ptr<Texture> GunTextureOf(int n) {
+    auto t = Texture::Create(120, 40);
+    const Color c = ItemColor(n), dark = Scale(c, 0.65f), light = Scale(c, 1.3f);
+    const int kind = (std::clamp(n, 1, kItemCount) - 1) % 4;
+    switch (kind) {
+        case 0:  // machine gun: square breech, magazine, ribbed barrel
+            t->FillRect(0, 6, 46, 24, c);
+            t->FillRect(22, 26, 14, 14, dark);  // magazine
+            t->FillRect(44, 13, 70, 10, light);
+            for (int x = 54; x < 110; x += 12) t->FillRect(x, 11, 4, 14, dark);  // ribs
+            t->FillRect(112, 10, 8, 16, dark);
+            break;
+        case 1:  // plasma: round body, glowing coils, orb at the mouth
+            t->FillEllipse(36, 20, 36, 17, c);
+            t->FillRect(60, 12, 46, 16, dark);
+            for (int x = 64; x < 104; x += 10) t->FillRect(x, 10, 5, 20, Color::Rgb(90, 230, 255));
+            t->FillCircle(110, 20, 10, Color::Rgb(150, 250, 255));
+            break;
+        case 2:  // laser: slim long barrel, fins, red lens
+            t->FillPolygon({{0, 10}, {40, 6}, {40, 32}, {0, 28}}, c);
+            t->FillRect(38, 16, 74, 7, light);
+            t->FillPolygon({{46, 16}, {58, 2}, {64, 16}}, dark);  // fins
+            t->FillPolygon({{46, 23}, {58, 37}, {64, 23}}, dark);
+            t->FillCircle(113, 19, 6, Color::Rgb(255, 50, 60));
+            break;
+        default:  // rocket launcher: wide tube, sight, warhead in the mouth
+            t->FillRect(0, 8, 112, 26, c);
+            t->FillRect(30, 2, 18, 8, dark);  // sight
+            t->FillRect(108, 6, 12, 30, dark);
+            t->FillPolygon({{96, 13}, {112, 13}, {118, 21}, {112, 29}, {96, 29}}, Color::Rgb(230, 70, 50));
+            break;
+    }
+    for (int i = 0; i <= Tier(n); ++i) t->FillRect(6 + i * 7, 14, 4, 10, Color::Rgb(240, 170, 60));  // 1..4
+    t->Outline(kMetalLine, 2);
+    return t;
 }
 
 // ------------------------------------------------------------------ action icons
@@ -275,6 +304,12 @@ std::shared_ptr<Sprite> ArmorProvider(const std::string& path) {
     return nullptr;
 }
 
+std::shared_ptr<Sprite> GunProvider(const std::string& path) {
+    if (int n = NumberAfter(path, "Guns/Gun_"); n >= 1 && n <= kItemCount)
+        return MakeSprite(GunTextureOf(n), path, {0.3f, 0.5f});
+    return nullptr;
+}
+
 std::shared_ptr<Sprite> IconProvider(const std::string& path) {
     for (bool on : {true, false}) {
         const int n = NumberAfter(path, on ? "Icon_Spell/BtnSpellOn" : "Icon_Spell/BtnSpellOff");
@@ -295,10 +330,10 @@ void RegisterPlayerArt(engine::Engine& e) {
     res.RegisterSprite("Player/Head", MakeSprite(HeadTexture(), "Player/Head", {0.2f, 0.2f}));
     res.RegisterSprite("Player/Jaw",
                        MakeSprite(JawTexture(kSkin, kSkin, false), "Player/Jaw", {0.04f, 0.7f}));
-    res.RegisterSprite("Player/Gun", MakeSprite(GunTexture(), "Player/Gun", {0.3f, 0.5f}));
     res.RegisterSprite("Player/Radar", MakeSprite(RadarTexture(), "Player/Radar", {0.5f, 0.0f}));
     res.RegisterSpriteProvider("Helmets/", HelmetProvider);
     res.RegisterSpriteProvider("Armor/", ArmorProvider);
+    res.RegisterSpriteProvider("Guns/", GunProvider);
     res.RegisterSpriteProvider("Icon_Spell/BtnSpell", IconProvider);
 }
 

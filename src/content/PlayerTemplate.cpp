@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "content/PlayerArt.hpp"
+#include "content/ProjectileTemplates.hpp"
+#include "content/SpellTemplates.hpp"
 #include "content/ScreenLayout.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
@@ -14,8 +16,11 @@
 #include "engine/Renderer2D.hpp"
 #include "engine/UI.hpp"
 #include "player/ActionBtnBase.hpp"
+#include "player/Garpun.hpp"
 #include "player/HpBar.hpp"
 #include "player/Player.hpp"
+#include "player/SpellElectro.hpp"
+#include "player/SpellFire.hpp"
 #include "player/Stats.hpp"
 #include "player/WeaponController.hpp"
 #include "player/WeaponFollow.hpp"
@@ -174,6 +179,103 @@ std::shared_ptr<engine::AnimationClip> PunchClip() {
         .Build();
 }
 
+// ------------------------------------------------------------------ the gun
+
+// The gun's rest pose (local units, degrees) and its muzzle: the gun sprites are 1.2 units long
+// with the pivot 0.36 from the back, so the barrel ends 0.84 ahead of the pivot.
+constexpr float kGunX = 0.1f, kGunY = 1.0f;
+constexpr Vec3 kMuzzle{0.84f, 0, 0};
+constexpr Vec3 kElectroMount{0, 0, 0};  // the field is centred ahead of the gun by its own layout
+constexpr float kGunShotLength = 0.2f;      // seconds of recoil
+constexpr float kGunBombLength = 0.2f;      // one bomb every 0.2 s
+constexpr float kGunLaserLength = 1.2f;     // raise, call the beam, hold, lower
+constexpr float kGunLaserCall = 0.4f;       // the beam is called with the gun fully raised
+
+// Gun clips move the gun itself; every clip sets both moved properties so none inherits leftovers.
+std::shared_ptr<engine::AnimationClip> GunClip(const char* name, float length,
+                                               std::initializer_list<std::pair<float, float>> xOffsets,
+                                               std::initializer_list<std::pair<float, float>> angles) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->loop = false;
+    engine::AnimationTrack& x = clip->AddTrack("", AnimProperty::PositionX);
+    for (auto [t, dx] : xOffsets) x.Key(t, kGunX + dx);
+    engine::AnimationTrack& r = clip->AddTrack("", AnimProperty::Rotation);
+    for (auto [t, a] : angles) r.Key(t, a);
+    return clip;
+}
+
+void AddGunAnimator(GameObject& gun) {
+    auto* anim = gun.AddComponent<engine::Animator>();
+    anim->AddState("GunIdle", GunClip("GunIdle", 0.1f, {{0, 0}}, {{0, 0}}));
+    // Kick back and return.
+    anim->AddState("GunShot", GunClip("GunShot", kGunShotLength, {{0, 0}, {0.04f, -0.09f}, {kGunShotLength, 0}},
+                                      {{0, 0}, {0.04f, 3}, {kGunShotLength, 0}}));
+    // Tossed upward: the bombs leave on a high arc.
+    anim->AddState("GunBombardir",
+                   GunClip("GunBombardir", kGunBombLength, {{0, 0}, {0.05f, -0.06f}, {kGunBombLength, 0}},
+                           {{0, 0}, {0.05f, 24}, {kGunBombLength, 8}}));
+    // Raised to the sky to call the beam, then back to firing position, which ends the spell.
+    auto laser = GunClip("GunLaser", kGunLaserLength, {{0, 0}, {0.3f, -0.05f}, {0.9f, -0.05f}, {kGunLaserLength, 0}},
+                         {{0, 0}, {0.3f, 38}, {0.9f, 38}, {kGunLaserLength, 0}});
+    laser->AddEvent(kGunLaserCall, "LaserAttack");
+    laser->AddEvent(kGunLaserLength, "To_Normal_Attack");
+    anim->AddState("GunLaser", laser);
+}
+
+engine::ParticleSystem* AddShotFX(GameObject* muzzle) {
+    GameObject* go = muzzle->engine().CreateObject("ShotFX", muzzle);
+    go->transform.localRotation = -90;  // the cone points along the barrel
+    auto* fx = go->AddComponent<engine::ParticleSystem>();
+    fx->playOnAwake = false;
+    fx->loop = false;
+    fx->duration = 0.05f;
+    fx->emissionRate = 0;
+    fx->burstCount = 8;
+    fx->startLifetime = {0.06f, 0.14f};
+    fx->startSpeed = {1.5f, 3.5f};
+    fx->startSize = {0.08f, 0.18f};
+    fx->endSizeFactor = 0.2f;
+    fx->startColor = Color::Rgb(255, 244, 180);
+    fx->endColor = Color::Rgb(255, 120, 30, 0);
+    fx->coneAngle = 35;
+    fx->particleShape = engine::ParticleSystem::Shape::Circle;
+    fx->sortingLayerName = kPlayerLayer;
+    fx->sortingOrder = 30;
+    return fx;
+}
+
+// A spell object fixed to the gun, placed at `local` in the gun's frame.
+GameObject* Mount(GameObject& gun, const engine::Prefab& prefab, Vec3 local) {
+    if (!prefab) return nullptr;
+    GameObject* go = gun.engine().Instantiate(prefab, &gun);
+    if (go) go->transform.localPosition = local;
+    return go;
+}
+
+// The muzzle with its flash, the clips, the spells fixed to the gun and the templates it creates
+// objects from.
+void BuildGunParts(GameObject& gun, WeaponController& weapon) {
+    engine::Engine& e = gun.engine();
+    GameObject* muzzle = e.CreateObject("ShotPoint", &gun);
+    muzzle->transform.localPosition = kMuzzle;
+    weapon.shotPoint = muzzle;
+    weapon.shotFX = AddShotFX(muzzle);
+    AddGunAnimator(gun);
+
+    if (GameObject* go = Mount(gun, GarpunPrefab(), kMuzzle)) weapon.garpun = go->GetComponentInChildren<Garpun>(true);
+    if (GameObject* go = Mount(gun, SpellElectroPrefab(), kElectroMount))
+        weapon.spellElectro = go->GetComponentInChildren<SpellElectro>(true);
+    if (GameObject* go = Mount(gun, SpellFirePrefab(), kMuzzle))
+        weapon.spellfire = go->GetComponentInChildren<SpellFire>(true);
+
+    weapon.spikePrefab = SpellSpikePrefab();
+    weapon.dronPrefab = DronPrefab();
+    weapon.laserPrefab = SpellLaserPrefab();
+    weapon.megaBombPrefab = SpellMegaBombPrefab();
+}
+
 // ------------------------------------------------------------------ parts
 
 engine::SpriteRenderer* AddPart(GameObject* parent, const char* name, const char* sprite, Vec3 pos,
@@ -229,7 +331,7 @@ GameObject* BuildPlayer(engine::Engine& e) {
     engine::SpriteRenderer* radar = AddPart(&body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, 1);
     engine::SpriteRenderer* armor = AddPart(&body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, 3);
     AddPart(rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, 4);
-    engine::SpriteRenderer* gun = AddPart(rig, "Gun", "Player/Gun", {0.1f, 1.0f}, 5);
+    engine::SpriteRenderer* gun = AddPart(rig, "Gun", "Guns/Gun_1", {kGunX, kGunY}, 5);
     engine::SpriteRenderer* head = AddPart(rig, "Head", "Player/Head", {kHeadX, kHeadY}, 7);
     engine::SpriteRenderer* jaw = AddPart(&head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, 6);
     engine::SpriteRenderer* helmet =
@@ -241,6 +343,7 @@ GameObject* BuildPlayer(engine::Engine& e) {
     GameObject* gunObject = &gun->gameObject();
     auto* weapon = gunObject->AddComponent<WeaponController>();
     gunObject->AddComponent<WeaponFollow>();
+    BuildGunParts(*gunObject, *weapon);
 
     GameObject* reach = e.CreateObject("AttackBox", root);
     // 1.5 to 4.5 units ahead of the feet: an enemy at the 3-unit stand-off and one at the 4-unit
@@ -275,6 +378,7 @@ namespace UI = engine::UI;
 constexpr Vec2 kHpBarSize{620, 92};  // reference units
 constexpr Vec2 kActionButtonSize{200, 200};
 constexpr float kHudMargin = 40;
+constexpr float kActionButtonGap = 24;
 
 HpBar* BuildHpBar(GameObject* parent) {
     engine::RectTransform* rt = UI::CreateRect(parent, "HpBar", {0, 0}, kHpBarSize);
@@ -304,7 +408,7 @@ engine::Image* AddIcon(GameObject* parent, const char* name) {
     return img;
 }
 
-// An action button named after its action. The weapon work adds the other three the same way.
+// An action button named after its action.
 ActionBtnBase* BuildActionButton(GameObject* parent, const std::string& action, const std::string& key,
                                  Vec2 offsetFromLowerRight) {
     engine::Image* hit = UI::CreateImage(parent, action, Color::Clear(), {0, 0}, kActionButtonSize);
@@ -362,11 +466,22 @@ void BuildPlayerHud(GameObject* canvasRoot, Player* player) {
     if (!canvasRoot) return;
     RegisterPlayerArt(canvasRoot->engine());
     HpBar* bar = BuildHpBar(canvasRoot);
+    // Right to left from the corner: punch, speed attack, slot 1, slot 2 (keys 1..4).
+    const float step = kActionButtonSize.x + kActionButtonGap;
     ActionBtnBase* punch = BuildActionButton(canvasRoot, "Punch", kPunchKey, {-kHudMargin, kHudMargin});
+    ActionBtnBase* speed =
+        BuildActionButton(canvasRoot, "SpeedAttack", kSpeedAttackKey, {-kHudMargin - step, kHudMargin});
+    ActionBtnBase* slot1 = BuildActionButton(canvasRoot, "Spell_1", kSpell1Key, {-kHudMargin - 2 * step, kHudMargin});
+    ActionBtnBase* slot2 = BuildActionButton(canvasRoot, "Spell_2", kSpell2Key, {-kHudMargin - 3 * step, kHudMargin});
     BuildStatsPanel(canvasRoot);
     if (player) {
         player->hpBar = bar;
         player->btn_1 = punch;
+        if (WeaponController* weapon = player->weapon.get()) {
+            weapon->btn_2 = speed;
+            weapon->btn_3 = slot1;
+            weapon->btn_4 = slot2;
+        }
     }
 }
 

@@ -30,7 +30,7 @@ TEST(Scenes, EachSceneOffersItsButtonsInsideTheSafeArea) {
         {"Map",
          {"Attack:ScreenMap.Attack", "Craft:ScreenMap.Craft", "Upgrade:ScreenMap.Upgrade",
           "Boxes:ScreenMap.Boxes"}},
-        {"Battle", {"Punch:ActionBtnBase.Action", "Pause:LevelManager.Pause"}},
+        {"Battle", {"Punch:ActionBtnBase.Action", "SpeedAttack:ActionBtnBase.Action", "Pause:LevelManager.Pause"}},
         {"LastBattle", {"Win:BattlePlaceholder.Win", "Quit:BattlePlaceholder.Quit"}},
         {"Final", {"ToMap:ScreenFinal.ToMap"}},
         {"Craft", {"Quit:ScreenCraft.Quit"}},

@@ -1,0 +1,32 @@
+#include "player/SpellFire.hpp"
+
+#include "core/SoundManager.hpp"
+#include "engine/Physics2D.hpp"
+#include "player/SpellElectro.hpp"
+
+namespace {
+constexpr float kLifetime = 3.5f;   // seconds
+constexpr float kTickDelay = 0.4f;  // seconds between burns
+constexpr size_t kRoom = 10;        // colliders one burn looks at
+constexpr int kFlameSound = 37;
+}  // namespace
+
+void SpellFire::Activate(int mpower) {
+    gameObject().SetActive(true);
+    if (!col) col = gameObject().GetComponent<engine::Collider2D>();
+    power = mpower;
+    timer = static_cast<float>(engine().time()) + kLifetime;
+    if (SoundManager::instance) SoundManager::instance->PlaySound(kFlameSound);
+    StartRoutine("Damage", Damage());
+}
+
+void SpellFire::Deactivate() { gameObject().SetActive(false); }
+
+engine::Routine SpellFire::Damage() {
+    while (timer > static_cast<float>(engine().time()) + spells::kTimeSlack) {
+        if (engine::Collider2D* area = col.get()) spells::HitEnemiesIn(*area, kRoom, power, "Fire");
+        co_await engine::WaitForSeconds(kTickDelay);
+    }
+    spells::ResumeNormalFire();
+    Deactivate();
+}

@@ -1,0 +1,93 @@
+#include "player/SpellLaser.hpp"
+
+#include <cmath>
+
+#include "core/GameManager.hpp"
+#include "enemies/EnemyBase.hpp"
+#include "engine/Physics2D.hpp"
+#include "engine/Tween.hpp"
+#include "player/Player.hpp"
+#include "player/SpellElectro.hpp"
+#include "player/WeaponController.hpp"
+
+namespace {
+constexpr float kGroundY = -2.36f;   // the beam's foot, world units
+constexpr float kDepth = 10;
+constexpr float kAheadOfCamera = 1;  // first x, world units from the camera's target x
+constexpr float kLifetime = 5;       // seconds from Init to the end of the burning
+constexpr float kTickDelay = 0.3f;   // seconds between burns
+constexpr size_t kRoom = 10;         // colliders one burn looks at
+constexpr float kFollow = 0.05f;     // share of the way to the enemy covered per fixed step
+constexpr float kSwayStep = 0.1f;    // radians per fixed step
+
+// Tweens one axis of a child's scale, owned by the beam so they die with it.
+engine::Tween ScaleAxis(engine::GameObject* owner, engine::GameObject* part, int axis, float to, float seconds) {
+    if (!part) return {};
+    float& value = axis == 0 ? part->transform.localScale.x : part->transform.localScale.y;
+    return engine::Tweens::Value(owner, value, to, seconds, [ref = engine::Ref<engine::GameObject>(part), axis](float v) {
+        if (engine::GameObject* p = ref.get()) (axis == 0 ? p->transform.localScale.x : p->transform.localScale.y) = v;
+    });
+}
+}  // namespace
+
+void SpellLaser::Init(int mpower) {
+    power = mpower;
+    if (engine::GameObject* line = lineTrans.get()) line->transform.localScale = engine::Vec3::Zero();
+    if (engine::GameObject* flash = flashTrans.get()) flash->transform.localScale = engine::Vec3::Zero();
+    if (!attackBox) attackBox = gameObject().GetComponent<engine::BoxCollider2D>();
+
+    const float camX = GameManager::instance ? GameManager::instance->camPosX : 0;
+    pos = {camX + kAheadOfCamera, kGroundY, kDepth};
+    transform().SetPosition(pos);
+    posX = pos.x;
+    timer = static_cast<float>(engine().time()) + kLifetime;
+
+    engine::GameObject* self = &gameObject();
+    ScaleAxis(self, lineTrans.get(), 1, 1.5f, 0.5f);
+    ScaleAxis(self, lineTrans.get(), 0, 1, 1.5f);
+    auto flash = engine::Tweens::Scale(flashTrans.get(), engine::Vec3{1, 1, 0}, 1).SetDelay(0.5f);
+    // The burning starts once the beam is fully open.
+    auto startBurning = [ref = engine::Ref<SpellLaser>(this)] {
+        if (SpellLaser* laser = ref.get()) laser->StartRoutine("Damage", laser->Damage());
+    };
+    if (flash) flash.OnComplete(startBurning);
+    else InvokeFn(startBurning, 1.5f, "Damage");
+}
+
+void SpellLaser::FixedUpdate() {
+    GameManager* gm = GameManager::instance;
+    if (gm && !gm->enemyArr.empty()) {
+        if (EnemyBase* first = gm->enemyArr.front().get())
+            posX += (first->transform().position().x - posX) * kFollow;
+    }
+    ang += kSwayStep;
+    pos.x = posX + std::sin(ang) * ampletuda;
+    transform().SetPosition(pos);
+}
+
+engine::Routine SpellLaser::Damage() {
+    while (timer > static_cast<float>(engine().time()) + spells::kTimeSlack) {
+        if (engine::BoxCollider2D* area = attackBox.get()) spells::HitEnemiesIn(*area, kRoom, power, "Laser");
+        co_await engine::WaitForSeconds(kTickDelay);
+    }
+    Close();
+}
+
+void SpellLaser::Close() {
+    engine::GameObject* self = &gameObject();
+    engine::Tweens::Scale(flashTrans.get(), 0.f, 1);
+    ScaleAxis(self, lineTrans.get(), 0, 0, 1.5f);
+    auto last = ScaleAxis(self, lineTrans.get(), 1, 1, 0.5f).SetDelay(1);
+    auto finish = [ref = engine::Ref<SpellLaser>(this)] {
+        SpellLaser* laser = ref.get();
+        if (!laser) return;
+        // The gun waits in its spell state while the beam is out; give it back unless it was
+        // stopped (or already resumed) meanwhile.
+        GameManager* gm = GameManager::instance;
+        if (gm && gm->player && gm->player->weapon && gm->player->weapon->state == "Spell")
+            spells::ResumeNormalFire();
+        laser->engine().Destroy(&laser->gameObject());
+    };
+    if (last) last.OnComplete(finish);
+    else InvokeFn(finish, 1.5f, "Close");
+}
