@@ -158,6 +158,7 @@ TEST_F(SpellsTest, SpikeDivesAtTheNearestEnemyOrTenAhead) {
         gm->enPos = start.x + c.enemyAhead;
         GameObject* go = engine.Instantiate(content::SpellSpikePrefab());
         go->GetComponent<SpellSpike>()->Init(start, 3.6f, 9);
+        const engine::Ref<GameObject> spike(go);  // the spike destroys itself after the blast
         engine.RunFor(1.2);  // 0.3 s wait, 0.3 s rise, 0.5 s dive
 
         const std::vector<GameObject*> blasts = ActiveEffects(PooledObjectType::ExplosionBlue);
@@ -166,7 +167,7 @@ TEST_F(SpellsTest, SpikeDivesAtTheNearestEnemyOrTenAhead) {
         EXPECT_GE(landed.x - start.x, c.minLanding - 1e-3f);
         EXPECT_LE(landed.x - start.x, c.maxLanding + 1e-3f);
         EXPECT_NEAR(landed.y, -1.8f, 1e-4f);
-        EXPECT_TRUE(go->isDestroying() || engine.Find("SpellSpike") == nullptr);
+        EXPECT_TRUE(!spike || spike->isDestroying());
         pool->Despawn(blasts[0]);
     }
 }
