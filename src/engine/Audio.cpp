@@ -82,16 +82,16 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* raw = nullptr;
     Uint32 rawLen = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &raw, &rawLen)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &raw, &rawLen)) {
         Debug::LogWarning("audio: cannot load '" + path + "': " + SDL_GetError());
         return nullptr;
     }
-    const int outChannels = spec.channels >= 2 ? 2 : 1;
+    const int outChannels = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, outChannels, spec.freq) <
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, outChannels, wav.freq) <
         0) {
         SDL_FreeWAV(raw);
         Debug::LogWarning("audio: cannot convert '" + path + "': " + SDL_GetError());
@@ -113,7 +113,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     std::vector<int16_t> samples(bytes / sizeof(int16_t));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
     return FromSamples(std::filesystem::path(path).stem().string(), std::move(samples), outChannels,
-                       spec.freq);
+                       wav.freq);
 }
 
 std::vector<uint8_t> AudioClip::EncodeWav() const {
