@@ -18,6 +18,11 @@ constexpr float kSpellReach = 5.5f;         // world units: spells are saved unt
 
 void Autoplay::Step() {
     const std::string& scene = engine_.ActiveScene();
+    // An ad covers the screen: wait for its countdown, then close it, in whatever scene it shows.
+    if (ShowingAd()) {
+        TapWhenReady("DesktopAdHost.Close");
+        return;
+    }
     if (scene == "Sample") PlaySample();
     // The consent pop-up, then past the intro; the map and the rest wait for their own routines.
     if (scene == "Loader") TapWhenReady("ScreenLoader.StartLoading");
@@ -62,6 +67,12 @@ void Autoplay::PlaySample() {
     if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
     nextActionAt_ = engine_.unscaledTime() + kSampleTapInterval;
     TapButton("SampleScene.Tap");
+}
+
+bool Autoplay::ShowingAd() {
+    for (const ButtonEntry& entry : ActiveButtons(engine_))
+        if (entry.binding == "DesktopAdHost.Close") return true;
+    return false;
 }
 
 bool Autoplay::EnemyClose() const {

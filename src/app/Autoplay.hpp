@@ -30,6 +30,8 @@ private:
     void PlayBattle();
     // A robot stands within spell reach of the dinosaur (what a player sees on screen).
     bool EnemyClose() const;
+    // The desktop ad overlay is up (its close button is on screen).
+    bool ShowingAd();
     void PlaySample();
     // Taps the button once the player has looked at the screen for a moment.
     void TapWhenReady(const std::string& binding);

@@ -12,6 +12,7 @@
 #include "enemies/EnemyBase.hpp"
 #include "engine/Log.hpp"
 #include "player/Player.hpp"
+#include "services/EventManagement.hpp"
 
 namespace {
 
@@ -138,11 +139,14 @@ void LevelManager::Start() {
 }
 
 void LevelManager::InitAnalytics() {
-    // The analytics and social-network services start here once they exist.
+    // The progression analytics and the social app events; each starts only once per run.
+    EventManagement::Init();
 }
 
 void LevelManager::ReportLevelStart() {
-    // Progression event "Start" with "Level " + curLevel goes here once analytics exist.
+    GameManager* gm = State();
+    if (!gm) return;
+    EventManagement::NewProgressionEvent("Start", "Level " + std::to_string(gm->curLevel));
 }
 
 void LevelManager::SelectMap() {

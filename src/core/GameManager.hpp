@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class LevelManager;
 class Player;
 class EnemyBase;
 class ScreenInfo;
+class ServerTimeResult;
 
 // An event without arguments (the scrap counter listens to OnScrapChanged).
 class GameEvent {
@@ -142,6 +144,11 @@ public:
     void TransitionToScene(const std::string& txt, float time, bool isMusicChenge);
     void LoadScene();
     void SceneComplete();
+
+    // ---- server time ----
+    // Starts a query of the server's clock and returns at once; await the result on the main thread
+    // (co_await engine::WaitFor(result)). Defined in core/ServerTime.cpp.
+    std::shared_ptr<ServerTimeResult> GetCurrentTime();
 
 private:
     void BuildTables();

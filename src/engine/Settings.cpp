@@ -82,7 +82,9 @@ Settings Settings::Parse(const std::string& jsonText, std::string* error, const 
     Reader r{root, origin, {}};
     static const char* const kKnown[] = {"timeEndpoint", "timeApiKey",  "requestTimeoutSeconds",
                                          "devAccessCode", "ads",        "remoteConfig",
-                                         "fontPath",      "privacyPolicyUrl"};
+                                         "fontPath",      "privacyPolicyUrl",
+                                         "attributionAppTokenAndroid", "attributionAppTokenIOS",
+                                         "socialAppId"};
     for (auto it = root.begin(); it != root.end(); ++it) {
         bool known = false;
         for (const char* k : kKnown) known = known || it.key() == k;
@@ -95,6 +97,9 @@ Settings Settings::Parse(const std::string& jsonText, std::string* error, const 
     r.Text(root, "devAccessCode", s.devAccessCode, "devAccessCode");
     r.Text(root, "fontPath", s.fontPath, "fontPath");
     r.Text(root, "privacyPolicyUrl", s.privacyPolicyUrl, "privacyPolicyUrl");
+    r.Text(root, "attributionAppTokenAndroid", s.attributionAppTokenAndroid, "attributionAppTokenAndroid");
+    r.Text(root, "attributionAppTokenIOS", s.attributionAppTokenIOS, "attributionAppTokenIOS");
+    r.Text(root, "socialAppId", s.socialAppId, "socialAppId");
 
     if (auto ads = root.find("ads"); ads != root.end() && !ads->is_null()) {
         if (!ads->is_object()) {

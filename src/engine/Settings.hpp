@@ -5,7 +5,8 @@
 //
 //   { "timeEndpoint": "https://...", "timeApiKey": "...", "requestTimeoutSeconds": 5,
 //     "devAccessCode": "...", "ads": { "fillRate": 1, "adLengthSeconds": 5, "revenue": 0.01 },
-//     "remoteConfig": { "randItemAdCdSec": 300 }, "fontPath": "", "privacyPolicyUrl": "" }
+//     "remoteConfig": { "randItemAdCdSec": 300 }, "fontPath": "", "privacyPolicyUrl": "",
+//     "attributionAppTokenAndroid": "", "attributionAppTokenIOS": "", "socialAppId": "" }
 //
 // Every key is optional. The two secrets (timeApiKey, devAccessCode) have no built-in value and are
 // never logged or shown; an empty one means "not configured" (the time query fails, developer mode
@@ -32,6 +33,10 @@ struct Settings {
     std::map<std::string, std::string> remoteConfig;
     std::string fontPath;  // empty: the system's DejaVu Sans
     std::string privacyPolicyUrl;
+    // Install attribution: the app token per platform and the social network's app id. Not logged.
+    std::string attributionAppTokenAndroid;
+    std::string attributionAppTokenIOS;
+    std::string socialAppId;
 
     // Reads and checks a settings file. On any failure returns the defaults and sets `error` (when
     // given) to a short reason that names the key but never a value. Unknown keys log a warning.

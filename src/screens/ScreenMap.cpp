@@ -6,6 +6,7 @@
 #include "core/SoundManager.hpp"
 #include "screens/GameStateCheck.hpp"
 #include "services/PushNotifications.hpp"
+#include "services/StoreReview.hpp"
 
 const engine::OpTable* ScreenMap::GetOps() const {
     static const engine::OpTable ops = {
@@ -28,6 +29,8 @@ void ScreenMap::Start() {
     if (SoundManager* sm = SoundManager::instance) sm->InitSound();
     if (auto* label = txtScrap.get()) label->text = std::to_string(gm->scrap);
     Translate();
+    if (engine().platform().platform == engine::PlatformKind::Android)
+        StartRoutine("TryAskForReview", TryAskForReview(engine()));
     if (PushNotifications* push = PushNotifications::Instance()) push->ScheduleAndroidNotifications();
 }
 

@@ -1,21 +1,60 @@
 #pragma once
-// The game's one door to the ad network. Screens ask it for an interstitial or a rewarded ad and get
-// told whether one was shown; the reward callback runs only when the player earned the reward.
-// For now no ad network is connected: every request is refused and logged, so callers take their
-// "no ad" path.
+// The game's one door to the ad mediation service. It keeps one interstitial and one rewarded ad
+// loaded (failed loads retry with a growing delay), shows the banner, shows an ad when a screen asks
+// and reports every paid impression. Screens only learn whether an ad was shown; the reward callback
+// runs only when the player earned the reward.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.hpp"
+#include "services/AdService.hpp"
+#include "services/EventManagement.hpp"
+
+struct AdSettings {
+    std::string sdkKey;
+    bool isInterstitialAdEnabled = true;
+    std::string iOSInterstitialAdUnitId = "ios-interstitial";
+    std::string androidInterstitialAdUnitId = "android-interstitial";
+    bool isRewardedAdEnabled = true;
+    std::string iOSRewardedAdUnitId = "ios-rewarded";
+    std::string androidRewardedAdUnitId = "android-rewarded";
+    bool isBannerAdEnabled = false;
+    std::string iOSBannerAdUnitId = "ios-banner";
+    std::string androidBannerAdUnitId = "android-banner";
+    BannerPosition bannerPosition = BannerPosition::BottomCenter;
+};
+
+// Where the façade's ad events, impressions and revenue reports go; the analytics side by default.
+struct AdReports {
+    std::function<void(const std::string& action, const std::string& adType, const std::string& sdkName,
+                       const std::string& placement)>
+        adEvent = &EventManagement::AddNewAdEvent;
+    std::function<void(const std::string& name, const AnalyticsParams& params)> appEvent =
+        static_cast<void (*)(const std::string&, const AnalyticsParams&)>(&EventManagement::LogAppEvent);
+    std::function<void(const std::string& source, double revenue, const std::string& currency,
+                       const std::string& network, const std::string& adUnit, const std::string& placement)>
+        adRevenue = &EventManagement::ReportAdRevenue;
+};
 
 class MaxIntegration final : public engine::Component {
 public:
+    static constexpr const char* kAdPlatform = "AppLovin";             // "ad_platform" of impressions
+    static constexpr const char* kRevenueSource = "applovin_max_sdk";  // attribution revenue source
+    static constexpr const char* kSdkName = "max";                     // sdk name of ad events
+
     const char* TypeName() const override { return "MaxIntegration"; }
     const engine::OpTable* GetOps() const override;
 
     // Becomes the instance and survives scene loads, or destroys its object when one exists already
-    // (the loader scene entered again).
+    // (the loader scene entered again). Starts the analytics side either way.
     void Awake() override;
+    void OnDestroy() override;
+
+    // Connects the ad service; it is initialised once this is the instance (at once when it already is).
+    // Ignored on a copy that is going away.
+    void UseService(std::unique_ptr<AdService> service);
 
     // The single instance; nullptr when none exists.
     static MaxIntegration* Instance();
@@ -26,8 +65,42 @@ public:
     // once the reward is earned; true when it was shown. Without an ad nothing is remembered.
     bool ShowRewardedAd(const std::string& placementName, std::function<void()> onWatched);
 
+    void InitializeBannerAds();
+    void HideBannerVisibility();
+
+    AdService* service() const { return service_.get(); }
+    bool isInitialized() const { return _isInitialized; }
+    int interstitialRetryAttempt() const { return _interstitialRetryAttempt; }
+    int rewardedRetryAttempt() const { return _rewardedRetryAttempt; }
+
+    AdSettings settings;
+    AdReports reports;
     std::string lastRewardedPlacementName;  // placement of the last shown rewarded ad
 
 private:
+    void Initialize();
+    void OnSdkInitialized();
+    void InitializeInterstitialAds();
+    void InitializeRewardedAds();
+    void LoadInterstitial();
+    void LoadRewardedAd();
+    void ToggleBannerVisibility();
+    void TrackAdRevenue(const AdInfo& info);
+    void On(AdKind kind, AdNotification what, AdService::Handler handler);
+
+    std::string InterstitialUnit() const;
+    std::string RewardedUnit() const;
+    std::string BannerUnit() const;
+
     static engine::Ref<MaxIntegration> _instance;
+    std::unique_ptr<AdService> service_;
+    std::vector<int> subscriptions_;
+    bool _isInitialized = false;
+    bool initializeStarted_ = false;
+    bool awake_ = false;  // became the instance
+    bool bannerSubscribed_ = false;
+    int _interstitialRetryAttempt = 0;
+    int _rewardedRetryAttempt = 0;
+    std::function<void()> _onRewardedWatched;
+    bool _isBannerShowing = false;
 };

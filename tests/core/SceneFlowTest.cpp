@@ -11,6 +11,7 @@
 #include "engine/PrefsStore.hpp"
 #include "engine/Tween.hpp"
 #include "engine/UI.hpp"
+#include "services/DesktopAdService.hpp"
 #include "services/MaxIntegration.hpp"
 
 using namespace engine;
@@ -107,7 +108,11 @@ TEST_F(SceneFlowTest, TheFadeBlocksThePointerUntilItHasEnded) {
 }
 
 TEST_F(SceneFlowTest, OnlyArrivingAtTheMapFromABattleShowsTheInterstitial) {
-    engine.CreateObject("MaxIntegration")->AddComponent<MaxIntegration>();
+    // The desktop ad service (full fill) names the placement of every ad it shows in the log.
+    auto service = std::make_unique<DesktopAdService>(engine);
+    DesktopAdService* ads = service.get();
+    engine.CreateObject("MaxIntegration")->AddComponent<MaxIntegration>()->UseService(std::move(service));
+    engine.RunFor(1);
     struct Case {
         const char* from;
         const char* to;
@@ -125,6 +130,8 @@ TEST_F(SceneFlowTest, OnlyArrivingAtTheMapFromABattleShowsTheInterstitial) {
         EXPECT_EQ(gm->oldName, c.to);
         engine.RunFrames(1);
         EXPECT_EQ(engine.ActiveScene(), c.to);
+        if (ads->IsShowing()) ads->CloseAd();
+        engine.RunFor(1);  // the next interstitial loads
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(FlowE2e, FromConsentThroughAStageAndBackWithoutAskingAgain) {
     EXPECT_EQ(map["scene"], "Map");
     EXPECT_EQ(map["gm"]["curStage"], 1);  // the five levels of stage 1 were won
     EXPECT_EQ(map["gm"]["curLevel"], 0);
-    EXPECT_TRUE(Has(map["log"], "Ads are not available yet: interstitial 'fight_to_map_inter' not shown"));
+    EXPECT_TRUE(Has(map["log"], "Desktop ad service: showing interstitial 'fight_to_map_inter'"));
     std::set<std::string> keys;
     for (const auto& [key, value] : map["prefs"].items()) keys.insert(key);
     EXPECT_EQ(keys, SaveKeys());

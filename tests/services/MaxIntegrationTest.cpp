@@ -1,4 +1,4 @@
-// The ad façade: one instance for the whole run; until an ad network is connected it shows nothing.
+// The ad façade: one instance for the whole run, and no ad without a connected service.
 #include <gtest/gtest.h>
 
 #include "engine/Engine.hpp"
@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(MaxIntegrationTest, OneInstanceAcrossScenesAndNoAdsYet) {
+TEST(MaxIntegrationTest, OneInstanceAcrossScenesAndNoAdsWithoutAService) {
     engine::Debug::SetEcho(false);
     engine::Engine engine;
     engine.RegisterScene(

@@ -1,0 +1,110 @@
+// The desktop ad service behind the real façade: fill rate, the full-screen overlay, a reward only
+// after the real-time countdown, and the paid revenue.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Settings.hpp"
+#include "engine/UI.hpp"
+#include "services/DesktopAdService.hpp"
+#include "services/MaxIntegration.hpp"
+
+namespace {
+
+class DesktopAdServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEcho(false);
+        saved = engine::Settings::Current();
+        engine::Settings::Current().ads = {1.0f, 3.0f, 0.25};
+    }
+    void TearDown() override { engine::Settings::Current() = saved; }
+
+    MaxIntegration* CreateFacade() {
+        auto* ads = engine.CreateObject("MaxIntegration")->AddComponent<MaxIntegration>();
+        ads->reports.adEvent = [](const std::string&, const std::string&, const std::string&,
+                                  const std::string&) {};
+        ads->reports.appEvent = [](const std::string&, const AnalyticsParams&) {};
+        ads->reports.adRevenue = [this](const std::string&, double revenue, const std::string&,
+                                        const std::string&, const std::string&,
+                                        const std::string&) { paid += revenue; };
+        auto service = std::make_unique<DesktopAdService>(engine);
+        desktop = service.get();
+        ads->UseService(std::move(service));
+        return ads;
+    }
+
+    engine::Settings saved;
+    engine::Engine engine;
+    DesktopAdService* desktop = nullptr;
+    double paid = 0;
+};
+
+TEST_F(DesktopAdServiceTest, LoadsFollowTheFillRate) {
+    engine::Settings::Current().ads.fillRate = 0;
+    MaxIntegration* ads = CreateFacade();
+    engine.RunFor(1);
+    EXPECT_TRUE(ads->isInitialized());
+    EXPECT_EQ(ads->interstitialRetryAttempt(), 1);
+    EXPECT_EQ(ads->rewardedRetryAttempt(), 1);
+    EXPECT_FALSE(ads->ShowInterstitial("fight_to_map_inter"));
+
+    engine::Settings::Current().ads.fillRate = 1;
+    engine.RunFor(2.6);  // the retry after 2 s, then the load itself
+    EXPECT_EQ(ads->interstitialRetryAttempt(), 0);
+    EXPECT_TRUE(ads->ShowInterstitial("fight_to_map_inter"));
+}
+
+TEST_F(DesktopAdServiceTest, TheRewardNeedsTheWholeCountdownInRealTime) {
+    MaxIntegration* ads = CreateFacade();
+    engine.RunFor(1);
+    int watched = 0;
+    ASSERT_TRUE(ads->ShowRewardedAd("box", [&] { ++watched; }));
+    engine.SetTimeScale(0);  // a paused game does not pause the ad
+    engine.RunFrames(1);
+    engine::GameObject* close = engine.Find("AdClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->activeInHierarchy());
+    ASSERT_NE(engine.Find("AdCard"), nullptr);
+    EXPECT_DOUBLE_EQ(paid, 0.25);
+
+    engine.RunFor(2.9);
+    EXPECT_EQ(watched, 0);
+    engine.RunFor(0.2);
+    EXPECT_EQ(watched, 1);
+    close->GetComponent<engine::Button>()->Click();
+    engine.RunFrames(2);
+    EXPECT_FALSE(desktop->IsShowing());
+    EXPECT_EQ(engine.Find("AdClose"), nullptr);
+    EXPECT_EQ(watched, 1);
+}
+
+TEST_F(DesktopAdServiceTest, ClosingEarlyGrantsNothingAndLoadsTheNextAd) {
+    MaxIntegration* ads = CreateFacade();
+    engine.RunFor(1);
+    int watched = 0;
+    ASSERT_TRUE(ads->ShowRewardedAd("box", [&] { ++watched; }));
+    engine.RunFor(1);
+    EXPECT_FALSE(ads->ShowRewardedAd("box", nullptr));  // one at a time
+    engine.Find("AdClose")->GetComponent<engine::Button>()->Click();
+    engine.RunFor(5);
+    EXPECT_EQ(watched, 0);
+    EXPECT_TRUE(ads->ShowRewardedAd("box", nullptr));
+}
+
+TEST_F(DesktopAdServiceTest, TheFacadeTakesItsServiceAndOverlayAlong) {
+    MaxIntegration* ads = CreateFacade();
+    engine.RunFor(1);
+    ASSERT_TRUE(ads->ShowInterstitial("fight_to_map_inter"));
+    engine.RunFrames(1);
+    ASSERT_NE(engine.Find("AdClose"), nullptr);
+    engine.Destroy(&ads->gameObject());
+    engine.RunFrames(2);
+    EXPECT_EQ(MaxIntegration::Instance(), nullptr);
+    EXPECT_EQ(engine.Find("AdClose"), nullptr);
+    EXPECT_EQ(engine.Find("DesktopAds"), nullptr);
+}
+
+}  // namespace
