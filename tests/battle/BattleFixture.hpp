@@ -3,6 +3,7 @@
 // object with silent clips ("s<n>" is sound n), empty stand-in scenes to transition into, and a
 // LevelManager on a camera with its HUD pieces (progress bar, warning, boss bar, backdrop, pause
 // screen). Enemies come from tiny templates whose enemyId is their index in prefabsArr.
+#include "../core/SilentSoundManager.hpp"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,25 +131,7 @@ private:
                 }};
     }
 
-    SoundManager* MakeSound() {
-        engine.BeginBuild();
-        engine::GameObject* root = engine.CreateObject("SoundManager");
-        auto* s = root->AddComponent<SoundManager>();
-        auto channel = [&](const char* name) {
-            return engine.CreateObject(name, root)->AddComponent<engine::AudioSource>();
-        };
-        s->musicSource = channel("Music");
-        s->channel_1 = channel("Channel_1");
-        s->channel_2 = channel("Channel_2");
-        s->channel_3 = channel("Channel_3");
-        s->channel_4 = channel("Channel_4");
-        s->super_channel = channel("Super");
-        for (int n = 0; n < 50; ++n)
-            s->audioArr.push_back(
-                engine::AudioClip::FromSamples("s" + std::to_string(n), std::vector<int16_t>(441, 0)));
-        engine.EndBuild();
-        return s;
-    }
+    SoundManager* MakeSound() { return core_test::MakeSilentSoundManager(engine); }
 };
 
 }  // namespace battle_test

@@ -2,6 +2,7 @@
 // A small battle without the battle loop: the game state with its tables, a sound object with
 // silent clips, the dinosaur from its template with its HUD, and enemies that stand still and
 // note every hit. 50 frames per second, so every frame runs exactly one fixed step.
+#include "../core/SilentSoundManager.hpp"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -114,25 +115,7 @@ protected:
     engine::GameObject* canvas = nullptr;
 
 private:
-    SoundManager* MakeSound() {
-        engine.BeginBuild();
-        engine::GameObject* root = engine.CreateObject("SoundManager");
-        auto* s = root->AddComponent<SoundManager>();
-        auto channel = [&](const char* name) {
-            return engine.CreateObject(name, root)->AddComponent<engine::AudioSource>();
-        };
-        s->musicSource = channel("Music");
-        s->channel_1 = channel("Channel_1");
-        s->channel_2 = channel("Channel_2");
-        s->channel_3 = channel("Channel_3");
-        s->channel_4 = channel("Channel_4");
-        s->super_channel = channel("Super");
-        for (int n = 0; n < 50; ++n)
-            s->audioArr.push_back(
-                engine::AudioClip::FromSamples("s" + std::to_string(n), std::vector<int16_t>(441, 0)));
-        engine.EndBuild();
-        return s;
-    }
+    SoundManager* MakeSound() { return core_test::MakeSilentSoundManager(engine); }
 };
 
 }  // namespace player_test
