@@ -14,6 +14,14 @@ class ProgressBar;
 class BackGround;
 class ScreenPause;
 
+// The names of LevelManager::state, written once (they are also what the dump shows).
+namespace LevelStates {
+inline constexpr const char* Start = "Start";
+inline constexpr const char* Battle = "Battle";
+inline constexpr const char* End = "End";
+inline constexpr const char* Stop = "Stop";
+}  // namespace LevelStates
+
 class LevelManager : public engine::Component {
 public:
     const char* TypeName() const override { return "LevelManager"; }

@@ -5,6 +5,13 @@
 //   (4) Update  (5) routines whose wait is over, then due delayed calls  (6) tweens, then animators
 //   (7) LateUpdate  (8) destroys, then a requested scene load  (9) render (by the backend)
 // Everything runs on the main thread. Only one Engine is current at a time (Engine::Current()).
+//
+// Reaching the game's single instances (one idiom, everywhere): read the static instance field at
+// the point of use and check it, `if (GameManager* gm = GameManager::instance) ...`; sound through
+// `SoundManager::instance`; the running battle through `GameManager::instance->LM`. Never keep a
+// copy in a field of your own: an instance can be replaced (a second "Loader" visit, a test), and a
+// stale copy is the one bug this rule prevents. Fields the game's own design names (an enemy's
+// `GM`) are set in one place and documented there.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -15,6 +15,14 @@ class BoxCollider2D;
 class Animator;
 }  // namespace engine
 
+// The names of Player::state, written once.
+namespace PlayerStates {
+inline constexpr const char* Run = "Run";
+inline constexpr const char* Attack = "Attack";
+inline constexpr const char* Wait = "Wait";
+inline constexpr const char* Back = "Back";
+}  // namespace PlayerStates
+
 class Player final : public engine::Component {
 public:
     const char* TypeName() const override { return "Player"; }

@@ -22,6 +22,13 @@ class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
+// The names of WeaponController::state, written once ("" until the first To_Normal_Attack).
+namespace WeaponStates {
+inline constexpr const char* NormalAttack = "NormalAttack";
+inline constexpr const char* Spell = "Spell";
+inline constexpr const char* Stop = "Stop";
+}  // namespace WeaponStates
+
 class WeaponController final : public engine::Component {
 public:
     const char* TypeName() const override { return "WeaponController"; }
