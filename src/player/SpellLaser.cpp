@@ -4,10 +4,11 @@
 
 #include "core/GameManager.hpp"
 #include "enemies/EnemyBase.hpp"
+#include "engine/Due.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/Tween.hpp"
 #include "player/Player.hpp"
-#include "player/SpellElectro.hpp"
+#include "player/SpellHelpers.hpp"
 #include "player/WeaponController.hpp"
 
 namespace {
@@ -66,7 +67,7 @@ void SpellLaser::FixedUpdate() {
 }
 
 engine::Routine SpellLaser::Damage() {
-    while (timer > static_cast<float>(engine().time()) + spells::kTimeSlack) {
+    while (!engine::IsDueFloat(static_cast<float>(engine().time()), timer)) {
         if (engine::BoxCollider2D* area = attackBox.get()) spells::HitEnemiesIn(*area, kRoom, power, "Laser");
         co_await engine::WaitForSeconds(kTickDelay);
     }
