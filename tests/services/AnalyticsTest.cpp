@@ -151,11 +151,27 @@ TEST_F(AnalyticsTest, ProgressStarterFollowsThePlatform) {
     }
 }
 
+// The ad façade's EventManagement.Init() runs in the loader before the starter's first frame; the
+// starter then finds the service started and leaves it so (one initialisation per run).
+TEST_F(AnalyticsTest, ProgressStarterLeavesAnAlreadyInitialisedServiceAlone) {
+    for (engine::PlatformKind platform : {engine::PlatformKind::Android, engine::PlatformKind::IOS}) {
+        rec.calls->Clear();
+        rec.progression->initialized = false;
+        engine.platform().platform = platform;
+        EventManagement::Init();
+        engine.CreateObject("Starter")->AddComponent<ProgressAnalyticsStarter>();
+        engine.RunFrames(1);
+        if (rec.progression->pendingTracking) rec.progression->pendingTracking(TrackingAnswer::Denied);
+        EXPECT_EQ(rec.calls->Of("progression", "Initialize").size(), 1u) << static_cast<int>(platform);
+    }
+}
+
 TEST_F(AnalyticsTest, IosInitialisesAfterAnyTrackingAnswerEvenDenied) {
     engine.platform().platform = engine::PlatformKind::IOS;
     for (TrackingAnswer answer : {TrackingAnswer::Denied, TrackingAnswer::NotDetermined, TrackingAnswer::Restricted,
                                   TrackingAnswer::Authorized}) {
         rec.calls->Clear();
+        rec.progression->initialized = false;  // a fresh run each time
         engine.CreateObject("Starter")->AddComponent<ProgressAnalyticsStarter>();
         engine.RunFrames(1);
         ASSERT_EQ(rec.calls->Of("progression", "RequestTrackingPermission").size(), 1u);
