@@ -35,22 +35,22 @@ const char* ToString(ProgressionStatus v) {
 
 const char* ToString(TrackingAnswer v) {
     switch (v) {
-        case TrackingAnswer::NotDetermined: return "NotDetermined";
+        case TrackingAnswer::Undecided: return "Undecided";
         case TrackingAnswer::Restricted: return "Restricted";
         case TrackingAnswer::Denied: return "Denied";
-        case TrackingAnswer::Authorized: return "Authorized";
+        case TrackingAnswer::Allowed: return "Allowed";
     }
-    return "NotDetermined";
+    return "Undecided";
 }
 
-const char* ToString(DependencyStatus v) {
+const char* ToString(AppServicesStatus v) {
     switch (v) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case AppServicesStatus::Available: return "Available";
+        case AppServicesStatus::Missing: return "Missing";
+        case AppServicesStatus::NeedsUpdate: return "NeedsUpdate";
+        case AppServicesStatus::Failed: return "Failed";
     }
-    return "UnavailableOther";
+    return "Failed";
 }
 
 AdAction ParseAdAction(const std::string& name) {
@@ -153,12 +153,12 @@ std::string DesktopProgressAnalytics::GetRemoteConfigValue(const std::string& ke
     return engine::Settings::Current().RemoteString(key, def);
 }
 
-void DesktopAppAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {
+void DesktopAppAnalytics::CheckAndFixDependencies(std::function<void(AppServicesStatus)> onDone) {
     log_->Append("appAnalytics", "CheckAndFixDependencies");
     // Completes on a worker thread like the real service, but is waited for here so that a desktop
     // run stays the same from one start to the next (its log lines land at the same place).
     std::thread worker([&onDone] {
-        if (onDone) onDone(DependencyStatus::Available);
+        if (onDone) onDone(AppServicesStatus::Available);
     });
     worker.join();
 }

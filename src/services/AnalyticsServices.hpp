@@ -35,16 +35,16 @@ enum class AdAction { Undefined = 0, RewardReceived = 4, Request = 5 };
 enum class AdType { Undefined = 0, RewardedVideo = 2, Interstitial = 4 };
 enum class ProgressionStatus { Undefined = 0, Start = 1, Complete = 2 };
 // The four answers of the iOS tracking-permission request.
-enum class TrackingAnswer { NotDetermined, Restricted, Denied, Authorized };
-// Result of the app services' dependency check.
-enum class DependencyStatus { Available, UnavailableMissing, UnavailableUpdateRequired, UnavailableOther };
+enum class TrackingAnswer { Undecided, Restricted, Denied, Allowed };
+// Result of the app services' dependency check: ready to use, or why not.
+enum class AppServicesStatus { Available, Missing, NeedsUpdate, Failed };
 
 // Names as the services spell them ("Request", "RewardedVideo", "Start"); "Undefined" otherwise.
 const char* ToString(AdAction v);
 const char* ToString(AdType v);
 const char* ToString(ProgressionStatus v);
 const char* ToString(TrackingAnswer v);
-const char* ToString(DependencyStatus v);
+const char* ToString(AppServicesStatus v);
 // From a name; Undefined for any other text.
 AdAction ParseAdAction(const std::string& name);
 AdType ParseAdType(const std::string& name);
@@ -68,7 +68,7 @@ class AppAnalytics {
 public:
     virtual ~AppAnalytics() = default;
     // Asynchronous; `onDone` runs on a worker thread, never on the main thread.
-    virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) = 0;
+    virtual void CheckAndFixDependencies(std::function<void(AppServicesStatus)> onDone) = 0;
     virtual void LogEvent(const std::string& name) = 0;
     virtual void LogEvent(const std::string& name, const AnalyticsParams& params) = 0;
 };
@@ -162,7 +162,7 @@ public:
     bool IsRemoteConfigReady() const override { return true; }
     std::string GetRemoteConfigValue(const std::string& key, const std::string& def) const override;
 
-    TrackingAnswer trackingAnswer = TrackingAnswer::Authorized;
+    TrackingAnswer trackingAnswer = TrackingAnswer::Allowed;
 
 private:
     std::shared_ptr<EventLog> log_;
@@ -174,7 +174,7 @@ class DesktopAppAnalytics final : public AppAnalytics {
 public:
     explicit DesktopAppAnalytics(std::shared_ptr<EventLog> log) : log_(std::move(log)) {}
     // Completes with Available on a worker thread of its own before it returns.
-    void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) override;
+    void CheckAndFixDependencies(std::function<void(AppServicesStatus)> onDone) override;
     void LogEvent(const std::string& name) override;
     void LogEvent(const std::string& name, const AnalyticsParams& params) override;
 

@@ -77,27 +77,27 @@ TEST_F(AnalyticsTest, AdEventReachesProgressionAndSocialServices) {
                           Case{"Request", "5", "RewardedVideo", "2", "box"},
                           Case{"RewardReceived", "4", "RewardedVideo", "2", "scrap_rewarded"}}) {
         rec.calls->Clear();
-        EventManagement::AddNewAdEvent(c.action, c.adType, "AdMediation", c.placement);
+        EventManagement::AddNewAdEvent(c.action, c.adType, "test-ads", c.placement);
         auto progression = rec.calls->Of("progression", "NewAdEvent");
         ASSERT_EQ(progression.size(), 1u);
         EXPECT_EQ(progression[0].params, (TextPairs{{"action", c.action},
                                                     {"actionNumber", c.actionNumber},
                                                     {"adType", c.adType},
                                                     {"adTypeNumber", c.adTypeNumber},
-                                                    {"sdkName", "AdMediation"},
+                                                    {"sdkName", "test-ads"},
                                                     {"adPlacementName", c.placement}}));
         auto social = rec.calls->Of("social", "LogAppEvent:ad_event");
         ASSERT_EQ(social.size(), 1u);
         EXPECT_EQ(social[0].params, (TextPairs{{"action", c.action},
                                                {"adType", c.adType},
-                                               {"sdkName", "AdMediation"},
+                                               {"sdkName", "test-ads"},
                                                {"adPlacementName", c.placement}}));
         EXPECT_TRUE(rec.calls->Of("appAnalytics", "LogEvent:ad_event").empty());
     }
 }
 
 TEST_F(AnalyticsTest, ImpressionEventKeepsItsParameterOrderAndRevenueGoesToAttribution) {
-    EventManagement::LogAppEvent("ad_impression", AnalyticsParams{{"ad_platform", std::string("AdMediation")},
+    EventManagement::LogAppEvent("ad_impression", AnalyticsParams{{"ad_platform", std::string("test-ads")},
                                                                   {"value", 0.25},
                                                                   {"currency", std::string("USD")}});
     EventManagement::LogAppEvent("ad_impression", {{"ad_source", "net"}}, {{"value", 0.5}});
@@ -105,7 +105,7 @@ TEST_F(AnalyticsTest, ImpressionEventKeepsItsParameterOrderAndRevenueGoesToAttri
 
     auto app = rec.calls->Of("appAnalytics", "LogEvent:ad_impression");
     ASSERT_EQ(app.size(), 2u);
-    EXPECT_EQ(app[0].params, (TextPairs{{"ad_platform", "AdMediation"}, {"value", "0.25"}, {"currency", "USD"}}));
+    EXPECT_EQ(app[0].params, (TextPairs{{"ad_platform", "test-ads"}, {"value", "0.25"}, {"currency", "USD"}}));
     EXPECT_EQ(app[1].params, (TextPairs{{"ad_source", "net"}, {"value", "0.5"}}));
     auto revenue = rec.calls->Of("attribution", "TrackAdRevenue");
     ASSERT_EQ(revenue.size(), 1u);
@@ -168,8 +168,8 @@ TEST_F(AnalyticsTest, ProgressStarterLeavesAnAlreadyInitialisedServiceAlone) {
 
 TEST_F(AnalyticsTest, IosInitialisesAfterAnyTrackingAnswerEvenDenied) {
     engine.platform().platform = engine::PlatformKind::IOS;
-    for (TrackingAnswer answer : {TrackingAnswer::Denied, TrackingAnswer::NotDetermined, TrackingAnswer::Restricted,
-                                  TrackingAnswer::Authorized}) {
+    for (TrackingAnswer answer : {TrackingAnswer::Denied, TrackingAnswer::Undecided, TrackingAnswer::Restricted,
+                                  TrackingAnswer::Allowed}) {
         rec.calls->Clear();
         rec.progression->initialized = false;  // a fresh run each time
         engine.CreateObject("Starter")->AddComponent<ProgressAnalyticsStarter>();
@@ -200,7 +200,7 @@ TEST_F(AnalyticsTest, DependencyCheckCompletesOnAWorkerThreadAndOnlyConfiguresAn
     EXPECT_FALSE(manager->isInitialized());
     const size_t callsBefore = rec.calls->Calls().size();
 
-    rec.app->CompleteOnWorker(DependencyStatus::Available);
+    rec.app->CompleteOnWorker(AppServicesStatus::Available);
 
     EXPECT_TRUE(manager->isInitialized());
     const auto calls = rec.calls->Calls();
@@ -234,17 +234,17 @@ TEST_F(AnalyticsTest, DependencyCheckCompletesOnAWorkerThreadAndOnlyConfiguresAn
 TEST_F(AnalyticsTest, FailedDependencyCheckOnlyLogsTheStatus) {
     auto* manager = engine.CreateObject("AppServicesManager")->AddComponent<AppServicesManager>();
     const size_t callsBefore = rec.calls->Calls().size();
-    rec.app->CompleteOnWorker(DependencyStatus::UnavailableMissing);
+    rec.app->CompleteOnWorker(AppServicesStatus::Missing);
     EXPECT_FALSE(manager->isInitialized());
     EXPECT_EQ(rec.calls->Calls().size(), callsBefore);
-    EXPECT_TRUE(LogHas("error: ") && LogHas("UnavailableMissing"));
+    EXPECT_TRUE(LogHas("error: ") && LogHas("Missing"));
 }
 
 TEST_F(AnalyticsTest, CheckCompletingAfterTheManagerIsGoneSubscribesNothing) {
     auto* manager = engine.CreateObject("AppServicesManager")->AddComponent<AppServicesManager>();
     engine.Destroy(&manager->gameObject());
     engine.RunFrames(1);
-    rec.app->CompleteOnWorker(DependencyStatus::Available);
+    rec.app->CompleteOnWorker(AppServicesStatus::Available);
     EXPECT_EQ(rec.messaging->listenerCount(), 0u);
 }
 
@@ -348,8 +348,8 @@ TEST(AnalyticsDesktopTest, WithoutDataDirTheLinesStayInMemoryAndTheCheckComplete
     auto shared = std::make_shared<EventLog>("");
     std::thread::id completedOn;
     DesktopAppAnalytics app(shared);
-    app.CheckAndFixDependencies([&](DependencyStatus status) {
-        EXPECT_EQ(status, DependencyStatus::Available);
+    app.CheckAndFixDependencies([&](AppServicesStatus status) {
+        EXPECT_EQ(status, AppServicesStatus::Available);
         completedOn = std::this_thread::get_id();
     });
     EXPECT_NE(completedOn, std::thread::id{});
