@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "../battle/BattleFixture.hpp"
@@ -354,6 +356,116 @@ TEST(AnalyticsDesktopTest, WithoutDataDirTheLinesStayInMemoryAndTheCheckComplete
     });
     EXPECT_NE(completedOn, std::thread::id{});
     EXPECT_NE(completedOn, std::this_thread::get_id());
+}
+
+// ---- the event log on disk: whole lines, a torn tail mended, a bounded size ----
+
+class EventLogFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEcho(false);
+        dir = std::filesystem::temp_directory_path() /
+              ("voltrex-eventlog-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::vector<std::string> LinesOf(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+    std::string TextOf(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    size_t WarningsSince(size_t lines, const std::string& text) const {
+        size_t n = 0;
+        for (const std::string& l : engine::Debug::LastLines(engine::Debug::LineCount() - lines))
+            n += l.rfind("warning: ", 0) == 0 && l.find(text) != std::string::npos;
+        return n;
+    }
+    static std::string Call(const nlohmann::json& line) { return line["call"].get<std::string>(); }
+
+    std::filesystem::path dir;
+};
+
+// A run that died mid-line (a full disk) left a torn tail: the next run starts on a new line,
+// says so once, and every line it writes is whole JSON.
+TEST_F(EventLogFileTest, ATornLastLineIsClosedBeforeTheFirstNewLineAndReportedOnce) {
+    const std::string torn = R"({"service":"social","call":"Init","params":{},"time":1})" "\n" R"({"service":"soc)";
+    std::ofstream(dir / EventLog::kFileName, std::ios::binary) << torn;
+    const size_t before = engine::Debug::LineCount();
+    EventLog log(dir.string());
+    log.Append("progression", "Initialize");
+    log.Append("social", "Init");
+
+    const std::string text = TextOf(EventLog::kFileName);
+    ASSERT_EQ(text.rfind(torn + "\n", 0), 0u) << text;  // the old text kept as it was
+    const std::vector<std::string> lines = LinesOf(EventLog::kFileName);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(Call(nlohmann::json::parse(lines[2])), "Initialize");
+    EXPECT_EQ(Call(nlohmann::json::parse(lines[3])), "Init");
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_EQ(WarningsSince(before, "events.jsonl"), 1u);
+}
+
+// The disk fills in the middle of a line (here a file-size limit cuts the write short): the next
+// line, once there is room again, starts on a line of its own.
+TEST_F(EventLogFileTest, ALineCutShortDuringTheRunIsFollowedByAWholeLine) {
+    EventLog log(dir.string());
+    log.Append("social", "Init");
+    const auto size = std::filesystem::file_size(dir / EventLog::kFileName);
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = size + 10;  // room for ten more bytes
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    log.Append("progression", "NewProgressionEvent", {{"status", std::string("Start")}});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(std::filesystem::file_size(dir / EventLog::kFileName), size + 10);
+
+    log.Append("social", "LogAppEvent");
+    const std::vector<std::string> lines = LinesOf(EventLog::kFileName);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].size(), 10u);  // the cut line, kept apart
+    EXPECT_EQ(Call(nlohmann::json::parse(lines[2])), "LogAppEvent");
+}
+
+// The log is rotated before it would pass its size: the newest lines are in events.jsonl, the ones
+// before them in events.1.jsonl, older ones are gone; no line is ever split between files.
+TEST_F(EventLogFileTest, RotatesAtItsSizeAndKeepsTheNewestLines) {
+    const uintmax_t limit = 400;  // bytes
+    const int total = 40;
+    {
+        EventLog log(dir.string());
+        log.rotateBytes = limit;
+        log.clock = [] { return int64_t{1}; };
+        for (int i = 0; i < total / 2; ++i) log.Append("social", "Init", {{"n", static_cast<double>(i)}});
+    }
+    EventLog reopened(dir.string());  // a later run counts what is on disk already
+    reopened.rotateBytes = limit;
+    reopened.clock = [] { return int64_t{1}; };
+    for (int i = total / 2; i < total; ++i) reopened.Append("social", "Init", {{"n", static_cast<double>(i)}});
+
+    std::vector<int> kept;
+    for (const char* name : {EventLog::kPreviousFileName, EventLog::kFileName}) {
+        EXPECT_LE(std::filesystem::file_size(dir / name), limit) << name;
+        EXPECT_EQ(TextOf(name).back(), '\n') << name;
+        for (const std::string& line : LinesOf(name))
+            kept.push_back(nlohmann::json::parse(line)["params"]["n"].get<int>());
+    }
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back(), total - 1);
+    EXPECT_GT(kept.front(), 0);  // the oldest lines were dropped
+    for (size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i], kept[i - 1] + 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
 }
 
 // The battle's first frame starts the services and reports the level start.
