@@ -26,7 +26,7 @@ enum class AdNotification {
 // Why a load or a show failed, in the game's own words; each service maps its codes onto these.
 enum class AdErrorCode {
     Unknown,
-    NoAd,              // nothing to show for this unit right now
+    NoAd,  // nothing to show for this unit right now
     LoadFailed,
     ShowFailed,
     NetworkFailed,
@@ -38,15 +38,24 @@ enum class AdErrorCode {
 
 inline const char* AdErrorCodeName(AdErrorCode code) {
     switch (code) {
-        case AdErrorCode::NoAd: return "NoAd";
-        case AdErrorCode::LoadFailed: return "LoadFailed";
-        case AdErrorCode::ShowFailed: return "ShowFailed";
-        case AdErrorCode::NetworkFailed: return "NetworkFailed";
-        case AdErrorCode::TimedOut: return "TimedOut";
-        case AdErrorCode::Offline: return "Offline";
-        case AdErrorCode::AnotherAdShowing: return "AnotherAdShowing";
-        case AdErrorCode::NotLoaded: return "NotLoaded";
-        case AdErrorCode::Unknown: break;
+        case AdErrorCode::NoAd:
+            return "NoAd";
+        case AdErrorCode::LoadFailed:
+            return "LoadFailed";
+        case AdErrorCode::ShowFailed:
+            return "ShowFailed";
+        case AdErrorCode::NetworkFailed:
+            return "NetworkFailed";
+        case AdErrorCode::TimedOut:
+            return "TimedOut";
+        case AdErrorCode::Offline:
+            return "Offline";
+        case AdErrorCode::AnotherAdShowing:
+            return "AnotherAdShowing";
+        case AdErrorCode::NotLoaded:
+            return "NotLoaded";
+        case AdErrorCode::Unknown:
+            break;
     }
     return "Unknown";
 }

@@ -165,7 +165,7 @@ private:
     bool torn_ = false;     // the file does not end with a newline
     bool failing_ = false;  // the last write failed (warned once until one succeeds)
     bool rotateWarned_ = false;
-    uintmax_t size_ = 0;    // bytes in the file, as far as this run knows
+    uintmax_t size_ = 0;  // bytes in the file, as far as this run knows
 };
 
 class DesktopProgressAnalytics final : public ProgressAnalytics {

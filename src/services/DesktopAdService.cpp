@@ -63,7 +63,9 @@ void DesktopAdService::StartService() {
 AdInfo DesktopAdService::Info(AdKind kind, const std::string& unit, const std::string& placement) const {
     AdInfo info;
     info.adUnitId = unit;
-    info.adFormat = kind == AdKind::Banner ? "banner" : kind == AdKind::Interstitial ? "interstitial" : "rewarded";
+    info.adFormat = kind == AdKind::Banner         ? "banner"
+                    : kind == AdKind::Interstitial ? "interstitial"
+                                                   : "rewarded";
     info.networkName = "Desktop";
     info.placement = placement;
     info.revenue = engine::Settings::Current().ads.revenue;
@@ -102,8 +104,7 @@ bool DesktopAdService::IsRewardedAdReady(const std::string& adUnitId) const {
 void DesktopAdService::Show(Slot& slot, AdKind kind, const std::string& unit, const std::string& placement) {
     AdInfo info = Info(kind, unit, placement);
     if (showing_.active || !slot.ready || slot.unit != unit) {
-        const AdErrorCode code =
-            showing_.active ? AdErrorCode::AnotherAdShowing : AdErrorCode::NotLoaded;
+        const AdErrorCode code = showing_.active ? AdErrorCode::AnotherAdShowing : AdErrorCode::NotLoaded;
         Queue(kind, AdNotification::DisplayFailed, {unit, info, code});
         return;
     }
@@ -144,8 +145,7 @@ void DesktopAdService::Tick(double dt) {
         const bool filled = fill >= 1.f || (fill > 0.f && engine_.random().Value() < fill);
         slot->ready = filled;
         Queue(kind, filled ? AdNotification::Loaded : AdNotification::LoadFailed,
-              {slot->unit, Info(kind, slot->unit, ""),
-               filled ? AdErrorCode::Unknown : AdErrorCode::NoAd});
+              {slot->unit, Info(kind, slot->unit, ""), filled ? AdErrorCode::Unknown : AdErrorCode::NoAd});
     }
     if (showing_.active && showing_.remaining > 0) {
         showing_.remaining -= dt;

@@ -29,7 +29,7 @@ json ToJson(const LocalNotification& n) {
             {"largeIcon", n.largeIcon}};
 }
 
-constexpr int64_t kLatestFireTime = 253'402'300'799;  // Unix seconds: the last second of year 9999
+constexpr int64_t kLatestFireTime = 253'402'300'799;          // Unix seconds: the last second of year 9999
 constexpr int kLowestImportance = 0, kHighestImportance = 5;  // the platform's importance levels
 constexpr size_t kShownValueChars = 60;  // a bad value in a warning is cut to this length
 constexpr size_t kKeptDamagedFiles = 3;
@@ -163,7 +163,8 @@ void NotificationStore::Load() {
     std::ifstream in(path_, std::ios::binary);
     if (!in) {
         // Not damaged, only unreadable (permissions): left where it is, and the store starts empty.
-        engine::Debug::LogWarning("Notifications: cannot read " + std::string(kFileName) + "; starting empty");
+        engine::Debug::LogWarning("Notifications: cannot read " + std::string(kFileName) +
+                                  "; starting empty");
         return;
     }
     std::stringstream text;

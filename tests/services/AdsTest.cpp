@@ -78,7 +78,8 @@ TEST_F(AdsTest, TheConnectedServiceNamesItselfInTheLogAndEveryReport) {
     EXPECT_EQ(ads->ServiceName(), "test-ads");
     fake->interstitialReady = true;
     ASSERT_TRUE(ads->ShowInterstitial("fight_to_map_inter"));  // the sdk name is checked in SetUp
-    fake->Fire(AdKind::Interstitial, AdNotification::RevenuePaid, {"unit", {"unit", "interstitial", "Net", "p", 0.1}});
+    fake->Fire(AdKind::Interstitial, AdNotification::RevenuePaid,
+               {"unit", {"unit", "interstitial", "Net", "p", 0.1}});
     ASSERT_EQ(appEvents.size(), 1u);
     EXPECT_EQ(std::get<std::string>(appEvents[0].second[0].value), "test-ads");
     ASSERT_EQ(revenues.size(), 1u);
@@ -105,8 +106,7 @@ TEST_F(AdsTest, FailedLoadsBackOffAndASuccessResets) {
         const char* failLog;
     };
     for (const Kind& k :
-         {Kind{AdKind::Interstitial, "LoadInterstitial",
-               "Interstitial failed to load with error code: NoAd"},
+         {Kind{AdKind::Interstitial, "LoadInterstitial", "Interstitial failed to load with error code: NoAd"},
           Kind{AdKind::Rewarded, "LoadRewardedAd", "Rewarded ad failed to load with error code: NoAd"}}) {
         auto failAndExpectRetryAfter = [&](double seconds) {
             const int loads = fake->Count(k.load);

@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "services/NotificationStore.hpp"
-
-#include <memory>
 
 namespace {
 
@@ -165,9 +164,9 @@ TEST_F(NotificationStoreTest, InvalidPendingEntriesAreDroppedWithAWarning) {
 
 TEST_F(NotificationStoreTest, InvalidChannelsAreDroppedWithAWarning) {
     const std::string good = R"({"id":"main_channel","name":"Game notifications","importance":3})";
-    for (const std::string bad : {R"({"id":"other","importance":1e300})", R"({"id":"other","importance":"3"})",
-                                  R"({"id":"other","importance":99})", R"({"name":"no id"})",
-                                  R"({"id":"other","description":false})"}) {
+    for (const std::string bad : {R"({"id":"other","importance":1e300})",
+                                  R"({"id":"other","importance":"3"})", R"({"id":"other","importance":99})",
+                                  R"({"name":"no id"})", R"({"id":"other","description":false})"}) {
         SCOPED_TRACE(bad);
         const size_t before = engine::Debug::LineCount();
         NotificationStore& store = Open(R"({"channels":[)" + good + "," + bad + R"(],"pending":[]})");
@@ -213,7 +212,8 @@ TEST_F(NotificationStoreTest, DamagedFilesAreKeptApartAndOnlyTheNewestThree) {
         contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     std::sort(contents.begin(), contents.end());
-    EXPECT_EQ(contents, (std::vector<std::string>{"{\"pending\": [3", "{\"pending\": [4", "{\"pending\": [5"}));
+    EXPECT_EQ(contents,
+              (std::vector<std::string>{"{\"pending\": [3", "{\"pending\": [4", "{\"pending\": [5"}));
 }
 
 }  // namespace
