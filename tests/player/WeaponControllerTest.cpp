@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayerFixture.hpp"
+#include "content/SpellTemplates.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
@@ -12,6 +13,7 @@
 #include "player/ActionBtnBase.hpp"
 #include "player/BulletBase.hpp"
 #include "player/Garpun.hpp"
+#include "player/SpellLaser.hpp"
 #include "player/WeaponController.hpp"
 #include "pool/ObjectPooler.hpp"
 
@@ -449,6 +451,44 @@ TEST_F(WeaponControllerTest, TheLaserAnimationCallsTheBeamThenEndsTheSpellUnless
         engine.RunFrames(1);
         engine.Sys<AudioSystem>().ClearEvents();
     }
+}
+
+// The "GunLaser" clip alone ends the laser's spell state; the beam, still out for seconds after that,
+// must not end a later action. Weapon 18: the beam is cast, a speed attack starts 6.5 s later, and the
+// beam goes (about 6.9 s) in the middle of that volley; a drone queued meanwhile waits for the volley.
+TEST_F(WeaponControllerTest, TheLaserBeamGoingDoesNotCutALaterSpeedAttack) {
+    Arm(18);
+    gun->laserPrefab = content::SpellLaserPrefab();  // the real beam
+    gun->To_Normal_Attack();
+    gun->AddSpell("Spell_2");
+    engine.RunFrames(1);
+    const double cast = engine.time();
+    RunUntil(cast, 1.2);
+    EXPECT_EQ(gun->state, WeaponStates::NormalAttack);  // the clip has ended the spell
+    const Ref<SpellLaser> beam(engine.FindObjectOfType<SpellLaser>());
+    ASSERT_TRUE(beam);
+
+    RunUntil(cast, 6.5);
+    gun->AddSpell("SpeedAttack");
+    engine.RunFrames(1);
+    const double volley = engine.time();
+    ASSERT_EQ(gun->state, WeaponStates::Spell);
+    gun->AddSpell("Spell_1");  // the drone
+
+    RunUntil(volley, 1.0 - 0.02);  // the last frame before the volley's own return
+    EXPECT_FALSE(beam) << "the beam should be gone within the volley";
+    EXPECT_EQ(gun->state, WeaponStates::Spell);
+    EXPECT_TRUE(ShotTimes(PooledObjectType::Laser, volley).empty());
+    EXPECT_TRUE(Markers("Dron").empty());
+    EXPECT_EQ(gun->spellArr, std::vector<std::string>{"Spell_1"});
+
+    engine.RunFrames(1);
+    EXPECT_EQ(gun->state, WeaponStates::NormalAttack);
+    ExpectTimes(ShotTimes(PooledObjectType::SpellBullet, volley), {0, .1, .2, .3, .4, .5, .6, .7, .8, .9});
+    for (double t : ShotTimes(PooledObjectType::Laser, volley)) EXPECT_NEAR(t, 1.0, 1e-6);
+    engine.RunFrames(1);
+    EXPECT_EQ(Markers("Dron").size(), 1u);
+    EXPECT_EQ(gun->state, WeaponStates::Spell);
 }
 
 TEST_F(WeaponControllerTest, BombardmentThrowsFiveBombsAndSpikesRiseThreeTimes) {
