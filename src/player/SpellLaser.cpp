@@ -7,9 +7,7 @@
 #include "engine/Due.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/Tween.hpp"
-#include "player/Player.hpp"
 #include "player/SpellHelpers.hpp"
-#include "player/WeaponController.hpp"
 
 namespace {
 constexpr float kGroundY = -2.36f;   // the beam's foot, world units
