@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-constexpr int kFloatBits = 24;                                 // a float's significand
+constexpr int kFloatBits = 24;                                  // a float's significand
 constexpr double kFloatSteps = double((1u << kFloatBits) - 1);  // 2^24 - 1: the top value maps to b
 }  // namespace
 

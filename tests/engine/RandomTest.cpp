@@ -1,10 +1,10 @@
 // The game's draws: both ends included, and the same numbers for a seed with any standard library.
-#include "engine/Random.hpp"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
+
+#include "engine/Random.hpp"
 
 using engine::Random;
 
