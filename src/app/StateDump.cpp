@@ -12,6 +12,7 @@
 #include "app/Buttons.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/OutputFile.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/Settings.hpp"
 
@@ -144,7 +145,7 @@ bool StateDump::Write(engine::Engine& engine, const std::string& path, std::stri
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& content, std::string& error) {
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    const std::string tmp = engine::UniqueTempPath(path);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out) {
