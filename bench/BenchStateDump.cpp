@@ -24,6 +24,10 @@ void BM_StateDumpRemoteConfig(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     engine::Settings::Current() = saved;
 }
-BENCHMARK(BM_StateDumpRemoteConfig)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_StateDumpRemoteConfig)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace

@@ -11,7 +11,8 @@ std::vector<ButtonEntry> InteractableButtons(engine::Engine& engine) {
     std::vector<ButtonEntry> out;
     for (engine::Button* b : ui.Buttons()) {
         if (!b->IsInteractable() || b->gameObject().isDestroying()) continue;
-        out.push_back({b->gameObject().name, b->binding, engine::Ref<engine::Button>(b), view.ReachOf(b->gameObject())});
+        out.push_back({b->gameObject().name, b->binding, engine::Ref<engine::Button>(b),
+                       view.ReachOf(b->gameObject())});
     }
     return out;
 }
@@ -66,7 +67,8 @@ int MatchButton(const std::vector<ButtonEntry>& buttons, const std::string& what
 
 int PickButton(const std::vector<ButtonEntry>& buttons, const std::string& what, std::string& error) {
     std::vector<size_t> inReach, outOfReach;
-    for (size_t i : Matches(buttons, what)) (buttons[i].reach.reachable() ? inReach : outOfReach).push_back(i);
+    for (size_t i : Matches(buttons, what))
+        (buttons[i].reach.reachable() ? inReach : outOfReach).push_back(i);
     // A covered twin does not make the one a finger can press ambiguous.
     if (inReach.size() == 1) return static_cast<int>(inReach[0]);
     if (inReach.size() > 1) {
@@ -107,7 +109,8 @@ bool ElementCentre(engine::Engine& engine, const std::string& name, bool start, 
     if (fit.size() > 1) {
         // A button and a plain image of the same name: the one that answers a touch is meant.
         auto responders = fit;
-        std::erase_if(responders, [](const auto& f) { return !engine::PointerView::RespondsToTouch(*f.first); });
+        std::erase_if(responders,
+                      [](const auto& f) { return !engine::PointerView::RespondsToTouch(*f.first); });
         if (!responders.empty()) fit = std::move(responders);
     }
     if (fit.size() == 1) {

@@ -30,7 +30,8 @@ nlohmann::json BossHpJson(const LevelManager& lm) {
 std::string FadePending() {
     const GameManager* gm = GameManager::instance;
     const engine::Image* black = gm ? gm->blackScreen.get() : nullptr;
-    if (black && black->gameObject().activeInHierarchy() && black->raycastTarget) return "its fade has not ended";
+    if (black && black->gameObject().activeInHierarchy() && black->raycastTarget)
+        return "its fade has not ended";
     return "";
 }
 

@@ -123,7 +123,8 @@ std::string CheckCommand(ScriptCommand& cmd) {
     auto negative = [&](size_t i) { return i < cmd.numbers.size() && cmd.numbers[i] < 0; };
     if (cmd.verb == "wait" && negative(0)) return "a wait cannot be negative";
     if (cmd.verb == "wait-scene" && negative(0)) return "a timeout cannot be negative";
-    if (cmd.verb == "tap" || cmd.verb == "drag") return CheckPoints(cmd, cmd.verb == "tap" ? 1 : 2, shape.usage);
+    if (cmd.verb == "tap" || cmd.verb == "drag")
+        return CheckPoints(cmd, cmd.verb == "tap" ? 1 : 2, shape.usage);
     if (cmd.verb == "key" && !IsKeyName(cmd.args[0])) return "no key is named '" + cmd.args[0] + "'";
     if (cmd.verb == "call" && cmd.args[0].find('.') == std::string::npos)
         return "'" + cmd.args[0] + "' is not Component.Operation";

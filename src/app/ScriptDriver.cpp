@@ -112,7 +112,8 @@ std::string ScriptDriver::ArrivalPending() const {
         return why;
     }
     // Loaded at the end of frame N, its objects start in frame N + 1: the first full frame.
-    if (engine_.frameCount() <= sceneLoad_->frame) return "the scene is '" + active + "' but has not had a frame yet";
+    if (engine_.frameCount() <= sceneLoad_->frame)
+        return "the scene is '" + active + "' but has not had a frame yet";
     for (const auto& ref : sceneLoad_->objects) {
         const engine::GameObject* go = ref.get();
         if (!go || go->isDestroying() || !go->activeInHierarchy()) continue;
@@ -121,7 +122,8 @@ std::string ScriptDriver::ArrivalPending() const {
                 return "the scene is '" + active + "' but '" + go->name + "' has not started yet";
     }
     for (const auto& [name, check] : ArrivalChecks())
-        if (std::string why = check ? check() : ""; !why.empty()) return "the scene is '" + active + "' but " + why;
+        if (std::string why = check ? check() : ""; !why.empty())
+            return "the scene is '" + active + "' but " + why;
     return "";
 }
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <unordered_set>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "app/Buttons.hpp"
 #include "app/ShownText.hpp"
@@ -55,14 +55,16 @@ json ObjectOf(const Map& sorted, Convert convert) {
     json::object_t object;
     object.reserve(sorted.size());
     // The vector underneath, which appends without searching (the keys are unique already).
-    for (const auto& [key, value] : sorted) object.json::object_t::Container::emplace_back(key, convert(value));
+    for (const auto& [key, value] : sorted)
+        object.json::object_t::Container::emplace_back(key, convert(value));
     return json(std::move(object));
 }
 
 // Cuts every long text in place, keys included.
 void CutLongTexts(json& j) {
     if (j.is_string()) {
-        if (j.get_ref<const std::string&>().size() > kDumpTextBytes) j = CutText(j.get_ref<const std::string&>(), kDumpTextBytes);
+        const std::string& text = j.get_ref<const std::string&>();
+        if (text.size() > kDumpTextBytes) j = CutText(text, kDumpTextBytes);
     } else if (j.is_array()) {
         for (json& item : j) CutLongTexts(item);
     } else if (j.is_object()) {
@@ -77,7 +79,8 @@ void CutLongTexts(json& j) {
         std::map<std::string, json> cut;
         for (auto& [key, value] : j.get_ref<json::object_t&>()) {
             std::string shown = CutText(key, kDumpTextBytes);
-            for (int n = 2; !seen.insert(shown).second; ++n) shown = CutText(key, kDumpTextBytes) + " #" + std::to_string(n);
+            for (int n = 2; !seen.insert(shown).second; ++n)
+                shown = CutText(key, kDumpTextBytes) + " #" + std::to_string(n);
             cut.emplace(std::move(shown), std::move(value));
         }
         j = ObjectOf(cut, [](const json& v) { return v; });

@@ -129,11 +129,10 @@ protected:
             engine::GameObject* canvas = UI::CreateCanvas(e, "Canvas");
             // 1280x720 at 2/3 px per unit: Left centred on 440, 360, Right on 973.33, 360; the pop-up
             // spans 340 .. 940 and covers Left.
-            UI::CreateButton(canvas, "Left", "", "Menu.Left", {-300, 0}, {150, 150})->onClick.push_back([this] {
-                clicks.push_back("Left");
-            });
+            UI::CreateButton(canvas, "Left", "", "Menu.Left", {-300, 0}, {150, 150});
             UI::CreateButton(canvas, "Right", "", "Menu.Right", {500, 0}, {150, 150});
-            engine::Image* popUp = UI::CreateImage(canvas, "PopUp", engine::Color::Black(), {0, 0}, {900, 300});
+            engine::Image* popUp =
+                UI::CreateImage(canvas, "PopUp", engine::Color::Black(), {0, 0}, {900, 300});
             UI::CreateButton(&popUp->gameObject(), "Ok", "OK", "Menu.Ok")->onClick.push_back([this] {
                 clicks.push_back("Ok");
             });
@@ -160,7 +159,8 @@ TEST_F(ScriptDriverMenuTest, WaitSceneEndsWhenWhatTheFirstFrameShowsCanBePressed
 
 TEST_F(ScriptDriverMenuTest, WaitSceneWaitsForTheGamesArrivalChecks) {
     bool fading = true;
-    app::ScriptDriver::RegisterArrivalCheck("test", [&] { return fading ? std::string("its fade has not ended") : ""; });
+    app::ScriptDriver::RegisterArrivalCheck("test",
+                                            [&] { return fading ? std::string("its fade has not ended") : ""; });
     engine.LoadSceneNow("Menu");
     onFrame = [&] { fading = engine.frameCount() < 10; };
     auto driver = Make("wait-scene Menu\n");
@@ -171,7 +171,8 @@ TEST_F(ScriptDriverMenuTest, WaitSceneWaitsForTheGamesArrivalChecks) {
     onFrame = nullptr;
     driver = Make("wait-scene Menu 0.1\n");
     EXPECT_EQ(Run(*driver), Status::Failed);
-    EXPECT_EQ(driver->error(), "t.txt:1: wait-scene Menu 0.1: timed out; the scene is 'Menu' but its fade has not ended");
+    EXPECT_EQ(driver->error(),
+              "t.txt:1: wait-scene Menu 0.1: timed out; the scene is 'Menu' but its fade has not ended");
 }
 
 TEST_F(ScriptDriverMenuTest, PressOfACoveredButtonFailsNamingTheCover) {

@@ -69,7 +69,8 @@ TEST_F(StateDumpTest, UiListsTouchableElementsWithScreenRects) {
     engine.RunFrames(1);
     const json ui = Dump()["ui"];
     ASSERT_EQ(ui.size(), 2u) << ui;
-    EXPECT_EQ(ui[0], json::parse(R"({"name": "Go", "binding": "Menu.Go", "x": 540, "y": 310, "w": 200, "h": 100})"));
+    EXPECT_EQ(ui[0],
+              json::parse(R"({"name": "Go", "binding": "Menu.Go", "x": 540, "y": 310, "w": 200, "h": 100})"));
     EXPECT_EQ(ui[1]["name"], "Volume");
     EXPECT_TRUE(ui[1]["binding"].is_null());
     EXPECT_EQ(ui[1]["y"], 540);  // 300 units below the middle, 20 units half height: 360 + 200 - 20
