@@ -43,6 +43,10 @@ const engine::OpTable* UpgradeField::GetOps() const {
     return &ops;
 }
 
+void UpgradeField::Awake() {
+    Start();
+}
+
 void UpgradeField::Start() {
     GM = GameManager::instance;
     Translate();

@@ -13,7 +13,10 @@ public:
     const char* TypeName() const override { return "UpgradeField"; }
     const engine::OpTable* GetOps() const override;
 
-    // First frame: the name, the level and price texts, the button colour.
+    // When created, and again on the first frame: the name, the level and price texts, the button
+    // colour. Done at creation too because a press can reach the row before its first frame runs
+    // (input comes first in a frame), and it must find its price by then.
+    void Awake() override;
     void Start() override;
 
     // The row's button: buys the next level when the scrap pays for it (sound 24), otherwise sound 2
