@@ -19,6 +19,7 @@
 #include "app/ScriptDriver.hpp"
 #include "app/StateDump.hpp"
 #include "content/Content.hpp"
+#include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Log.hpp"
@@ -31,7 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kTimeEpsilon = 1e-7;  // slack on sums of 1/fps
 constexpr uint64_t kHeadlessSeed = 1;
 
 int Complain(int code, const std::string& message) {
@@ -190,7 +190,7 @@ private:
                 if (s == ScriptDriver::Status::Quit) break;
                 if (s == ScriptDriver::Status::Finished && headless && !options_.maxSeconds) break;
             }
-            if (limit && engine.unscaledTime() + kTimeEpsilon >= *limit) break;
+            if (limit && engine::IsDue(engine.unscaledTime(), *limit)) break;
             if (autoplay) autoplay->Step();
             engine.Frame(backend.NextFrameSeconds());
             backend.Present();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/Buttons.hpp"
+#include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
 #include "core/GameManager.hpp"
@@ -16,7 +17,6 @@
 namespace app {
 
 namespace {
-constexpr double kSampleTapInterval = 1.0;  // seconds of loop time between taps
 constexpr double kThinkSeconds = 1.0;       // loop seconds a player looks at a screen before tapping
 constexpr double kReactSeconds = 0.2;       // loop seconds between two taps in a battle
 constexpr float kSpellReach = 5.5f;         // world units: spells are saved until a robot is this close
@@ -42,7 +42,6 @@ void Autoplay::Step() {
         TapWhenReady("DesktopAdHost.Close");
         return;
     }
-    if (scene == "Sample") PlaySample();
     // The consent pop-up, then past the intro; the map and the rest wait for their own routines.
     if (scene == "Loader") TapWhenReady("ScreenLoader.StartLoading");
     if (scene == "Intro") TapWhenReady("ScreenIntro.Skip");
@@ -58,7 +57,7 @@ void Autoplay::Step() {
 }
 
 void Autoplay::PlayBattle() {
-    if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
+    if (!engine::IsDue(engine_.unscaledTime(), nextActionAt_)) return;
     // A pause screen (focus lost, a stray Escape) is answered with Continue.
     if (TapButton("ScreenPause.PressContinue")) {
         nextActionAt_ = engine_.unscaledTime() + kReactSeconds;
@@ -81,14 +80,8 @@ void Autoplay::PlayBattle() {
 }
 
 void Autoplay::TapWhenReady(const std::string& binding) {
-    if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
+    if (!engine::IsDue(engine_.unscaledTime(), nextActionAt_)) return;
     if (TapButton(binding)) nextActionAt_ = engine_.unscaledTime() + kThinkSeconds;
-}
-
-void Autoplay::PlaySample() {
-    if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
-    nextActionAt_ = engine_.unscaledTime() + kSampleTapInterval;
-    TapButton("SampleScene.Tap");
 }
 
 bool Autoplay::Shown(const std::string& objectName) const {
@@ -96,7 +89,7 @@ bool Autoplay::Shown(const std::string& objectName) const {
 }
 
 void Autoplay::PlayMap() {
-    if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
+    if (!engine::IsDue(engine_.unscaledTime(), nextActionAt_)) return;
     // The marks beside the buttons say where something can be done.
     auto marked = [&](const std::string& name) {
         for (const ButtonEntry& entry : ActiveButtons(engine_)) {
@@ -139,7 +132,7 @@ void Autoplay::PlayBoxes() {
 }
 
 void Autoplay::PlayUnlocker() {
-    const bool ready = engine_.unscaledTime() + 1e-7 >= nextActionAt_;
+    const bool ready = engine::IsDue(engine_.unscaledTime(), nextActionAt_);
     std::optional<ButtonEntry> toTap;
     for (const ButtonEntry& entry : ActiveButtons(engine_)) {
         if (entry.binding != "Key.Stop" || !entry.button || entry.name.size() != 5) continue;
@@ -173,7 +166,7 @@ void Autoplay::PlayUnlocker() {
 }
 
 void Autoplay::PlayUpgrade() {
-    if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
+    if (!engine::IsDue(engine_.unscaledTime(), nextActionAt_)) return;
     if (Shown("RewardedPopUp")) {
         TapWhenReady("ScreenUpgrade.SetRewardedPopUpActive");
         return;

@@ -1,6 +1,7 @@
 #include "app/ScriptDriver.hpp"
 
 #include "app/Buttons.hpp"
+#include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/UI.hpp"
@@ -8,8 +9,6 @@
 namespace app {
 
 namespace {
-// Loop times are sums of 1/fps; a little slack so `wait 0.5` at 60 fps ends after frame 30.
-constexpr double kTimeEpsilon = 1e-7;
 constexpr double kDefaultSceneTimeout = 30;  // seconds of loop time
 constexpr double kDefaultDragSeconds = 0.3;
 }  // namespace
@@ -56,7 +55,7 @@ bool ScriptDriver::Blocked() {
         return true;
     }
     if (waitUntil_ >= 0) {
-        if (now + kTimeEpsilon < waitUntil_) return true;
+        if (!engine::IsDue(now, waitUntil_)) return true;
         waitUntil_ = -1;
     }
     if (!waitScene_.empty()) {
@@ -64,7 +63,7 @@ bool ScriptDriver::Blocked() {
             waitScene_.clear();
             return false;
         }
-        if (now + kTimeEpsilon >= sceneDeadline_) {
+        if (engine::IsDue(now, sceneDeadline_)) {
             std::string why = "timed out; the scene is ";
             why += engine_.ActiveScene().empty() ? "none" : "'" + engine_.ActiveScene() + "'";
             if (!engine_.HasScene(waitScene_)) why += " and no scene is named '" + waitScene_ + "'";
@@ -79,7 +78,7 @@ bool ScriptDriver::Blocked() {
 void ScriptDriver::StepDrag() {
     engine::Input& input = engine_.input();
     const double t = drag_.seconds <= 0 ? 1.0 : (engine_.unscaledTime() - drag_.start) / drag_.seconds;
-    if (t + kTimeEpsilon < 1.0) {
+    if (!engine::IsDue(t, 1.0)) {
         const float k = static_cast<float>(t);
         input.QueuePointerMove(drag_.from + (drag_.to - drag_.from) * k);
         return;

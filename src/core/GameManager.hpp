@@ -66,7 +66,7 @@ public:
     static GameEvent OnScrapChanged;
 
     // ---- references (not saved) ----
-    engine::Ref<SoundManager> SM;
+    engine::Ref<SoundManager> SM;  // set by Preloader_3; sound is played through SoundManager::instance
     engine::Ref<LevelManager> LM;
     engine::Ref<Player> player;
     std::vector<engine::Ref<EnemyBase>> enemyArr;

@@ -239,15 +239,15 @@ void EnemyBase::WarnMissing(Missing what, const char* name) {
 }
 
 GameManager* EnemyBase::FindGameState() {
-    GM = GameManager::instance;
-    if (!GM) WarnMissing(kNoGameState, "game state");
-    return GM;
+    GameManager* gm = GameManager::instance;
+    if (!gm) WarnMissing(kNoGameState, "game state");
+    return gm;
 }
 
 ObjectPooler* EnemyBase::FindPool() {
-    pool = ObjectPooler::Instance;
-    if (!pool) WarnMissing(kNoPool, "object pool");
-    return pool;
+    ObjectPooler* objects = ObjectPooler::Instance;
+    if (!objects) WarnMissing(kNoPool, "object pool");
+    return objects;
 }
 
 Player* EnemyBase::FindPlayer() {

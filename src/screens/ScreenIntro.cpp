@@ -29,12 +29,12 @@ const engine::OpTable* ScreenIntro::GetOps() const {
 }
 
 void ScreenIntro::Awake() {
-    // Taken now as well as on the first frame: a press can arrive before the first frame runs.
+    // The one place GM is taken: now rather than on the first frame, since a press can arrive
+    // before the first frame runs.
     if (RequireGameState(*this)) GM = GameManager::instance;
 }
 
 void ScreenIntro::Start() {
-    GM = GameManager::instance;
     if (!GM) return;
     for (const auto* img : {&img_1, &img_2, &img_3, &img_4})
         if (engine::GameObject* go = img->get()) go->transform.localScale = {0, 0, 1};

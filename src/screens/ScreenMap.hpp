@@ -22,7 +22,7 @@ public:
     const char* TypeName() const override { return "ScreenMap"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: without a game state the loader is loaded instead, at once.
+    // When created: takes the game state, or loads the loader instead, at once, when there is none.
     void Awake() override;
     // First frame: unlocks spells, sets the marks, the scrap, the marker and the labels, may ask for
     // a review (Android) and schedules the reminders.
@@ -63,6 +63,6 @@ private:
     void PlaceMarker();
     void MarkClearedStages();
 
-    engine::Ref<GameManager> GM;
+    engine::Ref<GameManager> GM;  // taken in Awake only
     bool isTouch = false;  // set by the first press (the map's own, not the game state's)
 };

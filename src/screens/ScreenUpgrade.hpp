@@ -22,7 +22,7 @@ public:
     const char* TypeName() const override { return "ScreenUpgrade"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: without a game state the loader is loaded instead, at once.
+    // When created: takes the game state, or loads the loader instead, at once, when there is none.
     void Awake() override;
     // First frame: the scrap, the locked rows hidden, the labels.
     void Start() override;
@@ -47,6 +47,6 @@ public:
 private:
     void HideLockedRows();
 
-    engine::Ref<GameManager> GM;
+    engine::Ref<GameManager> GM;  // taken in Awake only
     bool isBlock = false;  // set when leaving; later presses are ignored
 };

@@ -32,8 +32,11 @@ const engine::OpTable* Unlocker::GetOps() const {
     return &ops;
 }
 
+void Unlocker::Awake() {
+    GM = GameManager::instance;  // the one place it is taken
+}
+
 void Unlocker::Start() {
-    GM = GameManager::instance;
     n = 0;
     const GameManager* gm = GM.get();
     const StageKeys& row = KeysFor(gm ? gm->curStage : 0);

@@ -26,6 +26,8 @@ public:
     const char* TypeName() const override { return "Unlocker"; }
     const engine::OpTable* GetOps() const override;
 
+    // When created: takes the game state.
+    void Awake() override;
     // First frame: the count starts at 0 and the keys get the windows and speeds of the stage.
     void Start() override;
 
@@ -41,5 +43,5 @@ public:
     int n = 0;  // keys stopped inside their windows in this try
 
 private:
-    engine::Ref<GameManager> GM;
+    engine::Ref<GameManager> GM;  // taken in Awake only
 };

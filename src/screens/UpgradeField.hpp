@@ -13,9 +13,8 @@ public:
     const char* TypeName() const override { return "UpgradeField"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created, and again on the first frame: the name, the level and price texts, the button
-    // colour. Done at creation too because a press can reach the row before its first frame runs
-    // (input comes first in a frame), and it must find its price by then.
+    // When created: takes the game state and sets the name, the level and price texts and the button
+    // colour; the first frame sets the texts and the colour again.
     void Awake() override;
     void Start() override;
 
@@ -47,5 +46,5 @@ private:
     // spell_levels_arr[id]; -1 (locked) when the game state or the entry is missing.
     int Level() const;
 
-    engine::Ref<GameManager> GM;
+    engine::Ref<GameManager> GM;  // taken in Awake only
 };

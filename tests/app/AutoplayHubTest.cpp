@@ -10,10 +10,12 @@
 #include "app/Autoplay.hpp"
 #include "content/Content.hpp"
 #include "core/GameManager.hpp"
+#include "core/SoundManager.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
+#include "support/TestSupport.hpp"
 
 namespace {
 
@@ -46,12 +48,9 @@ protected:
             n += static_cast<int>(std::count_if(board->begin(), board->end(), [](int c) { return c != -1; }));
         return n;
     }
-    int Sounds(int number) const {
-        const std::string prefix = std::to_string(number) + "_";
-        int count = 0;
-        for (const engine::AudioEvent& e : engine.FindSys<engine::AudioSystem>()->Events())
-            count += e.action == "Play" && e.clip.rfind(prefix, 0) == 0;
-        return count;
+    int Sounds(int number) {
+        const SoundManager* sound = SoundManager::instance;
+        return sound ? test_support::PlaysOf(engine, *sound, number) : 0;
     }
     bool Visited(const std::string& scene) const {
         return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();

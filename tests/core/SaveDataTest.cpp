@@ -11,6 +11,7 @@
 #include "core/GameManagerFields.hpp"
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
+#include "support/TestSupport.hpp"
 
 using namespace engine;
 
@@ -25,39 +26,13 @@ protected:
     }
     PrefsStore& prefs() { return engine.prefs(); }
     nlohmann::json Dump() const { return nlohmann::json::parse(GameManagerToJson(*gm)); }
-    // Warnings written since `since` (a Debug::LineCount()).
-    static std::vector<std::string> WarningsSince(size_t since) {
-        std::vector<std::string> out;
-        for (auto& line : Debug::LastLines(Debug::LineCount() - since))
-            if (line.rfind("warning: ", 0) == 0) out.push_back(line);
-        return out;
-    }
 
     Engine engine;
     GameManager* gm = nullptr;
 };
 
-std::set<std::string> SaveKeys() {
-    std::set<std::string> keys = {"saveLabel",
-                                  "soundVolume",
-                                  "musVolume",
-                                  "scrap",
-                                  "curStage",
-                                  "helmet_id",
-                                  "weapon_id",
-                                  "armor_id",
-                                  "kills",
-                                  "box",
-                                  "ASKED_FOR_ANDROID_REVIEW",
-                                  "gdpr_accept_qx",
-                                  "LastRandomItemAdWatched",
-                                  "LastRandomItemAdWatchedLocal"};
-    for (int j = 0; j < 10; ++j) keys.insert("spell_levels_arr" + std::to_string(j));
-    for (int i = 0; i < 25; ++i)
-        for (const char* board : {"helmetArr", "armorArr", "weaponArr"})
-            keys.insert(board + std::to_string(i));
-    return keys;
-}
+using test_support::SaveKeys;
+using test_support::WarningsSince;
 
 // The fields a save carries, as the state dump names them.
 const char* const kSavedFields[] = {"soundVolume",

@@ -17,9 +17,11 @@
 
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
+#include "support/TestSupport.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
+using test_support::WarningsSince;
 
 namespace {
 
@@ -56,14 +58,6 @@ protected:
         Debug::SetEcho(true);
     }
 
-    static std::vector<std::string> WarningsSince(size_t mark) {
-        std::vector<std::string> warnings;
-        for (const std::string& line : Debug::LastLines(Debug::LineCount() - mark)) {
-            if (line.starts_with("warning: ")) warnings.push_back(line);
-        }
-        return warnings;
-    }
-
     fs::path dir_;
     std::string path_;
 };
@@ -78,6 +72,10 @@ struct TypeCase {
     float asFloat;         // GetFloat("k", -1)
     std::string asString;  // GetString("k", "none")
 };
+
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrefsStoreTypes : public PrefsStoreTest, public testing::WithParamInterface<TypeCase> {};
 
@@ -128,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  s.DeleteKey("k");
                              },
                              false, -1, -1.0f, "none"}),
-    [](const testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST(PrefsStoreMemory, DefaultStoreKeepsValuesWithoutAFile) {
     PrefsStore store;
@@ -237,6 +235,10 @@ struct DamageCase {
     std::function<void(const std::string& path)> make;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PrefsStoreDamaged : public PrefsStoreTest, public testing::WithParamInterface<DamageCase> {};
 
 TEST_P(PrefsStoreDamaged, FileIsMovedAsideIntactAndTheStoreStartsEmpty) {
@@ -287,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{
             "OtherTablesOnly",
             [](const std::string& path) { ExecSql(path, "CREATE TABLE scores (id INTEGER PRIMARY KEY)"); }}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST_F(PrefsStoreTest, MovingAsideNeverOverwritesEarlierMovedFiles) {
     WriteBytes(path_ + ".corrupt-1", "older store");

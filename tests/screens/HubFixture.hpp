@@ -7,11 +7,13 @@
 
 #include "content/Content.hpp"
 #include "core/GameManager.hpp"
+#include "core/SoundManager.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/UI.hpp"
+#include "support/TestSupport.hpp"
 
 namespace hub_test {
 
@@ -37,12 +39,9 @@ protected:
     }
 
     // Times sound number n was played since the scene was opened.
-    int Sounds(int n) const {
-        const std::string prefix = std::to_string(n) + "_";
-        int count = 0;
-        for (const engine::AudioEvent& e : engine.FindSys<engine::AudioSystem>()->Events())
-            count += e.action == "Play" && e.clip.rfind(prefix, 0) == 0;
-        return count;
+    int Sounds(int n) {
+        const SoundManager* sound = SoundManager::instance;
+        return sound ? test_support::PlaysOf(engine, *sound, n) : 0;
     }
 
     // A new game's boards: item 0 in cell 0 of each, the rest empty.

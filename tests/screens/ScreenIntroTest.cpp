@@ -50,7 +50,9 @@ TEST_F(ScreenIntroTest, PicturesPopInTwoSecondsApartAndTheButtonTurnsToContinueA
         EXPECT_NEAR(ScaleOf(n), engine::Ease(engine::EaseType::OutQuart, 0.5f), 0.05f) << "picture " << n;
         RunTo(start + 0.5 + 1.0 / kFps);
         EXPECT_EQ(ScaleOf(n), 1.f) << "picture " << n << " complete";
-        if (n < 4) EXPECT_EQ(ScaleOf(n + 1), 0.f) << "picture " << n + 1 << " still waits";
+        if (n < 4) {
+            EXPECT_EQ(ScaleOf(n + 1), 0.f) << "picture " << n + 1 << " still waits";
+        }
     }
     RunTo(9.0 - 1.0 / kFps);
     EXPECT_EQ(intro->txt_skip->text, "Skip");
