@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "app/Buttons.hpp"
+#include "core/GameManager.hpp"
 #include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
-#include "core/GameManager.hpp"
 #include "player/ActionBtnBase.hpp"
 #include "player/Player.hpp"
 #include "screens/UpgradeField.hpp"
@@ -177,8 +177,8 @@ void Autoplay::PlayUpgrade() {
     for (const ButtonEntry& entry : ActiveButtons(engine_)) {
         if (entry.binding != "UpgradeField.Buy" || !entry.button) continue;
         const engine::GameObject& button = entry.button->gameObject();
-        const auto* field = button.transform.parent() ? button.transform.parent()->GetComponent<UpgradeField>()
-                                                      : nullptr;
+        const auto* field =
+            button.transform.parent() ? button.transform.parent()->GetComponent<UpgradeField>() : nullptr;
         const auto* image = button.GetComponent<engine::Image>();
         const engine::GameObject* priceObject = button.transform.Find("Price");
         const auto* price = priceObject ? priceObject->GetComponent<engine::Text>() : nullptr;

@@ -30,9 +30,9 @@ constexpr float kIconSize = 100;
 constexpr float kHintY = 10;
 constexpr float kFirstKeyY = -80;
 constexpr float kKeyStep = 120;
-constexpr float kKeyScale = 2;              // the bars are drawn twice their local size
+constexpr float kKeyScale = 2;                        // the bars are drawn twice their local size
 constexpr float kBarWidth = Key::kReferenceBarWidth;  // local units
-constexpr Vec2 kKeySize{kBarWidth + 24, 54};        // the key's button, local units
+constexpr Vec2 kKeySize{kBarWidth + 24, 54};          // the key's button, local units
 constexpr float kBottomButtonY = -460;
 
 const Color kKeyBack = Color::Rgb(28, 32, 44);
@@ -47,9 +47,9 @@ GameObject* AddPoint(GameObject* parent, const std::string& name, engine::Vec3 l
 }
 
 Key* BuildKey(GameObject* parent, Unlocker& unlocker, int n) {
-    engine::Button* button = layout::CreateButton(parent, "Key_" + std::to_string(n), "", "Key.Stop",
-                                                  {0, kFirstKeyY - kKeyStep * static_cast<float>(n - 1)},
-                                                  kKeySize, kKeyBack);
+    engine::Button* button =
+        layout::CreateButton(parent, "Key_" + std::to_string(n), "", "Key.Stop",
+                             {0, kFirstKeyY - kKeyStep * static_cast<float>(n - 1)}, kKeySize, kKeyBack);
     GameObject* go = &button->gameObject();
     go->transform.localScale = {kKeyScale, kKeyScale, 1};
     auto* key = go->AddComponent<Key>();
@@ -90,16 +90,18 @@ void BuildBox(GameObject* panel, ScreenBoxes& screen) {
     GameObject* box = &engine::UI::CreateRect(panel, "Box", {0, 0}, kBoxSize)->gameObject();
     box->transform.localPosition = {0, kBoxY, 0};
     screen.box = box;
-    screen.boxClose = &layout::CreatePicture(box, "BoxClose", "Hub/BoxClosed", {0, 0}, kBoxSize)->gameObject();
+    screen.boxClose =
+        &layout::CreatePicture(box, "BoxClose", "Hub/BoxClosed", {0, 0}, kBoxSize)->gameObject();
     GameObject* open = &layout::CreatePicture(box, "BoxOpen", "Hub/BoxOpen", {0, 0}, kBoxSize)->gameObject();
     open->SetActive(false);
     screen.boxOpen = open;
-    screen.txt_level = layout::CreateLabel(box, "Level", "", {0, -64}, {240, 60}, 44, Color::Rgb(255, 240, 200));
+    screen.txt_level =
+        layout::CreateLabel(box, "Level", "", {0, -64}, {240, 60}, 44, Color::Rgb(255, 240, 200));
 }
 
 // A wide button with the ad picture before its label.
-engine::Button* AdButton(GameObject* parent, const std::string& name, const std::string& binding, Vec2 position,
-                         engine::Component& target, engine::Ref<engine::Text>& label) {
+engine::Button* AdButton(GameObject* parent, const std::string& name, const std::string& binding,
+                         Vec2 position, engine::Component& target, engine::Ref<engine::Text>& label) {
     engine::Button* b =
         layout::CreateButton(parent, name, "", binding, position, {620, 116}, layout::kAccentButton, &target);
     layout::CreatePicture(&b->gameObject(), "AdIcon", "Hub/Ad", {-250, 0}, {72, 72});
@@ -114,8 +116,8 @@ void BuildDialog(GameObject* canvas, ScreenBoxes& screen) {
     screen.dialog = overlay.root;
     screen.txt_dialog = layout::CreateLabel(overlay.panel, "Text", "", {0, 90}, {860, 180}, 54);
     AdButton(overlay.panel, "Watch", "ScreenBoxes.Show_Reward", {0, -120}, screen, screen.txt_watch);
-    engine::Button* close = layout::CreateIconButton(overlay.panel, "Close", "Hub/Close", "ScreenBoxes.Close_Dialog",
-                                                     {0, 0}, {96, 96}, &screen);
+    engine::Button* close = layout::CreateIconButton(overlay.panel, "Close", "Hub/Close",
+                                                     "ScreenBoxes.Close_Dialog", {0, 0}, {96, 96}, &screen);
     layout::PinTo(close, {1, 1}, {-20, -20});
 }
 
@@ -153,9 +155,9 @@ void BuildBoxesScene(engine::Engine& e) {
 
     BuildBox(panel, *screen);
     BuildUnlocker(panel, *screen);
-    screen->btnOpen =
-        &AdButton(panel, "OpenDialog", "ScreenBoxes.Open_Dialog", {0, kBottomButtonY}, *screen, screen->txt_open)
-             ->gameObject();
+    screen->btnOpen = &AdButton(panel, "OpenDialog", "ScreenBoxes.Open_Dialog", {0, kBottomButtonY}, *screen,
+                                screen->txt_open)
+                           ->gameObject();
     screen->doubleByRewardedButton = &AdButton(panel, "DoubleReward", "ScreenBoxes.DoubleByRewarded",
                                                {0, kBottomButtonY}, *screen, screen->txt_double)
                                           ->gameObject();

@@ -74,8 +74,8 @@ const RegionLook kRegionLooks[kRegions] = {
      Color::Rgb(210, 80, 60)},
     {Color::Rgb(226, 186, 116), Color::Rgb(204, 160, 96), Color::Rgb(190, 116, 74), Color::Rgb(222, 150, 96),
      Color::Rgb(72, 140, 70)},
-    {Color::Rgb(212, 230, 246), Color::Rgb(184, 208, 234), Color::Rgb(132, 170, 214), Color::Rgb(250, 252, 255),
-     Color::Rgb(94, 150, 204)},
+    {Color::Rgb(212, 230, 246), Color::Rgb(184, 208, 234), Color::Rgb(132, 170, 214),
+     Color::Rgb(250, 252, 255), Color::Rgb(94, 150, 204)},
     {Color::Rgb(74, 60, 88), Color::Rgb(56, 44, 68), Color::Rgb(40, 32, 50), Color::Rgb(96, 80, 110),
      Color::Rgb(110, 230, 84)},
 };
@@ -109,9 +109,9 @@ void DrawScrapyard(Texture& t, float x0, float x1, const RegionLook& look) {
     for (int i = 0; i < 9; ++i) {  // junk piles
         const float cx = Uniform(g, x0 + 20, x1 - 20), base = Uniform(g, 80, kMapHeight - 20);
         const float w = Uniform(g, 40, 80), h = Uniform(g, 26, 50);
-        t.FillPolygon({{cx - w, base}, {cx - w * 0.4f, base - h}, {cx + w * 0.2f, base - h * 0.8f},
-                       {cx + w, base}},
-                      i % 2 ? look.feature : Shade(look.feature, 0.8f));
+        t.FillPolygon(
+            {{cx - w, base}, {cx - w * 0.4f, base - h}, {cx + w * 0.2f, base - h * 0.8f}, {cx + w, base}},
+            i % 2 ? look.feature : Shade(look.feature, 0.8f));
         t.FillRect(static_cast<int>(cx - w * 0.3f), static_cast<int>(base - h * 0.6f), 18, 8, look.accent);
     }
     for (int i = 0; i < 6; ++i) {  // tyres
@@ -149,8 +149,9 @@ void DrawIce(Texture& t, float x0, float x1, const RegionLook& look) {
         const float cx = Uniform(g, x0 + 30, x1 - 30), base = Uniform(g, 90, kMapHeight - 30);
         const float w = Uniform(g, 34, 60), h = Uniform(g, 50, 80);
         t.FillPolygon({{cx - w, base}, {cx, base - h}, {cx + w, base}}, look.feature);
-        t.FillPolygon({{cx - w * 0.35f, base - h * 0.65f}, {cx, base - h}, {cx + w * 0.35f, base - h * 0.65f}},
-                      look.featureLight);
+        t.FillPolygon(
+            {{cx - w * 0.35f, base - h * 0.65f}, {cx, base - h}, {cx + w * 0.35f, base - h * 0.65f}},
+            look.featureLight);
     }
     for (int i = 0; i < 6; ++i) {  // cracks in the ice
         const float cx = Uniform(g, x0 + 20, x1 - 20), cy = Uniform(g, 30, kMapHeight - 30);
@@ -181,8 +182,8 @@ std::shared_ptr<Texture> MapTexture() {
     for (int r = 0; r < kRegions; ++r) {
         const float x1 = RegionEnd(r);
         const RegionLook& look = kRegionLooks[r];
-        t->FillRect(static_cast<int>(x0), 0, static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(kMapHeight),
-                    look.ground);
+        t->FillRect(static_cast<int>(x0), 0, static_cast<int>(std::ceil(x1 - x0)),
+                    static_cast<int>(kMapHeight), look.ground);
         for (int y = 24; y < kMapHeight; y += 48)  // faint furrows
             t->FillRect(static_cast<int>(x0), y, static_cast<int>(std::ceil(x1 - x0)), 3, look.groundDark);
         draws[r](*t, x0, x1, look);
@@ -302,8 +303,8 @@ std::shared_ptr<Texture> LockTexture() {
     for (int a = 0; a <= 180; a += 10) {  // the shackle, as a chain of short strokes
         const float r0 = static_cast<float>(a) * kPi / 180, r1 = static_cast<float>(a + 10) * kPi / 180;
         t->DrawLine({48 + 22 * std::cos(r0), 44 - 22 * std::sin(r0)},
-                    {48 + 22 * std::cos(std::min(r1, kPi)), 44 - 22 * std::sin(std::min(r1, kPi))},
-                    10, steel);
+                    {48 + 22 * std::cos(std::min(r1, kPi)), 44 - 22 * std::sin(std::min(r1, kPi))}, 10,
+                    steel);
     }
     t->FillRect(20, 44, 56, 42, kGold);
     t->FillCircle(48, 60, 7, kInk);
@@ -393,10 +394,10 @@ void DrawDino(Texture& t, float x, float y, float s) {
                static_cast<int>(46 * s), kDinoDark);  // legs
     t.FillRect(static_cast<int>(x + 16 * s), static_cast<int>(y + 30 * s), static_cast<int>(22 * s),
                static_cast<int>(46 * s), kDinoSkin);
-    t.FillPolygon({P(40, -30), P(60, -70), P(80, -62), P(66, -20)}, kDinoSkin);  // neck
-    t.FillEllipse(x + 88 * s, y - 78 * s, 40 * s, 24 * s, kDinoSkin);             // head
+    t.FillPolygon({P(40, -30), P(60, -70), P(80, -62), P(66, -20)}, kDinoSkin);    // neck
+    t.FillEllipse(x + 88 * s, y - 78 * s, 40 * s, 24 * s, kDinoSkin);              // head
     t.FillPolygon({P(96, -66), P(132, -66), P(126, -52), P(92, -56)}, kDinoDark);  // jaw
-    for (int i = 0; i < 4; ++i)                                                     // teeth
+    for (int i = 0; i < 4; ++i)                                                    // teeth
         t.FillPolygon({P(100 + i * 8.f, -66), P(106 + i * 8.f, -66), P(103 + i * 8.f, -60)}, kWhite);
     t.FillEllipse(x + 80 * s, y - 92 * s, 34 * s, 12 * s, kMetal);  // helmet plate
     t.FillCircle(x + 98 * s, y - 82 * s, 5 * s, kEyeGlow);          // eye
@@ -435,7 +436,8 @@ std::shared_ptr<Texture> IntroDinosaur() {
     t->FillEllipse(300, 320, 200, 20, Color::Rgb(90, 220, 240, 120));  // the pod's light
     DrawDino(*t, 280, 240, 1.2f);
     for (int i = 0; i < 5; ++i)  // sparks of the waking
-        t->FillPolygon(StarPoints({420.f + i * 30, 110.f + (i % 2) * 40}, 4, 12, 4), Color::Rgb(255, 240, 120));
+        t->FillPolygon(StarPoints({420.f + i * 30, 110.f + (i % 2) * 40}, 4, 12, 4),
+                       Color::Rgb(255, 240, 120));
     t->Outline(kInk, 2);
     return t;
 }
@@ -443,12 +445,14 @@ std::shared_ptr<Texture> IntroDinosaur() {
 std::shared_ptr<Texture> IntroRobots() {
     auto t = Texture::Create(kIntroW, kIntroH);
     t->FillVerticalGradient(Color::Rgb(120, 30, 30), Color::Rgb(230, 120, 60));
-    t->FillPolygon({{0, 330}, {120, 250}, {240, 300}, {380, 230}, {520, 290}, {620, 250}, {620, 400}, {0, 400}},
-                   Color::Rgb(70, 30, 36));
+    t->FillPolygon(
+        {{0, 330}, {120, 250}, {240, 300}, {380, 230}, {520, 290}, {620, 250}, {620, 400}, {0, 400}},
+        Color::Rgb(70, 30, 36));
     t->FillRect(0, 350, kIntroW, 50, Color::Rgb(50, 24, 28));
     const Color bodies[] = {Color::Rgb(120, 126, 140), Color::Rgb(150, 110, 90), Color::Rgb(110, 120, 150)};
     for (int i = 0; i < 7; ++i)
-        DrawRobot(*t, 60.f + i * 82, 360.f - (i % 2) * 14, 1.0f + 0.1f * static_cast<float>(i % 3), bodies[i % 3]);
+        DrawRobot(*t, 60.f + i * 82, 360.f - (i % 2) * 14, 1.0f + 0.1f * static_cast<float>(i % 3),
+                  bodies[i % 3]);
     t->Outline(kInk, 2);
     return t;
 }
@@ -459,9 +463,11 @@ std::shared_ptr<Texture> IntroScrapyard() {
     auto g = Generator(57);
     for (int i = 0; i < 8; ++i) {  // piles of junk
         const float cx = 40.f + i * 80, w = Uniform(g, 60, 100), h = Uniform(g, 80, 150);
-        t->FillPolygon({{cx - w, 360}, {cx - w * 0.3f, 360 - h}, {cx + w * 0.4f, 360 - h * 0.8f}, {cx + w, 360}},
-                       i % 2 ? Color::Rgb(120, 126, 140) : Color::Rgb(96, 100, 112));
-        t->FillRect(static_cast<int>(cx - 20), static_cast<int>(360 - h * 0.5f), 30, 12, Color::Rgb(210, 80, 60));
+        t->FillPolygon(
+            {{cx - w, 360}, {cx - w * 0.3f, 360 - h}, {cx + w * 0.4f, 360 - h * 0.8f}, {cx + w, 360}},
+            i % 2 ? Color::Rgb(120, 126, 140) : Color::Rgb(96, 100, 112));
+        t->FillRect(static_cast<int>(cx - 20), static_cast<int>(360 - h * 0.5f), 30, 12,
+                    Color::Rgb(210, 80, 60));
     }
     for (int i = 0; i < 5; ++i) {  // tyres
         t->FillCircle(70.f + i * 120, 350, 26, kInk);

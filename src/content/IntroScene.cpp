@@ -24,11 +24,12 @@ const engine::Color kFrameColor = engine::Color::Rgb(60, 66, 86);
 // A framed picture; the frame is what grows, so the picture grows with it.
 GameObject* AddPicture(GameObject* panel, int n) {
     const Vec2 centre = kPictureCentres[n - 1];
-    engine::Image* frame = layout::CreatePanel(panel, "Picture_" + std::to_string(n), centre,
-                                               {kPictureSize.x + 2 * kFrame, kPictureSize.y + 2 * kFrame},
-                                               kFrameColor);
+    engine::Image* frame =
+        layout::CreatePanel(panel, "Picture_" + std::to_string(n), centre,
+                            {kPictureSize.x + 2 * kFrame, kPictureSize.y + 2 * kFrame}, kFrameColor);
     frame->raycastTarget = false;
-    layout::CreatePicture(&frame->gameObject(), "Image", "Hub/Intro_" + std::to_string(n), {0, 0}, kPictureSize);
+    layout::CreatePicture(&frame->gameObject(), "Image", "Hub/Intro_" + std::to_string(n), {0, 0},
+                          kPictureSize);
     return &frame->gameObject();
 }
 
@@ -43,8 +44,8 @@ void BuildIntroScene(engine::Engine& e) {
     intro->img_2 = AddPicture(panel, 2);
     intro->img_3 = AddPicture(panel, 3);
     intro->img_4 = AddPicture(panel, 4);
-    engine::Button* skip =
-        layout::CreateButton(panel, "Skip", "Skip", "ScreenIntro.Skip", {0, 0}, {460, 120}, layout::kButton, intro);
+    engine::Button* skip = layout::CreateButton(panel, "Skip", "Skip", "ScreenIntro.Skip", {0, 0}, {460, 120},
+                                                layout::kButton, intro);
     layout::PinTo(skip, {0.5f, 0}, {0, 30});
     intro->txt_skip = layout::ButtonLabel(skip);
 }

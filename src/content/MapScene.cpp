@@ -42,8 +42,8 @@ GameObject* AddIndicator(engine::Button* button) {
 
 engine::Button* AddMapButton(GameObject* panel, ScreenMap& map, const char* name, const char* op, float x,
                              Vec2 size, engine::Color color, engine::Ref<engine::Text>& label) {
-    engine::Button* b = layout::CreateButton(panel, name, name, std::string("ScreenMap.") + op, {x, kButtonsY},
-                                             size, color, &map);
+    engine::Button* b = layout::CreateButton(panel, name, name, std::string("ScreenMap.") + op,
+                                             {x, kButtonsY}, size, color, &map);
     if (engine::Text* t = layout::ButtonLabel(b)) {
         t->bestFit = true;
         // A margin inside the button, so a long word does not touch its edges.
@@ -59,13 +59,13 @@ void AddStagePoint(GameObject* mapImage, ScreenMap& map, int i) {
     const bool boss = !last && i % kStagesPerRegion == kStagesPerRegion - 1;
     const float size = last ? kLastPointSize : boss ? kBossPointSize : kPointSize;
     const char* picture = last ? "Hub/PointLast" : boss ? "Hub/PointBoss" : "Hub/Point";
-    engine::Image* point = layout::CreatePicture(mapImage, "Point_" + std::to_string(i), picture, {0, 0},
-                                                 {size, size});
+    engine::Image* point =
+        layout::CreatePicture(mapImage, "Point_" + std::to_string(i), picture, {0, 0}, {size, size});
     const Vec2 uv = MapPointPositions()[static_cast<size_t>(i)];
     point->transform().localPosition = {(uv.x - 0.5f) * kMapWidth, (uv.y - 0.5f) * kMapHeight, 0};
     map.pointsArr.emplace_back(&point->gameObject());
-    engine::Image* done = layout::CreatePicture(&point->gameObject(), "Cleared", "Hub/PointDone", {0, 0},
-                                                {size, size});
+    engine::Image* done =
+        layout::CreatePicture(&point->gameObject(), "Cleared", "Hub/PointDone", {0, 0}, {size, size});
     done->gameObject().SetActive(false);
     map.clearedArr.emplace_back(&done->gameObject());
 }
@@ -75,9 +75,9 @@ engine::Text* BuildPanel(GameObject* canvas, engine::Component& screen, const st
                          engine::Ref<engine::GameObject>& panel) {
     layout::Overlay overlay = layout::CreateOverlay(canvas, name + "Panel", kOverlayPanelSize);
     engine::Text* title = layout::CreateLabel(overlay.panel, "Title", name, {0, 220}, {800, 100}, 72);
-    engine::Button* close = layout::CreateIconButton(overlay.panel, "Close", "Hub/Close",
-                                                     std::string(screen.TypeName()) + ".Close", {0, 0},
-                                                     {96, 96}, &screen);
+    engine::Button* close =
+        layout::CreateIconButton(overlay.panel, "Close", "Hub/Close",
+                                 std::string(screen.TypeName()) + ".Close", {0, 0}, {96, 96}, &screen);
     layout::PinTo(close, {1, 1}, {-20, -20});
     panel = overlay.root;
     return title;
@@ -93,9 +93,11 @@ void BuildMapScene(engine::Engine& e) {
     GameObject* canvas = panel->transform.parent();
 
     // The map, its stage points and the marker (drawn last, over the points).
-    engine::Image* mapImage = layout::CreatePicture(panel, "MapPicture", "Hub/Map", kMapCentre, {kMapWidth, kMapHeight});
+    engine::Image* mapImage =
+        layout::CreatePicture(panel, "MapPicture", "Hub/Map", kMapCentre, {kMapWidth, kMapHeight});
     for (int i = 0; i < kMapPoints; ++i) AddStagePoint(&mapImage->gameObject(), *map, i);
-    engine::Image* marker = layout::CreatePicture(&mapImage->gameObject(), "Marker", "Hub/Marker", {0, 0}, kMarkerSize);
+    engine::Image* marker =
+        layout::CreatePicture(&mapImage->gameObject(), "Marker", "Hub/Marker", {0, 0}, kMarkerSize);
     marker->gameObject().GetComponent<engine::RectTransform>()->pivot = {0.5f, 0};  // the pin's tip
     map->marker = &marker->gameObject();
 
@@ -107,12 +109,14 @@ void BuildMapScene(engine::Engine& e) {
     // Along the bottom, west to east: Craft, Upgrade, Boxes, then the way on, Attack.
     const float gap = 30;
     float x = -(3 * kButtonSize.x + kAttackSize.x + 3 * gap) / 2 + kButtonSize.x / 2;
-    engine::Button* craft = AddMapButton(panel, *map, "Craft", "Craft", x, kButtonSize, layout::kButton, map->txt_1);
+    engine::Button* craft =
+        AddMapButton(panel, *map, "Craft", "Craft", x, kButtonSize, layout::kButton, map->txt_1);
     x += kButtonSize.x + gap;
     engine::Button* upgrade =
         AddMapButton(panel, *map, "Upgrade", "Upgrade", x, kButtonSize, layout::kButton, map->txt_3);
     x += kButtonSize.x + gap;
-    engine::Button* boxes = AddMapButton(panel, *map, "Boxes", "Boxes", x, kButtonSize, layout::kButton, map->txt_2);
+    engine::Button* boxes =
+        AddMapButton(panel, *map, "Boxes", "Boxes", x, kButtonSize, layout::kButton, map->txt_2);
     x += (kButtonSize.x + kAttackSize.x) / 2 + gap;
     AddMapButton(panel, *map, "Attack", "Attack", x, kAttackSize, layout::kAccentButton, map->txt_5);
     map->ind_1 = AddIndicator(craft);

@@ -80,9 +80,9 @@ engine::Image* CreatePicture(engine::GameObject* parent, const std::string& name
     return img;
 }
 
-engine::Button* CreateIconButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
-                                 const std::string& binding, engine::Vec2 position, engine::Vec2 size,
-                                 engine::Component* target) {
+engine::Button* CreateIconButton(engine::GameObject* parent, const std::string& name,
+                                 const std::string& sprite, const std::string& binding, engine::Vec2 position,
+                                 engine::Vec2 size, engine::Component* target) {
     engine::Button* b = UI::CreateButton(parent, name, "", binding, position, size, engine::Color::White());
     if (!b) return nullptr;
     if (auto* img = b->gameObject().GetComponent<engine::Image>())

@@ -47,9 +47,9 @@ engine::Text* ButtonLabel(engine::Button* button);
 engine::Image* CreatePicture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                              engine::Vec2 position, engine::Vec2 size);
 // A button that is a picture, without a label.
-engine::Button* CreateIconButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
-                                 const std::string& binding, engine::Vec2 position, engine::Vec2 size,
-                                 engine::Component* target = nullptr);
+engine::Button* CreateIconButton(engine::GameObject* parent, const std::string& name,
+                                 const std::string& sprite, const std::string& binding, engine::Vec2 position,
+                                 engine::Vec2 size, engine::Component* target = nullptr);
 // A pop-up over the whole screen: a dimmed layer that catches every tap below it, and in its safe
 // area a panel of `panelSize`. Created hidden; returns the layer (show and hide it) and the panel.
 struct Overlay {

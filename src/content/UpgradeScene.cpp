@@ -80,7 +80,8 @@ void BuildRewardedPopUp(GameObject* canvas, ScreenUpgrade& screen) {
     layout::Overlay overlay = layout::CreateOverlay(canvas, "RewardedPopUp", {1000, 560});
     screen.rewardedPopUp = overlay.root;
     screen.txt_popTitle = layout::CreateLabel(overlay.panel, "Title", "", {0, 190}, {860, 90}, 64);
-    screen.txt_popText = layout::CreateLabel(overlay.panel, "Text", "", {0, 40}, {860, 150}, 46, layout::kDimText);
+    screen.txt_popText =
+        layout::CreateLabel(overlay.panel, "Text", "", {0, 40}, {860, 150}, 46, layout::kDimText);
 
     engine::Button* watch = layout::CreateButton(overlay.panel, "WatchAd", "", "RewardedButton.WatchAd",
                                                  {0, -170}, {460, 130}, layout::kAccentButton);
@@ -96,9 +97,9 @@ void BuildRewardedPopUp(GameObject* canvas, ScreenUpgrade& screen) {
     screen.txt_popWatch = layout::CreateLabel(&watch->gameObject(), "Text", "", {40, 0}, {300, 90}, 52);
     screen.rewardAmount = kRewardScrap;
 
-    engine::Button* close = layout::CreateIconButton(overlay.panel, "Close", "Hub/Close",
-                                                     "ScreenUpgrade.SetRewardedPopUpActive", {0, 0}, {96, 96},
-                                                     &screen);
+    engine::Button* close =
+        layout::CreateIconButton(overlay.panel, "Close", "Hub/Close", "ScreenUpgrade.SetRewardedPopUpActive",
+                                 {0, 0}, {96, 96}, &screen);
     close->args.values = {"false"};
     layout::PinTo(close, {1, 1}, {-20, -20});
 }
@@ -114,15 +115,16 @@ void BuildUpgradeScene(engine::Engine& e) {
     GameObject* panel = layout::CreateCanvas(e);
     GameObject* canvas = panel->transform.parent();
 
-    engine::Button* back = layout::CreateButton(panel, "Back", "Back", "ScreenUpgrade.Back", {0, 0}, {280, 110},
-                                                layout::kQuietButton, screen);
+    engine::Button* back = layout::CreateButton(panel, "Back", "Back", "ScreenUpgrade.Back", {0, 0},
+                                                {280, 110}, layout::kQuietButton, screen);
     layout::PinTo(back, {0, 1}, {40, -44});
     screen->txt_back = layout::ButtonLabel(back);
     screen->txt_name = layout::CreateLabel(panel, "Title", "UPGRADES", {0, 0}, {900, 100}, 80);
     layout::PinTo(screen->txt_name.get(), {0.5f, 1}, {0, -30});
     screen->txt_scrap = layout::CreateScrapCounter(panel);
 
-    for (int k = 0; k < GameManager::kSpellSlots; ++k) screen->fieldsArr[static_cast<size_t>(k)] = BuildRow(panel, k);
+    for (int k = 0; k < GameManager::kSpellSlots; ++k)
+        screen->fieldsArr[static_cast<size_t>(k)] = BuildRow(panel, k);
     BuildRewardedPopUp(canvas, *screen);
 }
 

@@ -11,6 +11,5 @@ constexpr const char* kIconFolders[] = {"Icons_Helmet/h_", "Icons_Armor/a_", "Ic
 void BonusItem::Init(int id, int type) {
     engine::Image* image = img.get();
     if (!image || type < 0 || type > 2) return;
-    image->sprite =
-        engine().Sys<engine::Resources>().LoadSprite(kIconFolders[type] + std::to_string(id + 1));
+    image->sprite = engine().Sys<engine::Resources>().LoadSprite(kIconFolders[type] + std::to_string(id + 1));
 }

@@ -20,6 +20,8 @@ engine::Vec3 WorldPosition(const engine::GameObject& go);
 // Moves the object to a position given in world units.
 void SetWorldPosition(engine::GameObject& go, engine::Vec3 world);
 // A world position as the canvas position tweens and transforms take.
-constexpr engine::Vec3 ToCanvas(engine::Vec3 world) { return world * kCanvasUnitsPerWorld; }
+constexpr engine::Vec3 ToCanvas(engine::Vec3 world) {
+    return world * kCanvasUnitsPerWorld;
+}
 
 }  // namespace hub

@@ -10,7 +10,8 @@ const char* ForLanguage(const LocalText& text, const std::string& language) {
     return nullptr;
 }
 
-void SetLocalText(const engine::Ref<engine::Text>& label, const LocalText& text, const std::string& language) {
+void SetLocalText(const engine::Ref<engine::Text>& label, const LocalText& text,
+                  const std::string& language) {
     if (const char* s = ForLanguage(text, language)) SetLabel(label, s);
 }
 

@@ -17,7 +17,7 @@ static_assert(GameManager::kBoardCells == 25);
 
 namespace {
 
-constexpr float kBobSeconds = 0.4f;        // each half of the box's bobbing
+constexpr float kBobSeconds = 0.4f;         // each half of the box's bobbing
 constexpr double kFirstKnockSeconds = 0.4;  // game seconds from Start_open to the first knock
 constexpr double kKnockSeconds = 0.5;       // game seconds between knocks
 constexpr int kKnocks = 3;
@@ -31,15 +31,16 @@ constexpr int kSoundKnock = 27;
 constexpr const char* kOpeningRoutine = "Opening";
 
 constexpr hub::LocalText kNoBoxes{"You haven't got boxes", "Ó âàñ íåò ÿùèêîâ"};  // У вас нет ящиков
-constexpr hub::LocalText kTitle{"BOXES", "ßÙÈÊÈ"};                                // ЯЩИКИ
-constexpr hub::LocalText kBack{"Back", "Íàçàä"};                                  // Назад
-constexpr hub::LocalText kOpen{"Open with an ad", "Îòêğûòü çà ğåêëàìó"};          // Открыть за рекламу
+constexpr hub::LocalText kTitle{"BOXES", "ßÙÈÊÈ"};                               // ЯЩИКИ
+constexpr hub::LocalText kBack{"Back", "Íàçàä"};                                 // Назад
+constexpr hub::LocalText kOpen{"Open with an ad", "Îòêğûòü çà ğåêëàìó"};  // Открыть за рекламу
 constexpr hub::LocalText kDialog{"Open the box for watching an ad?",
                                  "Îòêğûòü ÿùèê çà ïğîñìîòğ ğåêëàìû?"};  // Открыть ящик за просмотр рекламы?
 constexpr hub::LocalText kWatch{"Watch", "Ñìîòğåòü"};                  // Смотреть
 constexpr hub::LocalText kDouble{"Double reward", "Óäâîèòü íàãğàäó"};  // Удвоить награду
-constexpr hub::LocalText kHint{"Stop every arrow inside its green zone",
-                               "Îñòàíîâèòå êàæäóş ñòğåëêó â çåëåíîé çîíå"};  // Остановите каждую стрелку в зеленой зоне
+constexpr hub::LocalText kHint{
+    "Stop every arrow inside its green zone",
+    "Îñòàíîâèòå êàæäóş ñòğåëêó â çåëåíîé çîíå"};  // Остановите каждую стрелку в зеленой зоне
 constexpr hub::LocalText kStageLabel{"Lvl.", "Óğ."};  // Ур.
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
@@ -187,6 +188,7 @@ engine::Routine ScreenBoxes::Opening() {
     gm->box = 0;
     isBlock = false;
 
+    // A stage outside the table (a damaged save) draws from the first row.
     const size_t row = gm->curStage >= 0 && static_cast<size_t>(gm->curStage) < gm->loot_boxesArr.size()
                            ? static_cast<size_t>(gm->curStage)
                            : 0;
@@ -207,15 +209,20 @@ std::array<int, 25>* ScreenBoxes::BoardOf(int kind) const {
     GameManager* gm = GM.get();
     if (!gm) return nullptr;
     switch (kind) {
-        case 0: return &gm->helmetArr;
-        case 1: return &gm->armorArr;
-        case 2: return &gm->weaponArr;
-        default: return nullptr;
+        case 0:
+            return &gm->helmetArr;
+        case 1:
+            return &gm->armorArr;
+        case 2:
+            return &gm->weaponArr;
+        default:
+            return nullptr;
     }
 }
 
 engine::Vec3 ScreenBoxes::FlightTarget() {
-    // Up to 1.5 times the circle's height above the box to either side, up to that height up.
+    // With d the height of pointCircle over the box: x up to 1.5 d either side of the middle, y from 0
+    // up to d.
     const engine::GameObject* b = box.get();
     const engine::GameObject* circle = pointCircle.get();
     const float d = b && circle ? std::fabs(hub::WorldPosition(*circle).y - hub::WorldPosition(*b).y) : 0.f;

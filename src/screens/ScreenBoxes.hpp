@@ -80,5 +80,5 @@ private:
     std::array<int, 25>* BoardOf(int kind) const;
 
     engine::Ref<GameManager> GM;  // taken in Awake only
-    bool isBlock = false;  // set while the box opens and when leaving
+    bool isBlock = false;         // set while the box opens and when leaving
 };

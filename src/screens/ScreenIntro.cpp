@@ -14,7 +14,7 @@ constexpr double kLastWaitSeconds = 1.0;      // after the last picture, before 
 constexpr float kPopSeconds = 0.5f;           // a picture grows to full size in this time
 constexpr float kLeaveFadeSeconds = 0.1f;     // each half of the fade to the map
 
-constexpr hub::LocalText kSkip{"Skip", "Ïğîïóñòèòü"};   // Пропустить
+constexpr hub::LocalText kSkip{"Skip", "Ïğîïóñòèòü"};      // Пропустить
 constexpr hub::LocalText kContinue{"Continue", "Äàëüøå"};  // Дальше
 
 }  // namespace

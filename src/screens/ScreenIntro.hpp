@@ -36,5 +36,5 @@ private:
     static void PopIn(const engine::Ref<engine::GameObject>& img);
 
     engine::Ref<GameManager> GM;  // taken in Awake only
-    bool isBlock = false;  // set by the first press; later presses are ignored
+    bool isBlock = false;         // set by the first press; later presses are ignored
 };

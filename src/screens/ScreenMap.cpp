@@ -14,11 +14,11 @@ namespace {
 constexpr float kBattleFadeSeconds = 1.0f;  // each half of the fade into a battle
 constexpr float kScreenFadeSeconds = 0.1f;  // each half of the fade into the other hub screens
 
-constexpr hub::LocalText kCraft{"Craft", "Êğàôò"};            // Крафт
-constexpr hub::LocalText kBoxes{"Boxes", "ßùèêè"};            // Ящики
-constexpr hub::LocalText kUpgrade{"Upgrade", "Óëó÷øåíèÿ"};    // Улучшения
-constexpr hub::LocalText kAttack{"Attack", "Àòàêà"};          // Атака
-constexpr hub::LocalText kStage{"Stage ", "İòàï "};           // Этап
+constexpr hub::LocalText kCraft{"Craft", "Êğàôò"};                       // Крафт
+constexpr hub::LocalText kBoxes{"Boxes", "ßùèêè"};                       // Ящики
+constexpr hub::LocalText kUpgrade{"Upgrade", "Óëó÷øåíèÿ"};               // Улучшения
+constexpr hub::LocalText kAttack{"Attack", "Àòàêà"};                     // Атака
+constexpr hub::LocalText kStage{"Stage ", "İòàï "};                      // Этап
 constexpr hub::LocalText kLastBattle{"Last battle", "Ïîñëåäíÿÿ áèòâà"};  // Последняя битва
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {

@@ -51,7 +51,7 @@ public:
     engine::Ref<engine::GameObject> ind_2;  // boxes mark: shown as built, hidden when no box waits
     engine::Ref<engine::GameObject> ind_3;  // upgrade mark
     engine::Ref<engine::Text> txtScrap;
-    std::vector<engine::Ref<engine::GameObject>> pointsArr;  // one map point per stage 0..20
+    std::vector<engine::Ref<engine::GameObject>> pointsArr;   // one map point per stage 0..20
     std::vector<engine::Ref<engine::GameObject>> clearedArr;  // per point: the mark of a cleared stage
     engine::Ref<engine::GameObject> marker;                   // stands on the current stage's point
     engine::Ref<engine::Text> txt_1, txt_2, txt_3, txt_5;     // Craft, Boxes, Upgrade, Attack labels
@@ -64,5 +64,5 @@ private:
     void MarkClearedStages();
 
     engine::Ref<GameManager> GM;  // taken in Awake only
-    bool isTouch = false;  // set by the first press (the map's own, not the game state's)
+    bool isTouch = false;         // set by the first press (the map's own, not the game state's)
 };

@@ -37,10 +37,10 @@ public:
 
     // Configured in the scene.
     engine::Ref<engine::Text> txt_scrap;
-    engine::Ref<engine::Text> txt_name;  // the title
+    engine::Ref<engine::Text> txt_name;                   // the title
     std::array<engine::Ref<UpgradeField>, 10> fieldsArr;  // row k shows entry k
     engine::Ref<engine::GameObject> rewardedPopUp;
-    engine::Ref<engine::Text> txt_back;                          // the back button's label
+    engine::Ref<engine::Text> txt_back;                                 // the back button's label
     engine::Ref<engine::Text> txt_popTitle, txt_popText, txt_popWatch;  // the pop-up's texts
     int rewardAmount = 0;  // scrap the pop-up's ad grants (shown in its text)
 
@@ -48,5 +48,5 @@ private:
     void HideLockedRows();
 
     engine::Ref<GameManager> GM;  // taken in Awake only
-    bool isBlock = false;  // set when leaving; later presses are ignored
+    bool isBlock = false;         // set when leaving; later presses are ignored
 };

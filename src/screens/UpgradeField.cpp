@@ -14,16 +14,16 @@ constexpr int kSoundBought = 24;
 constexpr int kSoundRefused = 2;
 
 constexpr hub::LocalText kNames[GameManager::kSpellSlots] = {
-    {"Punch", "Óäàğ"},                    // Удар
-    {"Speed attack", "Ğûâîê"},            // Рывок
-    {"Harpoon", "Ãàğïóí"},                // Гарпун
-    {"Bomber", "Áîìáàğäèğ"},              // Бомбардир
-    {"Electro", "İëåêòğî"},               // Электро
-    {"Plasma spike", "Ïëàçìåííûé øèï"},   // Плазменный шип
-    {"Drone", "Äğîí"},                    // Дрон
-    {"Laser", "Ëàçåğ"},                   // Лазер
-    {"Fire", "Îãîíü"},                    // Огонь
-    {"Mega bomb", "Ìåãàáîìáà"},           // Мегабомба
+    {"Punch", "Óäàğ"},                   // Удар
+    {"Speed attack", "Ğûâîê"},           // Рывок
+    {"Harpoon", "Ãàğïóí"},               // Гарпун
+    {"Bomber", "Áîìáàğäèğ"},             // Бомбардир
+    {"Electro", "İëåêòğî"},              // Электро
+    {"Plasma spike", "Ïëàçìåííûé øèï"},  // Плазменный шип
+    {"Drone", "Äğîí"},                   // Дрон
+    {"Laser", "Ëàçåğ"},                  // Лазер
+    {"Fire", "Îãîíü"},                   // Огонь
+    {"Mega bomb", "Ìåãàáîìáà"},          // Мегабомба
 };
 
 void PlaySound(int n) {
@@ -108,7 +108,8 @@ void UpgradeField::Buy() {
     }
     PlaySound(kSoundRefused);
     if (level < kTopLevel)
-        if (ScreenUpgrade* screen = engine().FindObjectOfType<ScreenUpgrade>()) screen->SetRewardedPopUpActive(true);
+        if (ScreenUpgrade* screen = engine().FindObjectOfType<ScreenUpgrade>())
+            screen->SetRewardedPopUpActive(true);
 }
 
 void UpgradeField::Hide() {

@@ -12,6 +12,7 @@
 
 #include "HubFixture.hpp"
 #include "app/Buttons.hpp"
+#include "content/LootTemplates.hpp"
 #include "core/ScreenInfo.hpp"
 #include "engine/Log.hpp"
 #include "engine/TextCodec.hpp"
@@ -20,7 +21,6 @@
 #include "screens/ScreenBoxes.hpp"
 #include "screens/Unlocker.hpp"
 #include "services/MaxIntegration.hpp"
-#include "content/LootTemplates.hpp"
 
 namespace {
 
@@ -60,7 +60,8 @@ protected:
     int SavedItems() {
         int n = 0;
         for (const char* key : {"helmetArr", "armorArr", "weaponArr"})
-            for (int i = 1; i < GameManager::kBoardCells; ++i) n += engine.prefs().GetInt(key + std::to_string(i), -1) != -1;
+            for (int i = 1; i < GameManager::kBoardCells; ++i)
+                n += engine.prefs().GetInt(key + std::to_string(i), -1) != -1;
         return n;
     }
     std::vector<BonusItem*> Icons() const { return engine.FindObjectsOfType<BonusItem>(); }
@@ -87,7 +88,8 @@ TEST_F(ScreenBoxesTest, WithoutABoxOnlyTheNoticeAndTheWayBackShow) {
         EXPECT_EQ(buttons, std::vector<std::string>{"Back:ScreenBoxes.Back"});
         const bool ru = std::string(language) == "RU";
         EXPECT_EQ(screen->txt_info->text, ru ? "Ó âàñ íåò ÿùèêîâ" : "You haven't got boxes");
-        EXPECT_EQ(engine::DecodeGameText(screen->txt_info->text), ru ? "У вас нет ящиков" : "You haven't got boxes");
+        EXPECT_EQ(engine::DecodeGameText(screen->txt_info->text),
+                  ru ? "У вас нет ящиков" : "You haven't got boxes");
     }
 }
 
@@ -203,7 +205,8 @@ TEST_F(ScreenBoxesTest, TheIconsFlyOutOfTheBoxToPointsAboveIt) {
     std::vector<std::string> shown, given;
     for (const BonusItem* icon : icons) shown.push_back(icon->img->sprite->name);
     const char* folders[] = {"Icons_Helmet/h_", "Icons_Armor/a_", "Icons_Guns/g_"};
-    for (const auto& [id, kind] : screen->_lastGivenItems) given.push_back(folders[kind] + std::to_string(id + 1));
+    for (const auto& [id, kind] : screen->_lastGivenItems)
+        given.push_back(folders[kind] + std::to_string(id + 1));
     std::sort(shown.begin(), shown.end());
     std::sort(given.begin(), given.end());
     EXPECT_EQ(shown, given);
@@ -341,8 +344,11 @@ TEST(BonusItem, ShowsTheItemOfItsKindOrKeepsItsPicture) {
         int id, type;
         const char* sprite;
     };
-    const Case cases[] = {{0, 0, "Icons_Helmet/h_1"}, {6, 1, "Icons_Armor/a_7"}, {19, 2, "Icons_Guns/g_20"},
-                          {4, 3, "Icons_Guns/g_20"}, {4, -1, "Icons_Guns/g_20"}};
+    const Case cases[] = {{0, 0, "Icons_Helmet/h_1"},
+                          {6, 1, "Icons_Armor/a_7"},
+                          {19, 2, "Icons_Guns/g_20"},
+                          {4, 3, "Icons_Guns/g_20"},
+                          {4, -1, "Icons_Guns/g_20"}};
     for (const Case& c : cases) {
         item->Init(c.id, c.type);
         ASSERT_NE(img->sprite, nullptr);

@@ -23,7 +23,8 @@ protected:
         return intro;
     }
     float ScaleOf(int n) const {
-        const engine::Ref<engine::GameObject>* imgs[] = {&intro->img_1, &intro->img_2, &intro->img_3, &intro->img_4};
+        const engine::Ref<engine::GameObject>* imgs[] = {&intro->img_1, &intro->img_2, &intro->img_3,
+                                                         &intro->img_4};
         return (*imgs[n - 1])->transform.localScale.x;
     }
     // Frames since the intro's first frame.
@@ -83,7 +84,7 @@ TEST_F(ScreenIntroTest, AnEarlyPressGoesToTheMapWithNoFurtherPictureAndASecondPr
 TEST_F(ScreenIntroTest, TheButtonReadsInTheGamesLanguage) {
     struct Case {
         const char* language;
-        const char *skip, *next;        // as stored
+        const char *skip, *next;          // as stored
         const char *skipRead, *nextRead;  // as the player reads them
     };
     const Case cases[] = {

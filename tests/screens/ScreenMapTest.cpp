@@ -119,9 +119,11 @@ TEST_F(ScreenMapTest, TheMarkerStandsOnTheCurrentStageAndTheStagesBeforeItAreTic
         ScreenMap* map = OpenMap();
         ASSERT_EQ(map->pointsArr.size(), 21u);
         ASSERT_EQ(map->clearedArr.size(), 21u);
-        EXPECT_EQ(map->marker->transform.position(), map->pointsArr[static_cast<size_t>(stage)]->transform.position())
+        EXPECT_EQ(map->marker->transform.position(),
+                  map->pointsArr[static_cast<size_t>(stage)]->transform.position())
             << "stage " << stage;
-        for (int i = 0; i < 21; ++i) EXPECT_EQ(Shown(map->clearedArr[static_cast<size_t>(i)]), i < stage) << i;
+        for (int i = 0; i < 21; ++i)
+            EXPECT_EQ(Shown(map->clearedArr[static_cast<size_t>(i)]), i < stage) << i;
         EXPECT_EQ(map->txtScrap->text, "1234");
     }
 }
@@ -206,7 +208,8 @@ TEST_F(ScreenMapTest, ThePanelsTitlesFollowTheLanguage) {
         engine.CallOperation("ScreenSettings.Init");
         engine.CallOperation("ScreenCredits.Init");
         const bool ru = std::string(language) == "RU";
-        EXPECT_EQ(engine::DecodeGameText(Find<ScreenSettings>()->NameTxt->text), ru ? "Настройки" : "Settings");
+        EXPECT_EQ(engine::DecodeGameText(Find<ScreenSettings>()->NameTxt->text),
+                  ru ? "Настройки" : "Settings");
         EXPECT_EQ(engine::DecodeGameText(Find<ScreenCredits>()->titleTxt->text), ru ? "Авторы" : "Credits");
     }
 }

@@ -95,7 +95,7 @@ TEST_F(ScreenUpgradeTest, ThePopUpsAdGrantsScrapAndRefreshesTheScreen) {
     EXPECT_EQ(engine::DecodeGameText(screen->txt_popText->text), "Watch an ad to get 300 scrap");
     watch->GetComponent<engine::Button>()->Click();
     EXPECT_FALSE(PopUpShown());  // hidden when the ad is asked for
-    engine.RunFor(6.0);           // the desktop ad's countdown earns the reward
+    engine.RunFor(6.0);          // the desktop ad's countdown earns the reward
     EXPECT_EQ(gm->scrap, 310);
     EXPECT_EQ(screen->txt_scrap->text, "310");
     EXPECT_TRUE(CanBuyColour(0));
@@ -143,8 +143,8 @@ TEST_F(ScreenUpgradeTest, RowsShowExactlyTheEntriesTheWeaponUnlocked) {
 
 TEST_F(ScreenUpgradeTest, EachRowIsItsEntryWithItsNameAndButton) {
     OpenUpgrade();
-    const char* names[] = {"Punch", "Speed attack", "Harpoon",   "Bomber", "Electro",
-                           "Plasma spike", "Drone",  "Laser", "Fire", "Mega bomb"};
+    const char* names[] = {"Punch",        "Speed attack", "Harpoon", "Bomber", "Electro",
+                           "Plasma spike", "Drone",        "Laser",   "Fire",   "Mega bomb"};
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(Row(k).id, k);
         EXPECT_EQ(Row(k).txt_title->text, names[k]);

@@ -50,11 +50,11 @@ TEST_F(UnlockerTest, TheStageSetsEachKeysWindowAndSpeed) {
         float speeds[3];  // world units per fixed step
     };
     const Case cases[] = {
-        {0, {5, 5, 5}, {0.05f, 0.05f, 0.05f}},     {3, {5, 5, 5}, {0.05f, 0.05f, 0.05f}},
-        {4, {5, 5, 5}, {0.05f, 0.05f, 0.05f}},     {5, {5, 6, 7}, {0.07f, 0.06f, 0.07f}},
-        {9, {5, 6, 7}, {0.07f, 0.06f, 0.07f}},     {10, {7, 7, 7}, {0.08f, 0.06f, 0.07f}},
-        {14, {7, 7, 7}, {0.08f, 0.06f, 0.07f}},    {15, {9, 8, 9}, {0.09f, 0.06f, 0.08f}},
-        {20, {9, 8, 9}, {0.09f, 0.06f, 0.08f}},    {21, {5, 5, 5}, {0.05f, 0.05f, 0.05f}},
+        {0, {5, 5, 5}, {0.05f, 0.05f, 0.05f}},  {3, {5, 5, 5}, {0.05f, 0.05f, 0.05f}},
+        {4, {5, 5, 5}, {0.05f, 0.05f, 0.05f}},  {5, {5, 6, 7}, {0.07f, 0.06f, 0.07f}},
+        {9, {5, 6, 7}, {0.07f, 0.06f, 0.07f}},  {10, {7, 7, 7}, {0.08f, 0.06f, 0.07f}},
+        {14, {7, 7, 7}, {0.08f, 0.06f, 0.07f}}, {15, {9, 8, 9}, {0.09f, 0.06f, 0.08f}},
+        {20, {9, 8, 9}, {0.09f, 0.06f, 0.08f}}, {21, {5, 5, 5}, {0.05f, 0.05f, 0.05f}},
         {-1, {5, 5, 5}, {0.05f, 0.05f, 0.05f}},
     };
     for (const Case& c : cases) {
@@ -115,8 +115,10 @@ TEST_F(UnlockerTest, TheWindowsEdgesCountAsInside) {
         bool inside;
     };
     const Case cases[] = {
-        {"on the left edge", 0, true, true},      {"on the right edge", 0, false, true},
-        {"just before the window", -0.01f, true, false}, {"just after the window", 0.01f, false, false},
+        {"on the left edge", 0, true, true},
+        {"on the right edge", 0, false, true},
+        {"just before the window", -0.01f, true, false},
+        {"just after the window", 0.01f, false, false},
     };
     for (const Case& c : cases) {
         OpenBoxes(0);
