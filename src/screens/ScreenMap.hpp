@@ -44,8 +44,6 @@ public:
     void Chek_Indicators_3();
     void Translate();
 
-    bool isTouched() const { return isTouch; }
-
     // Configured in the scene.
     engine::Ref<engine::GameObject> ind_1;  // craft mark
     engine::Ref<engine::GameObject> ind_2;  // boxes mark: shown as built, hidden when no box waits
