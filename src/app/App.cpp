@@ -138,8 +138,9 @@ public:
         // The backend goes first at the end: it hands its renderer back to the engine's drawing caches
         // and closes the audio device while the engine still lives.
         engine::Engine engine;
-        std::unique_ptr<Backend> backend =
-            options_.headless ? MakeHeadlessBackend(engine, options_.fps) : MakeSdlBackend(engine);
+        const ScreenOptions screen{options_.width, options_.height, options_.fullscreen};
+        std::unique_ptr<Backend> backend = options_.headless ? MakeHeadlessBackend(engine, options_.fps, screen)
+                                                             : MakeSdlBackend(engine, screen);
 
         ConfigureEngine(engine);
         std::string error;

@@ -32,6 +32,21 @@ bool ParseSeconds(const std::string& text, double& out) {
     return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0;
 }
 
+}  // namespace
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) return false;
+    if (w < kMinWidth || w > kMaxWidth || h < kMinHeight || h > kMaxHeight) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+namespace {
+
 std::optional<engine::PlatformKind> ParsePlatform(const std::string& text) {
     if (text == "desktop") return engine::PlatformKind::Desktop;
     if (text == "android") return engine::PlatformKind::Android;
@@ -77,6 +92,14 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
          }},
         {"--dump-state", [](Options& o, const std::string& v) { o.dumpStatePath = v; return std::string(); }},
         {"--screenshot", [](Options& o, const std::string& v) { o.screenshotPath = v; return std::string(); }},
+        {"--size",
+         [](Options& o, const std::string& v) {
+             if (!ParseSize(v, o.width, o.height))
+                 return "--size needs WIDTHxHEIGHT from " + std::to_string(kMinWidth) + "x" +
+                        std::to_string(kMinHeight) + " to " + std::to_string(kMaxWidth) + "x" +
+                        std::to_string(kMaxHeight) + ", got '" + v + "'";
+             return std::string();
+         }},
     };
     return flags;
 }
@@ -84,6 +107,7 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
 bool SetSwitch(Options& o, const std::string& flag) {
     if (flag == "--headless") o.headless = true;
     else if (flag == "--autoplay") o.autoplay = true;
+    else if (flag == "--fullscreen") o.fullscreen = true;
     else if (flag == "--help" || flag == "-h") o.help = true;
     else return false;
     return true;
@@ -104,7 +128,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!inlineValue && SetSwitch(o, flag)) continue;
         auto it = ValueFlags().find(flag);
         if (it == ValueFlags().end()) {
-            bool isSwitch = inlineValue && (flag == "--headless" || flag == "--autoplay" || flag == "--help");
+            bool isSwitch = inlineValue && (flag == "--headless" || flag == "--autoplay" || flag == "--fullscreen" || flag == "--help");
             result.error = isSwitch ? flag + " takes no value"
                            : flag.rfind("-", 0) == 0 ? "unknown option '" + flag + "' (see --help)"
                                                      : "unexpected argument '" + flag + "' (see --help)";
@@ -136,7 +160,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "usage: voltrex [--headless] [--data-dir DIR] [--config FILE] [--seed N] [--lang ru|en|LOCALE]\n"
            "               [--platform desktop|android|ios|web] [--fps N] [--script FILE] [--autoplay]\n"
-           "               [--max-seconds S] [--dump-state FILE] [--screenshot FILE] [--help]\n"
+           "               [--max-seconds S] [--dump-state FILE] [--screenshot FILE] [--size WxH]\n"
+           "               [--fullscreen] [--help]\n"
            "\n"
            "  --headless         no window and no sound; frames of exactly 1/fps seconds, as fast as possible\n"
            "  --data-dir DIR     saves, settings and logs (default $XDG_DATA_HOME/voltrex or\n"
@@ -152,6 +177,8 @@ std::string UsageText() {
            "                     headless without it stops when the script ends, or after 10 s\n"
            "  --dump-state FILE  write the game state as JSON at the end\n"
            "  --screenshot FILE  write a PNG of the screen at the end\n"
+           "  --size WxH         window size, and the screen size headless (default 1280x720)\n"
+           "  --fullscreen       start the window fullscreen (F11 toggles it)\n"
            "  --help             this text\n"
            "\n"
            "exit codes: 0 normal end, 1 start-up failure, 2 bad command line or unusable file,\n"

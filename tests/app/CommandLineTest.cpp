@@ -35,6 +35,12 @@ TEST(CommandLine, AcceptsEveryFlagInBothForms) {
          [](const Options& o) { return o.dumpStatePath == "d.json" && o.screenshotPath == "s.png"; }, "outputs"},
         {{"--help"}, [](const Options& o) { return o.help; }, "help"},
         {{"--fps", "30", "--fps", "50"}, [](const Options& o) { return o.fps == 50; }, "last one wins"},
+        {{}, [](const Options& o) { return o.width == 1280 && o.height == 720 && !o.fullscreen; }, "screen"},
+        {{"--size", "1024x768"}, [](const Options& o) { return o.width == 1024 && o.height == 768; }, "size"},
+        {{"--size=2560X1080"}, [](const Options& o) { return o.width == 2560 && o.height == 1080; }, "size X"},
+        {{"--size", "320x240"}, [](const Options& o) { return o.width == 320 && o.height == 240; }, "smallest"},
+        {{"--size", "7680x4320"}, [](const Options& o) { return o.width == 7680 && o.height == 4320; }, "8K"},
+        {{"--fullscreen"}, [](const Options& o) { return o.fullscreen; }, "fullscreen"},
     };
     for (const auto& c : cases) {
         auto r = ParseCommandLine(c.args);
@@ -60,6 +66,20 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
         {{"--script="}, "--script needs a value"},
         {{"--data-dir", "--headless"}, "--data-dir needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--fullscreen=1"}, "--fullscreen takes no value"},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "1280"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "1280x"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "x720"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "1280x720x2"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "-1280x720"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "0x0"}, "--size needs WIDTHxHEIGHT from 320x240 to 7680x4320"},
+        {{"--size", "319x240"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "320x239"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "7681x720"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "1280x4321"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "99999999999x720"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "1280.5x720"}, "--size needs WIDTHxHEIGHT"},
     };
     for (const auto& [args, expected] : cases) {
         auto r = ParseCommandLine(args);
