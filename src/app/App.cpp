@@ -21,6 +21,8 @@
 #include "app/StateDump.hpp"
 #include "app/StopSignals.hpp"
 #include "content/Content.hpp"
+#include "content/SoundBank.hpp"
+#include "content/SoundCache.hpp"
 #include "core/ServerTime.hpp"
 #include "engine/Due.hpp"
 #include "engine/Engine.hpp"
@@ -152,6 +154,7 @@ public:
         created.Keep();
         engine.SetPrefs(std::move(prefs));
 
+        content::SetSoundCacheDir(content::DefaultSoundCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
         content::RegisterContent(engine);
         const GameHooks hooks(engine);
         const std::string start = content::StartScene();
