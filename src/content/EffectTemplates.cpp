@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
 #include "engine/Renderer2D.hpp"
@@ -31,58 +32,33 @@ const Color kMetal = Color::Rgb(245, 245, 245);
 const Color kShade = Color::Rgb(175, 175, 175);
 const Color kRim = Color::Rgb(110, 110, 110);
 
-std::vector<Vec2> RegularPolygon(Vec2 c, float r, int n, float phaseDeg) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < n; ++i) {
-        const float a = (phaseDeg + 360.f * i / n) * engine::Mathf::Deg2Rad;
-        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    return pts;
-}
+constexpr float kScrapScale = 2.5f;  // 70 pixels for 0.28 world units: crisp at any screen size
 
-std::shared_ptr<Texture> NutTexture() {  // a hex nut
-    auto t = Texture::Create(kScrapPx, kScrapPx);
-    const Vec2 c{kScrapPx / 2.f, kScrapPx / 2.f};
-    t->FillPolygon(RegularPolygon(c, 11, 6, 0), kMetal);
-    t->FillCircle(c.x, c.y, 4.5f, kRim);
-    t->FillCircle(c.x - 3, c.y - 4, 2, Color::White());
-    t->Outline(kRim);
-    return t;
-}
-
-std::shared_ptr<Texture> GearTexture() {  // a small cog
-    auto t = Texture::Create(kScrapPx, kScrapPx);
-    const Vec2 c{kScrapPx / 2.f, kScrapPx / 2.f};
-    std::vector<Vec2> teeth;
-    for (int i = 0; i < 16; ++i) {
-        const float r = (i % 2 == 0) ? 12.f : 8.5f;
-        const float a = (360.f * i / 16) * engine::Mathf::Deg2Rad;
-        teeth.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    t->FillPolygon(teeth, kMetal);
-    t->FillCircle(c.x, c.y, 6, kShade);
-    t->FillCircle(c.x, c.y, 2.5f, kRim);
-    t->Outline(kRim);
-    return t;
-}
-
-std::shared_ptr<Texture> PlateTexture() {  // a bent plate with rivets
-    auto t = Texture::Create(kScrapPx, kScrapPx);
-    t->FillPolygon({{3, 8}, {20, 3}, {25, 14}, {18, 25}, {5, 21}}, kMetal);
-    t->FillPolygon({{3, 8}, {20, 3}, {17, 9}, {5, 13}}, kShade);
-    t->FillCircle(9, 17, 1.6f, kRim);
-    t->FillCircle(18, 17, 1.6f, kRim);
-    t->Outline(kRim);
-    return t;
+// Light metal so the piece's tint shows; the rim and details are darker greys, tinted too.
+art::Look ScrapLook(Color c) {
+    return {.fill = c, .outline = 1.6f, .shade = 0.3f, .shadeShift = {-1, -2}, .light = 0.7f,
+            .ink = Color::Rgb(70, 70, 74)};
 }
 
 std::shared_ptr<engine::Sprite> ScrapSprite(const std::string& path) {
-    std::shared_ptr<Texture> tex;
-    if (path == "Scrap_1") tex = NutTexture();
-    else if (path == "Scrap_2") tex = GearTexture();
-    else if (path == "Scrap_3") tex = PlateTexture();
-    else return nullptr;
-    return engine::Sprite::Create(tex, path);
+    art::Canvas c(kScrapPx, kScrapPx, kScrapScale, 2);
+    const Vec2 mid{kScrapPx / 2.f, kScrapPx / 2.f};
+    if (path == "Scrap_1") {  // a hex nut
+        c.Shape(art::Star(mid, 3, 11, 11, 0), ScrapLook(kMetal));
+        c.Shape(art::Circle(mid, 4.5f), ScrapLook(kRim));
+    } else if (path == "Scrap_2") {  // a small cog
+        c.Shape(art::Star(mid, 8, 12, 8.5f, 0), ScrapLook(kMetal));
+        c.Shape(art::Circle(mid, 5.5f), ScrapLook(kShade));
+        c.Fill(art::Circle(mid, 2.2f), kRim);
+    } else if (path == "Scrap_3") {  // a bent plate with rivets
+        c.Shape({{3, 8}, {20, 3}, {25, 14}, {18, 25}, {5, 21}}, ScrapLook(kMetal));
+        c.Fill({{3, 8}, {20, 3}, {17, 9}, {5, 13}}, kShade);
+        c.Fill(art::Circle({9, 17}, 1.8f), kRim);
+        c.Fill(art::Circle({18, 17}, 1.8f), kRim);
+    } else {
+        return nullptr;
+    }
+    return c.ToSprite(path, {0.5f, 0.5f});
 }
 
 GameObject* BuildScrap(engine::Engine& e) {
