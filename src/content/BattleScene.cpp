@@ -4,12 +4,14 @@
 #include <string>
 
 #include "battle/BackGround.hpp"
+#include "battle/HudFit.hpp"
 #include "battle/LevelManager.hpp"
 #include "battle/ProgressBar.hpp"
 #include "battle/ScreenPause.hpp"
 #include "battle/ScrollTexture.hpp"
 #include "content/EffectTemplates.hpp"
 #include "content/EnemyTemplates.hpp"
+#include "content/HudArt.hpp"
 #include "content/LootTemplates.hpp"
 #include "content/PlayerTemplate.hpp"
 #include "content/ProjectileTemplates.hpp"
@@ -34,6 +36,13 @@ using engine::Vec2;
 namespace UI = engine::UI;
 
 constexpr float kHudMargin = 40;  // reference units from the safe area's edges
+constexpr Vec2 kProgressSize{580, 150};
+constexpr Vec2 kPauseSize{130, 130};
+// The pause screen: the menu left of the centre, the statistics (720 x 640, shown at 0.85) right of
+// it; together they span -590..666 of a 4:3 screen's -720..720.
+constexpr float kPauseMenuX = -360;
+constexpr float kPauseStatsX = 360;
+constexpr float kPauseStatsScale = 0.85f;
 const Color kSkyFallback = Color::Rgb(40, 44, 60);
 
 // One scenery layer: drawn with its material over a 1 x 1 rectangle that BackGround scales, its
@@ -54,7 +63,7 @@ constexpr LayerSetup kLayers[] = {
 GameObject* BuildLayer(engine::Engine& e, GameObject* parent, const LayerSetup& setup) {
     GameObject* go = e.CreateObject(setup.name, parent);
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->size = {1, 1};
+    sr->size = {SceneryRepeats(), 1};  // the picture repeats past the screen's edges
     sr->sortingLayerName = setup.sortingLayer;
     sr->sortingOrder = setup.order;
     go->AddComponent<ScrollTexture>()->delay = setup.delay;
@@ -82,21 +91,31 @@ GameObject* SafePanel(GameObject* parent, const std::string& name) {
     return &rt->gameObject();
 }
 
+engine::Image* HudImage(GameObject* parent, const char* name, const char* sprite, Vec2 at, Vec2 size,
+                        Color color = Color::White()) {
+    engine::Image* img = UI::CreateImage(parent, name, color, at, size,
+                                         parent->engine().Sys<engine::Resources>().LoadSprite(sprite));
+    img->raycastTarget = false;
+    return img;
+}
+
+// The stage title on its plate and the progress bar under it; HudFit keeps the block clear of the
+// HP bar and the pause button on every screen.
 ProgressBar* BuildProgressBar(GameObject* panel) {
-    engine::RectTransform* rt = UI::CreateRect(panel, "Progress", {0, 0}, {700, 150});
-    layout::PinTo(rt, {0.5f, 1}, {0, -30});
+    engine::RectTransform* rt = UI::CreateRect(panel, "Progress", {0, 0}, kProgressSize);
+    layout::PinTo(rt, {0.5f, 1}, {0, -kHudMargin});
     GameObject* go = &rt->gameObject();
     auto* bar = go->AddComponent<ProgressBar>();
-    // A dark plate keeps the title readable over bright skies and clouds.
-    UI::CreateImage(go, "TitleBack", Color::Rgb(16, 18, 26, 170), {0, 40}, {380, 70})->raycastTarget = false;
-    bar->stageTxt = layout::CreateLabel(go, "Title", "Stage 1-1", {0, 40}, {700, 70}, 54);
-    engine::Image* frame = UI::CreateImage(go, "Frame", Color::Rgb(16, 18, 26, 220), {0, -36}, {620, 56});
-    frame->raycastTarget = false;
-    engine::Image* fill = UI::CreateImage(go, "Line", Color::Rgb(96, 214, 92), {0, -36}, {604, 42});
-    fill->raycastTarget = false;
+    HudImage(go, "TitleBack", "Hud/Plate", {0, 41}, {380, 68});
+    bar->stageTxt = layout::CreateLabel(go, "Title", "Stage 1-1", {0, 42}, {370, 64}, 50);
+    bar->stageTxt->bestFit = true;
+    bar->stageTxt->minFontSize = 30;
+    HudImage(go, "Frame", "Hud/ProgressFrame", {0, -38}, {580, 60});
+    engine::Image* fill =
+        HudImage(go, "Line", "Hud/ProgressBar", {0, -38}, {556, 40}, Color::Rgb(104, 218, 96));
     fill->fillAmount = 0;
     bar->line = fill;
-    bar->persentTxt = layout::CreateLabel(go, "Persent", "0%", {0, -36}, {604, 42}, 36);
+    bar->persentTxt = layout::CreateLabel(go, "Persent", "0%", {0, -36}, {556, 40}, 34);
     return bar;
 }
 
@@ -124,9 +143,8 @@ GameObject* BuildBossBar(GameObject* panel) {
     engine::RectTransform* rt = UI::CreateRect(panel, "BossHp", {0, 0}, {900, 70});
     layout::PinTo(rt, {0.5f, 1}, {0, -60});
     GameObject* go = &rt->gameObject();
-    UI::CreateImage(go, "Frame", Color::Rgb(16, 18, 26, 230), {0, 0}, {900, 70})->raycastTarget = false;
-    engine::Image* line = UI::CreateImage(go, "Line", Color::Rgb(200, 40, 60), {0, 0}, {880, 50});
-    line->raycastTarget = false;
+    HudImage(go, "Frame", "Hud/BossFrame", {0, 0}, {900, 70});
+    HudImage(go, "Line", "Hud/ProgressBar", {0, 0}, {872, 44}, Color::Rgb(214, 44, 64));
     go->SetActive(false);
     return go;
 }
@@ -136,18 +154,25 @@ ScreenPause* BuildPauseScreen(GameObject* area, GameObject* stats) {
     rt->Stretch();
     GameObject* go = &rt->gameObject();
     auto* screen = go->AddComponent<ScreenPause>();
-    screen->txt_pause = layout::CreateLabel(go, "Title", "PAUSE", {-480, 220}, {700, 140}, 110);
+    // The menu and the statistics side by side, both within the 1440 units of a 4:3 screen.
+    screen->txt_pause = layout::CreateLabel(go, "Title", "PAUSE", {kPauseMenuX, 230}, {560, 140}, 104);
+    screen->txt_pause->bestFit = true;
     engine::Button* cont = layout::CreateButton(go, "Continue", "Continue", "ScreenPause.PressContinue",
-                                                {-480, 20}, {520, 140}, layout::kAccentButton, screen);
+                                                {kPauseMenuX, 40}, {460, 130}, layout::kAccentButton, screen);
     cont->keyName = "Escape";  // the topmost Escape button wins, so Escape closes the pause
     screen->txt_continue = layout::ButtonLabel(cont);
-    engine::Button* quit = layout::CreateButton(go, "Quit", "Quit", "ScreenPause.PressQuit", {-480, -150},
-                                                {520, 130}, layout::kQuietButton, screen);
+    engine::Button* quit = layout::CreateButton(go, "Quit", "Quit", "ScreenPause.PressQuit", {kPauseMenuX, -120},
+                                                {460, 120}, layout::kQuietButton, screen);
     screen->txt_quit = layout::ButtonLabel(quit);
+    for (engine::Button* b : {cont, quit})
+        if (engine::Text* label = layout::ButtonLabel(b)) label->bestFit = true;
     if (stats) {
         // The statistics panel is shown beside the menu, drawn above the backdrop.
         stats->transform.SetParent(go, false);
-        if (auto* srt = stats->GetComponent<engine::RectTransform>()) srt->anchoredPosition = {420, 0};
+        if (auto* srt = stats->GetComponent<engine::RectTransform>()) {
+            srt->anchoredPosition = {kPauseStatsX, 0};
+            srt->transform().localScale = {kPauseStatsScale, kPauseStatsScale, 1};
+        }
         screen->stats = stats;
     }
     go->SetActive(false);
@@ -157,6 +182,7 @@ ScreenPause* BuildPauseScreen(GameObject* area, GameObject* stats) {
 }  // namespace
 
 void BuildBattleScene(engine::Engine& e) {
+    RegisterHudArt(e);
     // The camera first, so the controller moves it before the scenery follows it each frame.
     GameObject* cam = layout::CreateCamera(e, kSkyFallback);
     auto* lm = cam->AddComponent<LevelManager>();
@@ -186,10 +212,19 @@ void BuildBattleScene(engine::Engine& e) {
     engine::Text* killsLabel = layout::CreateLabel(hud, "Kills", "", {0, 0}, {500, 70}, 48);
     layout::PinTo(killsLabel, {0.5f, 1}, {0, -190});
     lm->kills = &killsLabel->gameObject();
-    engine::Button* pause = layout::CreateButton(hud, "Pause", "II", "LevelManager.Pause", {0, 0}, {150, 150},
-                                                 layout::kQuietButton, lm);
+    engine::Button* pause =
+        layout::CreateIconButton(hud, "Pause", "Hud/Pause", "LevelManager.Pause", {0, 0}, kPauseSize, lm);
     pause->keyName = "Escape";
     layout::PinTo(pause, {1, 1}, {-kHudMargin, -kHudMargin});
+    // The progress block and the boss bar keep clear of the HP bar and the pause button.
+    auto* hpRect = hud->transform.Find("HpBar") ? hud->transform.Find("HpBar")->GetComponent<engine::RectTransform>()
+                                                : nullptr;
+    auto* pauseRect = pause->gameObject().GetComponent<engine::RectTransform>();
+    for (engine::GameObject* row : {&lm->progress->gameObject(), lm->bossHp.get()}) {
+        auto* fit = row->AddComponent<HudFit>();
+        fit->left = hpRect;
+        fit->right = pauseRect;
+    }
 
     engine::Image* back = UI::CreateImage(canvas, "Back", Color{0, 0, 0, 0.65f});
     UI::SetAnchors(back->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {1, 1});

@@ -26,6 +26,10 @@ constexpr int kScrapPx = 28;             // texture pixels; 0.28 world units at 
 constexpr const char* kEffectLayer = "Layer_4";  // in front of every depth line
 constexpr int kScrapOrder = 50;          // above the enemies of the line it is thrown on
 constexpr int kDamageOrder = 100;        // above enemies and scrap
+constexpr float kDamageTextSize = 0.5f;  // world units per line
+constexpr int kOutlineCopies = 8;
+constexpr float kOutlineWidth = 0.035f;  // world units, before the number's own scale
+const Color kDamageInk = Color::Rgb(26, 18, 24);
 
 // Light metal so the piece's tint shows; the rim and details are darker greys, tinted too.
 const Color kMetal = Color::Rgb(245, 245, 245);
@@ -74,16 +78,29 @@ GameObject* BuildScrap(engine::Engine& e) {
     return go;
 }
 
+// The number in warm yellow over eight dark copies around it: an outline that reads on the pale
+// skies, the snow and the night of every map.
 GameObject* BuildDamage(engine::Engine& e) {
     GameObject* go = e.CreateObject("Damage");
     auto* group = go->AddComponent<engine::SortingGroup>();
     group->sortingLayerName = "Layer_0";
     group->sortingOrder = kDamageOrder;
+    auto* pop = go->AddComponent<PopDamage>();
+    for (int i = 0; i < kOutlineCopies; ++i) {
+        GameObject* copy = e.CreateObject("Outline", go);
+        const float a = static_cast<float>(i) * 2 * 3.14159265f / kOutlineCopies;
+        copy->transform.localPosition = {kOutlineWidth * std::cos(a), kOutlineWidth * std::sin(a), 0};
+        auto* text = copy->AddComponent<engine::TextMesh>();
+        text->text = "-12";
+        text->characterSize = kDamageTextSize;
+        text->color = kDamageInk;
+        pop->outline.push_back(text);
+    }
     auto* text = go->AddComponent<engine::TextMesh>();
     text->text = "-12";
-    text->characterSize = 0.45f;
-    text->color = Color::Rgb(255, 225, 60);
-    auto* pop = go->AddComponent<PopDamage>();
+    text->characterSize = kDamageTextSize;
+    text->color = Color::Rgb(255, 228, 70);
+    text->sortingOrder = 1;  // over its outline
     pop->txt = text;
     return go;
 }

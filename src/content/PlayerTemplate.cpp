@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/HudArt.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/ProjectileTemplates.hpp"
 #include "content/SpellTemplates.hpp"
@@ -17,6 +18,7 @@
 #include "engine/UI.hpp"
 #include "player/ActionBtnBase.hpp"
 #include "player/Garpun.hpp"
+#include "player/HitFlash.hpp"
 #include "player/HpBar.hpp"
 #include "player/Player.hpp"
 #include "player/SpellElectro.hpp"
@@ -325,12 +327,13 @@ GameObject* BuildPlayer(engine::Engine& e) {
     root->AddComponent<engine::BoxCollider2D>(Vec2{2.4f, 2.2f}, Vec2{0, 1.1f});
 
     GameObject* rig = e.CreateObject("Rig", root);
-    AddPart(rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, 0);
-    AddPart(rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, 1)->color = Color::Rgb(200, 210, 200);
+    engine::SpriteRenderer* tail = AddPart(rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, 0);
+    engine::SpriteRenderer* legBack = AddPart(rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, 1);
+    legBack->color = Color::Rgb(200, 210, 200);
     engine::SpriteRenderer* body = AddPart(rig, "Body", "Player/Body", {0, kBodyY}, 2);
     engine::SpriteRenderer* radar = AddPart(&body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, 1);
     engine::SpriteRenderer* armor = AddPart(&body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, 3);
-    AddPart(rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, 4);
+    engine::SpriteRenderer* legFront = AddPart(rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, 4);
     engine::SpriteRenderer* gun = AddPart(rig, "Gun", "Guns/Gun_1", {kGunX, kGunY}, 5);
     engine::SpriteRenderer* head = AddPart(rig, "Head", "Player/Head", {kHeadX, kHeadY}, 7);
     engine::SpriteRenderer* jaw = AddPart(&head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, 6);
@@ -360,6 +363,12 @@ GameObject* BuildPlayer(engine::Engine& e) {
     animator->AddState("PlayerAttack", AttackClip());
     animator->AddState("PlayerPunch", PunchClip());
 
+    // Every hit shows on the body: the parts flash red and a red number rises (HitFlash).
+    auto* flash = root->AddComponent<HitFlash>();
+    flash->player = player;
+    for (engine::SpriteRenderer* part : {tail, legBack, body, radar, armor, legFront, gun, head, jaw, helmet, arm})
+        flash->AddPart(part);
+
     player->weapon = weapon;
     player->helmet = helmet;
     player->jaw = jaw;
@@ -375,26 +384,40 @@ GameObject* BuildPlayer(engine::Engine& e) {
 
 namespace UI = engine::UI;
 
-constexpr Vec2 kHpBarSize{620, 92};  // reference units
+constexpr Vec2 kHpBarSize{600, 96};  // reference units
+constexpr Vec2 kHpLineSize{480, 52};  // the bar inside the frame, right of the heart
+constexpr float kHpLineX = 50;       // its centre, from the frame's centre
 constexpr Vec2 kActionButtonSize{200, 200};
+constexpr float kIconSize = 184;     // the round icon inside the button
 constexpr float kHudMargin = 40;
 constexpr float kActionButtonGap = 24;
+// The key badge sits on the circle's upper-left diagonal, just outside it.
+constexpr float kBadgeSize = 52;
+constexpr float kBadgeOut = 18;  // reference units the badge reaches past the button's corner
+const Color kHpColor = Color::Rgb(232, 58, 62);
+const Color kTrailColor = Color::Rgb(255, 226, 150);
 
+engine::Image* HudImage(GameObject* parent, const char* name, const char* sprite, Vec2 at, Vec2 size,
+                        Color color = Color::White()) {
+    engine::Image* img = UI::CreateImage(parent, name, color, at, size,
+                                         parent->engine().Sys<engine::Resources>().LoadSprite(sprite));
+    img->raycastTarget = false;
+    return img;
+}
+
+// The frame with the heart, the dark track, the light damage trail (expLine), the red line and the
+// "cur/max" label over it.
 HpBar* BuildHpBar(GameObject* parent) {
     engine::RectTransform* rt = UI::CreateRect(parent, "HpBar", {0, 0}, kHpBarSize);
     auto* bar = rt->gameObject().AddComponent<HpBar>();
     layout::PinTo(bar, {0, 1}, {kHudMargin, -kHudMargin});
     GameObject* go = &rt->gameObject();
-    engine::Image* frame = UI::CreateImage(go, "Frame", Color::Rgb(16, 18, 26, 220));
-    UI::SetAnchors(frame->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {1, 1});
-    frame->raycastTarget = false;
-    engine::Image* back = UI::CreateImage(go, "Back", Color::Rgb(70, 24, 28), {0, 8}, {600, 56});
-    back->raycastTarget = false;
-    engine::Image* hp = UI::CreateImage(go, "HpLine", Color::Rgb(222, 58, 58), {0, 8}, {600, 56});
-    hp->raycastTarget = false;
-    engine::Image* exp = UI::CreateImage(go, "ExpLine", Color::Rgb(80, 150, 255), {0, -32}, {600, 10});
-    exp->raycastTarget = false;
-    engine::Text* txt = layout::CreateLabel(go, "Txt", "", {0, 8}, {600, 56}, 42, layout::kText);
+    HudImage(go, "Frame", "Hud/HpFrame", {0, 0}, kHpBarSize);
+    HudImage(go, "Heart", "Hud/Heart", {-kHpBarSize.x / 2 + 50, 0}, {62, 56});
+    HudImage(go, "Back", "Hud/BarBack", {kHpLineX, 0}, kHpLineSize);
+    engine::Image* exp = HudImage(go, "ExpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kTrailColor);
+    engine::Image* hp = HudImage(go, "HpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kHpColor);
+    engine::Text* txt = layout::CreateLabel(go, "Txt", "", {kHpLineX, 2}, kHpLineSize, 40, layout::kText);
     bar->hpLine = hp;
     bar->expLine = exp;
     bar->txt = txt;
@@ -402,13 +425,14 @@ HpBar* BuildHpBar(GameObject* parent) {
 }
 
 engine::Image* AddIcon(GameObject* parent, const char* name) {
-    engine::Image* img = UI::CreateImage(parent, name, Color::White(), {0, 0}, {184, 184});
+    engine::Image* img = UI::CreateImage(parent, name, Color::White(), {0, 0}, {kIconSize, kIconSize});
     img->raycastTarget = false;
     img->preserveAspect = true;
     return img;
 }
 
-// An action button named after its action.
+// An action button named after its action: the dark icon, the bright one that refills during a
+// reload, and a round key badge outside the circle's upper-left edge.
 ActionBtnBase* BuildActionButton(GameObject* parent, const std::string& action, const std::string& key,
                                  Vec2 offsetFromLowerRight) {
     engine::Image* hit = UI::CreateImage(parent, action, Color::Clear(), {0, 0}, kActionButtonSize);
@@ -422,11 +446,10 @@ ActionBtnBase* BuildActionButton(GameObject* parent, const std::string& action, 
     on->fillMethod = engine::FillMethod::Vertical;  // refills from the bottom during the reload
     btn->iconOn = on;
 
-    engine::Image* badge = UI::CreateImage(go, "Key", Color::Rgb(16, 18, 26, 230), {0, 0}, {64, 64});
-    badge->raycastTarget = false;
-    layout::PinTo(badge, {0, 1}, {-6, 6});
-    btn->keyLabel =
-        layout::CreateLabel(&badge->gameObject(), "KeyText", key, {0, 0}, {64, 64}, 40, layout::kText);
+    engine::Image* badge = HudImage(go, "Key", "Hud/Badge", {0, 0}, {kBadgeSize, kBadgeSize});
+    layout::PinTo(badge, {0, 1}, {-kBadgeOut, kBadgeOut});
+    btn->keyLabel = layout::CreateLabel(&badge->gameObject(), "KeyText", key, {0, 1}, {kBadgeSize, kBadgeSize}, 34,
+                                        layout::kText);
 
     auto* button = go->AddComponent<engine::Button>();
     button->binding = "ActionBtnBase.Action";
@@ -465,6 +488,7 @@ engine::Prefab PlayerPrefab() {
 void BuildPlayerHud(GameObject* canvasRoot, Player* player) {
     if (!canvasRoot) return;
     RegisterPlayerArt(canvasRoot->engine());
+    RegisterHudArt(canvasRoot->engine());
     HpBar* bar = BuildHpBar(canvasRoot);
     // Right to left from the corner: punch, speed attack, slot 1, slot 2 (keys 1..4).
     const float step = kActionButtonSize.x + kActionButtonGap;

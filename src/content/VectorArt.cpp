@@ -205,22 +205,38 @@ Canvas::Mask Canvas::Cover(const Path& path) const {
     if (m.w <= 0 || m.h <= 0) return m;
     m.a.assign(static_cast<size_t>(m.w) * m.h, 0.f);
 
+    // Edges sorted by their top; each sub-scanline looks only at the edges spanning it.
+    struct Edge {
+        float y0, y1, x0, slope;  // x at y0, and dx per dy
+        int dir;
+    };
+    std::vector<Edge> edges;
+    edges.reserve(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+        if (a.y == b.y) continue;
+        const bool down = b.y > a.y;
+        const Vec2 top = down ? a : b, bottom = down ? b : a;
+        edges.push_back({top.y, bottom.y, top.x, (bottom.x - top.x) / (bottom.y - top.y), down ? 1 : -1});
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.y0 < r.y0; });
     struct Crossing {
         float x;
         int dir;
     };
     std::vector<Crossing> xs;
+    std::vector<const Edge*> active;
+    size_t next = 0;
     constexpr float kRowShare = 1.f / kSubRows;
     for (int y = m.y0; y < y1; ++y) {
         float* row = &m.a[static_cast<size_t>(y - m.y0) * m.w];
         for (int k = 0; k < kSubRows; ++k) {
             const float sy = static_cast<float>(y) + (static_cast<float>(k) + 0.5f) * kRowShare;
+            while (next < edges.size() && edges[next].y0 <= sy) active.push_back(&edges[next++]);
+            std::erase_if(active, [sy](const Edge* e) { return e->y1 <= sy; });
             xs.clear();
-            for (size_t i = 0; i < pts.size(); ++i) {
-                const Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
-                if ((a.y <= sy) == (b.y <= sy)) continue;
-                xs.push_back({a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x), b.y > a.y ? 1 : -1});
-            }
+            for (const Edge* e : active)
+                if (e->y0 <= sy) xs.push_back({e->x0 + (sy - e->y0) * e->slope, e->dir});
             std::sort(xs.begin(), xs.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
             // Non-zero winding: a span is inside while the count is not zero.
             int winding = 0;
@@ -233,11 +249,15 @@ Canvas::Mask Canvas::Cover(const Path& path) const {
                 } else if (before != 0 && winding == 0) {
                     const float xa = std::max(spanStart, static_cast<float>(m.x0));
                     const float xb = std::min(c.x, static_cast<float>(x1));
-                    for (int px = static_cast<int>(std::floor(xa)); px < static_cast<int>(std::ceil(xb)); ++px) {
-                        const float cover =
-                            std::min(static_cast<float>(px + 1), xb) - std::max(static_cast<float>(px), xa);
-                        if (cover > 0 && px >= m.x0 && px < x1) row[px - m.x0] += cover * kRowShare;
+                    if (xb <= xa) continue;
+                    const int first = static_cast<int>(xa), last = static_cast<int>(std::ceil(xb)) - 1;
+                    if (first == last) {
+                        row[first - m.x0] += (xb - xa) * kRowShare;
+                        continue;
                     }
+                    row[first - m.x0] += (static_cast<float>(first + 1) - xa) * kRowShare;
+                    for (int px = first + 1; px < last; ++px) row[px - m.x0] += kRowShare;
+                    row[last - m.x0] += (xb - static_cast<float>(last)) * kRowShare;
                 }
             }
         }
@@ -250,25 +270,42 @@ void Canvas::Paint(const Mask& m, Color c, const Mask* minus, const Mask* times)
     if (m.a.empty() || c.a <= 0) return;
     SDL_Surface* s = tex_->surface();
     const std::vector<float>* clip = clips_.empty() ? nullptr : &clips_.back();
+    const bool plain = !minus && !times && !clip;
+    const float cr = c.r * 255.f, cg = c.g * 255.f, cb = c.b * 255.f;
     for (int y = m.y0; y < m.y0 + m.h; ++y) {
         auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        const float* cover = &m.a[static_cast<size_t>(y - m.y0) * m.w];
         for (int x = m.x0; x < m.x0 + m.w; ++x) {
-            float a = m.a[static_cast<size_t>(y - m.y0) * m.w + (x - m.x0)];
+            float a = cover[x - m.x0];
             if (a <= 0) continue;
-            if (minus) a *= 1 - minus->At(x, y);
-            if (times) a *= times->At(x, y);
-            if (clip) a *= (*clip)[static_cast<size_t>(y) * width_ + x];
+            if (!plain) {
+                if (minus) a *= 1 - minus->At(x, y);
+                if (times) a *= times->At(x, y);
+                if (clip) a *= (*clip)[static_cast<size_t>(y) * width_ + x];
+            }
             a *= c.a;
             if (a <= 0.002f) continue;
             uint8_t* p = row + static_cast<size_t>(x) * 4;
+            if (p[3] == 255) {  // onto an opaque pixel: a plain mix
+                const float keep = 1 - a;
+                p[0] = static_cast<uint8_t>(cr * a + p[0] * keep + 0.5f);
+                p[1] = static_cast<uint8_t>(cg * a + p[1] * keep + 0.5f);
+                p[2] = static_cast<uint8_t>(cb * a + p[2] * keep + 0.5f);
+                continue;
+            }
+            if (p[3] == 0) {  // onto nothing: the colour itself
+                p[0] = static_cast<uint8_t>(cr + 0.5f);
+                p[1] = static_cast<uint8_t>(cg + 0.5f);
+                p[2] = static_cast<uint8_t>(cb + 0.5f);
+                p[3] = ToByte(a);
+                continue;
+            }
             const float da = p[3] / 255.f;
             const float outA = a + da * (1 - a);
-            auto mix = [&](uint8_t dst, float src) {
-                return ToByte((src * a + dst / 255.f * da * (1 - a)) / outA);
-            };
-            p[0] = mix(p[0], c.r);
-            p[1] = mix(p[1], c.g);
-            p[2] = mix(p[2], c.b);
+            const float under = da * (1 - a);
+            p[0] = static_cast<uint8_t>(std::min(255.f, (cr * a + p[0] * under) / outA + 0.5f));
+            p[1] = static_cast<uint8_t>(std::min(255.f, (cg * a + p[1] * under) / outA + 0.5f));
+            p[2] = static_cast<uint8_t>(std::min(255.f, (cb * a + p[2] * under) / outA + 0.5f));
             p[3] = ToByte(outA);
         }
     }
@@ -302,6 +339,11 @@ void Canvas::Shape(const Path& p, const Look& look) {
 
 void Canvas::Fill(const Path& p, Color c) {
     Paint(Cover(p), c);
+}
+
+void Canvas::Crescent(const Path& p, Vec2 shift, Color c) {
+    const Mask moved = Cover(Moved(p, shift));
+    Paint(Cover(p), c, &moved);
 }
 
 void Canvas::Stroke(Vec2 a, Vec2 b, float width, Color c) {

@@ -71,6 +71,8 @@ public:
     void Fill(const Path& p, Color c);
     // A line with round ends, `width` design units wide.
     void Stroke(Vec2 a, Vec2 b, float width, Color c);
+    // The part of `p` that `p` moved by `shift` does not cover: a rim of light along one side.
+    void Crescent(const Path& p, Vec2 shift, Color c);
     // A soft glow: a disc fading out from the centre.
     void Glow(Vec2 centre, float radius, Color c);
     // Everything painted until PopClip stays inside `p` (clips nest).
