@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "app/Backend.hpp"
 #include "engine/Engine.hpp"
 
@@ -13,6 +15,8 @@ public:
         : engine_(engine), frameSeconds_(1.0 / (fps > 0 ? fps : 60)), screen_(screen) {}
 
     bool Open(std::string& /*error*/) override {
+        // Screenshots filter the art as the window does.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         engine::PlatformInfo& p = engine_.platform();
         p.screenWidth = screen_.width;
         p.screenHeight = screen_.height;

@@ -31,6 +31,9 @@ public:
         // SIGINT/SIGTERM/SIGHUP are the driver's (app/StopSignals.hpp): all three end the run the
         // same way, in the window as headless.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The art is painted at about the density of a large screen and drawn smaller on smaller
+        // ones: filtered, not picked pixel by pixel.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         const char* asked = SDL_getenv("SDL_VIDEODRIVER");
         const bool driverChosen = asked && *asked;
 #if defined(__linux__) && !defined(__ANDROID__)

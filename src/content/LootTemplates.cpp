@@ -24,6 +24,8 @@ constexpr float kLootScale = 2.0f;  // 256 pixels
 constexpr float kLootPpu = 200;     // design units per world unit: a drop stands 0.64 units tall
 constexpr int kLootOrder = 60;      // above the enemies and the scrap of their line
 constexpr float kPulseSeconds = 1.2f;
+constexpr float kPictureScale = 1.5f;  // a drop shows its item at about 1 world unit, easy to spot
+constexpr float kHaloScale = 1.5f;
 const Color kGold = Color::Rgb(255, 206, 64);
 
 std::shared_ptr<engine::Sprite> LootSprite(Canvas& c, const std::string& path, Vec2 pivot = {0.5f, 0}) {
@@ -87,7 +89,7 @@ std::shared_ptr<engine::AnimationClip> PulseClip() {
     clip->loop = true;
     const float h = kPulseSeconds / 2;
     for (engine::AnimProperty p : {engine::AnimProperty::ScaleX, engine::AnimProperty::ScaleY})
-        clip->AddTrack("Halo", p).Key(0, 0.9f).Key(h, 1.1f).Key(kPulseSeconds, 0.9f);
+        clip->AddTrack("Halo", p).Key(0, 0.9f * kHaloScale).Key(h, 1.1f * kHaloScale).Key(kPulseSeconds, 0.9f * kHaloScale);
     clip->AddTrack("Picture", engine::AnimProperty::PositionY).Key(0, 0).Key(h, 0.06f).Key(kPulseSeconds, 0);
     return clip;
 }
@@ -127,6 +129,7 @@ engine::GameObject* BuildLoot(engine::Engine& e, const char* name, const char* p
     glow->sprite = res.LoadSprite("Loot/Halo");
     glow->sortingOrder = 0;
     engine::GameObject* pic = e.CreateObject("Picture", go);
+    pic->transform.localScale = {kPictureScale, kPictureScale, 1};
     auto* sr = pic->AddComponent<engine::SpriteRenderer>();
     sr->sprite = res.LoadSprite(picture);
     sr->sortingOrder = 2;

@@ -55,13 +55,16 @@ constexpr float kArmX = 0.62f, kArmY = 1.15f, kArmRotation = -35;
 
 const PoseValue kRestPose[] = {
     {"Rig", AnimProperty::ScaleX, 1},
+    {"Rig", AnimProperty::PositionY, 0},
     {"Rig/Body", AnimProperty::PositionY, kBodyY},
     {"Rig/Body", AnimProperty::Rotation, 0},
+    {"Rig/Body", AnimProperty::ScaleX, 1},
     {"Rig/Body", AnimProperty::ScaleY, 1},
     {"Rig/Head", AnimProperty::PositionX, kHeadX},
     {"Rig/Head", AnimProperty::PositionY, kHeadY},
     {"Rig/Head", AnimProperty::Rotation, 0},
     {"Rig/Head/Jaw", AnimProperty::Rotation, 0},
+    {"Rig/Head/Helmet", AnimProperty::Rotation, 0},
     {"Rig/Arm", AnimProperty::PositionX, kArmX},
     {"Rig/Arm", AnimProperty::Rotation, kArmRotation},
     {"Rig/Arm", AnimProperty::ScaleX, 1},
@@ -111,6 +114,7 @@ private:
     std::shared_ptr<engine::AnimationClip> clip_;
 };
 
+// Clip lengths and event moments: the attack decision, the bite and the punch run on these.
 constexpr float kRunCycle = 0.5f;   // seconds per stride
 constexpr float kWaitCycle = 0.5f;  // short, so a bite is never long overdue
 constexpr float kBackCycle = 0.6f;
@@ -118,66 +122,105 @@ constexpr float kAttackCycle = 0.7f;
 constexpr float kBiteMoment = 0.35f;  // jaw snaps shut
 constexpr float kPunchCycle = 0.6f;
 constexpr float kPunchMoment = 0.3f;  // arm fully out
+constexpr float kBreatheCycle = 1.6f;
 
-ClipBuilder& Stride(ClipBuilder& b, float cycle, float swing) {
-    const float h = cycle / 2, q = cycle / 4;
+// Two steps per cycle. Each footfall squashes the body a little (it lands), mid-stride stretches it
+// (it pushes off); the head follows the body a beat late and the tail sways against the stride,
+// so the walk reads as weight rather than sliding.
+ClipBuilder& Stride(ClipBuilder& b, float cycle, float swing, float bob) {
+    const float h = cycle / 2, q = cycle / 4, lag = cycle / 10;
     return b.Move("Rig/LegFront", AnimProperty::Rotation, {{0, swing}, {h, -swing}, {cycle, swing}})
         .Move("Rig/LegBack", AnimProperty::Rotation, {{0, -swing}, {h, swing}, {cycle, -swing}})
-        .Move("Rig/Body", AnimProperty::PositionY, {{0, 0}, {q, 0.06f}, {h, 0}, {h + q, 0.06f}, {cycle, 0}})
-        .Move("Rig/Head", AnimProperty::PositionY, {{0, 0}, {q, 0.07f}, {h, 0}, {h + q, 0.07f}, {cycle, 0}})
-        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 4}, {h, -4}, {cycle, 4}})
-        .Move("Rig/Arm", AnimProperty::Rotation, {{0, -6}, {h, 6}, {cycle, -6}});
+        .Move("Rig/Body", AnimProperty::PositionY, {{0, -bob * 0.4f}, {q, bob}, {h, -bob * 0.4f}, {h + q, bob}, {cycle, -bob * 0.4f}})
+        .Move("Rig/Body", AnimProperty::ScaleY, {{0, -0.04f}, {q, 0.025f}, {h, -0.04f}, {h + q, 0.025f}, {cycle, -0.04f}})
+        .Move("Rig/Body", AnimProperty::ScaleX, {{0, 0.03f}, {q, -0.015f}, {h, 0.03f}, {h + q, -0.015f}, {cycle, 0.03f}})
+        .Move("Rig/Head", AnimProperty::PositionY,
+              {{0, 0}, {q + lag, bob * 1.2f}, {h, 0}, {h + q + lag, bob * 1.2f}, {cycle, 0}})
+        .Move("Rig/Head", AnimProperty::Rotation, {{0, 1.5f}, {q + lag, -2}, {h, 1.5f}, {h + q + lag, -2}, {cycle, 1.5f}})
+        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 6}, {h, -6}, {cycle, 6}})
+        .Move("Rig/Arm", AnimProperty::Rotation, {{0, -8}, {h, 8}, {cycle, -8}});
 }
 
 std::shared_ptr<engine::AnimationClip> RunClip() {
     ClipBuilder b("PlayerRun", kRunCycle);
-    return Stride(b, kRunCycle, 25).Event(kRunCycle, "StopAnimation").Build();
+    return Stride(b, kRunCycle, 25, 0.07f).Event(kRunCycle, "StopAnimation").Build();
 }
 
+// Standing ready: a short breath, the tail flicking.
 std::shared_ptr<engine::AnimationClip> WaitClip() {
     const float h = kWaitCycle / 2;
     return ClipBuilder("PlayerWait", kWaitCycle)
-        .Move("Rig/Body", AnimProperty::ScaleY, {{0, 0}, {h, 0.03f}, {kWaitCycle, 0}})
-        .Move("Rig/Head", AnimProperty::PositionY, {{0, 0}, {h, -0.03f}, {kWaitCycle, 0}})
-        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 3}, {kWaitCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleY, {{0, 0}, {h, 0.035f}, {kWaitCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleX, {{0, 0}, {h, -0.012f}, {kWaitCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionY, {{0, 0}, {h, 0.035f}, {kWaitCycle, 0}})
+        .Move("Rig/Head/Jaw", AnimProperty::Rotation, {{0, 0}, {h, -4}, {kWaitCycle, 0}})
+        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kWaitCycle, 0}})
         .Event(kWaitCycle, "StopAnimation")
         .Build();
 }
 
-// Turned around (the rig mirrored) and trudging off to the left.
+// Turned around (the rig mirrored), trudging off to the left with the head and the tail hanging.
 std::shared_ptr<engine::AnimationClip> BackClip() {
     ClipBuilder b("PlayerBack", kBackCycle);
-    return Stride(b, kBackCycle, 18)
+    Stride(b, kBackCycle, 18, 0.04f)
         .Move("Rig", AnimProperty::ScaleX, {{0, -2}})
-        .Event(kBackCycle, "StopAnimation")
-        .Build();
+        .Move("Rig/Head", AnimProperty::Rotation, {{0, -10}, {kBackCycle / 2, -13}, {kBackCycle, -10}})
+        .Move("Rig/Tail", AnimProperty::Rotation, {{0, -8}, {kBackCycle / 2, -12}, {kBackCycle, -8}});
+    return b.Event(kBackCycle, "StopAnimation").Build();
 }
 
-// Wind up with the jaw open, lunge, snap shut (the bite), recover.
+// Wind up (head back, jaw wide, the body rearing), lunge, snap shut (the bite), a jolt through the
+// head and the helmet, recover.
 std::shared_ptr<engine::AnimationClip> AttackClip() {
+    constexpr float kWindUp = 0.2f, kJolt = 0.41f, kRecover = 0.52f;
     return ClipBuilder("PlayerAttack", kAttackCycle)
         .Move("Rig/Head", AnimProperty::PositionX,
-              {{0, 0}, {0.2f, -0.12f}, {kBiteMoment, 0.38f}, {0.5f, 0.2f}, {kAttackCycle, 0}})
-        .Move("Rig/Head", AnimProperty::Rotation, {{0, 0}, {0.2f, 10}, {kBiteMoment, -6}, {kAttackCycle, 0}})
+              {{0, 0}, {kWindUp, -0.14f}, {kBiteMoment, 0.42f}, {kJolt, 0.34f}, {kRecover, 0.2f}, {kAttackCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionY, {{0, 0}, {kWindUp, 0.08f}, {kBiteMoment, -0.05f}, {kAttackCycle, 0}})
+        .Move("Rig/Head", AnimProperty::Rotation,
+              {{0, 0}, {kWindUp, 12}, {kBiteMoment, -8}, {kJolt, -3}, {kRecover, -5}, {kAttackCycle, 0}})
         .Move("Rig/Head/Jaw", AnimProperty::Rotation,
-              {{0, 0}, {0.2f, -38}, {kBiteMoment, 0}, {kAttackCycle, 0}})
-        .Move("Rig/Body", AnimProperty::Rotation, {{0, 0}, {kBiteMoment, -4}, {kAttackCycle, 0}})
+              {{0, 0}, {kWindUp, -40}, {kBiteMoment - 0.03f, -30}, {kBiteMoment, 0}, {kJolt, 3}, {kAttackCycle, 0}})
+        .Move("Rig/Head/Helmet", AnimProperty::Rotation, {{0, 0}, {kBiteMoment, 0}, {kJolt, 6}, {kRecover, -3}, {kAttackCycle, 0}})
+        .Move("Rig/Body", AnimProperty::Rotation, {{0, 0}, {kWindUp, 3}, {kBiteMoment, -5}, {kAttackCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleX, {{0, 0}, {kWindUp, -0.03f}, {kBiteMoment, 0.05f}, {kRecover, 0}, {kAttackCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleY, {{0, 0}, {kWindUp, 0.03f}, {kBiteMoment, -0.04f}, {kRecover, 0}, {kAttackCycle, 0}})
+        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 0}, {kWindUp, -6}, {kBiteMoment, 8}, {kAttackCycle, 0}})
         .Event(kBiteMoment, "TeethAttack")
         .Event(kAttackCycle, "StopAnimation")
         .Build();
 }
 
-// Draw the fist back, drive it forward (the blow), bring it home.
+// Draw the fist back with the body coiling, drive it forward (the blow) with a hop of the whole
+// rig, bring it home.
 std::shared_ptr<engine::AnimationClip> PunchClip() {
+    constexpr float kCoil = 0.15f, kFollow = 0.42f;
     return ClipBuilder("PlayerPunch", kPunchCycle)
         .Move("Rig/Arm", AnimProperty::PositionX,
-              {{0, 0}, {0.15f, -0.1f}, {kPunchMoment, 0.3f}, {0.45f, 0.15f}, {kPunchCycle, 0}})
-        .Move("Rig/Arm", AnimProperty::Rotation, {{0, 0}, {0.15f, 20}, {kPunchMoment, 35}, {kPunchCycle, 0}})
-        .Move("Rig/Arm", AnimProperty::ScaleX, {{0, 0}, {kPunchMoment, 0.9f}, {kPunchCycle, 0}})
-        .Move("Rig/Body", AnimProperty::Rotation, {{0, 0}, {kPunchMoment, -6}, {kPunchCycle, 0}})
-        .Move("Rig/Head", AnimProperty::PositionX, {{0, 0}, {kPunchMoment, 0.15f}, {kPunchCycle, 0}})
+              {{0, 0}, {kCoil, -0.12f}, {kPunchMoment, 0.34f}, {kFollow, 0.2f}, {kPunchCycle, 0}})
+        .Move("Rig/Arm", AnimProperty::Rotation, {{0, 0}, {kCoil, 25}, {kPunchMoment, 38}, {kPunchCycle, 0}})
+        .Move("Rig/Arm", AnimProperty::ScaleX, {{0, 0}, {kCoil, -0.1f}, {kPunchMoment, 0.9f}, {kPunchCycle, 0}})
+        .Move("Rig/Body", AnimProperty::Rotation, {{0, 0}, {kCoil, 4}, {kPunchMoment, -7}, {kPunchCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleY, {{0, 0}, {kCoil, -0.05f}, {kPunchMoment, 0.03f}, {kPunchCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionX, {{0, 0}, {kCoil, -0.06f}, {kPunchMoment, 0.15f}, {kPunchCycle, 0}})
+        .Move("Rig/Head", AnimProperty::Rotation, {{0, 0}, {kCoil, 4}, {kPunchMoment, -4}, {kPunchCycle, 0}})
+        .Move("Rig", AnimProperty::PositionY, {{0, 0}, {kCoil, -0.03f}, {kPunchMoment, 0.06f}, {kFollow, 0}, {kPunchCycle, 0}})
         .Event(kPunchMoment, "PunchAttack")
         .Event(kPunchCycle, "StopAnimation")
+        .Build();
+}
+
+// Catching its breath: slow, deep, the head low and the jaw a little open.
+std::shared_ptr<engine::AnimationClip> BreatheClip() {
+    const float h = kBreatheCycle / 2;
+    return ClipBuilder("PlayerBreathe", kBreatheCycle)
+        .Move("Rig/Body", AnimProperty::ScaleY, {{0, 0}, {h, 0.05f}, {kBreatheCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleX, {{0, 0}, {h, -0.015f}, {kBreatheCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionY, {{0, -0.03f}, {h, 0.04f}, {kBreatheCycle, -0.03f}})
+        .Move("Rig/Head", AnimProperty::Rotation, {{0, -5}, {h, -8}, {kBreatheCycle, -5}})
+        .Move("Rig/Head/Jaw", AnimProperty::Rotation, {{0, -2}, {h, -8}, {kBreatheCycle, -2}})
+        .Move("Rig/Tail", AnimProperty::Rotation, {{0, -3}, {h, 5}, {kBreatheCycle, -3}})
+        .Event(kBreatheCycle, "StopAnimation")
         .Build();
 }
 
@@ -211,16 +254,21 @@ std::shared_ptr<engine::AnimationClip> GunClip(const char* name, float length,
 void AddGunAnimator(GameObject& gun) {
     auto* anim = gun.AddComponent<engine::Animator>();
     anim->AddState("GunIdle", GunClip("GunIdle", 0.1f, {{0, 0}}, {{0, 0}}));
-    // Kick back and return.
-    anim->AddState("GunShot", GunClip("GunShot", kGunShotLength, {{0, 0}, {0.04f, -0.09f}, {kGunShotLength, 0}},
-                                      {{0, 0}, {0.04f, 3}, {kGunShotLength, 0}}));
+    // Kicks back and up at once, overshoots a little forward, settles.
+    anim->AddState("GunShot", GunClip("GunShot", kGunShotLength,
+                                      {{0, 0}, {0.03f, -0.13f}, {0.12f, 0.02f}, {kGunShotLength, 0}},
+                                      {{0, 0}, {0.03f, 5}, {0.12f, -1}, {kGunShotLength, 0}}));
     // Tossed upward: the bombs leave on a high arc.
     anim->AddState("GunBombardir",
-                   GunClip("GunBombardir", kGunBombLength, {{0, 0}, {0.05f, -0.06f}, {kGunBombLength, 0}},
-                           {{0, 0}, {0.05f, 24}, {kGunBombLength, 8}}));
-    // Raised to the sky to call the beam, then back to firing position, which ends the spell.
-    auto laser = GunClip("GunLaser", kGunLaserLength, {{0, 0}, {0.3f, -0.05f}, {0.9f, -0.05f}, {kGunLaserLength, 0}},
-                         {{0, 0}, {0.3f, 38}, {0.9f, 38}, {kGunLaserLength, 0}});
+                   GunClip("GunBombardir", kGunBombLength, {{0, 0}, {0.05f, -0.08f}, {kGunBombLength, 0}},
+                           {{0, 0}, {0.05f, 26}, {0.12f, 20}, {kGunBombLength, 8}}));
+    // Raised to the sky, a kick as it calls the beam, held trembling, then back to firing
+    // position, which ends the spell.
+    auto laser = GunClip("GunLaser", kGunLaserLength,
+                         {{0, 0}, {0.3f, -0.05f}, {kGunLaserCall, -0.05f}, {kGunLaserCall + 0.03f, -0.14f},
+                          {0.55f, -0.06f}, {0.9f, -0.05f}, {kGunLaserLength, 0}},
+                         {{0, 0}, {0.3f, 38}, {kGunLaserCall, 38}, {kGunLaserCall + 0.03f, 45}, {0.55f, 37},
+                          {0.65f, 39}, {0.75f, 37}, {0.9f, 38}, {kGunLaserLength, 0}});
     laser->AddEvent(kGunLaserCall, "LaserAttack");
     laser->AddEvent(kGunLaserLength, "To_Normal_Attack");
     anim->AddState("GunLaser", laser);
@@ -362,6 +410,7 @@ GameObject* BuildPlayer(engine::Engine& e) {
     animator->AddState("PlayerBack", BackClip());
     animator->AddState("PlayerAttack", AttackClip());
     animator->AddState("PlayerPunch", PunchClip());
+    animator->AddState("PlayerBreathe", BreatheClip());
 
     // Every hit shows on the body: the parts flash red and a red number rises (HitFlash).
     auto* flash = root->AddComponent<HitFlash>();

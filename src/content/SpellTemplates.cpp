@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/VectorArt.hpp"
+#include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Random.hpp"
 #include "engine/Particles.hpp"
@@ -217,6 +218,28 @@ GameObject* Child(engine::Engine& e, const char* name, GameObject* parent, Vec2 
     return go;
 }
 
+// A looping clip that keeps a spell's picture alive: `path` turns by `spin` degrees and its scale
+// pulses by `pulse` (x) and `pulseY` (y) over `length` seconds.
+std::shared_ptr<engine::AnimationClip> AliveClip(const char* path, float length, float spin, float pulse, float pulseY) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Alive";
+    clip->length = length;
+    clip->loop = true;
+    clip->AddTrack(path, engine::AnimProperty::Rotation).Key(0, 0).Key(length, spin);
+    const float q = length / 4;
+    clip->AddTrack(path, engine::AnimProperty::ScaleX)
+        .Key(0, 1).Key(q, 1 + pulse).Key(2 * q, 1 - pulse * 0.5f).Key(3 * q, 1 + pulse * 0.6f).Key(length, 1);
+    clip->AddTrack(path, engine::AnimProperty::ScaleY)
+        .Key(0, 1).Key(q, 1 - pulseY * 0.6f).Key(2 * q, 1 + pulseY).Key(3 * q, 1 - pulseY * 0.4f).Key(length, 1);
+    return clip;
+}
+
+void AddAliveClip(GameObject* root, std::shared_ptr<engine::AnimationClip> clip) {
+    auto* anim = root->AddComponent<engine::Animator>();
+    anim->AddState(clip->name, clip);
+    anim->Play(clip->name);
+}
+
 GameObject* BuildElectro(engine::Engine& e) {
     RegisterSpellSprites(e);
     GameObject* root = e.CreateObject("SpellElectro");
@@ -224,6 +247,7 @@ GameObject* BuildElectro(engine::Engine& e) {
     auto* spell = root->AddComponent<SpellElectro>();
     spell->col = col;
     AddSprite(Child(e, "Field", root, {kFieldOffsetX, 0}), "Field", kGunLayer, kGunSpellOrder);
+    AddAliveClip(root, AliveClip("Field", 2.4f, 360, 0.05f, 0.05f));  // the bolts turn, the sphere throbs
     root->SetActive(false);
     return root;
 }
@@ -236,6 +260,7 @@ GameObject* BuildFire(engine::Engine& e) {
     auto* spell = root->AddComponent<SpellFire>();
     spell->col = col;
     AddSprite(Child(e, "Flame", root, {kFlameStartX, 0}), "Flame", kGunLayer, kGunSpellOrder);
+    AddAliveClip(root, AliveClip("Flame", 0.24f, 0, 0.06f, 0.12f));  // flickering tongues
     root->SetActive(false);
     return root;
 }
