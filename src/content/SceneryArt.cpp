@@ -150,7 +150,7 @@ std::shared_ptr<engine::Texture> Sky(int map) {
         WrapGlow(c, {1600, 520}, 420, Color{1, 0.9f, 0.6f, 0.55f});
         Wrap(c, art::Circle({1600, 520}, 120, 64), look.sun);
         for (int i = 0; i < 3; ++i)
-            Wrap(c, art::RoundRect(0, 560.f + 40 * i, kWidth, 14, 7), Color{1, 0.8f, 0.6f, 0.35f});
+            c.Fill(art::Rect(0, 560.f + 40 * i, kWidth, 14), Color{1, 0.8f, 0.6f, 0.35f});
     }
     if (map == 2)  // a pale aurora
         for (int i = 0; i < 3; ++i) {
@@ -213,7 +213,9 @@ std::shared_ptr<engine::Texture> Back(int map) {
                 c.PushClip(ridge);
                 const float capTo = h * (row == 0 ? 0.3f : 0.52f);
                 c.Fill(art::Rect(0, 0, kWidth, capTo), look.detail);
-                c.Fill(art::Rect(kWidth * 0.5f, capTo, kWidth * 0.5f, h), Color{0, 0, 0.2f, 0.08f});
+                for (int band = 0; band < 4; ++band)  // the slopes darken towards the valley
+                    c.Fill(art::Rect(0, capTo + (h - capTo) * 0.25f * static_cast<float>(band), kWidth, h),
+                           Color{0, 0.05f, 0.25f, 0.06f});
                 c.PopClip();
             }
             break;
