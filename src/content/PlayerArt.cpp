@@ -35,20 +35,31 @@ void BackPlates(Canvas& c, Vec2 from, Vec2 to, int count, float size) {
     }
 }
 
-// 200 x 130: the torso, back to the left, chest to the right.
+// 200 x 130: the torso, back to the left, chest to the right, with the neck rising from the chest
+// to where the head sits (the picture reaches kNeckRoom above the torso for it).
+constexpr float kNeckRoom = 34;
 std::shared_ptr<engine::Sprite> BodySprite() {
-    Canvas c(200, 130);
-    BackPlates(c, {40, 20}, {136, 10}, 5, 30);
-    const Path torso = art::Smooth({{8, 64}, {26, 26}, {80, 10}, {140, 12}, {184, 36}, {194, 74}, {170, 112},
-                                    {110, 124}, {50, 118}, {14, 96}},
-                                   2);
-    c.Shape(torso, kSkinLook);
+    Canvas c(200, 130 + kNeckRoom);
+    const Vec2 up{0, kNeckRoom};
+    const Look skin = kSkinLook;
+    c.Shape(art::Capsule(Vec2{142, 62} + up, Vec2{178, 18} + up, 24), skin);  // the neck, under the torso's rim
+    BackPlates(c, Vec2{40, 20} + up, Vec2{136, 10} + up, 5, 30);
+    const Path torso = art::Moved(art::Smooth({{8, 64}, {26, 26}, {80, 10}, {140, 12}, {184, 36}, {194, 74}, {170, 112},
+                                               {110, 124}, {50, 118}, {14, 96}},
+                                              2),
+                                  up);
+    c.Shape(torso, skin);
     c.PushClip(torso);
-    c.Fill(art::Ellipse({132, 100}, 70, 34), kBelly);
+    c.Fill(art::Ellipse(Vec2{132, 100} + up, 70, 34), kBelly);
     for (int i = 0; i < 3; ++i)  // stripes over the back
-        c.Fill(art::Rotated(art::Ellipse({58.f + 26 * i, 24}, 7, 22), {58.f + 26 * i, 24}, -12), kStripe);
+        c.Fill(art::Rotated(art::Ellipse(Vec2{58.f + 26 * i, 24} + up, 7, 22), Vec2{58.f + 26 * i, 24} + up, -12),
+               kStripe);
     c.PopClip();
-    return c.ToSprite("Player/Body", {0.5f, 0.5f});
+    // The front of the neck, over the torso: its throat runs into the belly.
+    c.Fill(art::Capsule(Vec2{150, 58} + up, Vec2{178, 22} + up, 20), kSkin);
+    c.Fill(art::Capsule(Vec2{162, 62} + up, Vec2{186, 30} + up, 9), kBelly);
+    // The torso's centre stays where the rig expects it.
+    return c.ToSprite("Player/Body", {0.5f, 65.f / (130 + kNeckRoom)});
 }
 
 // 170 x 70: thick at the body (right), a point at the left.
