@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "app/Buttons.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FloatText.hpp"
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/Settings.hpp"
@@ -43,11 +43,7 @@ json SectionOr(const std::string& name, json fallback) {
 
 // A float as the shortest decimal that reads back as the same float (0.1f dumps as 0.1).
 double ShortestDouble(float f) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    if (ec != std::errc()) return f;
-    *end = '\0';
-    return std::strtod(buf, nullptr);
+    return std::strtod(engine::ShortestFloatText(f).c_str(), nullptr);
 }
 
 json PrefsJson(engine::Engine& engine) {
