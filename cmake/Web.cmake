@@ -48,7 +48,7 @@ target_link_libraries(voltrex_app PUBLIC voltrex_game)
 # SDL's sound resumes the page's audio after the first gesture with these two library functions;
 # named in a file because a '$' does not survive the build tool's command lines.
 file(WRITE "${CMAKE_BINARY_DIR}/library-funcs.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
-set(VOLTREX_WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1
+set(VOLTREX_WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -sEXPORTED_RUNTIME_METHODS=ccall,FS
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json")
 
 # The page. The program starts once the page has loaded it and its saves (web/shell.html).

@@ -8,12 +8,15 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/App.hpp"
+#include "app/Buttons.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/StateDump.hpp"
+#include "engine/UI.hpp"
 
 namespace {
 
@@ -38,6 +41,21 @@ bool HasFlag(const std::vector<std::string>& args, const std::string& flag) {
     return std::find(args.begin(), args.end(), flag) != args.end();
 }
 
+// The page's dumps also say where each reachable button's centre is, in canvas pixels, so a test in
+// the browser clicks where a player would.
+std::string ButtonCentersSection() {
+    nlohmann::json out = nlohmann::json::array();
+    app::LoopBody* body = Running();
+    if (!body) return out.dump();
+    for (const app::ButtonEntry& entry : app::ActiveButtons(body->engine())) {
+        engine::Vec2 centre;
+        engine::Button* button = entry.button.get();
+        if (!button || !app::ButtonScreenCenter(body->engine(), *button, centre)) continue;
+        out.push_back({{"button", entry.Label()}, {"x", centre.x}, {"y", centre.y}});
+    }
+    return out.dump();
+}
+
 void PageFrame() {
     app::LoopBody* body = Running();
     if (!body || body->Step()) return;
@@ -59,6 +77,7 @@ void MountSavesThenStart() {
             FS.mount(IDBFS, {}, dir);
             var writing = false;
             var again = false;
+            Module.savesInFlight = function() { return writing || again; };
             Module.persistSaves = function() {
                 if (writing) {
                     again = true;
@@ -130,6 +149,7 @@ int main(int argc, char** argv) {
     if (!HasFlag(args, "--platform")) args.insert(args.begin(), {"--platform", "web"});
     if (!HasFlag(args, "--data-dir")) args.insert(args.begin(), {"--data-dir", kSaveDir});
     PageArgs() = std::move(args);
+    app::StateDump::RegisterSection("buttonCenters", &ButtonCentersSection);
     MountSavesThenStart();
     return 0;
 }
