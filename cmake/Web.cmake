@@ -64,3 +64,10 @@ set_property(TARGET voltrex APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/we
 add_executable(voltrex_node src/app/WebMain.cpp)
 target_link_libraries(voltrex_node PRIVATE voltrex_app)
 target_link_options(voltrex_node PRIVATE ${VOLTREX_WEB_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+
+# The shared web-request cases on the browser's fetch (tests/web/WebCasesMain.cpp), run by the
+# browser test in a page of their own.
+add_executable(web_request_cases tests/web/WebCasesMain.cpp)
+target_include_directories(web_request_cases PRIVATE tests/engine)
+target_link_libraries(web_request_cases PRIVATE voltrex_engine)
+target_link_options(web_request_cases PRIVATE -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sENVIRONMENT=web)

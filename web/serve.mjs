@@ -17,10 +17,13 @@ const kTypes = {
 };
 const kTries = 20;
 
-export function startServer(dir, port, onListening) {
+// `extra(request, response, url)` may answer a request itself (tests) and return true.
+export function startServer(dir, port, onListening, extra = null) {
   const root = resolve(dir);
   const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const url = new URL(request.url, 'http://127.0.0.1');
+    if (extra && extra(request, response, url)) return;
+    const path = decodeURIComponent(url.pathname);
     const file = normalize(join(root, path === '/' ? '/voltrex.html' : path));
     let size = -1;
     try {

@@ -246,12 +246,58 @@ async function phoneRun(url) {
   return errors;
 }
 
+// The answers of the shared web-request cases (tests/engine/WebCases.hpp), on the page's origin:
+// /case/NAME?status=S&hold=0|1&body=B answers as told (a held one never does), /last-request says
+// what the last case request brought (its request line and headers).
+let lastRequest = '';
+const held = [];
+function caseRoutes(request, response, url) {
+  if (url.pathname === '/web-cases.html') {
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.end('<!doctype html><meta charset="utf-8"><title>web cases</title><script src="web_request_cases.js"></script>');
+    return true;
+  }
+  if (url.pathname === '/last-request') {
+    response.writeHead(200, { 'Content-Type': 'text/plain' }).end(lastRequest);
+    return true;
+  }
+  if (!url.pathname.startsWith('/case/')) return false;
+  const lines = [`${request.method} ${request.url} HTTP/${request.httpVersion}`];
+  for (let i = 0; i < request.rawHeaders.length; i += 2) lines.push(`${request.rawHeaders[i]}: ${request.rawHeaders[i + 1]}`);
+  lastRequest = lines.join('\r\n') + '\r\n\r\n';
+  if (url.searchParams.get('hold') === '1') {
+    held.push(response);
+    return true;
+  }
+  response.writeHead(Number(url.searchParams.get('status') || 200), { 'Content-Type': 'text/plain' });
+  response.end(url.searchParams.get('body') || '');
+  return true;
+}
+
+// The browser's transport against the same cases as the native one. Failed loads (404, 503, time-out)
+// are expected on this page, so its console is not judged.
+async function webRequestRun(base) {
+  const { browser, lines } = await openBrowser({ width: 400, height: 300 });
+  try {
+    await browser.session.send('Page.navigate', { url: `${base}/web-cases.html` });
+    const result = await waitFor('the web-request cases', () =>
+      browser.session.evaluate('window.voltrexWebCases || null').catch(() => null), 60);
+    check(result.failed === 0 && result.passed > 0,
+      `the shared web-request cases pass on the browser's fetch (${result.passed} passed, ${result.failed} failed)`);
+  } finally {
+    writeFileSync(join(out, 'console-web-cases.txt'), lines.join('\n') + '\n');
+    await browser.close();
+  }
+}
+
 let server;
 try {
   const port = await new Promise((resolvePort) => {
-    server = startServer(build, 0, (_s, p) => resolvePort(p));
+    server = startServer(build, 0, (_s, p) => resolvePort(p), caseRoutes);
   });
-  const url = `http://127.0.0.1:${port}/voltrex.html`;
+  const base = `http://127.0.0.1:${port}`;
+  const url = `${base}/voltrex.html`;
+  await webRequestRun(base);
   const errors = [...(await desktopRun(url)), ...(await phoneRun(url))];
   for (const e of errors) console.log(`     console error: ${e}`);
   check(errors.length === 0, 'no console errors');
@@ -259,6 +305,7 @@ try {
   check(false, error.message);
   console.log(error.stack);
 } finally {
+  for (const response of held) response.destroy();
   server?.close();
 }
 console.log(`browser: ${passed} passed, ${failed} failed`);
