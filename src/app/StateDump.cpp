@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Buttons.hpp"
+#include "app/CraftDump.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
@@ -125,6 +126,7 @@ std::string StateDump::Build(engine::Engine& engine) {
           {"focused", p.focused}}},
         {"gm", SectionOr("gm", nullptr)},
         {"battle", SectionOr("battle", nullptr)},
+        {"craft", json::parse(CraftDumpJson(engine))},
         {"notifications", SectionOr("notifications", json::array())},
         {"prefs", PrefsJson(engine)},
         {"buttons", buttons},

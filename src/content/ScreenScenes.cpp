@@ -2,10 +2,10 @@
 // panel, a title naming the scene and the buttons that lead on; the screens' real content replaces
 // these layouts as it is built.
 #include "battle/BattlePlaceholder.hpp"
+#include "content/CraftScene.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
 #include "screens/ScreenBoxes.hpp"
-#include "screens/ScreenCraft.hpp"
 #include "screens/ScreenFinal.hpp"
 #include "screens/ScreenIntro.hpp"
 #include "screens/ScreenMap.hpp"
@@ -114,7 +114,7 @@ void BuildFinalScene(engine::Engine& e) {
 }
 
 void BuildCraftScene(engine::Engine& e) {
-    BuildBackOnlyScene<ScreenCraft>(e, "Craft", "The merge boards come here.", "Quit", "ScreenCraft.Quit");
+    BuildCraftScreen(e);
 }
 
 void BuildUpgradeScene(engine::Engine& e) {

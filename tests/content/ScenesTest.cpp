@@ -33,7 +33,9 @@ TEST(Scenes, EachSceneOffersItsButtonsInsideTheSafeArea) {
         {"Battle", {"Punch:ActionBtnBase.Action", "SpeedAttack:ActionBtnBase.Action", "Pause:LevelManager.Pause"}},
         {"LastBattle", {"Win:BattlePlaceholder.Win", "Quit:BattlePlaceholder.Quit"}},
         {"Final", {"ToMap:ScreenFinal.ToMap"}},
-        {"Craft", {"Quit:ScreenCraft.Quit"}},
+        {"Craft",
+         {"Helmet:ScreenCraft.Open_Helmet", "Armor:ScreenCraft.Open_Armor", "Weapon:ScreenCraft.Open_Weapon",
+          "Sort:ScreenCraft.Sort", "Quit:ScreenCraft.Quit"}},
         {"Upgrade", {"Back:ScreenUpgrade.Back"}},
         {"Boxes", {"Back:ScreenBoxes.Back"}},
     };
