@@ -131,7 +131,7 @@ std::shared_ptr<Texture> FrameTexture(int band) {
 
 std::shared_ptr<Texture> GlowTexture() {
     auto t = Texture::Create(220, 220);
-    RadialGlow(*t, Color::White(), 1.6f);
+    RadialGlow(*t, Color::White(), 1.1f);
     return t;
 }
 

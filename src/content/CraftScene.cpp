@@ -41,9 +41,9 @@ constexpr float kTabY = 400, kTabStep = 210;
 constexpr Vec2 kSortPos{590, 230};
 constexpr Vec2 kButtonSize{200, 130};
 constexpr Vec2 kTrashPos{590, -250};
-constexpr Vec2 kDinoFeet{-480, -300};
-constexpr float kDinoScale = 1.0f;
-constexpr Vec2 kSkillsPos{-480, 170};
+constexpr Vec2 kDinoFeet{-445, -300};  // the tail ends 2.3 units behind, the snout 1.9 ahead
+constexpr float kDinoScale = 0.95f;
+constexpr Vec2 kSkillsPos{-470, 170};
 constexpr Vec2 kBackOffset{50, 50};  // from the safe area's bottom-left corner
 
 // Sorting orders on the default layer.
@@ -71,7 +71,9 @@ void BuildWorkshop(engine::Engine& e) {
     back->transform().localScale = {500, 4.5f, 1};
     WorldSprite(e, "BoardBack", "Craft/Board", World(kBoardCentre), kBoardOrder)->transform().localScale = {
         kBoardPanel / 700, kBoardPanel / 700, 1};
-    WorldSprite(e, "Stage", "Craft/Stage", World({kDinoFeet.x + 20, kDinoFeet.y - 10}), kBoardOrder);
+    WorldSprite(e, "Stage", "Craft/Stage", World({kDinoFeet.x - 15, kDinoFeet.y - 10}), kBoardOrder)
+        ->transform()
+        .localScale = {0.9f, 1, 1};
     WorldSprite(e, "Trash", "Craft/Trash", World(kTrashPos), kTrashOrder);
 }
 

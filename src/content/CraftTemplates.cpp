@@ -47,10 +47,10 @@ engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, const ch
 GameObject* BuildPrecious(GameObject* art) {
     engine::Engine& e = art->engine();
     GameObject* precious = e.CreateObject("Precious", art);
-    engine::SpriteRenderer* glow = AddSprite(precious, "Glow", "Craft/Glow", 0, {}, 0.78f);
+    engine::SpriteRenderer* glow = AddSprite(precious, "Glow", "Craft/Glow", 0, {}, 0.9f);
     glow->color = kGold;
     engine::Ref<engine::SpriteRenderer> ref(glow);
-    engine::Tweens::Alpha(&glow->gameObject(), 0.35f, 0.9f, kGlowPulseSeconds, [ref](float a) {
+    engine::Tweens::Alpha(&glow->gameObject(), 0.45f, 1.f, kGlowPulseSeconds, [ref](float a) {
         if (engine::SpriteRenderer* sr = ref.get()) sr->color.a = a;
     }).SetLoops(-1, true).SetEase(engine::EaseType::InOutSine);
 

@@ -143,6 +143,7 @@ void CraftPanel::CheckTutorialHand() {
                 if (!hand && handPrefab) {
                     hand = engine().Instantiate(handPrefab, &gameObject());
                     isHand = static_cast<bool>(hand);
+                    if (engine::GameObject* h = hand.get()) h->transform.localPosition = posXY[i];
                 }
                 firstVec3 = posXY[i];
                 secondVec3 = posXY[j];

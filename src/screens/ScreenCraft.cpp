@@ -99,12 +99,10 @@ void ScreenCraft::Start() {
     gm->isTouch = false;
     if (DinoCraft* d = dino.get()) d->Init();
 
-    // The slots as the placeholders lie, measured once with their layout switched off.
+    // The slots as the placeholders lie (laid out since the scene was built), measured once with
+    // their layout switched off.
     if (engine::GameObject* base = basefield.get()) {
-        if (auto* grid = base->GetComponent<SlotGrid>()) {
-            grid->SetLayout();
-            grid->SetEnabled(false);
-        }
+        if (auto* grid = base->GetComponent<SlotGrid>()) grid->SetEnabled(false);
         for (int k = 0; k < craft::kSlots; ++k)
             if (engine::GameObject* slot = base->transform.GetChild(static_cast<size_t>(k)))
                 local_posXY[k] = slot->transform.localPosition;
