@@ -27,8 +27,10 @@ void Autoplay::Step() {
     // The consent pop-up, then past the intro; the map and the rest wait for their own routines.
     if (scene == "Loader") TapWhenReady("ScreenLoader.StartLoading");
     if (scene == "Intro") TapWhenReady("ScreenIntro.Skip");
-    // From the map straight into the next battle; after a defeat this is the try again.
-    if (scene == "Map") TapWhenReady("ScreenMap.Attack");
+    // From the map into the craft screen when the boards hold something to merge, otherwise straight
+    // into the next battle; after a defeat this is the try again.
+    if (scene == "Map") TapWhenReady(craft_.WantsVisit() ? "ScreenMap.Craft" : "ScreenMap.Attack");
+    if (scene == "Craft") craft_.Step();
     if (scene == "Battle") PlayBattle();
     if (scene == "Final") TapWhenReady("ScreenFinal.ToMap");
     // The last battle is still a placeholder screen: win its levels one by one.

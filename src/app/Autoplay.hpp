@@ -4,6 +4,8 @@
 // knows gets its own small routine; in scenes it does not know it waits.
 #include <string>
 
+#include "app/CraftAutoplay.hpp"
+
 namespace engine {
 class Engine;
 }
@@ -14,7 +16,7 @@ struct ButtonEntry;
 
 class Autoplay final {
 public:
-    explicit Autoplay(engine::Engine& engine) : engine_(engine) {}
+    explicit Autoplay(engine::Engine& engine) : engine_(engine), craft_(engine) {}
 
     // Called at every frame boundary, before the engine frame.
     void Step();
@@ -37,6 +39,7 @@ private:
     void TapWhenReady(const std::string& binding);
 
     engine::Engine& engine_;
+    CraftAutoplay craft_;  // the craft screen's own routine
     double nextActionAt_ = 1.0;  // loop time (s) of the next tap
     int taps_ = 0;
 };
