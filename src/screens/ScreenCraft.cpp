@@ -310,7 +310,7 @@ engine::Routine ScreenCraft::ActivateRandomItemRewardedIfNeeded(CancellationToke
         co_return;
     }
     // A clock that went back (or a server answer of 0) allows the offer too.
-    const bool allowed = now < last || now - last >= static_cast<uint32_t>(randomItemAdCooldownSeconds);
+    const bool allowed = now < last || static_cast<int64_t>(now - last) >= randomItemAdCooldownSeconds;
     if (allowed) EnableRewardItems();
 }
 

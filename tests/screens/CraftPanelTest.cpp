@@ -7,6 +7,7 @@
 #include "engine/PrefsStore.hpp"
 #include "engine/Tween.hpp"
 #include "screens/SlotGrid.hpp"
+#include "screens/Target.hpp"
 
 namespace {
 
@@ -284,6 +285,19 @@ TEST_F(CraftBoard, TappingTheBoxShowsTheAdAndTheRewardBecomesAnItemBelowTheEquip
     EXPECT_EQ(gm->weaponArr[static_cast<size_t>(slot)], id);
 }
 
+TEST_F(CraftBoard, WithoutAnAdReadyTheTapStillRecordsTheTimeAndTheBoxStays) {
+    OpenWeapons({7});
+    fakeAds->rewardedReady = false;
+    Board("weapon")->EnableRandomRewardItem();
+    clocks.serverNow = 5555;
+    Tap(SlotPx(1));
+    engine.RunFrames(1);
+    EXPECT_EQ(fakeAds->Count("ShowRewardedAd"), 0);
+    EXPECT_EQ(gm->lastTimeWhenRandomItemAdWasShown, 5555u);
+    EXPECT_EQ(Cells("weapon")[1], -2);
+    EXPECT_EQ(gm->weaponArr[1], -1);
+}
+
 TEST_F(CraftBoard, RandomItemsLieBelowTheEquippedIdAndAreZeroWithNothingBetter) {
     OpenWeapons({7});
     std::set<int> seen;
@@ -323,6 +337,32 @@ TEST_F(CraftBoard, AnItemDroppedOnTheBoxTakesItsSlotAndTheBoxMovesAsideSoTheRewa
     EXPECT_EQ(gm->weaponArr[2], 4) << "the item stays";
     EXPECT_GE(gm->weaponArr[1], 0);
     EXPECT_EQ(Cells("weapon")[1], gm->weaponArr[1]);
+}
+
+// ---------------------------------------------------------------- a plain draggable
+
+TEST_F(CraftBoard, ATargetFollowsTheFingerAndStaysWhereItIsLetGo) {
+    Open();
+    engine::GameObject* go = engine.CreateObject("Token");
+    go->transform.localPosition = {-6, 3, 0};
+    auto* target = go->AddComponent<Target>();
+    engine.RunFrames(1);
+    engine::Camera* cam = engine::Camera::main();
+    const Vec2 grab = cam->WorldToScreenPoint({-5.8f, 3.1f, 0});
+    engine.input().QueuePointerMove(grab);
+    engine.input().QueuePointerDown(grab);
+    engine.RunFrames(1);
+    ASSERT_TRUE(target->isMoved);
+    EXPECT_NEAR(target->delta.x, -0.2f, 1e-3f);
+    EXPECT_NEAR(target->delta.y, -0.1f, 1e-3f);
+    const Vec2 to = cam->WorldToScreenPoint({-3.8f, 0.1f, 0});
+    engine.input().QueuePointerMove(to);
+    engine.input().QueuePointerUp(to);
+    engine.RunFrames(2);
+    EXPECT_FALSE(target->isMoved);
+    EXPECT_NEAR(go->transform.position().x, -4, 1e-3f);
+    EXPECT_NEAR(go->transform.position().y, 0, 1e-3f);
+    EXPECT_FALSE(gm->isTouch) << "a plain draggable is not a craft touch";
 }
 
 }  // namespace
