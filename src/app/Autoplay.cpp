@@ -1,6 +1,7 @@
 #include "app/Autoplay.hpp"
 
 #include "app/Buttons.hpp"
+#include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
 #include "core/GameManager.hpp"
@@ -10,7 +11,6 @@
 namespace app {
 
 namespace {
-constexpr double kSampleTapInterval = 1.0;  // seconds of loop time between taps
 constexpr double kThinkSeconds = 1.0;       // loop seconds a player looks at a screen before tapping
 constexpr double kReactSeconds = 0.2;       // loop seconds between two taps in a battle
 constexpr float kSpellReach = 5.5f;         // world units: spells are saved until a robot is this close
@@ -23,7 +23,6 @@ void Autoplay::Step() {
         TapWhenReady("DesktopAdHost.Close");
         return;
     }
-    if (scene == "Sample") PlaySample();
     // The consent pop-up, then past the intro; the map and the rest wait for their own routines.
     if (scene == "Loader") TapWhenReady("ScreenLoader.StartLoading");
     if (scene == "Intro") TapWhenReady("ScreenIntro.Skip");
@@ -38,7 +37,7 @@ void Autoplay::Step() {
 }
 
 void Autoplay::PlayBattle() {
-    if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
+    if (!engine::IsDue(engine_.unscaledTime(), nextActionAt_)) return;
     // A pause screen (focus lost, a stray Escape) is answered with Continue.
     if (TapButton("ScreenPause.PressContinue")) {
         nextActionAt_ = engine_.unscaledTime() + kReactSeconds;
@@ -61,14 +60,8 @@ void Autoplay::PlayBattle() {
 }
 
 void Autoplay::TapWhenReady(const std::string& binding) {
-    if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
+    if (!engine::IsDue(engine_.unscaledTime(), nextActionAt_)) return;
     if (TapButton(binding)) nextActionAt_ = engine_.unscaledTime() + kThinkSeconds;
-}
-
-void Autoplay::PlaySample() {
-    if (engine_.unscaledTime() + 1e-7 < nextActionAt_) return;
-    nextActionAt_ = engine_.unscaledTime() + kSampleTapInterval;
-    TapButton("SampleScene.Tap");
 }
 
 bool Autoplay::ShowingAd() {

@@ -34,7 +34,6 @@ private:
     bool EnemyClose() const;
     // The desktop ad overlay is up (its close button is on screen).
     bool ShowingAd();
-    void PlaySample();
     // Taps the button once the player has looked at the screen for a moment.
     void TapWhenReady(const std::string& binding);
 

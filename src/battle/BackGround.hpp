@@ -16,7 +16,7 @@ public:
     // Materials are loaded from here: "Backgraunds/Sky_1" ...
     static constexpr const char* kMaterialFolder = "Backgraunds/";
 
-    GameManager* GM = nullptr;
+    engine::Ref<GameManager> GM;               // taken in Init only
     engine::Ref<engine::GameObject> camTrans;  // the battle camera
     engine::Vec3 pos{0, 0, 0};                 // y and z of this object; x follows the camera
     engine::Ref<engine::GameObject> sky, back, ground, front;

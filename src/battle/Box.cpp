@@ -2,11 +2,11 @@
 
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
+#include "pool/ScrapFlight.hpp"
 
 namespace {
 constexpr float kLaunchSpeed = 0.2f;  // world units per fixed step
 constexpr float kFirstBounce = 0.1f;  // world units per fixed step, halved at each landing
-constexpr float kRestBounce = 0.01f;  // at or below this the box stays down
 constexpr const char* kItemIcons[] = {"Icons_Helmet/h_", "Icons_Armor/a_", "Icons_Guns/g_"};
 }  // namespace
 
@@ -41,13 +41,6 @@ void Box::Free() {
 
 void Box::FixedUpdate() {
     if (!isMove) return;
-    speedY -= gravY;
-    posVec3.y += speedY;
-    if (posVec3.y < groundY) {
-        posVec3.y = groundY;
-        speedY = jumpY;
-        jumpY /= 2;
-        if (jumpY <= kRestBounce) isMove = false;
-    }
+    scrap_flight::Bounce(*this);
     transform().SetPosition(posVec3);
 }

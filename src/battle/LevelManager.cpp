@@ -7,6 +7,7 @@
 #include "battle/Box.hpp"
 #include "battle/ProgressBar.hpp"
 #include "battle/ScreenPause.hpp"
+#include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyBase.hpp"
@@ -86,17 +87,6 @@ const engine::OpTable* LevelManager::GetOps() const {
     return &ops;
 }
 
-GameManager* LevelManager::State() {
-    GM = GameManager::instance;
-    return GM;
-}
-
-SoundManager* LevelManager::Sound() {
-    if (GameManager* gm = State())
-        if (SoundManager* sm = gm->SM.get()) return sm;
-    return SoundManager::instance;
-}
-
 // ------------------------------------------------------------------ set-up
 
 // When the scene is created: a battle started on its own goes to the loader instead.
@@ -106,13 +96,14 @@ void LevelManager::Awake() {
 
 // First frame: the battle set-up, in this order.
 void LevelManager::Start() {
-    GameManager* gm = State();
+    GM = GameManager::instance;  // taken here only; the rest of the controller reads the instance
+    GameManager* gm = GM.get();
     if (!gm) return;  // the loader is on its way
 
     InitAnalytics();
     gm->LM = this;
     gm->camPosX = 0;
-    if (SoundManager* sm = Sound()) sm->InitSound();
+    if (SoundManager* sm = SoundManager::instance) sm->InitSound();
     gm->enemyArr.clear();
     gm->camPosX = 0;
     gm->enPos = 0;
@@ -124,7 +115,7 @@ void LevelManager::Start() {
     InitKills();
     InitProgressLine();
     ReportLevelStart();
-    state = "Start";
+    state = LevelStates::Start;
 
     camPos = {0, 0, -10};
     transform().SetPosition(camPos);
@@ -144,13 +135,13 @@ void LevelManager::InitAnalytics() {
 }
 
 void LevelManager::ReportLevelStart() {
-    GameManager* gm = State();
+    GameManager* gm = GameManager::instance;
     if (!gm) return;
     EventManagement::NewProgressionEvent("Start", "Level " + std::to_string(gm->curLevel));
 }
 
 void LevelManager::SelectMap() {
-    GameManager* gm = State();
+    GameManager* gm = GameManager::instance;
     if (!gm) return;
     if (gm->curStage < 5)
         gm->curMap = 0;
@@ -163,7 +154,7 @@ void LevelManager::SelectMap() {
 }
 
 void LevelManager::InitProgressLine() {
-    GameManager* gm = State();
+    GameManager* gm = GameManager::instance;
     ProgressBar* bar = progress.get();
     if (!gm || !bar) return;
     const std::string title = gm->language == "RU" ? "Уровень " : "Stage ";
@@ -177,7 +168,7 @@ void LevelManager::InitKills() {
 void LevelManager::UpdateKills(int /*n*/) {}
 
 void LevelManager::Init_Loot() {
-    GameManager* gm = State();
+    GameManager* gm = GameManager::instance;
     if (!gm) return;
     const int rows = static_cast<int>(gm->loot_boxesArr.size());
     int stage = gm->curStage;
@@ -217,7 +208,7 @@ void LevelManager::GenerationLevel() {
     maxCreateId = static_cast<int>(levelArr.size());
     posX = 15;
 
-    GameManager* gm = State();
+    GameManager* gm = GameManager::instance;
     const int stage = gm ? gm->curStage : 0;
     const int map = gm ? gm->curMap : 0;
     enemyGroup = stage > 19 ? 3 : map;
@@ -248,7 +239,7 @@ engine::Routine LevelManager::CreateWave() {
 
 // Every frame: camera follow, state changes and the enemies.
 void LevelManager::Update() {
-    GameManager* gm = State();
+    GameManager* gm = GameManager::instance;
     if (!gm) return;
     gm->enPos = kNoEnemy;
     gm->enHeight = 0;
@@ -260,20 +251,20 @@ void LevelManager::Update() {
     transform().SetPosition(camPos);
 
     Player* player = gm->player.get();
-    if (state == "Start") {
+    if (state == LevelStates::Start) {
         if (player && player->transform().position().x + kBattleAreaLead > 0) {
             isFollow = true;
-            state = "Battle";
+            state = LevelStates::Battle;
             isPauseAvaliable = true;
-            player->ChangeState("Attack");
+            player->ChangeState(PlayerStates::Attack);
         }
         return;
     }
-    if (state == "Battle") UpdateBattle();
+    if (state == LevelStates::Battle) UpdateBattle();
 }
 
 void LevelManager::UpdateBattle() {
-    GameManager* gm = State();
+    GameManager* gm = GameManager::instance;
     if (!gm) return;
     auto& enemies = gm->enemyArr;
     // An enemy whose object went away without freeing itself no longer holds the level open.
@@ -288,8 +279,8 @@ void LevelManager::UpdateBattle() {
     }
     Player* player = gm->player.get();
     if (player && player->isDie) return;
-    if (player) player->ChangeState("Run");
-    state = "End";
+    if (player) player->ChangeState(PlayerStates::Run);
+    state = LevelStates::End;
     StopRoutine("CreateWave");
     isPauseAvaliable = false;
     InvokeFn([this] { NextStage(); }, kNextStageDelay, "NextStage");
@@ -338,7 +329,7 @@ engine::Routine LevelManager::Boss() {
 
 void LevelManager::Show_Warning() {
     if (engine::GameObject* w = warning.get()) w->SetActive(true);
-    if (SoundManager* sm = Sound()) sm->PlaySound(kWarningSound);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kWarningSound);
 }
 
 void LevelManager::UpdateProgres() {
@@ -354,7 +345,7 @@ void LevelManager::Pause() {
     isPause = true;
     if (engine::GameObject* b = back.get()) b->SetActive(true);
     if (ScreenPause* screen = pauseScreen.get()) screen->Init();
-    if (SoundManager* sm = Sound()) sm->Click2();
+    if (SoundManager* sm = SoundManager::instance) sm->Click2();
     engine().SetTimeScale(0);
 }
 
@@ -368,10 +359,10 @@ void LevelManager::Continue() {
 void LevelManager::Quit() {
     engine().SetTimeScale(1);
     CancelInvoke();  // a pending NextStage
-    state = "Stop";
-    GameManager* gm = State();
+    state = LevelStates::Stop;
+    GameManager* gm = GameManager::instance;
     if (!gm) return;
-    if (Player* player = gm->player.get()) player->ChangeState("Back");
+    if (Player* player = gm->player.get()) player->ChangeState(PlayerStates::Back);
     auto& enemies = gm->enemyArr;
     for (size_t i = enemies.size(); i-- > 0;) {
         if (i >= enemies.size()) continue;
@@ -385,17 +376,18 @@ void LevelManager::Quit() {
 void LevelManager::Results() {
     if (isResult) return;
     isResult = true;
-    if (GameManager* gm = State()) gm->lootFromBattle.clear();  // the items were stored as they dropped
+    // The items were stored as they dropped.
+    if (GameManager* gm = GameManager::instance) gm->lootFromBattle.clear();
     ToMap();
 }
 
 void LevelManager::ToMap() {
     isPauseAvaliable = false;
-    if (GameManager* gm = State()) gm->TransitionToScene("Map", kTransitionSeconds, true);
+    if (GameManager* gm = GameManager::instance) gm->TransitionToScene("Map", kTransitionSeconds, true);
 }
 
 void LevelManager::NextStage() {
-    GameManager* gm = State();
+    GameManager* gm = GameManager::instance;
     if (!gm) return;
     const bool stageDone = gm->curLevel == kLevelsPerStage - 1;
     gm->curLevel += 1;
@@ -417,7 +409,7 @@ void LevelManager::NextStage() {
 // ------------------------------------------------------------------ loot
 
 void LevelManager::CheckLoot(engine::Vec3 pos, const std::string& layName) {
-    GameManager* gm = State();
+    GameManager* gm = GameManager::instance;
     if (!gm) return;
     UpdateKills(1);
     engine::Random& random = engine().random();
@@ -436,7 +428,7 @@ void LevelManager::CheckLoot(engine::Vec3 pos, const std::string& layName) {
     }
 
     if (gm->box == 0 && gm->curStage >= kFirstChestStage) {
-        gm->kills += 1;
+        gm->kills = AddToCounter(gm->kills, 1);
         if (gm->kills > kChestKills) {
             if (chestPrefab) {
                 if (engine::GameObject* go = engine().Instantiate(chestPrefab, pos, 0))

@@ -9,7 +9,6 @@
 #include "engine/Engine.hpp"
 
 class GameManager;
-class SoundManager;
 class ProgressBar;
 class BackGround;
 class ScreenPause;
@@ -37,7 +36,7 @@ public:
     void LateUpdate() override;
 
     // ---- generation (level tables) ----
-    GameManager* GM = nullptr;
+    engine::Ref<GameManager> GM;  // the game state, taken at set-up; the code reads GameManager::instance
     int level_id = 0;
     static const std::array<std::array<int, 5>, 111> enData;
     std::array<int, 12> lineArr{0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2};
@@ -58,7 +57,7 @@ public:
     engine::Ref<engine::GameObject> kills;  // kill counter, last battle only
 
     // ---- battle loop ----
-    std::string state = "Start";  // "Start", "Battle", "End" or "Stop"
+    std::string state = LevelStates::Start;  // "Start", "Battle", "End" or "Stop"
     bool isFollow = false;
     engine::Vec3 camPos{0, 0, -10};
     bool isShake = false;
@@ -98,12 +97,8 @@ protected:
     engine::Routine CreateWave();
     engine::Routine Boss();
 
-    // The game state (refreshed from its instance), or nullptr when there is none.
-    GameManager* State();
-    SoundManager* Sound();
-
 private:
-    // Analytics of the level start (the service and the social-network events are not wired yet).
+    // Analytics of the level start: the progression service and the social app events.
     void InitAnalytics();
     void ReportLevelStart();
     // Frame update of the "Battle" state: every live enemy, then the end of the level.

@@ -11,15 +11,6 @@ void SetText(const engine::Ref<engine::Text>& label, const char* text) {
     if (auto* t = label.get()) t->text = text;
 }
 
-void Click2() {
-    if (SoundManager* sm = SoundManager::instance) sm->Click2();
-}
-
-LevelManager* Level() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->LM.get() : nullptr;
-}
-
 }  // namespace
 
 const engine::OpTable* ScreenPause::GetOps() const {
@@ -41,13 +32,13 @@ void ScreenPause::Init() {
 
 void ScreenPause::Translate() {
     // The Russian texts are in the single-byte form the game's font draws as Cyrillic.
-    GM = GameManager::instance;
-    if (!GM) return;
-    if (GM->language == "RU") {
+    const GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    if (gm->language == "RU") {
         SetText(txt_pause, "ÏÀÓÇÀ");
         SetText(txt_continue, "Ïğîäîëæèòü");
         SetText(txt_quit, "Âûõîä");
-    } else if (GM->language == "EN") {
+    } else if (gm->language == "EN") {
         SetText(txt_pause, "PAUSE");
         SetText(txt_continue, "Continue");
         SetText(txt_quit, "Quit");
@@ -55,11 +46,11 @@ void ScreenPause::Translate() {
 }
 
 void ScreenPause::PressContinue() {
-    Click2();
-    if (LevelManager* lm = Level()) lm->Continue();
+    if (SoundManager* sm = SoundManager::instance) sm->Click2();
+    if (GameManager* gm = GameManager::instance; gm && gm->LM) gm->LM->Continue();
 }
 
 void ScreenPause::PressQuit() {
-    Click2();
-    if (LevelManager* lm = Level()) lm->Quit();
+    if (SoundManager* sm = SoundManager::instance) sm->Click2();
+    if (GameManager* gm = GameManager::instance; gm && gm->LM) gm->LM->Quit();
 }

@@ -13,7 +13,7 @@ public:
     const char* TypeName() const override { return "ScreenPause"; }
     const engine::OpTable* GetOps() const override;
 
-    GameManager* GM = nullptr;
+    engine::Ref<GameManager> GM;  // taken in Init only; Translate reads GameManager::instance
     engine::Ref<engine::Text> txt_pause, txt_continue, txt_quit;
     engine::Ref<engine::GameObject> stats;  // the statistics panel of the player's HUD
 

@@ -12,8 +12,8 @@ void ScrollTexture::Start() {
 void ScrollTexture::Update() {
     // The layer may have been given its material after our first frame.
     if (auto* sr = gameObject().GetComponent<engine::SpriteRenderer>()) mat = sr->material;
-    GM = GameManager::instance;
-    if (!GM || !mat || delay == 0) return;
-    offset.x = GM->camPosX / delay;
+    const GameManager* gm = GameManager::instance;
+    if (!gm || !mat || delay == 0) return;
+    offset.x = gm->camPosX / delay;
     mat->textureOffset = {offset.x, 0};
 }

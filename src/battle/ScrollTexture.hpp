@@ -15,7 +15,7 @@ class ScrollTexture final : public engine::Component {
 public:
     const char* TypeName() const override { return "ScrollTexture"; }
 
-    GameManager* GM = nullptr;
+    engine::Ref<GameManager> GM;  // taken on the first frame only; Update reads GameManager::instance
     std::shared_ptr<engine::Material> mat;  // taken from the layer's renderer on the first frame
     engine::Vec2 offset{0, 0};              // texture repeats
     float delay = 1;                        // world units of camera travel per texture repeat

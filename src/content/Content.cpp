@@ -1,6 +1,5 @@
 #include "content/Content.hpp"
 
-#include "content/SampleScene.hpp"
 #include "content/Scenes.hpp"
 #include "core/FpsLabel.hpp"
 
@@ -8,8 +7,6 @@ namespace content {
 
 void RegisterContent(engine::Engine& engine) {
     RegisterScenes(engine);
-    // Kept for the engine's own checks; the game never goes there.
-    RegisterSampleScene(engine);
     InstallFpsLabel(engine);
 }
 

@@ -50,17 +50,6 @@ void BuildBackOnlyScene(engine::Engine& e, const char* title, const char* note, 
     CreateBackButton(panel, buttonName, "Back", binding, screen);
 }
 
-void BuildBattle(engine::Engine& e, bool isLastBattle) {
-    GameObject* panel = nullptr;
-    auto* battle = CreateScreen<BattlePlaceholder>(e, panel);
-    battle->isLastBattle = isLastBattle;
-    layout::CreateTitle(panel, isLastBattle ? "Last battle" : "Battle");
-    battle->txtLevel = layout::CreateLabel(panel, "Level", "", {0, 200}, {1400, 80}, 56, layout::kDimText);
-    layout::CreateButton(panel, "Win", "Win", "BattlePlaceholder.Win", {0, -40}, {460, 140},
-                         layout::kAccentButton, battle);
-    CreateBackButton(panel, "Quit", "Quit", "BattlePlaceholder.Quit", battle);
-}
-
 }  // namespace
 
 void BuildIntroScene(engine::Engine& e) {
@@ -101,7 +90,13 @@ void BuildMapScene(engine::Engine& e) {
 
 // The last battle keeps the stand-in until it is built; "Battle" is BattleScene.cpp.
 void BuildLastBattleScene(engine::Engine& e) {
-    BuildBattle(e, true);
+    GameObject* panel = nullptr;
+    auto* battle = CreateScreen<BattlePlaceholder>(e, panel);
+    layout::CreateTitle(panel, "Last battle");
+    battle->txtLevel = layout::CreateLabel(panel, "Level", "", {0, 200}, {1400, 80}, 56, layout::kDimText);
+    layout::CreateButton(panel, "Win", "Win", "BattlePlaceholder.Win", {0, -40}, {460, 140},
+                         layout::kAccentButton, battle);
+    CreateBackButton(panel, "Quit", "Quit", "BattlePlaceholder.Quit", battle);
 }
 
 void BuildFinalScene(engine::Engine& e) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/LevelManager.hpp"
+#include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnHp.hpp"
@@ -200,8 +201,8 @@ void EnemyBase::DethEffect() {
     if (SoundManager* sound = FindSound()) sound->ExplodeDestroy();
     if (LevelManager* level = FindLevel()) level->CheckLoot(p, layName);
     if (GameManager* gm = FindGameState()) {
-        gm->scrap += coins;
-        gm->newScrap += coins;
+        gm->scrap = AddToCounter(gm->scrap, coins);
+        gm->newScrap = AddToCounter(gm->newScrap, coins);
     }
 }
 
@@ -239,15 +240,15 @@ void EnemyBase::WarnMissing(Missing what, const char* name) {
 }
 
 GameManager* EnemyBase::FindGameState() {
-    GM = GameManager::instance;
-    if (!GM) WarnMissing(kNoGameState, "game state");
-    return GM;
+    GameManager* gm = GameManager::instance;
+    if (!gm) WarnMissing(kNoGameState, "game state");
+    return gm;
 }
 
 ObjectPooler* EnemyBase::FindPool() {
-    pool = ObjectPooler::Instance;
-    if (!pool) WarnMissing(kNoPool, "object pool");
-    return pool;
+    ObjectPooler* objects = ObjectPooler::Instance;
+    if (!objects) WarnMissing(kNoPool, "object pool");
+    return objects;
 }
 
 Player* EnemyBase::FindPlayer() {

@@ -25,8 +25,9 @@ public:
     const engine::OpTable* GetOps() const override;
 
     // ---- fields, in declaration order ----
-    GameManager* GM = nullptr;   // taken at Init
-    ObjectPooler* pool = nullptr;  // taken at Init
+    // Taken at Init and only there; the code itself reads the instances fresh (Find... below).
+    engine::Ref<GameManager> GM;
+    engine::Ref<ObjectPooler> pool;
     bool isFree = false;     // removed already; guards a second removal
     bool isActive = false;   // the player came near; may attack
     engine::Ref<EnHp> hpLine;  // health bar above the enemy (template)

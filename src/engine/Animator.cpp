@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Due.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Log.hpp"
 #include "engine/Renderer2D.hpp"
@@ -11,18 +12,6 @@
 namespace engine {
 
 namespace {
-// Without a custom hook, a sprite key names a resource path and goes on the part's SpriteRenderer.
-void SetSpriteByPath(GameObject& part, const std::string& path) {
-    auto* sr = part.GetComponent<SpriteRenderer>();
-    if (!sr) return;
-    sr->sprite = part.engine().Sys<Resources>().LoadSprite(path);
-}
-}  // namespace
-
-namespace {
-// Tolerance for comparing summed frame times with key and event times (seconds): an event at 0.5 s
-// fires in the frame whose time reads 0.5 even when the sum of frame times is a hair below it.
-constexpr double kTimeEpsilon = 1e-7;
 // A huge frame on a tiny looping clip would otherwise loop for a long time; whole cycles beyond this
 // many in one advance are skipped without their events.
 constexpr int kMaxCyclesPerAdvance = 64;
@@ -148,7 +137,7 @@ void Animator::Advance(double scaledSeconds) {
         return;
     }
     for (int cycle = 0;; ++cycle) {
-        if (to + kTimeEpsilon < length) {
+        if (!IsDue(to, length)) {
             if (!FireEvents(from, to)) return;
             time_ = to;
             break;
@@ -176,7 +165,7 @@ bool Animator::FireEvents(double from, double to) {
     const std::shared_ptr<AnimationClip> clip = clip_;  // a handler may switch clips
     const uint64_t serial = playSerial_;
     for (const AnimationEvent& e : clip->events) {
-        if (!(from + kTimeEpsilon < e.time && e.time <= to + kTimeEpsilon)) continue;
+        if (IsDue(from, e.time) || !IsDue(to, e.time)) continue;  // due in (from, to]
         OpArgs args;
         if (!e.arg.empty()) args.values.push_back(e.arg);
         gameObject().SendMessage(e.op, args);
@@ -212,17 +201,24 @@ void Animator::ApplyTracks() {
                 if (!track.keys.empty()) part->SetActive(track.Sample(t) > 0.5f);
                 break;
             case AnimProperty::Sprite: {
-                int shown = track.SpriteIndexAt(t);
+                const int shown = track.SpriteIndexAt(t);
                 if (shown < 0 || shown == spriteShown_[i]) break;
                 spriteShown_[i] = shown;
-                if (spriteSetter)
-                    spriteSetter(*part, track.sprites[shown].sprite);
-                else
-                    SetSpriteByPath(*part, track.sprites[shown].sprite);
+                auto* renderer = part->GetComponent<SpriteRenderer>();
+                if (!renderer) {
+                    if (!missingWarned_[i]) {
+                        missingWarned_[i] = true;
+                        Debug::LogWarning("Animator on '" + gameObject().name + "': clip '" + clip->name +
+                                          "' sets a sprite on '" + part->name +
+                                          "', which has no sprite renderer");
+                    }
+                    break;
+                }
+                renderer->sprite = engine().Sys<Resources>().LoadSprite(track.sprites[shown].sprite);
                 break;
             }
         }
-        // A track (or a sprite setter) may hide the animator's own object.
+        // A track may hide the animator's own object.
         if (!isActiveAndEnabled() || clip_ != clip) return;
     }
 }

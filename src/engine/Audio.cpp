@@ -9,14 +9,12 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "engine/Due.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
 
 namespace {
-// Frame times are sums of 1/fps; a 0.5 s sound at 60 fps must end at frame 30, not 31.
-constexpr double kTimeEpsilon = 1e-7;
-
 // SDL_mixer is one per process, so is the device: the system holding it, or null.
 AudioSystem* g_deviceOwner = nullptr;
 
@@ -165,7 +163,7 @@ void AudioClip::FreeChunk() {
 }
 
 bool detail::AudioVoice::Finished(double now) const {
-    return !loop && Elapsed(now) + kTimeEpsilon >= clip->length();
+    return !loop && IsDue(Elapsed(now), clip->length());
 }
 
 // ====================================================================== AudioSystem

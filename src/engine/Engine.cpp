@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/Due.hpp"
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/Web.hpp"
@@ -11,9 +12,6 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-// Frame times are sums of 1/fps; compare against due times with a little slack so a wait of
-// 0.5 s at 60 fps resumes at frame 30, not 31.
-constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
 struct Engine::RoutineEntry {
@@ -436,7 +434,7 @@ void Engine::Frame(double dt) {
 
 void Engine::RunFixedSteps(double scaledDelta) {
     accumulator_ = std::min(accumulator_ + scaledDelta, kMaxCatchUp);
-    while (accumulator_ + kTimeEpsilon >= kFixedDeltaTime) {
+    while (IsDue(accumulator_, kFixedDeltaTime)) {
         accumulator_ -= kFixedDeltaTime;
         fixedTime_ += kFixedDeltaTime;
         inFixedStep_ = true;
@@ -561,8 +559,8 @@ void Engine::RunRoutines() {
         bool due = false;
         switch (e->kind) {
             case WaitKind::NextFrame: due = true; break;
-            case WaitKind::ScaledSeconds: due = time_ + kTimeEpsilon >= e->until; break;
-            case WaitKind::RealSeconds: due = unscaledTime_ + kTimeEpsilon >= e->until; break;
+            case WaitKind::ScaledSeconds: due = IsDue(time_, e->until); break;
+            case WaitKind::RealSeconds: due = IsDue(unscaledTime_, e->until); break;
             case WaitKind::Async: due = !e->op || e->op->IsDone(); break;
             case WaitKind::Condition: due = !e->cond || e->cond(); break;
         }
@@ -608,7 +606,7 @@ void Engine::RunInvokes() {
     std::vector<size_t> due;
     for (size_t i = 0; i < invokes_.size(); ++i) {
         auto& e = invokes_[i];
-        if (!e.cancelled && !e.ownerAlive.expired() && time_ + kTimeEpsilon >= e.due) due.push_back(i);
+        if (!e.cancelled && !e.ownerAlive.expired() && IsDue(time_, e.due)) due.push_back(i);
     }
     std::stable_sort(due.begin(), due.end(), [this](size_t a, size_t b) { return invokes_[a].due < invokes_[b].due; });
     // Run from copies: a call may add or cancel others (which grows the vector).

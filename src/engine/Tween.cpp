@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Due.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
 
 namespace {
-// Tolerance for comparing sums of frame times against delays and durations (seconds); the same one
-// the engine uses for routine waits, so a 0.5 s delay ends in the frame where time reads 0.5.
-constexpr double kTimeEpsilon = 1e-7;
 constexpr float kBackOvershoot = 1.70158f;  // the classic "back" constant (about 10% overshoot)
 
 float Pow(float base, int n) {
@@ -327,7 +325,7 @@ void TweenSystem::Step(TweenState& s) {
     const double now = s.unscaled ? engine_.unscaledTime() : engine_.time();
     const double created = s.unscaled ? s.createdUnscaled : s.createdScaled;
     double active = now - created - s.delay;  // seconds since the delay ended
-    if (active + kTimeEpsilon < 0) return;
+    if (!IsDue(active, 0)) return;
     active = std::max(0.0, active);
     if (!s.started) {
         ReadStart(s, *go);
@@ -336,7 +334,7 @@ void TweenSystem::Step(TweenState& s) {
 
     const double duration = s.duration;
     const bool finite = s.loops > 0;
-    if (duration <= 0 || (finite && active + kTimeEpsilon >= duration * s.loops)) {
+    if (duration <= 0 || (finite && IsDue(active, duration * s.loops))) {
         const bool endsAtStart = s.yoyo && finite && s.loops % 2 == 0;
         Apply(s, *go, 1, endsAtStart ? Exact::Start : Exact::End);
         if (s.dead) return;  // the setter killed it

@@ -26,7 +26,7 @@ void BulletBase::OnObjectSpawn() {
 void BulletBase::Despawn() {
     CancelInvoke(kDespawnTimer);
     isFree = true;
-    if (ObjectPooler::Instance) ObjectPooler::Instance->Despawn(&gameObject());
+    ReturnToPool(gameObject());
 }
 
 void BulletBase::FixedUpdate() {
@@ -44,7 +44,7 @@ void BulletBase::OnTriggerEnter2D(engine::Collider2D& other) {
     // Set first: whatever the hit sets off, further contacts of this step are harmless.
     isFree = true;
     enemy->Damage_Physical(static_cast<float>(power), punch);
-    if (GameManager* gm = GM ? GM.get() : GameManager::instance) {
+    if (GameManager* gm = GameManager::instance) {
         if (PoolType == PooledObjectType::SpellBullet) gm->stat_speed += power;
         else gm->stat_bullet += power;
     }

@@ -36,5 +36,5 @@ public:
     bool isFree = true;     // back in the pool: contacts are ignored
     PooledObjectType fx_type = PooledObjectType::BulletEffect;  // effect shown at the hit (template)
     int sound_id = 0;       // sound played at the hit (template)
-    engine::Ref<GameManager> GM;  // found when the pool makes the bullet
+    engine::Ref<GameManager> GM;  // taken in InitObject only; the hit reads GameManager::instance
 };

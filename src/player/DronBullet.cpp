@@ -4,7 +4,7 @@
 
 #include "enemies/EnemyBase.hpp"
 #include "engine/Physics2D.hpp"
-#include "player/SpellElectro.hpp"
+#include "player/SpellHelpers.hpp"
 #include "pool/ObjectPooler.hpp"
 
 namespace {

@@ -5,8 +5,7 @@
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyBase.hpp"
 #include "engine/Physics2D.hpp"
-#include "player/Player.hpp"
-#include "player/WeaponController.hpp"
+#include "player/SpellHelpers.hpp"
 
 namespace {
 constexpr float kOutAcc = 0.2f;     // units per fixed step gained flying out
@@ -17,13 +16,6 @@ constexpr float kFarX = 6.5f;       // local x where a throw turns back
 constexpr float kHomeX = -6.7f;     // local x where the harpoon is back in the gun
 constexpr int kTurnSound = 28;
 constexpr float kHitShake = 0.3f;
-
-// 1 or 2: the button slot of the spell on the equipped gun; 0 when it is not there.
-int SpellSlot(const char* spellName) {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->player || !gm->player->weapon) return 0;
-    return gm->player->weapon->SlotOf(spellName);
-}
 }  // namespace
 
 void Garpun::Activate(int mpower) {
@@ -45,24 +37,23 @@ void Garpun::FixedUpdate() {
     const float step = curSpeed;  // the move uses the speed from before this step's gain
     curSpeed += acc;
     engine::Vec3& pos = transform().localPosition;
-    if (state == 1) {
+    if (state == GarpunStates::Out) {
         pos.x += step;
         if (pos.x > kFarX) {
             if (SoundManager::instance) SoundManager::instance->PlaySound(kTurnSound);
             curSpeed = 0;
-            state = 2;
+            state = GarpunStates::Back;
             acc = kBackAcc;
         }
     } else {
         pos.x -= step;
         if (pos.x < kHomeX) {
             curSpeed = 0;
-            state = 1;
+            state = GarpunStates::Out;
             acc = kOutAcc;
             numShot -= 1;
             if (numShot <= 0) {
-                GameManager* gm = GameManager::instance;
-                if (gm && gm->player && gm->player->weapon) gm->player->weapon->To_Normal_Attack();
+                spells::ResumeNormalFire();
                 Deactivate();
                 return;
             }
@@ -72,16 +63,14 @@ void Garpun::FixedUpdate() {
 }
 
 void Garpun::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (state != 1 || !gameObject().activeInHierarchy() || !other.gameObject().CompareTag("Enemy")) return;
+    if (state != GarpunStates::Out || !gameObject().activeInHierarchy()) return;
+    if (!other.gameObject().CompareTag("Enemy")) return;
     auto* enemy = other.gameObject().GetComponent<EnemyBase>();
     if (!enemy) return;
     enemy->Damage_Physical(static_cast<float>(power), punch);
+    spells::CountSpellDamage("Garpun", power);
     GameManager* gm = GameManager::instance;
-    if (!gm) return;
-    const int slot = SpellSlot("Garpun");
-    if (slot == 1) gm->stat_spell_1 += power;
-    else if (slot == 2) gm->stat_spell_2 += power;
-    if (gm->LM) gm->LM->Shake(kHitShake);
+    if (gm && gm->LM) gm->LM->Shake(kHitShake);
 }
 
 void Garpun::UpdateRope() {

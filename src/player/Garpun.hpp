@@ -8,6 +8,12 @@ namespace engine {
 class Collider2D;
 }
 
+// The names of Garpun::state: flying out along the gun, or reeling back in.
+namespace GarpunStates {
+inline constexpr int Out = 1;
+inline constexpr int Back = 2;
+}  // namespace GarpunStates
+
 class Garpun final : public engine::Component {
 public:
     const char* TypeName() const override { return "Garpun"; }
@@ -24,7 +30,7 @@ public:
     float punch = 0;       // knock-back of a hit
     float curSpeed = 0;    // units per fixed step
     int power = 0;         // damage
-    int state = 1;         // 1 flying out, 2 flying back
+    int state = GarpunStates::Out;  // GarpunStates: 1 flying out, 2 flying back
     int numShot = 0;       // throws left
     engine::Ref<engine::GameObject> mask;  // shown and hidden with the harpoon
 

@@ -59,7 +59,7 @@ void GunBomb::OnObjectSpawn() {
 
 void GunBomb::Despawn() {
     CancelInvoke(kDespawnTimer);
-    if (ObjectPooler::Instance) ObjectPooler::Instance->Despawn(&gameObject());
+    ReturnToPool(gameObject());
 }
 
 void GunBomb::FixedUpdate() {

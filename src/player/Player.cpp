@@ -38,21 +38,6 @@ constexpr float kPunchKnockMin = 0.40f, kPunchKnockMax = 0.70f;
 constexpr int kBiteSound = 22;
 constexpr int kPunchSound = 19;
 
-GameManager* GM() {
-    return GameManager::instance;
-}
-
-// The sound object the game state knows, or the single instance when the state has none yet.
-SoundManager* SM() {
-    if (GameManager* gm = GM())
-        if (SoundManager* sm = gm->SM.get()) return sm;
-    return SoundManager::instance;
-}
-
-void PlaySound(int n) {
-    if (SoundManager* sm = SM()) sm->PlaySound(n);
-}
-
 // General decimal format with up to 7 significant digits: whole numbers without a point.
 std::string FormatFloat(float v) {
     char buf[32];
@@ -106,7 +91,7 @@ const engine::OpTable* Player::GetOps() const {
 }
 
 void Player::Start() {
-    GameManager* gm = GM();
+    GameManager* gm = GameManager::instance;
     if (!gm) return;
     gm->player = this;
     animator = gameObject().GetComponent<engine::Animator>();
@@ -130,17 +115,17 @@ void Player::Start() {
     if (auto* b = btn_1.get()) b->Init("BtnSpellOn0001", "BtnSpellOff0001", 10);
 
     transform().SetPosition(kStartPosition);
-    ChangeState("Run");
+    ChangeState(PlayerStates::Run);
 }
 
 void Player::FixedUpdate() {
-    GameManager* gm = GM();
+    GameManager* gm = GameManager::instance;
     if (!gm) return;
     engine::Vec3 pos = transform().position();
-    if (state == "Run") {
+    if (state == PlayerStates::Run) {
         pos.x += speedX;
         gm->camPosX = pos.x + kCameraLead;
-    } else if (state == "Attack") {
+    } else if (state == PlayerStates::Attack) {
         if (punchSpeed > 0) {
             // Clamped at 0 so the last step of a knock-back never nudges the dinosaur forward.
             punchSpeed = std::max(punchSpeed - kPunchDecay, 0.f);
@@ -150,7 +135,7 @@ void Player::FixedUpdate() {
         }
         if (pos.x > gm->enPos - kStandOff) pos.x = gm->enPos - kStandOff;
         gm->camPosX = pos.x + kCameraLead;
-    } else if (state == "Back") {
+    } else if (state == PlayerStates::Back) {
         pos.x -= speedX * kBackSpeedFactor;
         if (gm->camPosX - pos.x > kResultsDistance)
             if (LevelManager* lm = gm->LM.get()) lm->Results();  // acts only once
@@ -159,9 +144,10 @@ void Player::FixedUpdate() {
 }
 
 void Player::Update() {
-    GameManager* gm = GM();
-    if (!gm || curHp != 0 || state != "Attack") return;
-    if (LevelManager* lm = gm->LM.get(); lm && lm->state == "Battle") ChangeState("Back");
+    GameManager* gm = GameManager::instance;
+    if (!gm || curHp != 0 || state != PlayerStates::Attack) return;
+    if (LevelManager* lm = gm->LM.get(); lm && lm->state == LevelStates::Battle)
+        ChangeState(PlayerStates::Back);
 }
 
 void Player::ChangeState(const std::string& nextState) {
@@ -171,28 +157,28 @@ void Player::ChangeState(const std::string& nextState) {
     };
     WeaponController* gun = weapon.get();
 
-    if (nextState == "Run") {
+    if (nextState == PlayerStates::Run) {
         if (curHp <= 0) return;
         state = nextState;
         if (gun) gun->Stop();
         play("PlayerRun");
-    } else if (nextState == "Attack") {
-        const bool wasRunning = state == "Run";
+    } else if (nextState == PlayerStates::Attack) {
+        const bool wasRunning = state == PlayerStates::Run;
         state = nextState;
         if (gun) gun->To_Normal_Attack();
         if (!wasRunning) play("PlayerRun");  // otherwise the running clip simply goes on
-    } else if (nextState == "Wait") {
+    } else if (nextState == PlayerStates::Wait) {
         state = nextState;
         if (gun) gun->Stop();
         play("PlayerWait");
-    } else if (nextState == "Back") {
+    } else if (nextState == PlayerStates::Back) {
         state = nextState;
         // Defeat, as opposed to quitting: the battle loop must not count the level as won when its
         // last enemy dies while the beaten dinosaur walks off.
         if (curHp <= 0) isDie = true;
         if (gun) gun->Stop();
         play("PlayerBack");
-        if (GameManager* gm = GM())
+        if (GameManager* gm = GameManager::instance)
             if (LevelManager* lm = gm->LM.get()) lm->isPauseAvaliable = false;
     }
 }
@@ -206,7 +192,7 @@ void Player::AddAction(const std::string& nameId) {
 }
 
 void Player::Damage_Physical(float n, float punch) {
-    GameManager* gm = GM();
+    GameManager* gm = GameManager::instance;
     if (gm && gm->isGod) return;
     curHp = std::max(curHp - n, 0.f);
     if (auto* bar = hpBar.get()) bar->UpdateHp(maxHp > 0 ? curHp / maxHp : 0, HpText(curHp, maxHp));
@@ -215,7 +201,7 @@ void Player::Damage_Physical(float n, float punch) {
 
 void Player::TeethAttack() {
     if (auto* fx = teethFX.get()) fx->Play();
-    GameManager* gm = GM();
+    GameManager* gm = GameManager::instance;
     if (!gm || !AnyEnemyAlive(*gm)) return;
 
     if (auto* box = attackBox.get()) {
@@ -238,14 +224,14 @@ void Player::TeethAttack() {
             gm->stat_jaw += bitePower;
         }
     }
-    PlaySound(kBiteSound);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kBiteSound);
 }
 
 void Player::PunchAttack() {
     isContactPunch = false;
     auto* box = attackBox.get();
     if (!box) return;
-    GameManager* gm = GM();
+    GameManager* gm = GameManager::instance;
     const auto hits = engine().Sys<engine::Physics2D>().OverlapCollider(*box, kPunchResults);
     for (engine::Collider2D* c : hits) {
         EnemyBase* enemy = EnemyOf(c);
@@ -256,13 +242,13 @@ void Player::PunchAttack() {
         if (gm) gm->stat_punch += punchPower;
     }
     if (!isContactPunch) return;
-    PlaySound(kPunchSound);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kPunchSound);
     if (auto* fx = teethFX.get()) fx->Play();
 }
 
 void Player::StopAnimation() {
-    if (state != "Attack") return;
-    GameManager* gm = GM();
+    if (state != PlayerStates::Attack) return;
+    GameManager* gm = GameManager::instance;
     engine::Animator* anim = animator.get();
     if (!gm || !anim) return;
     isRun = false;

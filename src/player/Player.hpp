@@ -50,7 +50,7 @@ public:
     bool isDie = false;
     bool isPunch = false;
     bool isContactPunch = false;
-    std::string state = "Run";  // "Run", "Attack", "Wait" or "Back"
+    std::string state = PlayerStates::Run;  // "Run", "Attack", "Wait" or "Back"
 
     // First frame of the battle: dressing, derived values, HUD, weapon, punch button, placement.
     void Start() override;

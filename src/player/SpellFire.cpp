@@ -1,8 +1,9 @@
 #include "player/SpellFire.hpp"
 
 #include "core/SoundManager.hpp"
+#include "engine/Due.hpp"
 #include "engine/Physics2D.hpp"
-#include "player/SpellElectro.hpp"
+#include "player/SpellHelpers.hpp"
 
 namespace {
 constexpr float kLifetime = 3.5f;   // seconds
@@ -23,7 +24,7 @@ void SpellFire::Activate(int mpower) {
 void SpellFire::Deactivate() { gameObject().SetActive(false); }
 
 engine::Routine SpellFire::Damage() {
-    while (timer > static_cast<float>(engine().time()) + spells::kTimeSlack) {
+    while (!engine::IsDueFloat(static_cast<float>(engine().time()), timer)) {
         if (engine::Collider2D* area = col.get()) spells::HitEnemiesIn(*area, kRoom, power, "Fire");
         co_await engine::WaitForSeconds(kTickDelay);
     }

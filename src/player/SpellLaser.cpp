@@ -4,11 +4,10 @@
 
 #include "core/GameManager.hpp"
 #include "enemies/EnemyBase.hpp"
+#include "engine/Due.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/Tween.hpp"
-#include "player/Player.hpp"
-#include "player/SpellElectro.hpp"
-#include "player/WeaponController.hpp"
+#include "player/SpellHelpers.hpp"
 
 namespace {
 constexpr float kGroundY = -2.36f;   // the beam's foot, world units
@@ -66,7 +65,7 @@ void SpellLaser::FixedUpdate() {
 }
 
 engine::Routine SpellLaser::Damage() {
-    while (timer > static_cast<float>(engine().time()) + spells::kTimeSlack) {
+    while (!engine::IsDueFloat(static_cast<float>(engine().time()), timer)) {
         if (engine::BoxCollider2D* area = attackBox.get()) spells::HitEnemiesIn(*area, kRoom, power, "Laser");
         co_await engine::WaitForSeconds(kTickDelay);
     }
@@ -79,14 +78,9 @@ void SpellLaser::Close() {
     ScaleAxis(self, lineTrans.get(), 0, 0, 1.5f);
     auto last = ScaleAxis(self, lineTrans.get(), 1, 1, 0.5f).SetDelay(1);
     auto finish = [ref = engine::Ref<SpellLaser>(this)] {
-        SpellLaser* laser = ref.get();
-        if (!laser) return;
-        // The gun waits in its spell state while the beam is out; give it back unless it was
-        // stopped (or already resumed) meanwhile.
-        GameManager* gm = GameManager::instance;
-        if (gm && gm->player && gm->player->weapon && gm->player->weapon->state == "Spell")
-            spells::ResumeNormalFire();
-        laser->engine().Destroy(&laser->gameObject());
+        // Only goes: the gun's "GunLaser" clip ended the laser's spell long ago, so a spell state
+        // now belongs to a later action (a speed attack, a drone) that ends itself.
+        if (SpellLaser* laser = ref.get()) laser->engine().Destroy(&laser->gameObject());
     };
     if (last) last.OnComplete(finish);
     else InvokeFn(finish, 1.5f, "Close");

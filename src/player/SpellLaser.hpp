@@ -1,7 +1,8 @@
 #pragma once
 // The laser beam from the sky: it opens over 1.5 s in front of the dinosaur, follows the first
 // enemy of the list while swaying ±1 unit around it, burns what stands in it every 0.3 s until 5 s
-// after it appeared, closes over 1.5 s, hands the gun back to normal fire and destroys itself.
+// after it appeared, closes over 1.5 s and destroys itself. It never touches the gun's state: the gun's
+// "GunLaser" clip ends the spell 1.2 s after the cast, while the beam is still opening.
 #include "engine/Engine.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"

@@ -5,7 +5,7 @@
 #include "core/SoundManager.hpp"
 #include "engine/Particles.hpp"
 #include "engine/Physics2D.hpp"
-#include "player/SpellElectro.hpp"
+#include "player/SpellHelpers.hpp"
 
 namespace {
 constexpr float kGravity = 0.01f;   // world units per fixed step gained each step

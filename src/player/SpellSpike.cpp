@@ -5,7 +5,7 @@
 #include "core/SoundManager.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/Tween.hpp"
-#include "player/SpellElectro.hpp"
+#include "player/SpellHelpers.hpp"
 #include "pool/ObjectPooler.hpp"
 
 namespace {

@@ -167,8 +167,8 @@ void WeaponController::Init() {
 
 void WeaponController::To_Normal_Attack() {
     // Already firing: a second burst loop would double the rate of fire.
-    if (state == "NormalAttack" && IsRoutineRunning("NormalAttack")) return;
-    state = "NormalAttack";
+    if (state == WeaponStates::NormalAttack && IsRoutineRunning("NormalAttack")) return;
+    state = WeaponStates::NormalAttack;
     StartRoutine("NormalAttack", NormalAttack());
 }
 
@@ -181,7 +181,7 @@ void WeaponController::Stop() {
     // would start the gun while the dinosaur walks or retreats.
     CancelInvoke();
     if (auto* anim = gunAnimation.get(); anim && anim->CurrentState() == kClipLaser) anim->Play(kClipIdle);
-    state = "Stop";
+    state = WeaponStates::Stop;
 }
 
 void WeaponController::AddSpell(const std::string& nameId) {
@@ -196,9 +196,9 @@ int WeaponController::SlotOf(const std::string& spellName) const {
 }
 
 void WeaponController::Update() {
-    if (spellArr.empty() || state != "NormalAttack") return;
+    if (spellArr.empty() || state != WeaponStates::NormalAttack) return;
     StopRoutine("NormalAttack");
-    state = "Spell";
+    state = WeaponStates::Spell;
     const std::string name = spellArr.front();
     spellArr.erase(spellArr.begin());
     StartAction(name);
@@ -265,10 +265,7 @@ void WeaponController::LaserAttack() {
         if (engine::GameObject* go = engine().Instantiate(laserPrefab))
             if (auto* l = go->GetComponentInChildren<SpellLaser>(true)) l->Init(laserPower);
     // The long laser sound has its own channel so other effects do not cut it.
-    SoundManager* sm = nullptr;
-    if (GameManager* gm = GameManager::instance) sm = gm->SM.get();
-    if (!sm) sm = SoundManager::instance;
-    if (sm) sm->PlaySuperSound(kLaserSound);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySuperSound(kLaserSound);
 }
 
 engine::Routine WeaponController::NormalAttack() {
@@ -350,8 +347,5 @@ void WeaponController::PlayGunClip(const char* clip) {
 }
 
 void WeaponController::PlaySound(int n) const {
-    SoundManager* sm = nullptr;
-    if (GameManager* gm = GameManager::instance) sm = gm->SM.get();
-    if (!sm) sm = SoundManager::instance;
-    if (sm) sm->PlaySound(n);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(n);
 }

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "engine/Renderer2D.hpp"
-#include "pool/ObjectPooler.hpp"
 #include "pool/ScrapFlight.hpp"
+
+namespace {
+// Launch speed upward, hundredths of a unit per fixed step: a little higher than Scrap's.
+constexpr float kUpMin = 20, kUpMax = 45;
+}  // namespace
 
 const engine::OpTable* GravityObject::GetOps() const {
     static const engine::OpTable ops = {{"Despawn", engine::Op(&GravityObject::Despawn)}};
@@ -16,28 +20,11 @@ void GravityObject::InitObject() { render = gameObject().GetComponentInChildren<
 void GravityObject::OnObjectSpawn() { InvokeFn([this] { Despawn(); }, timer, "Despawn"); }
 
 void GravityObject::Despawn() {
-    if (ObjectPooler::Instance) ObjectPooler::Instance->Despawn(&gameObject());
+    ReturnToPool(gameObject());
 }
 
 void GravityObject::Init(float ground, int lay) {
-    engine::Random& random = engine().random();
-    groundY = ground;
-    isRight = true;
-    isMove = true;
-
-    rotationVec3.z = -random.Range(2.f, 10.f);
-    gravX = 0.008f;
-    speedX = random.Range(10.f, 30.f) / 100;
-    if (random.Range(0.f, 100.f) > 50) {  // half the pieces fly left
-        isRight = false;
-        speedX = -speedX;
-        rotationVec3.z = -rotationVec3.z;
-    }
-    gravY = 0.01f;
-    jumpY = 0.1f;
-    speedY = random.Range(20.f, 45.f) / 100;
-
-    posVec3 = transform().position();
+    scrap_flight::Launch(*this, ground, kUpMin, kUpMax);
     if (auto* renderer = render.get()) renderer->sortingLayerName = "Layer_" + std::to_string(lay);
 }
 

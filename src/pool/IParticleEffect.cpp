@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Renderer2D.hpp"
-#include "pool/ObjectPooler.hpp"
 
 const engine::OpTable* IParticleEffect::GetOps() const {
     static const engine::OpTable ops = {
@@ -18,7 +17,7 @@ void IParticleEffect::InitObject() { sort = gameObject().GetComponent<engine::So
 void IParticleEffect::OnObjectSpawn() { InvokeFn([this] { Despawn(); }, timer, "Despawn"); }
 
 void IParticleEffect::Despawn() {
-    if (ObjectPooler::Instance) ObjectPooler::Instance->Despawn(&gameObject());
+    ReturnToPool(gameObject());
 }
 
 void IParticleEffect::Init(int lay) {

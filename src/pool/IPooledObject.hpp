@@ -24,9 +24,14 @@ public:
     virtual void OnObjectSpawn() = 0;
     // Each time the object is taken back, before it is deactivated (clean up).
     virtual void OnObjectDespawn() = 0;
-    // Returns the object to ObjectPooler::Instance; called by the object itself or by game code.
+    // Returns the object to ObjectPooler::Instance (through ReturnToPool below, after whatever the
+    // kind cleans up); called by the object itself or by game code.
     virtual void Despawn() = 0;
 };
+
+// Hands `go` back to ObjectPooler::Instance: the shared end of every Despawn. Nothing happens when
+// there is no pool.
+void ReturnToPool(engine::GameObject& go);
 
 // The object's pooled behaviour (the first live component implementing IPooledObject), or nullptr.
 inline IPooledObject* FindPooled(const engine::GameObject& go) {

@@ -108,6 +108,10 @@ void ObjectPooler::Despawn(engine::GameObject* obj) {
     obj->SetActive(false);
 }
 
+void ReturnToPool(engine::GameObject& go) {
+    if (ObjectPooler::Instance) ObjectPooler::Instance->Despawn(&go);
+}
+
 IPooledObject& ObjectPooler::TakeOrAttachPooled(engine::GameObject& obj) {
     if (IPooledObject* pooled = FindPooled(obj)) return *pooled;
     return *obj.AddComponent<PooledObject>();

@@ -1,7 +1,6 @@
 #include "pool/PooledParticleEffect.hpp"
 
 #include "engine/Particles.hpp"
-#include "pool/ObjectPooler.hpp"
 
 const engine::OpTable* PooledParticleEffect::GetOps() const {
     static const engine::OpTable ops = {{"Despawn", engine::Op(&PooledParticleEffect::Despawn)}};
@@ -25,5 +24,5 @@ void PooledParticleEffect::OnObjectSpawn() {
 
 void PooledParticleEffect::Despawn() {
     CancelInvoke();
-    if (ObjectPooler::Instance) ObjectPooler::Instance->Despawn(&gameObject());
+    ReturnToPool(gameObject());
 }

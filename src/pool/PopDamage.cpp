@@ -2,7 +2,6 @@
 
 #include "engine/Renderer2D.hpp"
 #include "engine/Tween.hpp"
-#include "pool/ObjectPooler.hpp"
 
 namespace {
 constexpr float kRise = 1.5f;          // world units
@@ -29,7 +28,7 @@ void PopDamage::InitObject() {
 }
 
 void PopDamage::Despawn() {
-    if (ObjectPooler::Instance) ObjectPooler::Instance->Despawn(&gameObject());
+    ReturnToPool(gameObject());
 }
 
 void PopDamage::Init(int n, const std::string& lay) {

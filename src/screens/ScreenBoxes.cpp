@@ -10,12 +10,9 @@ const engine::OpTable* ScreenBoxes::GetOps() const {
 }
 
 void ScreenBoxes::Awake() {
-    // Taken now as well as on the first frame: a press can arrive before the first frame runs.
+    // The one place GM is taken: now rather than on the first frame, since a press can arrive
+    // before the first frame runs.
     if (RequireGameState(*this)) GM = GameManager::instance;
-}
-
-void ScreenBoxes::Start() {
-    GM = GameManager::instance;
 }
 
 void ScreenBoxes::Back() {

@@ -80,7 +80,8 @@ ScreenCraft* ScreenCraft::OnMainCamera() {
 }
 
 void ScreenCraft::Awake() {
-    // Taken now as well as on the first frame: a press can arrive before the first frame runs.
+    // The one place GM is taken: now rather than on the first frame, since a press can arrive
+    // before the first frame runs.
     if (RequireGameState(*this)) GM = GameManager::instance;
     // A value that is not a whole number keeps the default.
     randomItemAdCooldownSeconds = kDefaultCooldownSeconds;
@@ -91,7 +92,6 @@ void ScreenCraft::Awake() {
 }
 
 void ScreenCraft::Start() {
-    GM = GameManager::instance;
     SM = SoundManager::instance;
     GameManager* gm = GM.get();
     if (!gm) return;

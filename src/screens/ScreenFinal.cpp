@@ -9,12 +9,9 @@ const engine::OpTable* ScreenFinal::GetOps() const {
 }
 
 void ScreenFinal::Awake() {
-    // Taken now as well as on the first frame: a press can arrive before the first frame runs.
+    // The one place GM is taken: now rather than on the first frame, since a press can arrive
+    // before the first frame runs.
     if (RequireGameState(*this)) GM = GameManager::instance;
-}
-
-void ScreenFinal::Start() {
-    GM = GameManager::instance;
 }
 
 void ScreenFinal::ToMap() {

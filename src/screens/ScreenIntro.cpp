@@ -13,12 +13,12 @@ const engine::OpTable* ScreenIntro::GetOps() const {
 }
 
 void ScreenIntro::Awake() {
-    // Taken now as well as on the first frame: a press can arrive before the first frame runs.
+    // The one place GM is taken: now rather than on the first frame, since a press can arrive
+    // before the first frame runs.
     if (RequireGameState(*this)) GM = GameManager::instance;
 }
 
 void ScreenIntro::Start() {
-    GM = GameManager::instance;
     Translate();
 }
 

@@ -11,9 +11,9 @@ public:
     const char* TypeName() const override { return "ScreenIntro"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: without a game state the loader is loaded instead.
+    // When created: takes the game state, or loads the loader instead when there is none.
     void Awake() override;
-    // First frame: takes the game state and sets the button label.
+    // First frame: sets the button label.
     void Start() override;
 
     void Skip();
@@ -22,6 +22,6 @@ public:
     engine::Ref<engine::Text> txt_skip;
 
 private:
-    engine::Ref<GameManager> GM;
+    engine::Ref<GameManager> GM;  // taken in Awake only
     bool isBlock = false;  // set by the first press; later presses are ignored
 };

@@ -30,5 +30,5 @@ private:
     engine::Routine load_data();
     void SetProgress(float v);
 
-    engine::Ref<GameManager> GM;
+    engine::Ref<GameManager> GM;  // taken in StartLoading only
 };

@@ -18,12 +18,12 @@ const engine::OpTable* ScreenMap::GetOps() const {
 }
 
 void ScreenMap::Awake() {
-    // Taken now as well as on the first frame: a press can arrive before the first frame runs.
+    // The one place GM is taken: now rather than on the first frame, since a press can arrive
+    // before the first frame runs.
     if (RequireGameState(*this)) GM = GameManager::instance;
 }
 
 void ScreenMap::Start() {
-    GM = GameManager::instance;
     GameManager* gm = GM.get();
     if (!gm) return;
     if (SoundManager* sm = SoundManager::instance) sm->InitSound();

@@ -12,9 +12,9 @@ public:
     const char* TypeName() const override { return "ScreenMap"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: without a game state the loader is loaded instead.
+    // When created: takes the game state, or loads the loader instead when there is none.
     void Awake() override;
-    // First frame: takes the game state, shows stage and scrap, schedules the reminders.
+    // First frame: shows stage and scrap, schedules the reminders.
     void Start() override;
 
     void Attack();
@@ -32,6 +32,6 @@ private:
     // Leaves for `scene` unless a press was taken already.
     void Leave(const char* scene, float fade, bool musicChange);
 
-    engine::Ref<GameManager> GM;
+    engine::Ref<GameManager> GM;  // taken in Awake only
     bool isTouch = false;  // set by the first press (the map's own, not the game state's)
 };

@@ -9,15 +9,13 @@ public:
     const char* TypeName() const override { return "ScreenUpgrade"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: without a game state the loader is loaded instead.
+    // When created: takes the game state, or loads the loader instead when there is none.
     void Awake() override;
-    // First frame: takes the game state (again).
-    void Start() override;
 
     // The back button.
     void Back();
 
 private:
-    engine::Ref<GameManager> GM;
+    engine::Ref<GameManager> GM;  // taken in Awake only
     bool isBlock = false;  // set by the first press; later presses are ignored
 };

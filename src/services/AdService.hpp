@@ -23,58 +23,50 @@ enum class AdNotification {
     RevenuePaid
 };
 
+// Why a load or a show failed, in the game's own words; each service maps its codes onto these.
 enum class AdErrorCode {
-    Unspecified,
-    NoFill,
-    AdLoadFailed,
-    AdDisplayFailed,
-    NetworkError,
-    NetworkTimeout,
-    NoNetwork,
-    FullscreenAdAlreadyShowing,
-    FullscreenAdNotReady
+    Unknown,
+    NoAd,  // nothing to show for this unit right now
+    LoadFailed,
+    ShowFailed,
+    NetworkFailed,
+    TimedOut,
+    Offline,
+    AnotherAdShowing,  // a full-screen ad is already on screen
+    NotLoaded          // shown before a load finished
 };
 
 inline const char* AdErrorCodeName(AdErrorCode code) {
     switch (code) {
-        case AdErrorCode::NoFill:
-            return "NoFill";
-        case AdErrorCode::AdLoadFailed:
-            return "AdLoadFailed";
-        case AdErrorCode::AdDisplayFailed:
-            return "AdDisplayFailed";
-        case AdErrorCode::NetworkError:
-            return "NetworkError";
-        case AdErrorCode::NetworkTimeout:
-            return "NetworkTimeout";
-        case AdErrorCode::NoNetwork:
-            return "NoNetwork";
-        case AdErrorCode::FullscreenAdAlreadyShowing:
-            return "FullscreenAdAlreadyShowing";
-        case AdErrorCode::FullscreenAdNotReady:
-            return "FullscreenAdNotReady";
-        case AdErrorCode::Unspecified:
+        case AdErrorCode::NoAd:
+            return "NoAd";
+        case AdErrorCode::LoadFailed:
+            return "LoadFailed";
+        case AdErrorCode::ShowFailed:
+            return "ShowFailed";
+        case AdErrorCode::NetworkFailed:
+            return "NetworkFailed";
+        case AdErrorCode::TimedOut:
+            return "TimedOut";
+        case AdErrorCode::Offline:
+            return "Offline";
+        case AdErrorCode::AnotherAdShowing:
+            return "AnotherAdShowing";
+        case AdErrorCode::NotLoaded:
+            return "NotLoaded";
+        case AdErrorCode::Unknown:
             break;
     }
-    return "Unspecified";
+    return "Unknown";
 }
 
-enum class BannerPosition {
-    TopLeft,
-    TopCenter,
-    TopRight,
-    Centered,
-    CenterLeft,
-    CenterRight,
-    BottomLeft,
-    BottomCenter,
-    BottomRight
-};
+// Where the banner sits on the screen.
+enum class BannerPosition { TopLeft, Top, TopRight, Left, Middle, Right, BottomLeft, Bottom, BottomRight };
 
 // What the service tells about one ad.
 struct AdInfo {
-    std::string adUnitIdentifier;
-    std::string adFormat;     // "INTER", "REWARDED", "BANNER"
+    std::string adUnitId;
+    std::string adFormat;     // "interstitial", "rewarded", "banner"
     std::string networkName;  // the network that filled the ad
     std::string placement;
     double revenue = 0;  // US dollars for this impression
@@ -83,7 +75,7 @@ struct AdInfo {
 struct AdNotice {
     std::string adUnitId;
     AdInfo info;
-    AdErrorCode errorCode = AdErrorCode::Unspecified;  // load and display failures only
+    AdErrorCode errorCode = AdErrorCode::Unknown;  // load and display failures only
 };
 
 class AdService {
@@ -92,10 +84,14 @@ public:
 
     virtual ~AdService() = default;
 
-    virtual void SetSdkKey(const std::string& key) = 0;
-    virtual void SetDoNotSell(bool doNotSell) = 0;
+    // The service as events and logs name it (the impressions' "ad_platform", the revenue source,
+    // the ad events' sdk name), so they always tell which service served the ad.
+    virtual std::string Name() const = 0;
+
+    virtual void SetAccountKey(const std::string& key) = 0;
+    virtual void SetDataSaleOptOut(bool optOut) = 0;
     // Starts the service; the initialisation notification follows (see SubscribeInitialized).
-    virtual void InitializeSdk() = 0;
+    virtual void StartService() = 0;
 
     virtual void LoadInterstitial(const std::string& adUnitId) = 0;
     virtual bool IsInterstitialReady(const std::string& adUnitId) const = 0;

@@ -1,8 +1,13 @@
 #include "services/AnalyticsServices.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <nlohmann/json.hpp>
 
@@ -35,22 +40,22 @@ const char* ToString(ProgressionStatus v) {
 
 const char* ToString(TrackingAnswer v) {
     switch (v) {
-        case TrackingAnswer::NotDetermined: return "NotDetermined";
+        case TrackingAnswer::Undecided: return "Undecided";
         case TrackingAnswer::Restricted: return "Restricted";
         case TrackingAnswer::Denied: return "Denied";
-        case TrackingAnswer::Authorized: return "Authorized";
+        case TrackingAnswer::Allowed: return "Allowed";
     }
-    return "NotDetermined";
+    return "Undecided";
 }
 
-const char* ToString(DependencyStatus v) {
+const char* ToString(AppServicesStatus v) {
     switch (v) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case AppServicesStatus::Available: return "Available";
+        case AppServicesStatus::Missing: return "Missing";
+        case AppServicesStatus::NeedsUpdate: return "NeedsUpdate";
+        case AppServicesStatus::Failed: return "Failed";
     }
-    return "UnavailableOther";
+    return "Failed";
 }
 
 AdAction ParseAdAction(const std::string& name) {
@@ -79,7 +84,9 @@ EventLog::EventLog(std::string dataDir) {
                                         std::chrono::system_clock::now().time_since_epoch())
                                         .count());
     };
-    if (!dataDir.empty()) path_ = (std::filesystem::path(dataDir) / kFileName).string();
+    if (dataDir.empty()) return;
+    path_ = (std::filesystem::path(dataDir) / kFileName).string();
+    previousPath_ = (std::filesystem::path(dataDir) / kPreviousFileName).string();
 }
 
 void EventLog::Append(const std::string& service, const std::string& call, const AnalyticsParams& params) {
@@ -104,9 +111,67 @@ void EventLog::Append(const std::string& service, const std::string& call, const
         memory_.push_back(text);
         return;
     }
-    std::ofstream out(path_, std::ios::app | std::ios::binary);
-    if (out) out << text << '\n';
-    if (!out) engine::Debug::LogWarning("Analytics event log could not be written: " + path_);
+    Write(text);
+}
+
+// Looks at the file once per run: its size (for the rotation) and whether its last line is whole.
+void EventLog::Open() {
+    opened_ = true;
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;  // no log yet
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        size_ = static_cast<uintmax_t>(st.st_size);
+        char last = '\n';
+        torn_ = ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n';
+    }
+    ::close(fd);
+    if (torn_)
+        engine::Debug::LogWarning(std::string("Analytics event log: ") + kFileName +
+                                  " ends in the middle of a line (an earlier write was cut short); new "
+                                  "events start on a new line");
+}
+
+void EventLog::RotateIfFull(size_t adding) {
+    if (size_ == 0 || size_ + adding <= rotateBytes) return;
+    if (::rename(path_.c_str(), previousPath_.c_str()) != 0) {
+        if (!rotateWarned_)
+            engine::Debug::LogWarning(std::string("Analytics event log: cannot rotate ") + kFileName + " to " +
+                                      kPreviousFileName + ": " + std::strerror(errno));
+        rotateWarned_ = true;
+        return;  // it goes on growing rather than losing events
+    }
+    size_ = 0;
+    torn_ = false;  // a torn tail went along into the previous file
+}
+
+void EventLog::Write(const std::string& text) {
+    if (!opened_) Open();
+    RotateIfFull(text.size() + 1 + (torn_ ? 1 : 0));
+    std::string out;
+    out.reserve(text.size() + 2);
+    if (torn_) out += '\n';
+    out += text;
+    out += '\n';
+
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    ssize_t written = -1;
+    if (fd >= 0) {
+        // One write of the whole line: with O_APPEND it lands at the end in one piece, or is cut short.
+        do written = ::write(fd, out.data(), out.size());
+        while (written < 0 && errno == EINTR);
+        ::close(fd);
+    }
+    if (written > 0) {
+        size_ += static_cast<uintmax_t>(written);
+        torn_ = static_cast<size_t>(written) != out.size();
+    }
+    if (written == static_cast<ssize_t>(out.size())) {
+        failing_ = false;
+        return;
+    }
+    if (!failing_) engine::Debug::LogWarning("Analytics event log could not be written: " + path_);
+    failing_ = true;
 }
 
 std::vector<std::string> EventLog::Lines() const {
@@ -153,12 +218,12 @@ std::string DesktopProgressAnalytics::GetRemoteConfigValue(const std::string& ke
     return engine::Settings::Current().RemoteString(key, def);
 }
 
-void DesktopAppAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {
+void DesktopAppAnalytics::CheckAndFixDependencies(std::function<void(AppServicesStatus)> onDone) {
     log_->Append("appAnalytics", "CheckAndFixDependencies");
     // Completes on a worker thread like the real service, but is waited for here so that a desktop
     // run stays the same from one start to the next (its log lines land at the same place).
     std::thread worker([&onDone] {
-        if (onDone) onDone(DependencyStatus::Available);
+        if (onDone) onDone(AppServicesStatus::Available);
     });
     worker.join();
 }

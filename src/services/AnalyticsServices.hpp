@@ -35,16 +35,16 @@ enum class AdAction { Undefined = 0, RewardReceived = 4, Request = 5 };
 enum class AdType { Undefined = 0, RewardedVideo = 2, Interstitial = 4 };
 enum class ProgressionStatus { Undefined = 0, Start = 1, Complete = 2 };
 // The four answers of the iOS tracking-permission request.
-enum class TrackingAnswer { NotDetermined, Restricted, Denied, Authorized };
-// Result of the app services' dependency check.
-enum class DependencyStatus { Available, UnavailableMissing, UnavailableUpdateRequired, UnavailableOther };
+enum class TrackingAnswer { Undecided, Restricted, Denied, Allowed };
+// Result of the app services' dependency check: ready to use, or why not.
+enum class AppServicesStatus { Available, Missing, NeedsUpdate, Failed };
 
 // Names as the services spell them ("Request", "RewardedVideo", "Start"); "Undefined" otherwise.
 const char* ToString(AdAction v);
 const char* ToString(AdType v);
 const char* ToString(ProgressionStatus v);
 const char* ToString(TrackingAnswer v);
-const char* ToString(DependencyStatus v);
+const char* ToString(AppServicesStatus v);
 // From a name; Undefined for any other text.
 AdAction ParseAdAction(const std::string& name);
 AdType ParseAdType(const std::string& name);
@@ -68,7 +68,7 @@ class AppAnalytics {
 public:
     virtual ~AppAnalytics() = default;
     // Asynchronous; `onDone` runs on a worker thread, never on the main thread.
-    virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) = 0;
+    virtual void CheckAndFixDependencies(std::function<void(AppServicesStatus)> onDone) = 0;
     virtual void LogEvent(const std::string& name) = 0;
     virtual void LogEvent(const std::string& name, const AnalyticsParams& params) = 0;
 };
@@ -127,9 +127,18 @@ public:
 // --- Desktop stand-ins -------------------------------------------------------------------------------
 
 // The JSON-lines call log shared by the desktop services. Safe to use from any thread.
+//
+// On disk every line goes out in one append of the whole line, so lines of several writers never
+// mix. A line cut short (a full disk, a kill mid-write) stays as it is, but the next line starts on a
+// line of its own: when the log is first opened with a last byte that is not a newline (a warning
+// says so once), and after a write of this run was cut short. The log is rotated before it would
+// grow past rotateBytes (1 MiB, roughly ten hours of play): events.jsonl becomes events.1.jsonl,
+// replacing the one before, so at most about twice that stays on disk and the newest lines are kept.
 class EventLog final {
 public:
     static constexpr const char* kFileName = "events.jsonl";
+    static constexpr const char* kPreviousFileName = "events.1.jsonl";
+    static constexpr uintmax_t kRotateBytes = uintmax_t{1} << 20;
 
     // Appends to <dataDir>/events.jsonl; an empty `dataDir` keeps the lines in memory.
     explicit EventLog(std::string dataDir);
@@ -141,11 +150,22 @@ public:
 
     // Wall clock for the "time" field, Unix milliseconds; tests may replace it.
     std::function<int64_t()> clock;
+    // Size in bytes past which the file is rotated; tests lower it.
+    uintmax_t rotateBytes = kRotateBytes;
 
 private:
-    std::string path_;
+    void Open();
+    void RotateIfFull(size_t adding);
+    void Write(const std::string& text);
+
+    std::string path_, previousPath_;
     mutable std::mutex mutex_;
     std::vector<std::string> memory_;
+    bool opened_ = false;   // the file's size and tail have been looked at
+    bool torn_ = false;     // the file does not end with a newline
+    bool failing_ = false;  // the last write failed (warned once until one succeeds)
+    bool rotateWarned_ = false;
+    uintmax_t size_ = 0;  // bytes in the file, as far as this run knows
 };
 
 class DesktopProgressAnalytics final : public ProgressAnalytics {
@@ -162,7 +182,7 @@ public:
     bool IsRemoteConfigReady() const override { return true; }
     std::string GetRemoteConfigValue(const std::string& key, const std::string& def) const override;
 
-    TrackingAnswer trackingAnswer = TrackingAnswer::Authorized;
+    TrackingAnswer trackingAnswer = TrackingAnswer::Allowed;
 
 private:
     std::shared_ptr<EventLog> log_;
@@ -174,7 +194,7 @@ class DesktopAppAnalytics final : public AppAnalytics {
 public:
     explicit DesktopAppAnalytics(std::shared_ptr<EventLog> log) : log_(std::move(log)) {}
     // Completes with Available on a worker thread of its own before it returns.
-    void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) override;
+    void CheckAndFixDependencies(std::function<void(AppServicesStatus)> onDone) override;
     void LogEvent(const std::string& name) override;
     void LogEvent(const std::string& name, const AnalyticsParams& params) override;
 

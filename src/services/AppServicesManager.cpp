@@ -33,13 +33,13 @@ void AppServicesManager::Awake() {
     // Only the shared state goes to the worker thread, never `this`.
     shared_->appAnalytics->CheckAndFixDependencies(
         // Weak: the service may keep the callback, and the state holds the service.
-        [weak = std::weak_ptr<Shared>(shared_)](DependencyStatus status) {
+        [weak = std::weak_ptr<Shared>(shared_)](AppServicesStatus status) {
             if (auto shared = weak.lock()) OnDependencyCheck(shared, status);
         });
 }
 
-void AppServicesManager::OnDependencyCheck(const std::shared_ptr<Shared>& shared, DependencyStatus status) {
-    if (status != DependencyStatus::Available) {
+void AppServicesManager::OnDependencyCheck(const std::shared_ptr<Shared>& shared, AppServicesStatus status) {
+    if (status != AppServicesStatus::Available) {
         engine::Debug::LogError(std::string("Could not resolve the app services' dependencies: ") +
                                 ToString(status));
         return;

@@ -39,7 +39,7 @@ private:
         std::shared_ptr<CrashReporter> crashReporter;
         std::shared_ptr<MessagingChannel> messaging;
     };
-    static void OnDependencyCheck(const std::shared_ptr<Shared>& shared, DependencyStatus status);
+    static void OnDependencyCheck(const std::shared_ptr<Shared>& shared, AppServicesStatus status);
 
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     bool started_ = false;

@@ -47,10 +47,14 @@ DesktopAdService::~DesktopAdService() {
     if (auto* b = banner_.get()) engine_.Destroy(b->transform.parent());
 }
 
-void DesktopAdService::SetSdkKey(const std::string&) {}  // the desktop build has no account
-void DesktopAdService::SetDoNotSell(bool) {}
+std::string DesktopAdService::Name() const {
+    return kName;
+}
 
-void DesktopAdService::InitializeSdk() {
+void DesktopAdService::SetAccountKey(const std::string&) {}  // the desktop build has no account
+void DesktopAdService::SetDataSaleOptOut(bool) {}
+
+void DesktopAdService::StartService() {
     if (initializing_) return;
     initializing_ = true;
     queued_.push_back([this] { NotifyInitialized(); });
@@ -58,8 +62,10 @@ void DesktopAdService::InitializeSdk() {
 
 AdInfo DesktopAdService::Info(AdKind kind, const std::string& unit, const std::string& placement) const {
     AdInfo info;
-    info.adUnitIdentifier = unit;
-    info.adFormat = kind == AdKind::Banner ? "BANNER" : kind == AdKind::Interstitial ? "INTER" : "REWARDED";
+    info.adUnitId = unit;
+    info.adFormat = kind == AdKind::Banner         ? "banner"
+                    : kind == AdKind::Interstitial ? "interstitial"
+                                                   : "rewarded";
     info.networkName = "Desktop";
     info.placement = placement;
     info.revenue = engine::Settings::Current().ads.revenue;
@@ -73,7 +79,7 @@ void DesktopAdService::Queue(AdKind kind, AdNotification what, AdNotice notice) 
 void DesktopAdService::Load(Slot& slot, AdKind kind, const std::string& unit) {
     slot.unit = unit;
     if (slot.ready) {
-        Queue(kind, AdNotification::Loaded, {unit, Info(kind, unit, ""), AdErrorCode::Unspecified});
+        Queue(kind, AdNotification::Loaded, {unit, Info(kind, unit, ""), AdErrorCode::Unknown});
         return;
     }
     if (slot.loading) return;
@@ -98,8 +104,7 @@ bool DesktopAdService::IsRewardedAdReady(const std::string& adUnitId) const {
 void DesktopAdService::Show(Slot& slot, AdKind kind, const std::string& unit, const std::string& placement) {
     AdInfo info = Info(kind, unit, placement);
     if (showing_.active || !slot.ready || slot.unit != unit) {
-        const AdErrorCode code =
-            showing_.active ? AdErrorCode::FullscreenAdAlreadyShowing : AdErrorCode::FullscreenAdNotReady;
+        const AdErrorCode code = showing_.active ? AdErrorCode::AnotherAdShowing : AdErrorCode::NotLoaded;
         Queue(kind, AdNotification::DisplayFailed, {unit, info, code});
         return;
     }
@@ -108,8 +113,8 @@ void DesktopAdService::Show(Slot& slot, AdKind kind, const std::string& unit, co
     slot.ready = false;
     showing_ = {true, kind, info, engine::Settings::Current().ads.adLengthSeconds, false};
     BuildOverlay();
-    Queue(kind, AdNotification::Displayed, {unit, info, AdErrorCode::Unspecified});
-    Queue(kind, AdNotification::RevenuePaid, {unit, info, AdErrorCode::Unspecified});
+    Queue(kind, AdNotification::Displayed, {unit, info, AdErrorCode::Unknown});
+    Queue(kind, AdNotification::RevenuePaid, {unit, info, AdErrorCode::Unknown});
 }
 
 void DesktopAdService::ShowInterstitial(const std::string& adUnitId, const std::string& placement) {
@@ -126,7 +131,7 @@ void DesktopAdService::CloseAd() {
     overlay_ = nullptr;
     countdown_ = nullptr;
     Queue(showing_.kind, AdNotification::Hidden,
-          {showing_.info.adUnitIdentifier, showing_.info, AdErrorCode::Unspecified});
+          {showing_.info.adUnitId, showing_.info, AdErrorCode::Unknown});
 }
 
 void DesktopAdService::Tick(double dt) {
@@ -140,8 +145,7 @@ void DesktopAdService::Tick(double dt) {
         const bool filled = fill >= 1.f || (fill > 0.f && engine_.random().Value() < fill);
         slot->ready = filled;
         Queue(kind, filled ? AdNotification::Loaded : AdNotification::LoadFailed,
-              {slot->unit, Info(kind, slot->unit, ""),
-               filled ? AdErrorCode::Unspecified : AdErrorCode::NoFill});
+              {slot->unit, Info(kind, slot->unit, ""), filled ? AdErrorCode::Unknown : AdErrorCode::NoAd});
     }
     if (showing_.active && showing_.remaining > 0) {
         showing_.remaining -= dt;
@@ -150,7 +154,7 @@ void DesktopAdService::Tick(double dt) {
             if (showing_.kind == AdKind::Rewarded && !showing_.rewarded) {
                 showing_.rewarded = true;
                 Queue(AdKind::Rewarded, AdNotification::RewardReceived,
-                      {showing_.info.adUnitIdentifier, showing_.info, AdErrorCode::Unspecified});
+                      {showing_.info.adUnitId, showing_.info, AdErrorCode::Unknown});
             }
         }
         UpdateCountdown();
@@ -198,7 +202,7 @@ void DesktopAdService::CreateBanner(const std::string& adUnitId, BannerPosition 
     bannerUnit_ = adUnitId;
     bannerPosition_ = position;
     Queue(AdKind::Banner, AdNotification::Loaded,
-          {adUnitId, Info(AdKind::Banner, adUnitId, ""), AdErrorCode::Unspecified});
+          {adUnitId, Info(AdKind::Banner, adUnitId, ""), AdErrorCode::Unknown});
 }
 
 void DesktopAdService::SetBannerWidth(const std::string&, float width) {
@@ -215,8 +219,7 @@ void DesktopAdService::BuildBanner() {
     namespace UI = engine::UI;
     engine::GameObject* canvas = UI::CreateCanvas(engine_, "AdBannerCanvas", 9000);
     engine_.DontDestroyOnLoad(canvas);
-    const bool top = bannerPosition_ == BannerPosition::TopLeft ||
-                     bannerPosition_ == BannerPosition::TopCenter ||
+    const bool top = bannerPosition_ == BannerPosition::TopLeft || bannerPosition_ == BannerPosition::Top ||
                      bannerPosition_ == BannerPosition::TopRight;
     engine::Image* strip = UI::CreateImage(canvas, "AdBanner", bannerColor_, {0, 0}, {bannerWidth_, 50});
     auto* rt = strip->gameObject().GetComponent<engine::RectTransform>();

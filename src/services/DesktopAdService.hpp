@@ -26,6 +26,7 @@ public:
 
 class DesktopAdService final : public AdService {
 public:
+    static constexpr const char* kName = "desktop";
     static constexpr double kLoadSeconds = 0.5;  // real seconds a load takes
 
     explicit DesktopAdService(engine::Engine& e);
@@ -33,9 +34,10 @@ public:
     DesktopAdService(const DesktopAdService&) = delete;
     DesktopAdService& operator=(const DesktopAdService&) = delete;
 
-    void SetSdkKey(const std::string& key) override;
-    void SetDoNotSell(bool doNotSell) override;
-    void InitializeSdk() override;
+    std::string Name() const override;  // "desktop"
+    void SetAccountKey(const std::string& key) override;
+    void SetDataSaleOptOut(bool optOut) override;
+    void StartService() override;
 
     void LoadInterstitial(const std::string& adUnitId) override;
     bool IsInterstitialReady(const std::string& adUnitId) const override;
@@ -92,5 +94,5 @@ private:
     std::string bannerUnit_;
     float bannerWidth_ = 320;  // points
     engine::Color bannerColor_{0, 0, 0, 1};
-    BannerPosition bannerPosition_ = BannerPosition::BottomCenter;
+    BannerPosition bannerPosition_ = BannerPosition::Bottom;
 };

@@ -55,6 +55,10 @@ MaxIntegration* MaxIntegration::Instance() {
     return _instance.get();
 }
 
+std::string MaxIntegration::ServiceName() const {
+    return service_ ? service_->Name() : std::string();
+}
+
 std::string MaxIntegration::InterstitialUnit() const {
     return engine().platform().platform == engine::PlatformKind::IOS ? settings.iOSInterstitialAdUnitId
                                                                      : settings.androidInterstitialAdUnitId;
@@ -75,15 +79,15 @@ void MaxIntegration::On(AdKind kind, AdNotification what, AdService::Handler han
 void MaxIntegration::Initialize() {
     if (_isInitialized || initializeStarted_ || !service_) return;
     initializeStarted_ = true;
-    subscriptions_.push_back(service_->SubscribeInitialized([this] { OnSdkInitialized(); }));
-    service_->SetDoNotSell(false);
-    service_->SetSdkKey(settings.sdkKey);
-    service_->InitializeSdk();
+    subscriptions_.push_back(service_->SubscribeInitialized([this] { OnServiceInitialized(); }));
+    service_->SetDataSaleOptOut(false);
+    service_->SetAccountKey(settings.sdkKey);
+    service_->StartService();
 }
 
-void MaxIntegration::OnSdkInitialized() {
+void MaxIntegration::OnServiceInitialized() {
     if (_isInitialized) return;
-    engine::Debug::Log("AppLovin MAX ad service initialised");
+    engine::Debug::Log("Ad service initialised: " + ServiceName());
     _isInitialized = true;
     if (settings.isBannerAdEnabled) InitializeBannerAds();
     if (settings.isInterstitialAdEnabled) InitializeInterstitialAds();
@@ -127,7 +131,7 @@ void MaxIntegration::LoadInterstitial() {
 bool MaxIntegration::ShowInterstitial(const std::string& placementName) {
     if (!service_ || !service_->IsInterstitialReady(InterstitialUnit())) return false;
     service_->ShowInterstitial(InterstitialUnit(), placementName);
-    reports.adEvent("Request", "Interstitial", kSdkName, placementName);
+    reports.adEvent("Request", "Interstitial", ServiceName(), placementName);
     return true;
 }
 
@@ -162,7 +166,7 @@ void MaxIntegration::InitializeRewardedAds() {
         engine::Debug::Log("Rewarded ad received reward");
         // Kept until the next ShowRewardedAd replaces it; copied so a callback that shows another ad is safe.
         if (auto cb = _onRewardedWatched) cb();
-        reports.adEvent("RewardReceived", "RewardedVideo", kSdkName, lastRewardedPlacementName);
+        reports.adEvent("RewardReceived", "RewardedVideo", ServiceName(), lastRewardedPlacementName);
         lastRewardedPlacementName.clear();
     });
     On(k, N::RevenuePaid, [this](const AdNotice& n) { TrackAdRevenue(n.info); });
@@ -178,7 +182,7 @@ bool MaxIntegration::ShowRewardedAd(const std::string& placementName, std::funct
     _onRewardedWatched = std::move(onWatched);
     lastRewardedPlacementName = placementName;
     service_->ShowRewardedAd(RewardedUnit(), placementName);
-    reports.adEvent("Request", "RewardedVideo", kSdkName, placementName);
+    reports.adEvent("Request", "RewardedVideo", ServiceName(), placementName);
     return true;
 }
 
@@ -227,16 +231,16 @@ void MaxIntegration::ToggleBannerVisibility() {
 // ---- revenue ----
 
 void MaxIntegration::TrackAdRevenue(const AdInfo& info) {
-    reports.appEvent("ad_impression", {{"ad_platform", std::string(kAdPlatform)},
+    const std::string platform = ServiceName();
+    reports.appEvent("ad_impression", {{"ad_platform", platform},
                                        {"ad_source", info.networkName},
-                                       {"ad_unit_name", info.adUnitIdentifier},
+                                       {"ad_unit_name", info.adUnitId},
                                        {"ad_format", info.adFormat},
                                        {"ad_placement", info.placement},
                                        {"value", info.revenue},
                                        {"currency", std::string("USD")}});
     if (info.revenue > 0) {
-        reports.adRevenue(kRevenueSource, info.revenue, "USD", info.networkName, info.adUnitIdentifier,
-                          info.placement);
+        reports.adRevenue(platform, info.revenue, "USD", info.networkName, info.adUnitId, info.placement);
     } else {
         engine::Debug::LogError(
             "Failed to parse valid revenue value from ad info or revenue is not greater than 0");

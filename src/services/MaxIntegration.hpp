@@ -23,7 +23,7 @@ struct AdSettings {
     bool isBannerAdEnabled = false;
     std::string iOSBannerAdUnitId = "ios-banner";
     std::string androidBannerAdUnitId = "android-banner";
-    BannerPosition bannerPosition = BannerPosition::BottomCenter;
+    BannerPosition bannerPosition = BannerPosition::Bottom;
 };
 
 // Where the façade's ad events, impressions and revenue reports go; the analytics side by default.
@@ -40,10 +40,6 @@ struct AdReports {
 
 class MaxIntegration final : public engine::Component {
 public:
-    static constexpr const char* kAdPlatform = "AppLovin";             // "ad_platform" of impressions
-    static constexpr const char* kRevenueSource = "applovin_max_sdk";  // attribution revenue source
-    static constexpr const char* kSdkName = "max";                     // sdk name of ad events
-
     const char* TypeName() const override { return "MaxIntegration"; }
     const engine::OpTable* GetOps() const override;
 
@@ -69,6 +65,9 @@ public:
     void HideBannerVisibility();
 
     AdService* service() const { return service_.get(); }
+    // The connected service's name: the impressions' "ad_platform", the revenue source and the ad
+    // events' sdk name. Empty while no service is connected (no ad can be shown then).
+    std::string ServiceName() const;
     bool isInitialized() const { return _isInitialized; }
     int interstitialRetryAttempt() const { return _interstitialRetryAttempt; }
     int rewardedRetryAttempt() const { return _rewardedRetryAttempt; }
@@ -79,7 +78,7 @@ public:
 
 private:
     void Initialize();
-    void OnSdkInitialized();
+    void OnServiceInitialized();
     void InitializeInterstitialAds();
     void InitializeRewardedAds();
     void LoadInterstitial();

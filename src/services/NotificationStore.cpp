@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/Log.hpp"
+#include "engine/OutputFile.hpp"
+#include "services/PushNotifications.hpp"
 
 namespace {
 
@@ -27,25 +30,123 @@ json ToJson(const LocalNotification& n) {
             {"largeIcon", n.largeIcon}};
 }
 
-NotificationChannel ChannelFrom(const json& j) {
-    NotificationChannel c;
-    c.id = j.at("id").get<std::string>();
-    c.name = j.value("name", "");
-    c.description = j.value("description", "");
-    c.importance = j.value("importance", 3);
-    return c;
+constexpr int64_t kLatestFireTime = 253'402'300'799;          // Unix seconds: the last second of year 9999
+constexpr int kLowestImportance = 0, kHighestImportance = 5;  // the platform's importance levels
+constexpr size_t kShownValueChars = 60;  // a bad value in a warning is cut to this length
+constexpr size_t kKeptDamagedFiles = 3;
+constexpr const char* kDamagedSuffix = ".corrupt-";
+
+// Only the game's own reminders may be pending: nothing ever cancels any other id.
+bool IsReminderId(int64_t id) {
+    return id == PushNotifications::AndroidNot1Id || id == PushNotifications::AndroidNot2Id;
 }
 
-LocalNotification NotificationFrom(const json& j) {
-    LocalNotification n;
-    n.id = j.at("id").get<int>();
-    n.channel = j.at("channel").get<std::string>();
-    n.title = j.value("title", "");
-    n.text = j.value("text", "");
-    n.fireTime = j.at("fireTime").get<int64_t>();
-    n.smallIcon = j.value("smallIcon", "");
-    n.largeIcon = j.value("largeIcon", "");
-    return n;
+// A stored value as a warning shows it: JSON text, cut when long.
+std::string Shown(const json& v) {
+    std::string text = v.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > kShownValueChars) text = text.substr(0, kShownValueChars) + "...";
+    return text;
+}
+
+// Why an entry cannot be used; empty when it can.
+using Problem = std::string;
+
+// An integer field within lo..hi. Reals are refused even when whole: the store only ever writes
+// integers, and a real such as 1e300 has no integer to turn into.
+Problem ReadInteger(const json& entry, const char* key, int64_t lo, int64_t hi, int64_t& out) {
+    const auto it = entry.find(key);
+    if (it == entry.end()) return std::string("no '") + key + "'";
+    bool inRange = false;
+    if (it->is_number_unsigned()) {
+        const uint64_t v = it->get<uint64_t>();
+        inRange = hi >= 0 && v <= static_cast<uint64_t>(hi) && static_cast<int64_t>(v) >= lo;
+        if (inRange) out = static_cast<int64_t>(v);
+    } else if (it->is_number_integer()) {
+        const int64_t v = it->get<int64_t>();
+        inRange = v >= lo && v <= hi;
+        if (inRange) out = v;
+    }
+    if (inRange) return {};
+    return std::string("'") + key + "' is " + Shown(*it) + ", not an integer " + std::to_string(lo) + ".." +
+           std::to_string(hi);
+}
+
+// A text field; `required` ones must be there and not empty, the others read "" when missing.
+Problem ReadText(const json& entry, const char* key, bool required, std::string& out) {
+    const auto it = entry.find(key);
+    if (it == entry.end()) return required ? std::string("no '") + key + "'" : Problem{};
+    if (!it->is_string()) return std::string("'") + key + "' is " + Shown(*it) + ", not a text";
+    out = it->get<std::string>();
+    if (required && out.empty()) return std::string("'") + key + "' is empty";
+    return {};
+}
+
+Problem ChannelFrom(const json& j, NotificationChannel& c) {
+    if (!j.is_object()) return "it is " + Shown(j) + ", not an object";
+    for (const Problem& p : {ReadText(j, "id", true, c.id), ReadText(j, "name", false, c.name),
+                             ReadText(j, "description", false, c.description)})
+        if (!p.empty()) return p;
+    if (j.contains("importance")) {
+        int64_t importance = 0;
+        Problem p = ReadInteger(j, "importance", kLowestImportance, kHighestImportance, importance);
+        if (!p.empty()) return p;
+        c.importance = static_cast<int>(importance);
+    }
+    return {};
+}
+
+Problem NotificationFrom(const json& j, LocalNotification& n) {
+    if (!j.is_object()) return "it is " + Shown(j) + ", not an object";
+    int64_t id = 0;
+    Problem p = ReadInteger(j, "id", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), id);
+    if (!p.empty()) return p;
+    if (!IsReminderId(id)) return "id " + std::to_string(id) + " is not one of the game's reminders";
+    n.id = static_cast<int>(id);
+    p = ReadInteger(j, "fireTime", 0, kLatestFireTime, n.fireTime);
+    if (!p.empty()) return p;
+    for (const Problem& q : {ReadText(j, "channel", true, n.channel), ReadText(j, "title", false, n.title),
+                             ReadText(j, "text", false, n.text), ReadText(j, "smallIcon", false, n.smallIcon),
+                             ReadText(j, "largeIcon", false, n.largeIcon)})
+        if (!q.empty()) return q;
+    return {};
+}
+
+void WarnDropped(const char* list, size_t index, const Problem& why) {
+    engine::Debug::LogWarning("Notifications: " + std::string(list) + " entry " + std::to_string(index) +
+                              " dropped: " + why);
+}
+
+// The numbers N of the "<path>.corrupt-N" copies beside `path`, lowest first.
+std::vector<long> DamagedCopies(const fs::path& path) {
+    std::vector<long> numbers;
+    const std::string prefix = path.filename().string() + kDamagedSuffix;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        numbers.push_back(std::stol(digits));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// Moves a damaged store to "<path>.corrupt-N", N one past the newest copy, so no damage overwrites
+// an earlier one; only the newest kKeptDamagedFiles copies stay. Returns the new name, or "".
+std::string MoveDamagedAside(const std::string& path) {
+    std::vector<long> copies = DamagedCopies(path);
+    const long next = copies.empty() ? 1 : copies.back() + 1;
+    const std::string target = path + kDamagedSuffix + std::to_string(next);
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec) return {};
+    copies.push_back(next);
+    for (size_t i = 0; i + kKeptDamagedFiles < copies.size(); ++i)
+        fs::remove(path + kDamagedSuffix + std::to_string(copies[i]), ec);
+    return target;
 }
 
 }  // namespace
@@ -61,22 +162,52 @@ void NotificationStore::Load() {
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;
     std::ifstream in(path_, std::ios::binary);
+    if (!in) {
+        // Not damaged, only unreadable (permissions): left where it is, and the store starts empty.
+        engine::Debug::LogWarning("Notifications: cannot read " + std::string(kFileName) +
+                                  "; starting empty");
+        return;
+    }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        const json j = json::parse(text.str());
-        std::vector<NotificationChannel> channels;
-        std::vector<LocalNotification> pending;
-        for (const auto& c : j.at("channels")) channels.push_back(ChannelFrom(c));
-        for (const auto& n : j.at("pending")) pending.push_back(NotificationFrom(n));
-        channels_ = std::move(channels);
-        pending_ = std::move(pending);
-    } catch (const json::exception&) {
+    const json j = json::parse(text.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("channels") || !j["channels"].is_array() ||
+        !j.contains("pending") || !j["pending"].is_array()) {
         // Kept for a look later instead of being overwritten by the next change.
-        fs::rename(path_, path_ + ".corrupt", ec);
-        engine::Debug::LogWarning("Notifications: " + std::string(kFileName) +
-                                  " was not readable; moved aside, starting empty");
+        const std::string movedTo = MoveDamagedAside(path_);
+        engine::Debug::LogWarning("Notifications: " + std::string(kFileName) + " was not readable; " +
+                                  (movedTo.empty() ? std::string("it could not be moved aside")
+                                                   : "moved to " + fs::path(movedTo).filename().string()) +
+                                  ", starting empty");
+        return;
     }
+    bool dropped = false;
+    const json& channels = j["channels"];
+    for (size_t i = 0; i < channels.size(); ++i) {
+        NotificationChannel c;
+        const Problem why = ChannelFrom(channels[i], c);
+        if (why.empty()) {
+            channels_.push_back(std::move(c));
+        } else {
+            WarnDropped("channels", i, why);
+            dropped = true;
+        }
+    }
+    const json& pending = j["pending"];
+    for (size_t i = 0; i < pending.size(); ++i) {
+        LocalNotification n;
+        Problem why = NotificationFrom(pending[i], n);
+        if (why.empty() &&
+            std::any_of(pending_.begin(), pending_.end(), [&](const auto& p) { return p.id == n.id; }))
+            why = "a second notification with id " + std::to_string(n.id);
+        if (why.empty()) {
+            pending_.push_back(std::move(n));
+        } else {
+            WarnDropped("pending", i, why);
+            dropped = true;
+        }
+    }
+    if (dropped) Write();  // the file holds what the store holds
 }
 
 void NotificationStore::Write() const {
@@ -84,7 +215,7 @@ void NotificationStore::Write() const {
     json j = {{"channels", json::array()}, {"pending", json::array()}};
     for (const auto& c : channels_) j["channels"].push_back(ToJson(c));
     for (const auto& n : pending_) j["pending"].push_back(ToJson(n));
-    const std::string tmp = path_ + ".tmp";
+    const std::string tmp = engine::UniqueTempPath(path_);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out << j.dump(2) << '\n';
@@ -116,6 +247,11 @@ void NotificationStore::RegisterChannel(const NotificationChannel& channel) {
 }
 
 void NotificationStore::Send(const LocalNotification& n) {
+    if (!IsReminderId(n.id)) {
+        engine::Debug::LogWarning("Notifications: id " + std::to_string(n.id) +
+                                  " is not one of the game's reminders; not scheduled");
+        return;
+    }
     auto it = std::find_if(pending_.begin(), pending_.end(), [&](const auto& p) { return p.id == n.id; });
     if (it != pending_.end()) pending_.erase(it);
     pending_.push_back(n);

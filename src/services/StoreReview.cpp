@@ -13,7 +13,7 @@ std::shared_ptr<StoreReview>& Override() {
     return service;
 }
 
-std::shared_ptr<ReviewTask> Finished(ReviewErrorCode code, ReviewInfo info = {}) {
+std::shared_ptr<ReviewTask> Finished(ReviewError code, ReviewInfo info = {}) {
     auto task = std::make_shared<ReviewTask>();
     task->Complete(code, std::move(info));
     return task;
@@ -21,18 +21,18 @@ std::shared_ptr<ReviewTask> Finished(ReviewErrorCode code, ReviewInfo info = {})
 
 }  // namespace
 
-const char* ToString(ReviewErrorCode code) {
+const char* ToString(ReviewError code) {
     switch (code) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::PlayStoreNotFound: return "PlayStoreNotFound";
-        case ReviewErrorCode::NoActiveNetwork: return "NoActiveNetwork";
-        case ReviewErrorCode::ErrorValidatingRequest: return "ErrorValidatingRequest";
-        case ReviewErrorCode::Unknown: return "Unknown";
+        case ReviewError::None: return "None";
+        case ReviewError::NoStore: return "NoStore";
+        case ReviewError::Offline: return "Offline";
+        case ReviewError::InvalidRequest: return "InvalidRequest";
+        case ReviewError::Unknown: return "Unknown";
     }
     return "Unknown";
 }
 
-void ReviewTask::Complete(ReviewErrorCode code, ReviewInfo result) {
+void ReviewTask::Complete(ReviewError code, ReviewInfo result) {
     if (done_) return;
     error = code;
     info = std::move(result);
@@ -50,11 +50,11 @@ void StoreReview::Use(std::shared_ptr<StoreReview> service) {
 
 std::shared_ptr<ReviewTask> DesktopStoreReview::RequestReviewFlow() {
     engine::Debug::Log("Store review requested (no store on this platform)");
-    return Finished(ReviewErrorCode::NoError, ReviewInfo{"desktop"});
+    return Finished(ReviewError::None, ReviewInfo{"desktop"});
 }
 
 std::shared_ptr<ReviewTask> DesktopStoreReview::LaunchReviewFlow(const ReviewInfo&) {
-    return Finished(ReviewErrorCode::NoError);
+    return Finished(ReviewError::None);
 }
 
 std::shared_ptr<ReviewTask> FakeStoreReview::RequestReviewFlow() {
@@ -79,14 +79,14 @@ engine::Routine TryAskForReview(engine::Engine& engine) {
     const std::shared_ptr<StoreReview> review = StoreReview::Create();
     const std::shared_ptr<ReviewTask> request = review->RequestReviewFlow();
     co_await engine::WaitFor(request);
-    if (request->error != ReviewErrorCode::NoError) {
+    if (request->error != ReviewError::None) {
         engine::Debug::LogError(std::string("Failed to request review object ") + ToString(request->error));
         co_return;
     }
 
     const std::shared_ptr<ReviewTask> launch = review->LaunchReviewFlow(request->info);
     co_await engine::WaitFor(launch);
-    if (launch->error != ReviewErrorCode::NoError) {
+    if (launch->error != ReviewError::None) {
         engine::Debug::LogError(std::string("Failed to launch review flow ") + ToString(launch->error));
         co_return;
     }

@@ -13,8 +13,9 @@ class Engine;
 }
 class GameManager;
 
-enum class ReviewErrorCode { NoError, PlayStoreNotFound, NoActiveNetwork, ErrorValidatingRequest, Unknown };
-const char* ToString(ReviewErrorCode code);
+// How a review call ended, in the game's own words; each store's codes map onto these.
+enum class ReviewError { None, NoStore, Offline, InvalidRequest, Unknown };
+const char* ToString(ReviewError code);
 
 // What a review request hands to the launch (opaque to the game).
 struct ReviewInfo {
@@ -25,9 +26,9 @@ struct ReviewInfo {
 class ReviewTask final : public engine::AsyncOp {
 public:
     bool IsDone() const override { return done_; }
-    void Complete(ReviewErrorCode code, ReviewInfo result = {});
+    void Complete(ReviewError code, ReviewInfo result = {});
 
-    ReviewErrorCode error = ReviewErrorCode::NoError;  // valid once done
+    ReviewError error = ReviewError::None;  // valid once done
     ReviewInfo info;                                    // of a successful request
 
 private:
@@ -60,8 +61,8 @@ public:
     std::shared_ptr<ReviewTask> RequestReviewFlow() override;
     std::shared_ptr<ReviewTask> LaunchReviewFlow(const ReviewInfo& info) override;
 
-    ReviewErrorCode requestError = ReviewErrorCode::NoError;
-    ReviewErrorCode launchError = ReviewErrorCode::NoError;
+    ReviewError requestError = ReviewError::None;
+    ReviewError launchError = ReviewError::None;
     bool finishAtOnce = true;
     int requests = 0;
     int launches = 0;

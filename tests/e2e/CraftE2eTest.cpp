@@ -68,6 +68,7 @@ TEST_F(CraftE2e, MergeTapTrashAndSortWithThePositionsOfTheDump) {
                              "drag " + slot1 + " " + slot0 + "\n"
                              "dump " + At("merged.json") + "\n"
                              "tap " + slot0 + "\n"
+                             "wait 0.2\n"  // a look at the dialog before its button
                              "dump " + At("dialog.json") + "\n"
                              "press NewItemCraftDialog.Close\n"
                              "drag " + slot0 + " " + trash + "\n"

@@ -131,20 +131,23 @@ TEST_F(SpellsTest, LaserFollowsTheFirstEnemyOfTheListNotTheNearest) {
     EXPECT_NEAR(laser->posX, 20 - 19 * std::pow(0.95f, 100), 1e-3f);
 }
 
-TEST_F(SpellsTest, LaserBurnsTwelveTimesClosesAndReturnsTheGun) {
+// The gun's own clip ends the laser's spell; the beam leaves the gun's state alone (the cast and a
+// later action are in WeaponControllerTest).
+TEST_F(SpellsTest, LaserBurnsTwelveTimesClosesAndGoesWithoutTouchingTheGun) {
     gm->camPosX = 3;
     TargetEnemy* enemy = AddEnemy(4);
-    weapon->state = "Spell";
+    weapon->state = WeaponStates::NormalAttack;
     GameObject* beam = engine.Instantiate(content::SpellLaserPrefab());
     beam->GetComponent<SpellLaser>()->Init(5);
 
     engine.RunFor(6.4);  // open 1.5 s, burn until 5 s, close over 1.5 s
     EXPECT_EQ(enemy->hits.size(), 12u);
-    EXPECT_EQ(weapon->state, "Spell");
+    EXPECT_NE(engine.Find("SpellLaser"), nullptr);
     engine.RunFor(0.2);
-    EXPECT_EQ(weapon->state, "NormalAttack");
     EXPECT_EQ(gm->stat_spell_2, 12 * 5);
     EXPECT_TRUE(engine.Find("SpellLaser") == nullptr);
+    EXPECT_EQ(weapon->state, WeaponStates::NormalAttack);
+    EXPECT_FALSE(weapon->IsRoutineRunning("NormalAttack"));  // nothing started the gun
 }
 
 TEST_F(SpellsTest, SpikeDivesAtTheNearestEnemyOrTenAhead) {

@@ -31,7 +31,7 @@ protected:
         ads = engine.CreateObject("MaxIntegration")->AddComponent<MaxIntegration>();
         ads->reports.adEvent = [this](const std::string& a, const std::string& t, const std::string& sdk,
                                       const std::string& p) {
-            EXPECT_EQ(sdk, MaxIntegration::kSdkName);
+            EXPECT_EQ(sdk, "test-ads");  // the connected service names itself
             adEvents.push_back({a, t, p});
         };
         ads->reports.appEvent = [this](const std::string& name, const AnalyticsParams& params) {
@@ -44,6 +44,7 @@ protected:
         };
         auto service = std::make_unique<FakeAdService>();
         fake = service.get();
+        setUpLines = Debug::LineCount();
         ads->UseService(std::move(service));
         fake->FinishInit();
     }
@@ -57,17 +58,32 @@ protected:
     engine::Engine engine;
     MaxIntegration* ads = nullptr;
     FakeAdService* fake = nullptr;
+    size_t setUpLines = 0;  // log lines before the service was connected
     std::vector<AdEvent> adEvents;
     std::vector<std::pair<std::string, AnalyticsParams>> appEvents;
     std::vector<AdRevenueReport> revenues;
 };
 
 TEST_F(AdsTest, InitialisationOrderAndFirstLoads) {
-    const std::vector<std::string> expected = {"SetDoNotSell false", "SetSdkKey ", "InitializeSdk",
+    const std::vector<std::string> expected = {"SetDataSaleOptOut false", "SetAccountKey ", "StartService",
                                                "LoadInterstitial android-interstitial",
                                                "LoadRewardedAd android-rewarded"};
     EXPECT_EQ(fake->calls, expected);  // the banner is off by default
     EXPECT_TRUE(ads->isInitialized());
+}
+
+// Events and logs name the service that is connected, never a fixed one.
+TEST_F(AdsTest, TheConnectedServiceNamesItselfInTheLogAndEveryReport) {
+    EXPECT_TRUE(Logged(setUpLines, "Ad service initialised: test-ads"));
+    EXPECT_EQ(ads->ServiceName(), "test-ads");
+    fake->interstitialReady = true;
+    ASSERT_TRUE(ads->ShowInterstitial("fight_to_map_inter"));  // the sdk name is checked in SetUp
+    fake->Fire(AdKind::Interstitial, AdNotification::RevenuePaid,
+               {"unit", {"unit", "interstitial", "Net", "p", 0.1}});
+    ASSERT_EQ(appEvents.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(appEvents[0].second[0].value), "test-ads");
+    ASSERT_EQ(revenues.size(), 1u);
+    EXPECT_EQ(revenues[0].source, "test-ads");
 }
 
 TEST_F(AdsTest, BannerIsOpaqueBlackAndWiderOnTablets) {
@@ -90,13 +106,12 @@ TEST_F(AdsTest, FailedLoadsBackOffAndASuccessResets) {
         const char* failLog;
     };
     for (const Kind& k :
-         {Kind{AdKind::Interstitial, "LoadInterstitial",
-               "Interstitial failed to load with error code: NoFill"},
-          Kind{AdKind::Rewarded, "LoadRewardedAd", "Rewarded ad failed to load with error code: NoFill"}}) {
+         {Kind{AdKind::Interstitial, "LoadInterstitial", "Interstitial failed to load with error code: NoAd"},
+          Kind{AdKind::Rewarded, "LoadRewardedAd", "Rewarded ad failed to load with error code: NoAd"}}) {
         auto failAndExpectRetryAfter = [&](double seconds) {
             const int loads = fake->Count(k.load);
             const size_t lines = Debug::LineCount();
-            fake->Fire(k.kind, AdNotification::LoadFailed, {"unit", {}, AdErrorCode::NoFill});
+            fake->Fire(k.kind, AdNotification::LoadFailed, {"unit", {}, AdErrorCode::NoAd});
             EXPECT_TRUE(Logged(lines, k.failLog));
             engine.RunFor(seconds - 0.05);
             EXPECT_EQ(fake->Count(k.load), loads) << k.load << " early at " << seconds;
@@ -112,8 +127,8 @@ TEST_F(AdsTest, FailedLoadsBackOffAndASuccessResets) {
 TEST_F(AdsTest, DisplayFailureAndCloseReloadAtOnce) {
     for (AdNotification what : {AdNotification::DisplayFailed, AdNotification::Hidden}) {
         const int inter = fake->Count("LoadInterstitial"), rewarded = fake->Count("LoadRewardedAd");
-        fake->Fire(AdKind::Interstitial, what, {"unit", {}, AdErrorCode::FullscreenAdNotReady});
-        fake->Fire(AdKind::Rewarded, what, {"unit", {}, AdErrorCode::FullscreenAdNotReady});
+        fake->Fire(AdKind::Interstitial, what, {"unit", {}, AdErrorCode::NotLoaded});
+        fake->Fire(AdKind::Rewarded, what, {"unit", {}, AdErrorCode::NotLoaded});
         EXPECT_EQ(fake->Count("LoadInterstitial"), inter + 1);
         EXPECT_EQ(fake->Count("LoadRewardedAd"), rewarded + 1);
     }
@@ -180,7 +195,7 @@ TEST_F(AdsTest, EveryPaidImpressionIsLoggedAndOnlyPositiveRevenueIsAttributed) {
         revenues.clear();
         const size_t lines = Debug::LineCount();
         fake->Fire(c.kind, AdNotification::RevenuePaid,
-                   {"unit", {"unit-1", "INTER", "Net", "place", c.revenue}});
+                   {"unit", {"unit-1", "interstitial", "Net", "place", c.revenue}});
         ASSERT_EQ(appEvents.size(), 1u);
         EXPECT_EQ(appEvents[0].first, "ad_impression");
         const AnalyticsParams& p = appEvents[0].second;
@@ -188,6 +203,7 @@ TEST_F(AdsTest, EveryPaidImpressionIsLoggedAndOnlyPositiveRevenueIsAttributed) {
         const std::vector<std::string> names = {"ad_platform",  "ad_source", "ad_unit_name", "ad_format",
                                                 "ad_placement", "value",     "currency"};
         for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(p[i].name, names[i]);
+        EXPECT_EQ(std::get<std::string>(p[0].value), "test-ads");
         EXPECT_EQ(std::get<std::string>(p[1].value), "Net");
         EXPECT_EQ(std::get<std::string>(p[2].value), "unit-1");
         EXPECT_EQ(std::get<std::string>(p[4].value), "place");
@@ -198,7 +214,7 @@ TEST_F(AdsTest, EveryPaidImpressionIsLoggedAndOnlyPositiveRevenueIsAttributed) {
                          "Failed to parse valid revenue value from ad info or revenue is not greater than 0"),
                   !c.attributed);
         if (c.attributed) {
-            EXPECT_EQ(revenues[0].source, MaxIntegration::kRevenueSource);
+            EXPECT_EQ(revenues[0].source, "test-ads");
             EXPECT_EQ(revenues[0].revenue, c.revenue);
             EXPECT_EQ(revenues[0].currency, "USD");
             EXPECT_EQ(revenues[0].network, "Net");

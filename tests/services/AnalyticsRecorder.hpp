@@ -108,7 +108,7 @@ private:
 class RecordingAppAnalytics final : public AppAnalytics {
 public:
     explicit RecordingAppAnalytics(std::shared_ptr<CallRecorder> r) : r_(std::move(r)) {}
-    void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) override {
+    void CheckAndFixDependencies(std::function<void(AppServicesStatus)> onDone) override {
         r_->Add("appAnalytics", "CheckAndFixDependencies");
         pendingCheck = std::move(onDone);
     }
@@ -118,7 +118,7 @@ public:
     }
 
     // Completes the pending check on a worker thread of the test and waits for it.
-    void CompleteOnWorker(DependencyStatus status) {
+    void CompleteOnWorker(AppServicesStatus status) {
         auto done = std::move(pendingCheck);
         std::thread worker([&] {
             if (done) done(status);
@@ -127,7 +127,7 @@ public:
         worker.join();
     }
 
-    std::function<void(DependencyStatus)> pendingCheck;
+    std::function<void(AppServicesStatus)> pendingCheck;
     std::thread::id workerId;
 
 private:

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "../battle/BattleFixture.hpp"
@@ -77,27 +79,27 @@ TEST_F(AnalyticsTest, AdEventReachesProgressionAndSocialServices) {
                           Case{"Request", "5", "RewardedVideo", "2", "box"},
                           Case{"RewardReceived", "4", "RewardedVideo", "2", "scrap_rewarded"}}) {
         rec.calls->Clear();
-        EventManagement::AddNewAdEvent(c.action, c.adType, "AdMediation", c.placement);
+        EventManagement::AddNewAdEvent(c.action, c.adType, "test-ads", c.placement);
         auto progression = rec.calls->Of("progression", "NewAdEvent");
         ASSERT_EQ(progression.size(), 1u);
         EXPECT_EQ(progression[0].params, (TextPairs{{"action", c.action},
                                                     {"actionNumber", c.actionNumber},
                                                     {"adType", c.adType},
                                                     {"adTypeNumber", c.adTypeNumber},
-                                                    {"sdkName", "AdMediation"},
+                                                    {"sdkName", "test-ads"},
                                                     {"adPlacementName", c.placement}}));
         auto social = rec.calls->Of("social", "LogAppEvent:ad_event");
         ASSERT_EQ(social.size(), 1u);
         EXPECT_EQ(social[0].params, (TextPairs{{"action", c.action},
                                                {"adType", c.adType},
-                                               {"sdkName", "AdMediation"},
+                                               {"sdkName", "test-ads"},
                                                {"adPlacementName", c.placement}}));
         EXPECT_TRUE(rec.calls->Of("appAnalytics", "LogEvent:ad_event").empty());
     }
 }
 
 TEST_F(AnalyticsTest, ImpressionEventKeepsItsParameterOrderAndRevenueGoesToAttribution) {
-    EventManagement::LogAppEvent("ad_impression", AnalyticsParams{{"ad_platform", std::string("AdMediation")},
+    EventManagement::LogAppEvent("ad_impression", AnalyticsParams{{"ad_platform", std::string("test-ads")},
                                                                   {"value", 0.25},
                                                                   {"currency", std::string("USD")}});
     EventManagement::LogAppEvent("ad_impression", {{"ad_source", "net"}}, {{"value", 0.5}});
@@ -105,7 +107,7 @@ TEST_F(AnalyticsTest, ImpressionEventKeepsItsParameterOrderAndRevenueGoesToAttri
 
     auto app = rec.calls->Of("appAnalytics", "LogEvent:ad_impression");
     ASSERT_EQ(app.size(), 2u);
-    EXPECT_EQ(app[0].params, (TextPairs{{"ad_platform", "AdMediation"}, {"value", "0.25"}, {"currency", "USD"}}));
+    EXPECT_EQ(app[0].params, (TextPairs{{"ad_platform", "test-ads"}, {"value", "0.25"}, {"currency", "USD"}}));
     EXPECT_EQ(app[1].params, (TextPairs{{"ad_source", "net"}, {"value", "0.5"}}));
     auto revenue = rec.calls->Of("attribution", "TrackAdRevenue");
     ASSERT_EQ(revenue.size(), 1u);
@@ -151,11 +153,27 @@ TEST_F(AnalyticsTest, ProgressStarterFollowsThePlatform) {
     }
 }
 
+// The ad façade's EventManagement.Init() runs in the loader before the starter's first frame; the
+// starter then finds the service started and leaves it so (one initialisation per run).
+TEST_F(AnalyticsTest, ProgressStarterLeavesAnAlreadyInitialisedServiceAlone) {
+    for (engine::PlatformKind platform : {engine::PlatformKind::Android, engine::PlatformKind::IOS}) {
+        rec.calls->Clear();
+        rec.progression->initialized = false;
+        engine.platform().platform = platform;
+        EventManagement::Init();
+        engine.CreateObject("Starter")->AddComponent<ProgressAnalyticsStarter>();
+        engine.RunFrames(1);
+        if (rec.progression->pendingTracking) rec.progression->pendingTracking(TrackingAnswer::Denied);
+        EXPECT_EQ(rec.calls->Of("progression", "Initialize").size(), 1u) << static_cast<int>(platform);
+    }
+}
+
 TEST_F(AnalyticsTest, IosInitialisesAfterAnyTrackingAnswerEvenDenied) {
     engine.platform().platform = engine::PlatformKind::IOS;
-    for (TrackingAnswer answer : {TrackingAnswer::Denied, TrackingAnswer::NotDetermined, TrackingAnswer::Restricted,
-                                  TrackingAnswer::Authorized}) {
+    for (TrackingAnswer answer : {TrackingAnswer::Denied, TrackingAnswer::Undecided, TrackingAnswer::Restricted,
+                                  TrackingAnswer::Allowed}) {
         rec.calls->Clear();
+        rec.progression->initialized = false;  // a fresh run each time
         engine.CreateObject("Starter")->AddComponent<ProgressAnalyticsStarter>();
         engine.RunFrames(1);
         ASSERT_EQ(rec.calls->Of("progression", "RequestTrackingPermission").size(), 1u);
@@ -184,7 +202,7 @@ TEST_F(AnalyticsTest, DependencyCheckCompletesOnAWorkerThreadAndOnlyConfiguresAn
     EXPECT_FALSE(manager->isInitialized());
     const size_t callsBefore = rec.calls->Calls().size();
 
-    rec.app->CompleteOnWorker(DependencyStatus::Available);
+    rec.app->CompleteOnWorker(AppServicesStatus::Available);
 
     EXPECT_TRUE(manager->isInitialized());
     const auto calls = rec.calls->Calls();
@@ -218,17 +236,17 @@ TEST_F(AnalyticsTest, DependencyCheckCompletesOnAWorkerThreadAndOnlyConfiguresAn
 TEST_F(AnalyticsTest, FailedDependencyCheckOnlyLogsTheStatus) {
     auto* manager = engine.CreateObject("AppServicesManager")->AddComponent<AppServicesManager>();
     const size_t callsBefore = rec.calls->Calls().size();
-    rec.app->CompleteOnWorker(DependencyStatus::UnavailableMissing);
+    rec.app->CompleteOnWorker(AppServicesStatus::Missing);
     EXPECT_FALSE(manager->isInitialized());
     EXPECT_EQ(rec.calls->Calls().size(), callsBefore);
-    EXPECT_TRUE(LogHas("error: ") && LogHas("UnavailableMissing"));
+    EXPECT_TRUE(LogHas("error: ") && LogHas("Missing"));
 }
 
 TEST_F(AnalyticsTest, CheckCompletingAfterTheManagerIsGoneSubscribesNothing) {
     auto* manager = engine.CreateObject("AppServicesManager")->AddComponent<AppServicesManager>();
     engine.Destroy(&manager->gameObject());
     engine.RunFrames(1);
-    rec.app->CompleteOnWorker(DependencyStatus::Available);
+    rec.app->CompleteOnWorker(AppServicesStatus::Available);
     EXPECT_EQ(rec.messaging->listenerCount(), 0u);
 }
 
@@ -332,12 +350,122 @@ TEST(AnalyticsDesktopTest, WithoutDataDirTheLinesStayInMemoryAndTheCheckComplete
     auto shared = std::make_shared<EventLog>("");
     std::thread::id completedOn;
     DesktopAppAnalytics app(shared);
-    app.CheckAndFixDependencies([&](DependencyStatus status) {
-        EXPECT_EQ(status, DependencyStatus::Available);
+    app.CheckAndFixDependencies([&](AppServicesStatus status) {
+        EXPECT_EQ(status, AppServicesStatus::Available);
         completedOn = std::this_thread::get_id();
     });
     EXPECT_NE(completedOn, std::thread::id{});
     EXPECT_NE(completedOn, std::this_thread::get_id());
+}
+
+// ---- the event log on disk: whole lines, a torn tail mended, a bounded size ----
+
+class EventLogFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEcho(false);
+        dir = std::filesystem::temp_directory_path() /
+              ("voltrex-eventlog-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::vector<std::string> LinesOf(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+    std::string TextOf(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    size_t WarningsSince(size_t lines, const std::string& text) const {
+        size_t n = 0;
+        for (const std::string& l : engine::Debug::LastLines(engine::Debug::LineCount() - lines))
+            n += l.rfind("warning: ", 0) == 0 && l.find(text) != std::string::npos;
+        return n;
+    }
+    static std::string Call(const nlohmann::json& line) { return line["call"].get<std::string>(); }
+
+    std::filesystem::path dir;
+};
+
+// A run that died mid-line (a full disk) left a torn tail: the next run starts on a new line,
+// says so once, and every line it writes is whole JSON.
+TEST_F(EventLogFileTest, ATornLastLineIsClosedBeforeTheFirstNewLineAndReportedOnce) {
+    const std::string torn = R"({"service":"social","call":"Init","params":{},"time":1})" "\n" R"({"service":"soc)";
+    std::ofstream(dir / EventLog::kFileName, std::ios::binary) << torn;
+    const size_t before = engine::Debug::LineCount();
+    EventLog log(dir.string());
+    log.Append("progression", "Initialize");
+    log.Append("social", "Init");
+
+    const std::string text = TextOf(EventLog::kFileName);
+    ASSERT_EQ(text.rfind(torn + "\n", 0), 0u) << text;  // the old text kept as it was
+    const std::vector<std::string> lines = LinesOf(EventLog::kFileName);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(Call(nlohmann::json::parse(lines[2])), "Initialize");
+    EXPECT_EQ(Call(nlohmann::json::parse(lines[3])), "Init");
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_EQ(WarningsSince(before, "events.jsonl"), 1u);
+}
+
+// The disk fills in the middle of a line (here a file-size limit cuts the write short): the next
+// line, once there is room again, starts on a line of its own.
+TEST_F(EventLogFileTest, ALineCutShortDuringTheRunIsFollowedByAWholeLine) {
+    EventLog log(dir.string());
+    log.Append("social", "Init");
+    const auto size = std::filesystem::file_size(dir / EventLog::kFileName);
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = size + 10;  // room for ten more bytes
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    log.Append("progression", "NewProgressionEvent", {{"status", std::string("Start")}});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(std::filesystem::file_size(dir / EventLog::kFileName), size + 10);
+
+    log.Append("social", "LogAppEvent");
+    const std::vector<std::string> lines = LinesOf(EventLog::kFileName);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].size(), 10u);  // the cut line, kept apart
+    EXPECT_EQ(Call(nlohmann::json::parse(lines[2])), "LogAppEvent");
+}
+
+// The log is rotated before it would pass its size: the newest lines are in events.jsonl, the ones
+// before them in events.1.jsonl, older ones are gone; no line is ever split between files.
+TEST_F(EventLogFileTest, RotatesAtItsSizeAndKeepsTheNewestLines) {
+    const uintmax_t limit = 400;  // bytes
+    const int total = 40;
+    {
+        EventLog log(dir.string());
+        log.rotateBytes = limit;
+        log.clock = [] { return int64_t{1}; };
+        for (int i = 0; i < total / 2; ++i) log.Append("social", "Init", {{"n", static_cast<double>(i)}});
+    }
+    EventLog reopened(dir.string());  // a later run counts what is on disk already
+    reopened.rotateBytes = limit;
+    reopened.clock = [] { return int64_t{1}; };
+    for (int i = total / 2; i < total; ++i) reopened.Append("social", "Init", {{"n", static_cast<double>(i)}});
+
+    std::vector<int> kept;
+    for (const char* name : {EventLog::kPreviousFileName, EventLog::kFileName}) {
+        EXPECT_LE(std::filesystem::file_size(dir / name), limit) << name;
+        EXPECT_EQ(TextOf(name).back(), '\n') << name;
+        for (const std::string& line : LinesOf(name))
+            kept.push_back(nlohmann::json::parse(line)["params"]["n"].get<int>());
+    }
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back(), total - 1);
+    EXPECT_GT(kept.front(), 0);  // the oldest lines were dropped
+    for (size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i], kept[i - 1] + 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
 }
 
 // The battle's first frame starts the services and reports the level start.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <variant>
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -55,6 +56,22 @@ TEST_F(DesktopAdServiceTest, LoadsFollowTheFillRate) {
     engine.RunFor(2.6);  // the retry after 2 s, then the load itself
     EXPECT_EQ(ads->interstitialRetryAttempt(), 0);
     EXPECT_TRUE(ads->ShowInterstitial("fight_to_map_inter"));
+}
+
+TEST_F(DesktopAdServiceTest, ImpressionsNameTheDesktopService) {
+    MaxIntegration* ads = CreateFacade();
+    std::string platform, source;
+    ads->reports.appEvent = [&](const std::string&, const AnalyticsParams& p) {
+        platform = std::get<std::string>(p.at(0).value);
+    };
+    ads->reports.adRevenue = [&](const std::string& s, double, const std::string&, const std::string&,
+                                 const std::string&, const std::string&) { source = s; };
+    engine.RunFor(1);
+    ASSERT_TRUE(ads->ShowInterstitial("fight_to_map_inter"));
+    engine.RunFrames(1);
+    EXPECT_EQ(desktop->Name(), "desktop");
+    EXPECT_EQ(platform, "desktop");
+    EXPECT_EQ(source, "desktop");
 }
 
 TEST_F(DesktopAdServiceTest, TheRewardNeedsTheWholeCountdownInRealTime) {

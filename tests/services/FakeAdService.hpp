@@ -7,11 +7,12 @@
 
 class FakeAdService final : public AdService {
 public:
-    void SetSdkKey(const std::string& key) override { calls.push_back("SetSdkKey " + key); }
-    void SetDoNotSell(bool v) override {
-        calls.push_back(std::string("SetDoNotSell ") + (v ? "true" : "false"));
+    std::string Name() const override { return name; }
+    void SetAccountKey(const std::string& key) override { calls.push_back("SetAccountKey " + key); }
+    void SetDataSaleOptOut(bool v) override {
+        calls.push_back(std::string("SetDataSaleOptOut ") + (v ? "true" : "false"));
     }
-    void InitializeSdk() override { calls.push_back("InitializeSdk"); }
+    void StartService() override { calls.push_back("StartService"); }
 
     void LoadInterstitial(const std::string& unit) override { calls.push_back("LoadInterstitial " + unit); }
     bool IsInterstitialReady(const std::string&) const override { return interstitialReady; }
@@ -49,6 +50,7 @@ public:
         return n;
     }
 
+    std::string name = "test-ads";
     std::vector<std::string> calls;
     bool interstitialReady = false;
     bool rewardedReady = false;

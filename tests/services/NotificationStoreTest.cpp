@@ -1,8 +1,12 @@
 // The desktop notification service: what one run schedules, the next one finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -24,8 +28,32 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
+    // Writes `text` as the store file and opens it in a new run.
+    NotificationStore& Open(const std::string& text) {
+        std::ofstream(dir / "notifications.json", std::ios::binary) << text;
+        run = std::make_unique<engine::Engine>();
+        run->platform().dataDir = dir.string();
+        return run->Sys<NotificationStore>();
+    }
+    static size_t WarningsSince(size_t lines) {
+        size_t n = 0;
+        for (const std::string& l : engine::Debug::LastLines(engine::Debug::LineCount() - lines))
+            n += l.rfind("warning: ", 0) == 0;
+        return n;
+    }
+    std::vector<std::string> MovedAside() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("notifications.json.corrupt", 0) == 0) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     fs::path dir;
-    const LocalNotification reminder{7,        "main_channel", "Voltrex", "\U0001F996 hi", 1'700'003'600,
+    std::unique_ptr<engine::Engine> run;
+    const LocalNotification reminder{1,        "main_channel", "Voltrex", "\U0001F996 hi", 1'700'003'600,
                                      "icon_0", "icon_1"};
 };
 
@@ -36,8 +64,8 @@ TEST_F(NotificationStoreTest, PendingAndChannelsSurviveTheRun) {
         NotificationStore& store = run.Sys<NotificationStore>();
         store.RegisterChannel({"main_channel", "Game notifications", "Various", 3});
         store.Send(reminder);
-        store.Send({8, "main_channel", "Voltrex", "later", 1'700'082'800, "", ""});
-        store.Cancel(8);
+        store.Send({2, "main_channel", "Voltrex", "later", 1'700'082'800, "", ""});
+        store.Cancel(2);
     }
     EXPECT_FALSE(fs::exists(dir / "notifications.json.tmp"));
     engine::Engine next;
@@ -45,7 +73,7 @@ TEST_F(NotificationStoreTest, PendingAndChannelsSurviveTheRun) {
     const NotificationStore& store = next.Sys<NotificationStore>();
     ASSERT_EQ(store.Pending().size(), 1u);
     const LocalNotification& n = store.Pending()[0];
-    EXPECT_EQ(n.id, 7);
+    EXPECT_EQ(n.id, 1);
     EXPECT_EQ(n.channel, "main_channel");
     EXPECT_EQ(n.title, "Voltrex");
     EXPECT_EQ(n.text, "\U0001F996 hi");
@@ -55,7 +83,7 @@ TEST_F(NotificationStoreTest, PendingAndChannelsSurviveTheRun) {
     EXPECT_EQ(store.Channels()[0].name, "Game notifications");
     EXPECT_EQ(
         store.PendingJson(),
-        R"([{"channel":"main_channel","fireTime":1700003600,"id":7,"text":"🦖 hi","title":"Voltrex"}])");
+        R"([{"channel":"main_channel","fireTime":1700003600,"id":1,"text":"🦖 hi","title":"Voltrex"}])");
 }
 
 TEST_F(NotificationStoreTest, SendingAnIdAgainReplacesIt) {
@@ -86,9 +114,106 @@ TEST_F(NotificationStoreTest, ABrokenFileIsMovedAsideAndTheStoreStartsEmpty) {
     NotificationStore& store = run.Sys<NotificationStore>();
     EXPECT_TRUE(store.Pending().empty());
     EXPECT_GT(engine::Debug::LineCount(), before);
-    EXPECT_TRUE(fs::exists(dir / "notifications.json.corrupt"));
+    EXPECT_TRUE(fs::exists(dir / "notifications.json.corrupt-1"));
     store.Send(reminder);
     EXPECT_TRUE(fs::exists(dir / "notifications.json"));
+}
+
+// Each pending entry is checked field by field; a bad one is dropped with a warning, the good one
+// beside it stays, and the file is written again without the bad one.
+TEST_F(NotificationStoreTest, InvalidPendingEntriesAreDroppedWithAWarning) {
+    const std::string good =
+        R"({"id":1,"channel":"main_channel","title":"Voltrex","text":"hi","fireTime":1700003600})";
+    struct Case {
+        const char* what;
+        std::string entry;
+    };
+    const Case cases[] = {
+        {"huge real id and time", R"({"id":1e300,"channel":"main_channel","fireTime":1e300})"},
+        {"real id", R"({"id":2.0,"channel":"main_channel","fireTime":1700003600})"},
+        {"text id", R"({"id":"2","channel":"main_channel","fireTime":1700003600})"},
+        {"foreign id", R"({"id":3,"channel":"main_channel","fireTime":1700003600})"},
+        {"id past int", R"({"id":4294967298,"channel":"main_channel","fireTime":1700003600})"},
+        {"second entry for id 1", R"({"id":1,"channel":"main_channel","fireTime":1700009999})"},
+        {"huge real time", R"({"id":2,"channel":"main_channel","fireTime":1e300})"},
+        {"fractional time", R"({"id":2,"channel":"main_channel","fireTime":1700003600.5})"},
+        {"negative time", R"({"id":2,"channel":"main_channel","fireTime":-5})"},
+        {"time past any date", R"({"id":2,"channel":"main_channel","fireTime":18446744073709551615})"},
+        {"no time", R"({"id":2,"channel":"main_channel"})"},
+        {"number channel", R"({"id":2,"channel":5,"fireTime":1700003600})"},
+        {"empty channel", R"({"id":2,"channel":"","fireTime":1700003600})"},
+        {"list title", R"({"id":2,"channel":"main_channel","title":[],"fireTime":1700003600})"},
+        {"number icon", R"({"id":2,"channel":"main_channel","fireTime":1700003600,"largeIcon":1})"},
+        {"not an object", "42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = engine::Debug::LineCount();
+        NotificationStore& store = Open(R"({"channels":[],"pending":[)" + good + "," + c.entry + "]}");
+        ASSERT_EQ(store.Pending().size(), 1u);
+        EXPECT_EQ(store.Pending()[0].id, 1);
+        EXPECT_EQ(store.Pending()[0].fireTime, 1'700'003'600);
+        EXPECT_EQ(WarningsSince(before), 1u);
+        EXPECT_TRUE(MovedAside().empty());
+        run.reset();
+        engine::Engine again;  // the dropped entry is gone from the file too
+        again.platform().dataDir = dir.string();
+        EXPECT_EQ(again.Sys<NotificationStore>().Pending().size(), 1u);
+    }
+}
+
+TEST_F(NotificationStoreTest, InvalidChannelsAreDroppedWithAWarning) {
+    const std::string good = R"({"id":"main_channel","name":"Game notifications","importance":3})";
+    for (const std::string bad : {R"({"id":"other","importance":1e300})",
+                                  R"({"id":"other","importance":"3"})", R"({"id":"other","importance":99})",
+                                  R"({"name":"no id"})", R"({"id":"other","description":false})"}) {
+        SCOPED_TRACE(bad);
+        const size_t before = engine::Debug::LineCount();
+        NotificationStore& store = Open(R"({"channels":[)" + good + "," + bad + R"(],"pending":[]})");
+        ASSERT_EQ(store.Channels().size(), 1u);
+        EXPECT_EQ(store.Channels()[0].id, "main_channel");
+        EXPECT_EQ(WarningsSince(before), 1u);
+    }
+}
+
+// A warning shows a bad value, but never all of a huge one.
+TEST_F(NotificationStoreTest, AWarningCutsALongValue) {
+    const std::string huge(100'000, 'x');
+    const size_t before = engine::Debug::LineCount();
+    Open(R"({"channels":[],"pending":[{"id":1,"channel":"main_channel","fireTime":")" + huge + R"("}]})");
+    const std::vector<std::string> lines = engine::Debug::LastLines(engine::Debug::LineCount() - before);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LT(lines[0].size(), 300u);
+}
+
+// Only the game's two reminders can be pending: anything else would never be cancelled.
+TEST_F(NotificationStoreTest, AForeignIdIsNotScheduled) {
+    engine::Engine e;
+    NotificationStore& store = e.Sys<NotificationStore>();
+    const size_t before = engine::Debug::LineCount();
+    LocalNotification foreign = reminder;
+    foreign.id = 7;
+    store.Send(foreign);
+    EXPECT_TRUE(store.Pending().empty());
+    EXPECT_EQ(WarningsSince(before), 1u);
+}
+
+// Every damaged file is kept under a name of its own; only the newest three are kept.
+TEST_F(NotificationStoreTest, DamagedFilesAreKeptApartAndOnlyTheNewestThree) {
+    for (int damage = 1; damage <= 5; ++damage) {
+        Open("{\"pending\": [" + std::to_string(damage));
+        run.reset();
+    }
+    const std::vector<std::string> kept = MovedAside();
+    ASSERT_EQ(kept.size(), 3u);
+    std::vector<std::string> contents;
+    for (const std::string& name : kept) {
+        std::ifstream in(dir / name, std::ios::binary);
+        contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents,
+              (std::vector<std::string>{"{\"pending\": [3", "{\"pending\": [4", "{\"pending\": [5"}));
 }
 
 }  // namespace

@@ -83,20 +83,20 @@ TEST_F(StoreReviewTest, ErrorsAreLoggedAndTheNextVisitTriesAgain) {
     PassTheReviewDelay();
     engine.platform().platform = engine::PlatformKind::Android;
 
-    review->requestError = ReviewErrorCode::NoActiveNetwork;
+    review->requestError = ReviewError::Offline;
     OpenMap();
     EXPECT_EQ(review->launches, 0);
-    EXPECT_TRUE(Logged("Failed to request review object NoActiveNetwork"));
+    EXPECT_TRUE(Logged("Failed to request review object Offline"));
     EXPECT_FALSE(gm->askedForAndroidReview);
 
-    review->requestError = ReviewErrorCode::NoError;
-    review->launchError = ReviewErrorCode::PlayStoreNotFound;
+    review->requestError = ReviewError::None;
+    review->launchError = ReviewError::NoStore;
     OpenMap();
     EXPECT_EQ(review->launches, 1);
-    EXPECT_TRUE(Logged("Failed to launch review flow PlayStoreNotFound"));
+    EXPECT_TRUE(Logged("Failed to launch review flow NoStore"));
     EXPECT_FALSE(gm->askedForAndroidReview);
 
-    review->launchError = ReviewErrorCode::NoError;
+    review->launchError = ReviewError::None;
     OpenMap();
     EXPECT_EQ(review->requests, 3);
     EXPECT_TRUE(gm->askedForAndroidReview);
@@ -110,13 +110,13 @@ TEST_F(StoreReviewTest, TheRoutineWaitsForEachCallOfTheStore) {
     ASSERT_EQ(review->requests, 1);
     EXPECT_EQ(review->launches, 0);
 
-    review->pendingRequest->Complete(ReviewErrorCode::NoError, ReviewInfo{"flow"});
+    review->pendingRequest->Complete(ReviewError::None, ReviewInfo{"flow"});
     engine.RunFrames(2);
     ASSERT_EQ(review->launches, 1);
     EXPECT_EQ(review->launchedToken, "flow");
     EXPECT_FALSE(gm->askedForAndroidReview);
 
-    review->pendingLaunch->Complete(ReviewErrorCode::NoError);
+    review->pendingLaunch->Complete(ReviewError::None);
     engine.RunFrames(2);
     EXPECT_TRUE(gm->askedForAndroidReview);
 }
@@ -139,11 +139,11 @@ TEST(DesktopStoreReview, LogsAndSucceeds) {
     const size_t before = engine::Debug::LineCount();
     auto request = desktop.RequestReviewFlow();
     ASSERT_TRUE(request->IsDone());
-    EXPECT_EQ(request->error, ReviewErrorCode::NoError);
+    EXPECT_EQ(request->error, ReviewError::None);
     EXPECT_GT(engine::Debug::LineCount(), before);
     auto launch = desktop.LaunchReviewFlow(request->info);
     ASSERT_TRUE(launch->IsDone());
-    EXPECT_EQ(launch->error, ReviewErrorCode::NoError);
+    EXPECT_EQ(launch->error, ReviewError::None);
     engine::Debug::SetEcho(true);
 }
 
