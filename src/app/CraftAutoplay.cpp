@@ -13,10 +13,11 @@ namespace app {
 
 namespace {
 
-constexpr double kLookSeconds = 0.4;   // loop seconds a player looks before the next action
-constexpr double kDragSeconds = 0.3;   // loop seconds one drag takes
-constexpr double kFirstLook = 0.8;     // after the screen opens
-constexpr const char* kTabOps[] = {"ScreenCraft.Open_Helmet", "ScreenCraft.Open_Armor", "ScreenCraft.Open_Weapon"};
+constexpr double kLookSeconds = 0.4;  // loop seconds a player looks before the next action
+constexpr double kDragSeconds = 0.3;  // loop seconds one drag takes
+constexpr double kFirstLook = 0.8;    // after the screen opens
+constexpr const char* kTabOps[] = {"ScreenCraft.Open_Helmet", "ScreenCraft.Open_Armor",
+                                   "ScreenCraft.Open_Weapon"};
 
 bool HasMergeablePair(const craft::BoardArray& arr) {
     for (int i = 0; i < craft::kSlots; ++i) {
@@ -50,7 +51,8 @@ bool CraftAutoplay::WantsVisit() const {
     if (!gm) return false;
     // Nothing new since the last visit: a pair the bot could not merge then stays unmerged now.
     if (visited_ && Snapshot() == lastSeen_) return false;
-    return HasMergeablePair(gm->helmetArr) || HasMergeablePair(gm->armorArr) || HasMergeablePair(gm->weaponArr);
+    return HasMergeablePair(gm->helmetArr) || HasMergeablePair(gm->armorArr) ||
+           HasMergeablePair(gm->weaponArr);
 }
 
 void CraftAutoplay::Arrive(ScreenCraft& screen) {

@@ -54,7 +54,7 @@ private:
 
     engine::Engine& engine_;
     engine::Ref<ScreenCraft> visit_;
-    int tabsDone_ = 0;       // tabs finished this visit, in the order helmet, armour, weapon
+    int tabsDone_ = 0;        // tabs finished this visit, in the order helmet, armour, weapon
     bool sortedTab_ = false;  // the tab on show was sorted this visit
     bool leaving_ = false;
     Drag drag_;

@@ -17,8 +17,8 @@ using engine::Sprite;
 using engine::Texture;
 using engine::Vec2;
 
-constexpr float kPpu = 100;      // texture pixels per world unit
-constexpr float kBoxPpu = 200;   // the reward box matches the item pictures (128 px, 0.64 units)
+constexpr float kPpu = 100;     // texture pixels per world unit
+constexpr float kBoxPpu = 200;  // the reward box matches the item pictures (128 px, 0.64 units)
 const Color kInk = Color::Rgb(14, 16, 26);
 
 Color Shade(Color c, float f) {
@@ -46,7 +46,8 @@ void RoundRect(Texture& t, float x, float y, float w, float h, float radius, Col
     for (int py = y0; py < y1; ++py) {
         const Color c = Color::Lerp(top, bottom, h > 1 ? (py - y) / (h - 1) : 0);
         for (int px = x0; px < x1; ++px) {
-            const float k = RoundRectCoverage(static_cast<float>(px), static_cast<float>(py), x, y, w, h, radius);
+            const float k =
+                RoundRectCoverage(static_cast<float>(px), static_cast<float>(py), x, y, w, h, radius);
             if (k > 0) t.BlendPixel(px, py, WithAlpha(c, c.a * k));
         }
     }
@@ -101,7 +102,8 @@ std::shared_ptr<Texture> StageTexture() {
     t->FillEllipse(210, 52, 206, 40, Color::Rgb(20, 24, 38, 200));
     t->FillEllipse(210, 44, 196, 34, Color::Rgb(64, 78, 116));
     t->FillEllipse(210, 40, 170, 24, Color::Rgb(84, 100, 146));
-    for (int i = 0; i < 7; ++i) t->FillCircle(60.f + i * 50, 44, 4, Color::Rgb(130, 220, 255, 180));  // lights
+    for (int i = 0; i < 7; ++i)
+        t->FillCircle(60.f + i * 50, 44, 4, Color::Rgb(130, 220, 255, 180));  // lights
     return t;
 }
 
@@ -175,7 +177,15 @@ std::shared_ptr<Texture> BoxTexture() {
     t->FillEllipse(46, 28, 16, 10, ribbon);  // bow
     t->FillEllipse(82, 28, 16, 10, ribbon);
     t->FillCircle(64, 30, 7, Shade(ribbon, 0.8f));
-    t->FillPolygon({{64, 66}, {69, 80}, {84, 80}, {72, 89}, {77, 104}, {64, 95}, {51, 104}, {56, 89}, {44, 80},
+    t->FillPolygon({{64, 66},
+                    {69, 80},
+                    {84, 80},
+                    {72, 89},
+                    {77, 104},
+                    {64, 95},
+                    {51, 104},
+                    {56, 89},
+                    {44, 80},
                     {59, 80}},
                    Color{1, 1, 1, 0.85f});
     t->Outline(kInk, 3);
@@ -186,9 +196,9 @@ std::shared_ptr<Texture> BoxTexture() {
 std::shared_ptr<Texture> HandTexture() {
     auto t = Texture::Create(110, 150);
     const Color glove = Color::Rgb(250, 250, 255), shade = Color::Rgb(200, 206, 224);
-    RoundRect(*t, 22, 4, 26, 84, 13, glove, glove);      // index finger
-    RoundRect(*t, 20, 62, 76, 70, 22, glove, shade);     // palm and folded fingers
-    t->FillEllipse(20, 96, 14, 22, glove);               // thumb
+    RoundRect(*t, 22, 4, 26, 84, 13, glove, glove);   // index finger
+    RoundRect(*t, 20, 62, 76, 70, 22, glove, shade);  // palm and folded fingers
+    t->FillEllipse(20, 96, 14, 22, glove);            // thumb
     for (int i = 0; i < 3; ++i) t->DrawLine({52.f + i * 14, 70}, {52.f + i * 14, 90}, 3, shade);
     RoundRect(*t, 28, 128, 64, 18, 6, Color::Rgb(70, 130, 230), Color::Rgb(50, 100, 200));  // cuff
     t->Outline(kInk, 4);
@@ -200,7 +210,8 @@ std::shared_ptr<Texture> TrashTexture() {
     const Color metal = Color::Rgb(150, 160, 182);
     t->FillPolygon({{24, 50}, {126, 50}, {114, 164}, {36, 164}}, metal);
     t->FillPolygon({{24, 50}, {126, 50}, {123, 74}, {27, 74}}, Shade(metal, 0.8f));
-    for (int i = 0; i < 4; ++i) t->DrawLine({48.f + i * 18, 84}, {51.f + i * 16, 152}, 6, Shade(metal, 0.65f));
+    for (int i = 0; i < 4; ++i)
+        t->DrawLine({48.f + i * 18, 84}, {51.f + i * 16, 152}, 6, Shade(metal, 0.65f));
     RoundRect(*t, 12, 30, 126, 20, 8, Shade(metal, 1.2f), Shade(metal, 0.9f));  // lid
     RoundRect(*t, 56, 14, 38, 20, 8, Shade(metal, 1.1f), Shade(metal, 0.9f));   // handle
     RoundRect(*t, 64, 20, 22, 10, 4, Color::Rgb(60, 66, 84), Color::Rgb(60, 66, 84));
@@ -217,7 +228,8 @@ void DrawGlyph(Texture& t, Glyph g, Color ink, float cx, float cy) {
         case Glyph::Helmet:
             t.FillEllipse(cx, cy, 38, 32, ink);
             t.FillRect(static_cast<int>(cx - 38), static_cast<int>(cy), 76, 22, ink);
-            t.FillRect(static_cast<int>(cx - 26), static_cast<int>(cy - 4), 52, 12, Shade(ink, 0.35f));  // visor
+            t.FillRect(static_cast<int>(cx - 26), static_cast<int>(cy - 4), 52, 12,
+                       Shade(ink, 0.35f));  // visor
             break;
         case Glyph::Armor:
             t.FillPolygon({{cx - 34, cy - 32},
@@ -234,7 +246,8 @@ void DrawGlyph(Texture& t, Glyph g, Color ink, float cx, float cy) {
         case Glyph::Weapon:
             t.FillRect(static_cast<int>(cx - 44), static_cast<int>(cy - 14), 60, 22, ink);
             t.FillRect(static_cast<int>(cx + 16), static_cast<int>(cy - 10), 32, 12, ink);
-            t.FillPolygon({{cx - 36, cy + 8}, {cx - 18, cy + 8}, {cx - 24, cy + 36}, {cx - 40, cy + 36}}, ink);
+            t.FillPolygon({{cx - 36, cy + 8}, {cx - 18, cy + 8}, {cx - 24, cy + 36}, {cx - 40, cy + 36}},
+                          ink);
             t.FillRect(static_cast<int>(cx - 30), static_cast<int>(cy - 24), 26, 10, Shade(ink, 0.8f));
             break;
     }
@@ -316,7 +329,8 @@ void RegisterCraftArt(engine::Engine& e) {
         const char* name;
         Glyph glyph;
     };
-    for (const Tab& tab : {Tab{"Helmet", Glyph::Helmet}, Tab{"Armor", Glyph::Armor}, Tab{"Weapon", Glyph::Weapon}})
+    for (const Tab& tab :
+         {Tab{"Helmet", Glyph::Helmet}, Tab{"Armor", Glyph::Armor}, Tab{"Weapon", Glyph::Weapon}})
         for (bool on : {true, false}) {
             const std::string path = std::string("UI/Btn") + tab.name + (on ? "_on" : "_off");
             res.RegisterSprite(path, Make(TabTexture(tab.glyph, on), path));

@@ -128,8 +128,8 @@ engine::ParticleSystem* BuildBurst(engine::Engine& e, const char* name, int coun
 // ------------------------------------------------------------------ the canvas
 
 engine::Image* Picture(GameObject* parent, const char* name, const char* sprite, Vec2 at, Vec2 size) {
-    engine::Image* img = UI::CreateImage(parent, name, Color::White(), at, size,
-                                         engine::Resources::Get().LoadSprite(sprite));
+    engine::Image* img =
+        UI::CreateImage(parent, name, Color::White(), at, size, engine::Resources::Get().LoadSprite(sprite));
     img->raycastTarget = false;
     img->preserveAspect = true;
     return img;
@@ -146,8 +146,8 @@ engine::Button* PictureButton(GameObject* parent, const char* name, const char* 
 }
 
 // A coloured button with a picture on it instead of words: the screen has no texts of its own.
-engine::Button* IconButton(GameObject* parent, const char* name, const char* binding, const char* icon, Vec2 at,
-                           Color color, ScreenCraft* screen) {
+engine::Button* IconButton(GameObject* parent, const char* name, const char* binding, const char* icon,
+                           Vec2 at, Color color, ScreenCraft* screen) {
     engine::Button* b = layout::CreateButton(parent, name, "", binding, at, kButtonSize, color, screen);
     Picture(&b->gameObject(), "Icon", icon, {0, 0}, {kButtonSize.y - 30, kButtonSize.y - 30});
     return b;
@@ -158,15 +158,16 @@ engine::Button* BuildTab(GameObject* canvas, const char* name, const char* op, f
                          engine::Ref<engine::GameObject>& mark) {
     engine::Button* tab = PictureButton(canvas, name, op, "UI/BtnHelmet_off", {x, kTabY}, kTabSize, screen);
     tab->args.values = {"true"};
-    engine::Image* m = Picture(&tab->gameObject(), "Mark", "Craft/Mark", {kTabSize.x / 2 - 14, kTabSize.y / 2 - 14},
-                               {56, 56});
+    engine::Image* m = Picture(&tab->gameObject(), "Mark", "Craft/Mark",
+                               {kTabSize.x / 2 - 14, kTabSize.y / 2 - 14}, {56, 56});
     m->gameObject().SetActive(false);
     mark = &m->gameObject();
     return tab;
 }
 
 SkillsCraft* BuildSkills(GameObject* canvas) {
-    engine::Image* panel = UI::CreateImage(canvas, "Skills", Color::Rgb(16, 20, 34, 200), kSkillsPos, {330, 170});
+    engine::Image* panel =
+        UI::CreateImage(canvas, "Skills", Color::Rgb(16, 20, 34, 200), kSkillsPos, {330, 170});
     panel->raycastTarget = false;
     auto* skills = panel->gameObject().AddComponent<SkillsCraft>();
     skills->skill_3 = Picture(&panel->gameObject(), "Skill_3", "Icon_Spell/Spell_none", {-75, 0}, {140, 140});
@@ -174,7 +175,8 @@ SkillsCraft* BuildSkills(GameObject* canvas) {
     return skills;
 }
 
-engine::Text* DialogLabel(GameObject* parent, const char* name, Vec2 at, Vec2 size, int fontSize, Color color) {
+engine::Text* DialogLabel(GameObject* parent, const char* name, Vec2 at, Vec2 size, int fontSize,
+                          Color color) {
     engine::Text* t = layout::CreateLabel(parent, name, "", at, size, fontSize, color);
     t->alignment = engine::TextAnchor::MiddleLeft;
     t->bestFit = true;
@@ -241,19 +243,19 @@ void BuildCraftScreen(engine::Engine& e) {
     safe->Stretch();
     safe->gameObject().AddComponent<engine::SafeArea>();
 
-    engine::Button* helmet =
-        BuildTab(canvas, "Helmet", "ScreenCraft.Open_Helmet", kBoardCentre.x - kTabStep, screen, screen->helmet_indic);
+    engine::Button* helmet = BuildTab(canvas, "Helmet", "ScreenCraft.Open_Helmet", kBoardCentre.x - kTabStep,
+                                      screen, screen->helmet_indic);
     engine::Button* armor =
         BuildTab(canvas, "Armor", "ScreenCraft.Open_Armor", kBoardCentre.x, screen, screen->armor_indic);
-    engine::Button* weapon =
-        BuildTab(canvas, "Weapon", "ScreenCraft.Open_Weapon", kBoardCentre.x + kTabStep, screen, screen->weapon_indic);
+    engine::Button* weapon = BuildTab(canvas, "Weapon", "ScreenCraft.Open_Weapon", kBoardCentre.x + kTabStep,
+                                      screen, screen->weapon_indic);
     screen->btnSprite_1 = helmet->gameObject().GetComponent<engine::Image>();
     screen->btnSprite_2 = armor->gameObject().GetComponent<engine::Image>();
     screen->btnSprite_3 = weapon->gameObject().GetComponent<engine::Image>();
 
     IconButton(canvas, "Sort", "ScreenCraft.Sort", "Craft/SortIcon", kSortPos, layout::kButton, screen);
-    engine::Button* quit =
-        IconButton(&safe->gameObject(), "Quit", "ScreenCraft.Quit", "Craft/BackIcon", {0, 0}, layout::kQuietButton, screen);
+    engine::Button* quit = IconButton(&safe->gameObject(), "Quit", "ScreenCraft.Quit", "Craft/BackIcon",
+                                      {0, 0}, layout::kQuietButton, screen);
     quit->keyName = "Escape";
     layout::PinTo(quit, {0, 0}, kBackOffset);
 

@@ -50,9 +50,12 @@ GameObject* BuildPrecious(GameObject* art) {
     engine::SpriteRenderer* glow = AddSprite(precious, "Glow", "Craft/Glow", 0, {}, 0.9f);
     glow->color = kGold;
     engine::Ref<engine::SpriteRenderer> ref(glow);
-    engine::Tweens::Alpha(&glow->gameObject(), 0.45f, 1.f, kGlowPulseSeconds, [ref](float a) {
-        if (engine::SpriteRenderer* sr = ref.get()) sr->color.a = a;
-    }).SetLoops(-1, true).SetEase(engine::EaseType::InOutSine);
+    engine::Tweens::Alpha(&glow->gameObject(), 0.45f, 1.f, kGlowPulseSeconds,
+                          [ref](float a) {
+                              if (engine::SpriteRenderer* sr = ref.get()) sr->color.a = a;
+                          })
+        .SetLoops(-1, true)
+        .SetEase(engine::EaseType::InOutSine);
 
     GameObject* go = e.CreateObject("Sparkles", precious);
     auto* sparkles = go->AddComponent<engine::ParticleSystem>();
@@ -135,7 +138,8 @@ constexpr float kWaitCycle = 1.4f;    // seconds per breath
 constexpr float kJumpLength = 0.55f;  // seconds from take-off to landing
 constexpr float kJumpHeight = 0.7f;   // world units before scale
 
-engine::SpriteRenderer* AddPart(GameObject* parent, const char* name, const char* sprite, Vec3 pos, int order) {
+engine::SpriteRenderer* AddPart(GameObject* parent, const char* name, const char* sprite, Vec3 pos,
+                                int order) {
     return AddSprite(parent, name, sprite, order, pos);
 }
 
@@ -159,8 +163,10 @@ std::shared_ptr<engine::AnimationClip> WaitClip() {
     const float h = kWaitCycle / 2;
     Track(*clip, "Rig", AnimProperty::PositionY, {{0, 0}});
     Track(*clip, "Rig", AnimProperty::ScaleY, {{0, 1}});
-    Track(*clip, "Rig/Body", AnimProperty::PositionY, {{0, kBodyY}, {h, kBodyY + 0.04f}, {kWaitCycle, kBodyY}});
-    Track(*clip, "Rig/Head", AnimProperty::PositionY, {{0, kHeadY}, {h, kHeadY + 0.06f}, {kWaitCycle, kHeadY}});
+    Track(*clip, "Rig/Body", AnimProperty::PositionY,
+          {{0, kBodyY}, {h, kBodyY + 0.04f}, {kWaitCycle, kBodyY}});
+    Track(*clip, "Rig/Head", AnimProperty::PositionY,
+          {{0, kHeadY}, {h, kHeadY + 0.06f}, {kWaitCycle, kHeadY}});
     Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kWaitCycle, 0}});
     Track(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 6}, {kWaitCycle, 0}});
     return clip;
@@ -171,7 +177,8 @@ std::shared_ptr<engine::AnimationClip> JumpClip() {
     auto clip = Clip(DinoCraft::kJumpState, kJumpLength, false);
     Track(*clip, "Rig", AnimProperty::PositionY,
           {{0, 0}, {0.08f, 0}, {0.26f, kJumpHeight}, {0.44f, 0}, {kJumpLength, 0}});
-    Track(*clip, "Rig", AnimProperty::ScaleY, {{0, 1}, {0.08f, 0.86f}, {0.2f, 1.08f}, {0.44f, 0.9f}, {kJumpLength, 1}});
+    Track(*clip, "Rig", AnimProperty::ScaleY,
+          {{0, 1}, {0.08f, 0.86f}, {0.2f, 1.08f}, {0.44f, 0.9f}, {kJumpLength, 1}});
     Track(*clip, "Rig/Body", AnimProperty::PositionY, {{0, kBodyY}});
     Track(*clip, "Rig/Head", AnimProperty::PositionY, {{0, kHeadY}});
     Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {0.26f, 12}, {kJumpLength, 0}});

@@ -15,8 +15,8 @@ class DinoCraft;
 namespace content {
 
 inline constexpr float kBoardScale = 0.01f;  // world units per board unit (slots are 132 units apart)
-inline constexpr int kCellOrder = 10;       // sorting order of resting cells (picked-up ones go above)
-inline constexpr int kHandOrder = 5000;     // the hand, above the cells at rest
+inline constexpr int kCellOrder = 10;        // sorting order of resting cells (picked-up ones go above)
+inline constexpr int kHandOrder = 5000;      // the hand, above the cells at rest
 
 engine::Prefab CellPrefab();
 engine::Prefab HandPrefab();

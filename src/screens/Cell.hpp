@@ -37,20 +37,20 @@ public:
     bool isMoved = false;
     float distance = 0;  // world units from the camera, taken at pick-up
     engine::Vec2 delta;  // the cell's (x, y) minus the finger's point at pick-up, world units
-    std::function<void()> _onRandomItemGenerated;  // the board's OnRandomItemGenerated
+    std::function<void()> _onRandomItemGenerated;   // the board's OnRandomItemGenerated
     engine::Ref<engine::GameObject> rewardedImage;  // the mark only the reward cell shows
 
     // The drawn parts (configured by the cell template; any may be missing).
-    engine::Ref<engine::GameObject> art;         // everything drawn; glides and pops without moving the cell
-    engine::Ref<engine::SpriteRenderer> icon;    // the item picture (or the box)
-    engine::Ref<engine::SpriteRenderer> frame;   // the rarity tile behind the picture
-    engine::Ref<engine::GameObject> precious;    // glow and sparkles of the best band
-    engine::Ref<engine::GameObject> badge;       // the number plate
-    engine::Ref<engine::TextMesh> level;         // id + 1, on the plate
-    engine::Ref<engine::SpriteRenderer> flash;   // the white burst of a merge
-    float artScale = 1;                          // the normal uniform scale of `art`
-    float iconScale = 1;                         // the picture's normal scale inside `art`
-    engine::Vec2 touchSize{116, 116};            // board units a finger can grab
+    engine::Ref<engine::GameObject> art;        // everything drawn; glides and pops without moving the cell
+    engine::Ref<engine::SpriteRenderer> icon;   // the item picture (or the box)
+    engine::Ref<engine::SpriteRenderer> frame;  // the rarity tile behind the picture
+    engine::Ref<engine::GameObject> precious;   // glow and sparkles of the best band
+    engine::Ref<engine::GameObject> badge;      // the number plate
+    engine::Ref<engine::TextMesh> level;        // id + 1, on the plate
+    engine::Ref<engine::SpriteRenderer> flash;  // the white burst of a merge
+    float artScale = 1;                         // the normal uniform scale of `art`
+    float iconScale = 1;                        // the picture's normal scale inside `art`
+    engine::Vec2 touchSize{116, 116};           // board units a finger can grab
 
     void Init(int _index, int _id, const std::string& _type, std::function<void()> onRandomItemGenerated,
               bool isRewarded);

@@ -14,7 +14,7 @@ constexpr int kIdsPerBand = 4;
 
 // By weapon id: what its two spell slots hold. Ids 8..19 repeat the pattern of 8..11.
 constexpr WeaponSpells kSpellsBelowEight[] = {
-    {kNoSpellIcon, kNoSpellIcon},     {kNoSpellIcon, kNoSpellIcon}, {kNoSpellIcon, kNoSpellIcon},
+    {kNoSpellIcon, kNoSpellIcon},     {kNoSpellIcon, kNoSpellIcon},     {kNoSpellIcon, kNoSpellIcon},
     {kNoSpellIcon, kNoSpellIcon},     {"BtnSpellOn0003", kNoSpellIcon}, {"BtnSpellOn0005", kNoSpellIcon},
     {"BtnSpellOn0007", kNoSpellIcon}, {"BtnSpellOn0009", kNoSpellIcon},
 };

@@ -12,10 +12,10 @@ namespace craft {
 
 using BoardArray = std::array<int, GameManager::kBoardCells>;
 
-inline constexpr int kSlots = GameManager::kBoardCells;  // slots of a board
-inline constexpr int kEmptySlot = -1;                      // a free slot in a board array
-inline constexpr int kRewardCellId = -2;                   // the id a reward cell carries
-inline constexpr int kTopId = GameManager::kItemIds - 1;   // 19: the best item; two of them do not merge
+inline constexpr int kSlots = GameManager::kBoardCells;   // slots of a board
+inline constexpr int kEmptySlot = -1;                     // a free slot in a board array
+inline constexpr int kRewardCellId = -2;                  // the id a reward cell carries
+inline constexpr int kTopId = GameManager::kItemIds - 1;  // 19: the best item; two of them do not merge
 inline constexpr int kRarityBands = 5;
 
 inline constexpr const char* kHelmet = "helmet";

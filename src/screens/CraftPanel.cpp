@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kHandWeaponLimit = 2;   // the hand helps while the equipped weapon id is below this
+constexpr int kHandWeaponLimit = 2;  // the hand helps while the equipped weapon id is below this
 constexpr int kSoundRandomItem = 7;
 
 }  // namespace
@@ -40,7 +40,8 @@ int CraftPanel::FirstFreeSlot() const {
 
 int CraftPanel::RewardSlot() const {
     for (int k = 0; k < craft::kSlots; ++k)
-        if (const Cell* c = cellArr[k].get(); c && !c->isDestroying() && c->id == craft::kRewardCellId) return k;
+        if (const Cell* c = cellArr[k].get(); c && !c->isDestroying() && c->id == craft::kRewardCellId)
+            return k;
     return -1;
 }
 
@@ -65,9 +66,12 @@ Cell* CraftPanel::CreateCell(int slot, int id, bool rewarded) {
         return nullptr;
     }
     engine::Ref<CraftPanel> self(this);
-    cell->Init(slot, id, type, [self] {
-        if (CraftPanel* p = self.get()) p->OnRandomItemGenerated();
-    }, rewarded);
+    cell->Init(
+        slot, id, type,
+        [self] {
+            if (CraftPanel* p = self.get()) p->OnRandomItemGenerated();
+        },
+        rewarded);
     go->transform.localPosition = posXY[slot];
     cellArr[slot] = cell;
     return cell;

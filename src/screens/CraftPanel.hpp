@@ -34,11 +34,11 @@ public:
 
     // The game state's array of this kind (which member; Arr() reads it through the live game state).
     craft::BoardArray GameManager::*arr = nullptr;
-    std::array<engine::Vec3, craft::kSlots> posXY{};    // slot positions, board units
+    std::array<engine::Vec3, craft::kSlots> posXY{};       // slot positions, board units
     std::array<engine::Ref<Cell>, craft::kSlots> cellArr;  // the cell lying in each slot
     engine::Ref<engine::GameObject> hand;
     bool isHand = false;
-    std::string type;  // "helmet", "armor" or "weapon"
+    std::string type;                    // "helmet", "armor" or "weapon"
     engine::Vec3 firstVec3, secondVec3;  // the hand travels from the first to the second
 
     // Builds the board from the array (the game state's array of the kind `_arr` names).

@@ -19,8 +19,8 @@ public:
     // Puts `go` at the finger's point plus the offset, keeping its own z.
     void Follow(engine::GameObject& go, engine::Vec2 px) const;
 
-    float distance = 0;   // world units from the camera, taken at pick-up
-    engine::Vec2 delta;   // the object's (x, y) minus the finger's point, world units
+    float distance = 0;  // world units from the camera, taken at pick-up
+    engine::Vec2 delta;  // the object's (x, y) minus the finger's point, world units
 };
 
 // Draws `go` above its siblings: its sorting group (if any) takes an order above every sibling's.

@@ -30,10 +30,14 @@ struct KindRow {
     KindTexts en, ru;
 };
 const KindRow kRows[] = {
-    {craft::kHelmet, &GameManager::bite_power, {"Helmet", "Bite damage: ", "", "skills:"},
+    {craft::kHelmet,
+     &GameManager::bite_power,
+     {"Helmet", "Bite damage: ", "", "skills:"},
      {"Шлем", "Урон от укуса: ", "", "умения:"}},
     {craft::kArmor, &GameManager::hp_power, {"Armor", "HP: ", "", nullptr}, {"Броня", "Жизнь ", "", nullptr}},
-    {craft::kWeapon, &GameManager::dpm, {"Weapon", "DPM: ", "", "skills:"},
+    {craft::kWeapon,
+     &GameManager::dpm,
+     {"Weapon", "DPM: ", "", "skills:"},
      {"Оружие", "Урон от пушки: ", " в мин", "умения:"}},
 };
 
@@ -59,7 +63,8 @@ void NewItemCraftDialog::Init(const std::string& type, int id, bool isNew) {
     GM = GameManager::instance;
     GameManager* gm = GM.get();
     gameObject().SetActive(true);
-    if (engine::Image* img = icon.get()) img->sprite = engine::Resources::Get().LoadSprite(craft::ItemPicture(type, id));
+    if (engine::Image* img = icon.get())
+        img->sprite = engine::Resources::Get().LoadSprite(craft::ItemPicture(type, id));
 
     const KindRow* row = nullptr;
     for (const KindRow& r : kRows)
@@ -94,8 +99,10 @@ void NewItemCraftDialog::Init(const std::string& type, int id, bool isNew) {
     if (engine::Text* t = newTxt.get()) {
         t->gameObject().SetActive(isNew);
         if (isNew && gm) {
-            if (gm->language == "EN") t->text = "New Item!";
-            else if (gm->language == "RU") t->text = "Новый предмет!";
+            if (gm->language == "EN")
+                t->text = "New Item!";
+            else if (gm->language == "RU")
+                t->text = "Новый предмет!";
         }
     }
 }

@@ -149,7 +149,8 @@ CraftPanel* ScreenCraft::Panel(const std::string& type) const {
 
 CraftPanel* ScreenCraft::VisiblePanel() const {
     for (const char* type : craft::kTypes)
-        if (engine::GameObject* f = Field(type); f && f->activeInHierarchy()) return f->GetComponent<CraftPanel>();
+        if (engine::GameObject* f = Field(type); f && f->activeInHierarchy())
+            return f->GetComponent<CraftPanel>();
     return nullptr;
 }
 
@@ -168,9 +169,15 @@ void ScreenCraft::OpenTab(const std::string& type, bool withSound) {
     SetPicture(btnSprite_3, tab->weapon);
 }
 
-void ScreenCraft::Open_Helmet(bool withSound) { OpenTab(craft::kHelmet, withSound); }
-void ScreenCraft::Open_Armor(bool withSound) { OpenTab(craft::kArmor, withSound); }
-void ScreenCraft::Open_Weapon(bool withSound) { OpenTab(craft::kWeapon, withSound); }
+void ScreenCraft::Open_Helmet(bool withSound) {
+    OpenTab(craft::kHelmet, withSound);
+}
+void ScreenCraft::Open_Armor(bool withSound) {
+    OpenTab(craft::kArmor, withSound);
+}
+void ScreenCraft::Open_Weapon(bool withSound) {
+    OpenTab(craft::kWeapon, withSound);
+}
 
 // ---------------------------------------------------------------- equipping and marks
 
@@ -305,8 +312,8 @@ engine::Routine ScreenCraft::ActivateRandomItemRewardedIfNeeded(CancellationToke
     const std::string& stored = useLocalTime ? localLastTime : lastTime;
     if (!ParseUnsigned(stored, last)) {
         engine::Debug::LogError(std::string("Craft: the stored random-item ad time under '") +
-                                (useLocalTime ? kLastAdLocalKey : kLastAdKey) + "' is not a number: '" + stored +
-                                "'; no random item this time");
+                                (useLocalTime ? kLastAdLocalKey : kLastAdKey) + "' is not a number: '" +
+                                stored + "'; no random item this time");
         co_return;
     }
     // A clock that went back (or a server answer of 0) allows the offer too.

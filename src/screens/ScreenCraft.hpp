@@ -107,11 +107,11 @@ public:
     bool isOfferPending() const { return offerPending_; }
 
     // ---- configured in the scene ----
-    engine::Ref<GameManager> GM;  // taken in Awake only
-    engine::Ref<SoundManager> SM;  // taken on the first frame
-    engine::Ref<engine::Image> btnSprite_1, btnSprite_2, btnSprite_3;  // the tab pictures
+    engine::Ref<GameManager> GM;                                              // taken in Awake only
+    engine::Ref<SoundManager> SM;                                             // taken on the first frame
+    engine::Ref<engine::Image> btnSprite_1, btnSprite_2, btnSprite_3;         // the tab pictures
     engine::Ref<engine::GameObject> helmet_indic, armor_indic, weapon_indic;  // "a pair to merge" marks
-    engine::Ref<engine::GameObject> basefield;  // the 25 slot placeholders
+    engine::Ref<engine::GameObject> basefield;                                // the 25 slot placeholders
     engine::Ref<engine::GameObject> helmet_field, armor_field, weapon_field;  // the boards
     std::array<engine::Vec3, craft::kSlots> local_posXY{};  // measured from basefield, board units
     engine::Ref<NewItemCraftDialog> craftDialog;

@@ -9,8 +9,8 @@ public:
     const char* TypeName() const override { return "Target"; }
 
     bool isMoved = false;
-    float distance = 0;                 // world units from the camera, taken at pick-up
-    engine::Vec2 delta;                 // offset from the finger, world units
+    float distance = 0;            // world units from the camera, taken at pick-up
+    engine::Vec2 delta;            // offset from the finger, world units
     engine::Vec2 touchSize{1, 1};  // local units a finger can grab, centred on the object
 
     // Each frame: picks up on a touch, follows while dragged, ends on release.

@@ -2,7 +2,6 @@
 // three boards, sorts a crowded one, and goes back to the map; it asks to come back only when the
 // boards hold something new to merge.
 #include "../screens/CraftFixture.hpp"
-
 #include "app/CraftAutoplay.hpp"
 
 namespace {

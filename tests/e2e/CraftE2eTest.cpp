@@ -48,7 +48,8 @@ TEST_F(CraftE2e, MergeTapTrashAndSortWithThePositionsOfTheDump) {
                                        "press ScreenMap.Craft\n"
                                        "wait-scene Craft 3\n"
                                        "press ScreenCraft.Open_Weapon\n"
-                                       "dump " + At("look.json") + "\n");
+                                       "dump " +
+                                       At("look.json") + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const json look = Dump("look.json")["craft"];
     ASSERT_EQ(look["tab"], "weapon");
@@ -65,19 +66,36 @@ TEST_F(CraftE2e, MergeTapTrashAndSortWithThePositionsOfTheDump) {
                              "wait-scene Craft 3\n"
                              "press ScreenCraft.Open_Weapon\n"
                              "wait 0.5\n"  // the fade-in blocks every touch until it is over
-                             "drag " + slot1 + " " + slot0 + "\n"
-                             "dump " + At("merged.json") + "\n"
-                             "tap " + slot0 + "\n"
+                             "drag " +
+                             slot1 + " " + slot0 +
+                             "\n"
+                             "dump " +
+                             At("merged.json") +
+                             "\n"
+                             "tap " +
+                             slot0 +
+                             "\n"
                              "wait 0.2\n"  // a look at the dialog before its button
-                             "dump " + At("dialog.json") + "\n"
+                             "dump " +
+                             At("dialog.json") +
+                             "\n"
                              "press NewItemCraftDialog.Close\n"
-                             "drag " + slot0 + " " + trash + "\n"
-                             "dump " + At("best.json") + "\n"
-                             "drag " + slot2 + " " + trash + "\n"
-                             "dump " + At("lower.json") + "\n"
+                             "drag " +
+                             slot0 + " " + trash +
+                             "\n"
+                             "dump " +
+                             At("best.json") +
+                             "\n"
+                             "drag " +
+                             slot2 + " " + trash +
+                             "\n"
+                             "dump " +
+                             At("lower.json") +
+                             "\n"
                              "press ScreenCraft.Open_Helmet\n"
                              "press ScreenCraft.Sort\n"
-                             "dump " + At("sorted.json") + "\n");
+                             "dump " +
+                             At("sorted.json") + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     const json merged = Dump("merged.json");
@@ -105,7 +123,8 @@ TEST_F(CraftE2e, MergeTapTrashAndSortWithThePositionsOfTheDump) {
 TEST_F(CraftE2e, TheCraftSectionIsNullElsewhere) {
     RunResult r = Play("map.txt",
                        "wait 0.1\npress ScreenLoader.StartLoading\nwait-scene Intro 3\n"
-                       "dump " + At("intro.json") + "\n");
+                       "dump " +
+                           At("intro.json") + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(Dump("intro.json")["craft"].is_null());
 }

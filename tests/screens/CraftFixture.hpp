@@ -3,15 +3,15 @@
 // silent clips ("s<n>" is sound n), the ad façade over a scripted ad service with a rewarded ad
 // ready, clocks the test controls, and a stand-in "Map" to leave for. Fingers are driven through the
 // engine's pointer input at the screen positions the screen reports, as a player's would land.
-#include "../core/SilentSoundManager.hpp"
-#include "../services/FakeAdService.hpp"
-#include "FakeCraftClocks.hpp"
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../core/SilentSoundManager.hpp"
+#include "../services/FakeAdService.hpp"
+#include "FakeCraftClocks.hpp"
 #include "content/CraftScene.hpp"
 #include "core/GameManager.hpp"
 #include "engine/Audio.hpp"
@@ -30,7 +30,8 @@ protected:
     void SetUp() override {
         engine::Debug::SetEcho(false);
         for (const char* name : {"Loader", "Map"})
-            engine.RegisterScene(name, [name](engine::Engine& e) { e.CreateObject(std::string(name) + "Root"); });
+            engine.RegisterScene(name,
+                                 [name](engine::Engine& e) { e.CreateObject(std::string(name) + "Root"); });
         engine.RegisterScene("Craft", content::BuildCraftScreen);
         engine.LoadSceneNow("Map");
         gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -109,9 +110,7 @@ protected:
         CraftPanel* p = screen->VisiblePanel();
         return engine::Camera::main()->WorldToScreenPoint(p->transform().TransformPoint(local));
     }
-    float BoardUnitsPerPixel() const {
-        return 1 / (BoardPx({1, 0, 0}).x - BoardPx({0, 0, 0}).x);
-    }
+    float BoardUnitsPerPixel() const { return 1 / (BoardPx({1, 0, 0}).x - BoardPx({0, 0, 0}).x); }
 
     void Tap(engine::Vec2 p) {
         engine.input().QueuePointerMove(p);
@@ -138,7 +137,8 @@ protected:
     std::vector<int> SoundsSinceMark() {
         std::vector<int> out;
         for (const engine::AudioEvent& e : engine.Sys<engine::AudioSystem>().Events())
-            if (e.action == "Play" && e.clip.size() > 1 && e.clip[0] == 's') out.push_back(std::stoi(e.clip.substr(1)));
+            if (e.action == "Play" && e.clip.size() > 1 && e.clip[0] == 's')
+                out.push_back(std::stoi(e.clip.substr(1)));
         return out;
     }
     bool Logged(size_t since, const std::string& text) const {

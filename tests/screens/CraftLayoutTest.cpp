@@ -2,7 +2,6 @@
 // trash and the buttons are all on screen, no button covers a slot or the trash, and the slots are
 // far enough apart for the drop rule.
 #include "CraftFixture.hpp"
-
 #include "app/Buttons.hpp"
 #include "engine/UI.hpp"
 

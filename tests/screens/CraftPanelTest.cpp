@@ -1,9 +1,8 @@
 // The merge board: taps, moves, merges, the trash, the order of the slots, sorting, the pointing
 // hand and the reward cell, driven with a finger at the positions the screen reports.
-#include "CraftFixture.hpp"
-
 #include <set>
 
+#include "CraftFixture.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/Tween.hpp"
 #include "screens/SlotGrid.hpp"
@@ -91,9 +90,7 @@ TEST_F(CraftBoard, TheTrashRefusesTheBestIdAndTheLastItemAndTakesALowerOne) {
     };
     const Case cases[] = {
         {{7, 7, 3}, 0, false},  // the best id, though another 7 lies there
-        {{7, 7, 3}, 1, false},
-        {{7, 7, 3}, 2, true},
-        {{3}, 0, false},        // the last item
+        {{7, 7, 3}, 1, false}, {{7, 7, 3}, 2, true}, {{3}, 0, false},  // the last item
         {{0, 1}, 0, true},
     };
     for (const Case& c : cases) {

@@ -2,7 +2,6 @@
 // equipped items and the preview, the tabs, the marks, the item dialog and leaving.
 #include "../services/AnalyticsRecorder.hpp"
 #include "CraftFixture.hpp"
-
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/PrefsStore.hpp"
@@ -19,7 +18,8 @@ using craft_test::FakeCraftClocks;
 using CraftScreen = CraftWorld;
 
 // Boards of these kinds that show a reward cell.
-int RewardCells(const ScreenCraft* screen, std::initializer_list<const char*> types = {"helmet", "armor", "weapon"}) {
+int RewardCells(const ScreenCraft* screen,
+                std::initializer_list<const char*> types = {"helmet", "armor", "weapon"}) {
     int n = 0;
     for (const char* type : types) n += screen->Panel(type)->RewardSlot() >= 0;
     return n;
@@ -120,8 +120,8 @@ TEST_F(CraftScreen, TheCoolDownComesFromTheRemoteConfigurationAndStays180Otherwi
         const char* value;
         int seconds;
     };
-    for (const Case c : {Case{true, "300", 300}, Case{true, "0", 0}, Case{true, "abc", 180}, Case{true, "12.5", 180},
-                         Case{true, "", 180}, Case{false, "300", 180}}) {
+    for (const Case c : {Case{true, "300", 300}, Case{true, "0", 0}, Case{true, "abc", 180},
+                         Case{true, "12.5", 180}, Case{true, "", 180}, Case{false, "300", 180}}) {
         recorders.progression->remoteReady = c.ready;
         recorders.progression->remoteValue = c.value;
         Open();
@@ -197,10 +197,10 @@ TEST_F(CraftScreen, TheSpellIconsFollowTheWeapon) {
         const char* third;
         const char* fourth;
     };
-    const Case cases[] = {{0, "Spell_none", "Spell_none"},         {3, "Spell_none", "Spell_none"},
-                          {4, "BtnSpellOn0003", "Spell_none"},     {5, "BtnSpellOn0005", "Spell_none"},
-                          {6, "BtnSpellOn0007", "Spell_none"},     {7, "BtnSpellOn0009", "Spell_none"},
-                          {8, "BtnSpellOn0003", "BtnSpellOn0004"}, {13, "BtnSpellOn0005", "BtnSpellOn0006"},
+    const Case cases[] = {{0, "Spell_none", "Spell_none"},          {3, "Spell_none", "Spell_none"},
+                          {4, "BtnSpellOn0003", "Spell_none"},      {5, "BtnSpellOn0005", "Spell_none"},
+                          {6, "BtnSpellOn0007", "Spell_none"},      {7, "BtnSpellOn0009", "Spell_none"},
+                          {8, "BtnSpellOn0003", "BtnSpellOn0004"},  {13, "BtnSpellOn0005", "BtnSpellOn0006"},
                           {18, "BtnSpellOn0007", "BtnSpellOn0008"}, {19, "BtnSpellOn0009", "BtnSpellOn0010"}};
     OpenWeapons({0});
     for (const Case& c : cases) {
@@ -268,7 +268,7 @@ TEST_F(CraftScreen, TheDialogDescribesTheItemInTheGamesLanguage) {
         int id;
         const char* name;
         const char* description;
-        const char* skills;  // nullptr: hidden
+        const char* skills;              // nullptr: hidden
         std::vector<const char*> icons;  // shown skill icons, in order
     };
     const Case cases[] = {
@@ -278,7 +278,12 @@ TEST_F(CraftScreen, TheDialogDescribesTheItemInTheGamesLanguage) {
         {"RU", "armor", 3, "Броня", "Жизнь 350", nullptr, {}},
         {"EN", "weapon", 2, "Weapon", "DPM: 200", "skills:", {"BtnSpellOn0002"}},
         {"EN", "weapon", 5, "Weapon", "DPM: 450", "skills:", {"BtnSpellOn0002", "BtnSpellOn0005"}},
-        {"RU", "weapon", 10, "Оружие", "Урон от пушки: 1250 в мин", "умения:",
+        {"RU",
+         "weapon",
+         10,
+         "Оружие",
+         "Урон от пушки: 1250 в мин",
+         "умения:",
          {"BtnSpellOn0002", "BtnSpellOn0007", "BtnSpellOn0008"}},
     };
     Open();
