@@ -48,6 +48,7 @@ void Autoplay::Step() {
     // Between battles: spend first, then into the next battle (after a defeat this is the try again).
     if (scene == "Map") PlayMap();
     if (scene == "Boxes") PlayBoxes();
+    if (scene == "Craft") craft_.Step();
     if (scene == "Upgrade") PlayUpgrade();
     if (scene == "Battle" || scene == "LastBattle") visitedBoxes_ = visitedUpgrade_ = false;
     if (scene == "Battle") PlayBattle();
@@ -102,6 +103,11 @@ void Autoplay::PlayMap() {
     if (!visitedBoxes_ && marked("Boxes")) {
         visitedBoxes_ = true;
         TapWhenReady("ScreenMap.Boxes");
+        return;
+    }
+    // The box's items land on the boards, and better gear unlocks upgrades: merge before buying.
+    if (craft_.WantsVisit()) {
+        TapWhenReady("ScreenMap.Craft");
         return;
     }
     if (!visitedUpgrade_ && marked("Upgrade")) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "app/CraftAutoplay.hpp"
 #include "engine/Math.hpp"
 
 namespace engine {
@@ -17,7 +18,7 @@ struct ButtonEntry;
 
 class Autoplay final {
 public:
-    explicit Autoplay(engine::Engine& engine) : engine_(engine) {}
+    explicit Autoplay(engine::Engine& engine) : engine_(engine), craft_(engine) {}
 
     // Called at every frame boundary, before the engine frame.
     void Step();
@@ -49,6 +50,7 @@ private:
     bool Shown(const std::string& objectName) const;
 
     engine::Engine& engine_;
+    CraftAutoplay craft_;  // the craft screen's own routine
     double nextActionAt_ = 1.0;  // loop time (s) of the next tap
     int taps_ = 0;
     // Screens already visited on this trip to the map (so a mark that stays lit cannot loop).

@@ -1,11 +1,11 @@
-// The screens still waiting for their content ("Craft", "Final", and the last battle's stand-in):
+// The screens still waiting for their content ("Final", and the last battle's stand-in):
 // a camera, a canvas with a safe-area panel, a title naming the scene and the buttons that lead on.
 // The hub's own scenes have files of their own (MapScene.cpp, IntroScene.cpp, UpgradeScene.cpp,
-// BoxesScene.cpp).
+// BoxesScene.cpp), and so has the craft screen (CraftScene.cpp).
 #include "battle/BattlePlaceholder.hpp"
+#include "content/CraftScene.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
-#include "screens/ScreenCraft.hpp"
 #include "screens/ScreenFinal.hpp"
 
 namespace content {
@@ -70,7 +70,7 @@ void BuildFinalScene(engine::Engine& e) {
 }
 
 void BuildCraftScene(engine::Engine& e) {
-    BuildBackOnlyScene<ScreenCraft>(e, "Craft", "The merge boards come here.", "Quit", "ScreenCraft.Quit");
+    BuildCraftScreen(e);
 }
 
 }  // namespace content

@@ -311,6 +311,11 @@ void AddEffects(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
         {.wave = W::Sine, .length = 0.09, .f0 = 520, .f1 = 300, .decay = 0.05, .gain = 0.7f},
         {.wave = W::Noise, .length = 0.04, .f0 = 6000, .decay = 0.02, .gain = 0.4f, .cutoff0 = 0.2f},
     });
+    put(10, "craft_thrown_away", {
+        {.wave = W::Noise, .length = 0.22, .f0 = 44100, .attack = 0.01, .decay = 0.12, .sustain = 0.2f,
+             .release = 0.06, .gain = 0.6f, .cutoff0 = 0.5f, .cutoff1 = 0.05f},
+        {.wave = W::Triangle, .length = 0.2, .f0 = 420, .f1 = 140, .decay = 0.1, .gain = 0.4f},
+    });
     put(11, "rocket_launch", {
         {.wave = W::Noise, .length = 0.7, .f0 = 44100, .attack = 0.01, .decay = 0.35, .sustain = 0.3f,
              .release = 0.3, .gain = 0.9f, .cutoff0 = 0.35f, .cutoff1 = 0.06f},
