@@ -30,6 +30,9 @@ private:
     void PlayBattle();
     // A robot stands within spell reach of the dinosaur (what a player sees on screen).
     bool EnemyClose() const;
+    // A boss level with no boss to spend spells on: its warning still flashes, or its bar (on screen
+    // from before the boss walks in) is empty.
+    bool BossFightWithoutBoss() const;
     // The desktop ad overlay is up (its close button is on screen).
     bool ShowingAd();
     void PlaySample();

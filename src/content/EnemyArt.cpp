@@ -36,11 +36,11 @@ const EnemyPicture kPictures[] = {
     /* Sniper      */ {{150, 150}, 1.25f, {0, 48},   {0, 0}},
     /* RamTank     */ {{150, 120}, 1.35f, {0, 0},    {0, 0}},
     /* Brute       */ {{176, 166}, 1.3f,  {0, 0},    {0, 0}},
-    /* Turret      */ {{130, 140}, 1.25f, {2, 63},   {0, 0}},
+    /* Turret      */ {{130, 140}, 1.25f, {2, 54},   {0, 0}},
     /* TankHull    */ {{160, 110}, 1.45f, {0, 0},    {86, 52}},
     /* Flamer      */ {{150, 130}, 1.3f,  {4, 67},   {50, 68}},
-    /* Bunker      */ {{150, 130}, 1.3f,  {-52, 66}, {34, 66}},
-    /* HeavyGunner */ {{170, 150}, 1.25f, {0, 54},   {0, 0}},
+    /* Bunker      */ {{150, 150}, 1.3f,  {-36, 40}, {34, 40}},
+    /* HeavyGunner */ {{170, 150}, 1.25f, {0, 46},   {0, 0}},
     /* Boss        */ {{100, 100}, 1,     {0, 0},    {0, 0}},
 };
 // clang-format on
@@ -238,12 +238,12 @@ void PaintTurret(Texture& t, int group, const EnemyPalette& p) {
     t.DrawLine({70, 92}, {74, 138}, 7, p.dark);
     t.FillRect(40, 84, 60, 14, p.dark);
     t.FillCircle(72, 62, 34, p.body);
-    t.FillEllipse(72, 44, 24, 10, Lighter(p.body));
-    // Twin barrels and the lens above them.
+    t.FillEllipse(72, 40, 24, 10, Lighter(p.body));
+    // Twin barrels level with the dinosaur's chest, the lens below them.
+    t.FillRect(2, 46, 48, 6, p.dark);
     t.FillRect(2, 56, 48, 6, p.dark);
-    t.FillRect(2, 66, 48, 6, p.dark);
-    t.FillRect(40, 52, 20, 24, Darker(p.dark));
-    Eye(t, 74, 46, 9, p);
+    t.FillRect(40, 42, 20, 24, Darker(p.dark));
+    Eye(t, 76, 70, 9, p);
     GroupMark(t, group, p, 50, 80, 44);
 }
 
@@ -278,17 +278,19 @@ void PaintFlamer(Texture& t, int group, const EnemyPalette& p) {
 }
 
 void PaintBunker(Texture& t, int group, const EnemyPalette& p) {
-    t.FillRect(30, 110, 26, 18, p.dark);
-    t.FillRect(96, 110, 26, 18, p.dark);
-    t.FillRect(14, 30, 124, 82, p.body);
-    for (int i = 0; i < 6; ++i)  // hazard stripes
-        t.FillPolygon({{18.f + 20 * i, 30}, {30.f + 20 * i, 30}, {22.f + 20 * i, 44}, {10.f + 20 * i, 44}},
+    t.FillRect(30, 130, 26, 18, p.dark);
+    t.FillRect(96, 130, 26, 18, p.dark);
+    t.FillRect(14, 16, 124, 116, p.body);
+    t.FillRect(14, 16, 124, 5, Lighter(p.body));
+    // The gun port high in its front, so its shots meet the dinosaur from every line.
+    t.FillRect(14, 26, 40, 28, kShadow);
+    t.FillRect(64, 30, 20, 8, p.accent);  // sensor slit
+    for (int i = 0; i < 5; ++i) t.FillCircle(24 + 25.f * i, 66, 3, p.dark);
+    GroupMark(t, group, p, 64, 76, 70);
+    t.FillRect(14, 104, 124, 4, p.dark);
+    for (int i = 0; i < 6; ++i)  // hazard stripes along its foot
+        t.FillPolygon({{18.f + 20 * i, 108}, {30.f + 20 * i, 108}, {22.f + 20 * i, 122}, {10.f + 20 * i, 122}},
                       i % 2 == 0 ? p.accent : p.dark);
-    t.FillRect(14, 44, 124, 4, p.dark);
-    t.FillRect(14, 52, 40, 28, kShadow);  // the gun port
-    t.FillRect(64, 56, 20, 8, p.accent);  // sensor slit
-    for (int i = 0; i < 5; ++i) t.FillCircle(24 + 25.f * i, 104, 3, p.dark);
-    GroupMark(t, group, p, 64, 78, 70);
 }
 
 void PaintHeavyGunner(Texture& t, int group, const EnemyPalette& p) {
@@ -301,11 +303,11 @@ void PaintHeavyGunner(Texture& t, int group, const EnemyPalette& p) {
     t.FillRect(90, 14, 40, 28, p.body);
     t.FillRect(94, 22, 26, 8, p.accent);
     // A twin-barrel gun arm with its drum.
-    t.FillRect(0, 47, 66, 7, p.dark);
-    t.FillRect(0, 57, 66, 7, p.dark);
-    t.FillRect(0, 50, 6, 12, Darker(p.dark));
-    t.FillCircle(70, 56, 18, p.dark);
-    t.FillCircle(70, 56, 7, p.accent);
+    t.FillRect(0, 38, 66, 7, p.dark);
+    t.FillRect(0, 48, 66, 7, p.dark);
+    t.FillRect(0, 41, 6, 12, Darker(p.dark));
+    t.FillCircle(70, 47, 18, p.dark);
+    t.FillCircle(70, 47, 7, p.accent);
     t.DrawLine({80, 70}, {110, 96}, 5, Color::Rgb(200, 170, 60));  // the belt
     GroupMark(t, group, p, 60, 90, 96);
 }

@@ -175,6 +175,10 @@ void BossBase::LeaveBattle() {
     SetPlayerState(PlayerStates::Run);
 }
 
+// A beaten dinosaur is left alone: told to stand still it would stop retreating, never reach the
+// end of its retreat, and the battle would neither end in defeat nor, with its flag set, in victory.
 void BossBase::SetPlayerState(const char* state) {
-    if (Player* p = FindPlayer()) p->ChangeState(state);
+    Player* p = FindPlayer();
+    if (!p || p->isDie || p->curHp <= 0) return;
+    p->ChangeState(state);
 }

@@ -60,6 +60,7 @@ protected:
     void StopAnimationWhileDying(std::string& state);
     // Out of enemyArr (last match from the end; the scene object stays) and the dinosaur runs on.
     void LeaveBattle();
+    // Sets the dinosaur's state, unless it is beaten (then it keeps retreating).
     void SetPlayerState(const char* state);
     // The clock has passed attackTime.
     bool AttackDue() const;

@@ -9,6 +9,7 @@
 
 #include "content/EnemyKinds.hpp"
 #include "content/EnemyTemplates.hpp"
+#include "content/PlayerTemplate.hpp"
 #include "enemies/Boss4gun.hpp"
 #include "enemies/Boss_1.hpp"
 #include "enemies/Boss_2.hpp"
@@ -141,6 +142,26 @@ TEST_F(EnemyTemplates, ShootersCarryTheirShotAndMuzzleAndTheSpecialKindsTheirPar
     ASSERT_TRUE(bunker->door && bunker->gun);
     EXPECT_TRUE(bunker->door->activeSelf());
     EXPECT_FALSE(bunker->gun->activeSelf());
+}
+
+TEST_F(EnemyTemplates, StraightShotsLeaveAtAHeightTheDinosaursBodyCoversFromEveryLine) {
+    // Straight shots keep their height: from each depth line they must cross the dinosaur's body.
+    GameObject* dino = engine.Instantiate(content::PlayerPrefab(), {0, -1, 10});
+    const engine::Rect body = dino->GetComponent<engine::BoxCollider2D>()->bounds();
+    for (int id : {2, 13, 16, 17}) {
+        for (int line = 0; line < 3; ++line) {
+            SCOPED_TRACE(std::to_string(id) + " on line " + std::to_string(line));
+            GameObject* go = engine.Instantiate(content::EnemyPrefab(id), {20, line * -0.4f - 0.3f, 20});
+            auto* enemy = go->GetComponent<EnemyBase>();
+            engine::GameObject* muzzle = nullptr;
+            if (auto* s2 = dynamic_cast<Enemy_Shooter_2*>(enemy)) muzzle = s2->shotPoint.get();
+            if (auto* s1 = dynamic_cast<Enemy_Shooter*>(enemy)) muzzle = s1->shotPoint.get();
+            ASSERT_NE(muzzle, nullptr);
+            const float y = muzzle->transform.position().y;
+            EXPECT_GT(y, body.y + 0.1f);
+            EXPECT_LT(y, body.y + body.h - 0.1f);
+        }
+    }
 }
 
 TEST_F(EnemyTemplates, EachKindLooksAndSoundsItsOwn) {

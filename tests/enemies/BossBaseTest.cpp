@@ -200,6 +200,21 @@ TEST_P(AnyBoss, AnotherEnemyStillListedKeepsTheLevelGoingAfterTheBossHasLeft) {
     EXPECT_EQ(level->state, LevelStates::Battle);
 }
 
+TEST_P(AnyBoss, ABeatenDinosaurKeepsRetreatingWhenTheBossDiesAtTheSameTime) {
+    DodgeEverything();
+    BossBase* boss = Make();
+    RunToEntry();
+    player->state = PlayerStates::Attack;
+    player->curHp = 0;
+    player->ChangeState(PlayerStates::Back);  // what the beaten dinosaur does on its own
+    ASSERT_TRUE(player->isDie);
+    Kill(boss);
+    RunFor(10);
+    EXPECT_FALSE(Listed(boss));
+    EXPECT_EQ(player->state, PlayerStates::Back);
+    EXPECT_EQ(level->state, LevelStates::Battle);  // no victory: its retreat ends the battle
+}
+
 TEST_P(AnyBoss, QuittingStopsTheBoss) {
     DodgeEverything();
     BossBase* boss = Make();
