@@ -197,16 +197,18 @@ std::shared_ptr<engine::Sprite> Boss2Torso(const std::string& path, const EnemyP
     return Make(t, path, {0.5f, 0.5f});
 }
 
+// Two barrels on a housing; pivot at the housing's back. Short enough to stay clear of the
+// dinosaur standing in front of the boss.
 std::shared_ptr<engine::Sprite> Boss2Gun(const std::string& path, const EnemyPalette& p) {
-    auto t = Texture::Create(290, 96);
-    Rect(*t, 24, 14, 180, 22, Darker(p.dark, 0.8f));
-    Rect(*t, 24, 58, 180, 22, Darker(p.dark, 0.8f));
-    Rect(*t, 30, 17, 160, 5, Lighter(p.dark));
-    Rect(*t, 30, 61, 160, 5, Lighter(p.dark));
-    Rect(*t, 0, 8, 30, 34, p.dark);
-    Rect(*t, 0, 52, 30, 34, p.dark);
-    Plate(*t, 190, 4, 100, 88, p.body);
-    HazardBand(*t, 196, 40, 88, 16);
+    auto t = Texture::Create(230, 96);
+    Rect(*t, 22, 14, 126, 22, Darker(p.dark, 0.8f));
+    Rect(*t, 22, 58, 126, 22, Darker(p.dark, 0.8f));
+    Rect(*t, 28, 17, 110, 5, Lighter(p.dark));
+    Rect(*t, 28, 61, 110, 5, Lighter(p.dark));
+    Rect(*t, 0, 8, 28, 34, p.dark);
+    Rect(*t, 0, 52, 28, 34, p.dark);
+    Plate(*t, 140, 4, 90, 88, p.body);
+    HazardBand(*t, 146, 40, 78, 16);
     return Make(t, path, {1, 0.5f});
 }
 
@@ -303,15 +305,16 @@ std::shared_ptr<engine::Sprite> Boss4Core(const std::string& path, const EnemyPa
     return engine::Sprite::Create(t, path, kEnemyPixelsPerUnit);
 }
 
+// A cannon with energy coils on a round mount; pivot at the mount's back.
 std::shared_ptr<engine::Sprite> Boss4Gun(const std::string& path, const EnemyPalette& p) {
-    auto t = Texture::Create(280, 116);
-    Rect(*t, 24, 40, 196, 36, Darker(p.dark, 0.8f));
-    Rect(*t, 30, 44, 180, 7, Lighter(p.dark));
-    for (int i = 0; i < 4; ++i) Rect(*t, 60.f + 36 * i, 36, 12, 44, p.accent);  // energy coils
-    Rect(*t, 0, 30, 34, 56, p.dark);
-    t->FillCircle(226, 58, 54, p.dark);
-    t->FillCircle(226, 58, 30, p.body);
-    t->FillCircle(226, 58, 12, p.accent);
+    auto t = Texture::Create(220, 116);
+    Rect(*t, 22, 40, 140, 36, Darker(p.dark, 0.8f));
+    Rect(*t, 28, 44, 128, 7, Lighter(p.dark));
+    for (int i = 0; i < 3; ++i) Rect(*t, 50.f + 34 * i, 36, 12, 44, p.accent);  // energy coils
+    Rect(*t, 0, 30, 30, 56, p.dark);
+    t->FillCircle(166, 58, 52, p.dark);
+    t->FillCircle(166, 58, 30, p.body);
+    t->FillCircle(166, 58, 12, p.accent);
     return Make(t, path, {1, 0.5f});
 }
 

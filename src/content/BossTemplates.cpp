@@ -207,10 +207,10 @@ GameObject* BuildBoss2(engine::Engine& e) {
     GameObject* top = Part(torso, "GunTop", "Boss_2_Gun", {kGunTopX, 1.0f}, 5);
     GameObject* low = Part(torso, "GunLow", "Boss_2_Gun", {kGunLowX, -0.7f}, 6);
     auto* boss = AddBoss<Boss_2>(root, id);
-    boss->shotPoint_1 = Part(top, "Muzzle_1", "", {-2.9f, 0.23f}, 0);
-    boss->shotPoint_2 = Part(top, "Muzzle_2", "", {-2.9f, -0.21f}, 0);
-    boss->shotPoint_3 = Part(low, "Muzzle_3", "", {-2.9f, 0.23f}, 0);
-    boss->shotPoint_4 = Part(low, "Muzzle_4", "", {-2.9f, -0.21f}, 0);
+    boss->shotPoint_1 = Part(top, "Muzzle_1", "", {-2.3f, 0.23f}, 0);
+    boss->shotPoint_2 = Part(top, "Muzzle_2", "", {-2.3f, -0.21f}, 0);
+    boss->shotPoint_3 = Part(low, "Muzzle_3", "", {-2.3f, 0.23f}, 0);
+    boss->shotPoint_4 = Part(low, "Muzzle_4", "", {-2.3f, -0.21f}, 0);
     boss->shot =
         EnemyShotPrefab("Boss_2_Shot", {true, Color::Rgb(255, 250, 200), Color::Rgb(255, 140, 20), 0.5f});
     AddStates(root->GetComponent<engine::Animator>(), Boss2Clips());
@@ -220,6 +220,8 @@ GameObject* BuildBoss2(engine::Engine& e) {
 // ------------------------------------------------------------------ boss 3: the frost giant
 
 constexpr float kChestY = 2.75f;
+constexpr float kGiantScale = 0.9f;
+constexpr float kGiantRigY = -0.9f * (1 - kGiantScale);  // keeps the scaled feet on the ground
 constexpr float kArmBackRest = 8;  // degrees
 
 const ClipSet& Boss3Clips() {
@@ -276,7 +278,7 @@ const ClipSet& Boss3Clips() {
 
         auto die = Clip("En_15_Die", 2.0f, false);
         die->AddTrack("Rig", AnimProperty::Rotation).Key(0, 0).Key(2.0f, 11);
-        die->AddTrack("Rig", AnimProperty::PositionY).Key(0, 0).Key(2.0f, -0.7f);
+        die->AddTrack("Rig", AnimProperty::PositionY).Key(0, kGiantRigY).Key(2.0f, kGiantRigY - 0.7f);
         die->AddTrack("Rig/Torso/Head", AnimProperty::Rotation).Key(0, 0).Key(1.2f, 28);
         die->AddTrack("Rig/Torso/ArmFront", AnimProperty::Rotation).Key(0, 0).Key(1.2f, 32);
         s[die->name] = die;
@@ -287,8 +289,10 @@ const ClipSet& Boss3Clips() {
 
 GameObject* BuildBoss3(engine::Engine& e) {
     constexpr int id = 15;
-    GameObject* root = BossRoot(e, id, {-3.1f, -0.9f, 5.5f, 5.6f});
-    GameObject* rig = Part(root, "Rig", "", {0, 0}, 0);
+    GameObject* root = BossRoot(e, id, {-3.0f, -0.9f, 5.2f, 5.1f});
+    // A little smaller than drawn, feet kept on the ground, so its head stays clear of the bar.
+    GameObject* rig = Part(root, "Rig", "", {0, kGiantRigY}, 0);
+    rig->transform.localScale = {kGiantScale, kGiantScale, 1};
     Part(rig, "LegBack", "Boss_3_Leg", {0.9f, 1.26f}, 1, 0, kBackTint);
     GameObject* torso = Part(rig, "Torso", "Boss_3_Torso", {0, kChestY}, 3);
     Part(torso, "ArmBack", "Boss_3_Arm", {1.7f, 0.95f}, 2, kArmBackRest, kBackTint);
@@ -357,19 +361,20 @@ std::shared_ptr<AnimationClip> Boss4GunClip() {
 }
 
 // The hover jets: a wide green wash blowing down from under the hull.
+// The hover jets: a wide green wash blowing down from under the hull.
 engine::ParticleSystem* AddJets(GameObject* body) {
     GameObject* go = body->engine().CreateObject("Jets", body);
-    go->transform.localPosition = {0, -1.5f, 0};
+    go->transform.localPosition = {0, -1.45f, 0};
     go->transform.localRotation = 180;  // blow downwards
     auto* ps = go->AddComponent<engine::ParticleSystem>();
-    ps->emissionRate = 70;
+    ps->emissionRate = 120;
     ps->startLifetime = {0.25f, 0.45f};
-    ps->startSpeed = {2, 4};
-    ps->startSize = {0.18f, 0.32f};
-    ps->endSizeFactor = 2;
-    ps->startColor = Color::Rgb(170, 255, 120, 220);
-    ps->endColor = Color::Rgb(60, 140, 60, 0);
-    ps->coneAngle = 12;
+    ps->startSpeed = {2.5f, 4.5f};
+    ps->startSize = {0.28f, 0.45f};
+    ps->endSizeFactor = 2.2f;
+    ps->startColor = Color::Rgb(215, 255, 170);
+    ps->endColor = Color::Rgb(90, 220, 70, 0);
+    ps->coneAngle = 14;
     ps->shapeRadius = 2.6f;
     ps->worldSpace = true;
     ps->sortingOrder = 0;
@@ -395,13 +400,13 @@ GameObject* BuildBoss4(engine::Engine& e) {
     boss->rocket = EnemyRocketPrefab("Boss_4_Rocket", 118, PaletteOf(3).accent);
     boss->ps = AddJets(body);
 
-    GameObject* gun = Part(body, "Gun", "", {-2.4f, 0.05f}, 0);
+    GameObject* gun = Part(body, "Gun", "", {-1.5f, 0.05f}, 0);
     GameObject* barrel = Part(gun, "Barrel", "Boss_4_Gun", {0, 0}, 5);
     auto* gunAnimator = gun->AddComponent<engine::Animator>();
     gunAnimator->AddState(Boss4GunClip()->name, Boss4GunClip());
     auto* gunner = gun->AddComponent<Boss4gun>();
     gunner->animator = gunAnimator;
-    gunner->shotPoint = Part(barrel, "Muzzle", "", {-2.75f, 0}, 0);
+    gunner->shotPoint = Part(barrel, "Muzzle", "", {-2.15f, 0}, 0);
     gunner->shot =
         EnemyShotPrefab("Boss_4_Shot", {true, Color::Rgb(230, 255, 210), Color::Rgb(90, 255, 60), 0.6f});
     boss->boss4Gun = gunner;
