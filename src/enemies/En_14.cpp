@@ -16,8 +16,11 @@ void En_14::Activation() {
     EnemyBase::Activation();
 }
 
+// The burns end with the cycle too: the object only goes at the end of the frame, and a flame
+// still running could burn once more in the frame the flamer died.
 void En_14::Free() {
     StopRoutine(kLoop);
+    StopRoutine(kFire);
     EnemyBase::Free();
 }
 
