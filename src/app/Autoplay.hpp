@@ -34,6 +34,9 @@ private:
     void PlayBattle();
     // A robot stands within spell reach of the dinosaur (what a player sees on screen).
     bool EnemyClose() const;
+    // A boss level with no boss to spend spells on: its warning still flashes, or its bar (on screen
+    // from before the boss walks in) is empty.
+    bool BossFightWithoutBoss() const;
     // The desktop ad overlay is up (its close button is on screen).
     bool ShowingAd();
     // Taps the button once the player has looked at the screen for a moment.
@@ -52,6 +55,7 @@ private:
     engine::Engine& engine_;
     CraftAutoplay craft_;  // the craft screen's own routine
     double nextActionAt_ = 1.0;  // loop time (s) of the next tap
+    std::string lastScene_;      // the scene of the last step, to notice arrivals
     int taps_ = 0;
     // Screens already visited on this trip to the map (so a mark that stays lit cannot loop).
     bool visitedBoxes_ = false, visitedUpgrade_ = false;
