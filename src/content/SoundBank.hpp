@@ -11,7 +11,7 @@
 
 namespace content {
 
-inline constexpr int kSoundBankSize = 50;  // sound numbers 0..49
+inline constexpr int kSoundBankSize = 64;  // sound numbers 0..63; 50..63 are the enemies' attacks
 
 // Built on the first call (a few tens of milliseconds) and shared afterwards: every call returns the
 // same clips. Deterministic: the same samples on every run.

@@ -22,19 +22,23 @@ TEST(Scenes, EachSceneOffersItsButtonsInsideTheSafeArea) {
     content::RegisterContent(engine);
     EXPECT_EQ(content::StartScene(), "Loader");
     engine.LoadSceneNow("Loader");
-    engine.RunFrames(1);  // the consent pop-up
+    engine.RunFrames(2);  // the first frame shows the consent pop-up, the next starts its buttons
 
     const std::vector<std::pair<std::string, std::vector<std::string>>> scenes = {
         {"Loader", {"Accept:ScreenLoader.StartLoading", "PrivacyPolicy:GDPR.OnPrivacyPolicyClick"}},
         {"Intro", {"Skip:ScreenIntro.Skip"}},
         {"Map",
-         {"Attack:ScreenMap.Attack", "Craft:ScreenMap.Craft", "Upgrade:ScreenMap.Upgrade",
-          "Boxes:ScreenMap.Boxes"}},
-        {"Battle", {"Punch:ActionBtnBase.Action", "SpeedAttack:ActionBtnBase.Action", "Pause:LevelManager.Pause"}},
+         {"Craft:ScreenMap.Craft", "Upgrade:ScreenMap.Upgrade", "Boxes:ScreenMap.Boxes",
+          "Attack:ScreenMap.Attack", "Settings:ScreenSettings.Init", "Credits:ScreenCredits.Init"}},
+        {"Battle",
+         {"Punch:ActionBtnBase.Action", "SpeedAttack:ActionBtnBase.Action", "Pause:LevelManager.Pause"}},
         {"LastBattle", {"Win:BattlePlaceholder.Win", "Quit:BattlePlaceholder.Quit"}},
         {"Final", {"ToMap:ScreenFinal.ToMap"}},
-        {"Craft", {"Quit:ScreenCraft.Quit"}},
-        {"Upgrade", {"Back:ScreenUpgrade.Back"}},
+        {"Craft",
+         {"Helmet:ScreenCraft.Open_Helmet", "Armor:ScreenCraft.Open_Armor", "Weapon:ScreenCraft.Open_Weapon",
+          "Sort:ScreenCraft.Sort", "Quit:ScreenCraft.Quit"}},
+        // A new game: only the punch and the speed attack are open.
+        {"Upgrade", {"Back:ScreenUpgrade.Back", "Upgrade_0:UpgradeField.Buy", "Upgrade_1:UpgradeField.Buy"}},
         {"Boxes", {"Back:ScreenBoxes.Back"}},
     };
     for (const auto& [scene, expected] : scenes) {

@@ -151,6 +151,18 @@ TEST_F(SaveDataTest, AdTimesParseOnlyPlainUnsigned32BitNumbers) {
     EXPECT_EQ(gm->lastTimeWhenRandomItemAdWasShown, 0u);
 }
 
+TEST_F(SaveDataTest, AHugeSavedTextIsCutInItsWarning) {
+    gm->SaveData();
+    prefs().SetString("LastRandomItemAdWatched", std::string(5'000'000, '7') + "x");
+    const size_t lines = Debug::LineCount();
+    gm->LoadData();
+    const auto warnings = WarningsSince(lines);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_LT(warnings[0].size(), 300u);
+    EXPECT_NE(warnings[0].find("'LastRandomItemAdWatched' held '7777"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("(5000001 bytes)'"), std::string::npos) << warnings[0];
+}
+
 TEST_F(SaveDataTest, TheLanguageIsNotPartOfTheSave) {
     gm->language = "RU";
     gm->SaveData();
@@ -228,8 +240,11 @@ TEST_F(SaveDataTest, DamagedValuesAreCorrectedWithOneWarningEach) {
         {"box", 2, "/box", 1, true},
         {"box", -1, "/box", 0, true},
         {"scrap", -50, "/scrap", 0, true},
-        {"scrap", 2147483647, "/scrap", 2147483647, false},
+        {"scrap", 999999999, "/scrap", 999999999, false},
+        // At the top of int the next coin would overflow: the counters stop at kMaxCounter.
+        {"scrap", 2147483647, "/scrap", 999999999, true},
         {"kills", -1, "/kills", 0, true},
+        {"kills", 2147483647, "/kills", 999999999, true},
         {"soundVolume", 1.5f, "/soundVolume", 1.0, true},
         {"musVolume", -0.2f, "/musVolume", 0.0, true},
         {"musVolume", nan, "/musVolume", 0.4, true},
