@@ -57,20 +57,31 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: quit_ = true; break;  // the page is being closed
-                case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
+                case SDL_QUIT:
+                    quit_ = true;
+                    break;  // the page is being closed
+                case SDL_WINDOWEVENT:
+                    OnWindowEvent(e.window);
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) engine_.input().QueuePointerDown(ToScreen(e.button.x, e.button.y));
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        engine_.input().QueuePointerDown(ToScreen(e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT) engine_.input().QueuePointerUp(ToScreen(e.button.x, e.button.y));
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        engine_.input().QueuePointerUp(ToScreen(e.button.x, e.button.y));
                     break;
-                case SDL_MOUSEMOTION: engine_.input().QueuePointerMove(ToScreen(e.motion.x, e.motion.y)); break;
+                case SDL_MOUSEMOTION:
+                    engine_.input().QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
+                    break;
                 case SDL_KEYDOWN:
                     if (!e.key.repeat) QueueKey(e.key.keysym.sym, true);
                     break;
-                case SDL_KEYUP: QueueKey(e.key.keysym.sym, false); break;
-                default: break;
+                case SDL_KEYUP:
+                    QueueKey(e.key.keysym.sym, false);
+                    break;
+                default:
+                    break;
             }
         }
         return !quit_;
@@ -83,7 +94,8 @@ public:
             lastCounter_ = now;
             return kFirstFrameSeconds;
         }
-        const double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double dt =
+            static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
         lastCounter_ = now;
         return std::clamp(dt, 0.0, kMaxFrameSeconds);
     }
@@ -116,12 +128,19 @@ private:
     void OnWindowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
             case SDL_WINDOWEVENT_RESIZED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateScreenSize();
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_SHOWN: engine_.SetFocus(true); break;
+            case SDL_WINDOWEVENT_SHOWN:
+                engine_.SetFocus(true);
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_HIDDEN: engine_.SetFocus(false); break;
-            default: break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                engine_.SetFocus(false);
+                break;
+            default:
+                break;
         }
     }
 
@@ -147,8 +166,10 @@ private:
     void QueueKey(SDL_Keycode sym, bool down) {
         const char* name = SDL_GetKeyName(sym);
         if (!name || !*name) return;
-        if (down) engine_.input().QueueKeyDown(name);
-        else engine_.input().QueueKeyUp(name);
+        if (down)
+            engine_.input().QueueKeyDown(name);
+        else
+            engine_.input().QueueKeyUp(name);
     }
 
     engine::Engine& engine_;
@@ -164,6 +185,8 @@ private:
 }  // namespace
 
 // In the browser build the window is the page's canvas.
-std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine) { return std::make_unique<WebBackend>(engine); }
+std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine) {
+    return std::make_unique<WebBackend>(engine);
+}
 
 }  // namespace app

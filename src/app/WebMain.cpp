@@ -34,7 +34,7 @@ app::LoopBody*& Running() {
 }
 
 bool InPage() {
-    return EM_ASM_INT({ return typeof window !== 'undefined' && typeof document !== 'undefined'; }) != 0;
+    return EM_ASM_INT({ return typeof window != = 'undefined' && typeof document != = 'undefined'; }) != 0;
 }
 
 bool HasFlag(const std::vector<std::string>& args, const std::string& flag) {
@@ -63,7 +63,11 @@ void PageFrame() {
     const int code = body->Finish();
     Running() = nullptr;
     delete body;
-    EM_ASM({ if (Module.onGameEnd) Module.onGameEnd($0); }, code);
+    EM_ASM(
+        {
+            if (Module.onGameEnd) Module.onGameEnd($0);
+        },
+        code);
 }
 
 // Mounts the save folder on IndexedDB and reads it in, then starts the game. Module.persistSaves
@@ -77,27 +81,35 @@ void MountSavesThenStart() {
             FS.mount(IDBFS, {}, dir);
             var writing = false;
             var again = false;
-            Module.savesInFlight = function() { return writing || again; };
+            Module.savesInFlight = function() {
+                return writing || again;
+            };
             Module.persistSaves = function() {
                 if (writing) {
                     again = true;
                     return;
                 }
                 writing = true;
-                FS.syncfs(false, function(error) {
-                    writing = false;
-                    if (error) console.warn('voltrex: the save could not be written to the browser storage: ' + error);
-                    if (Module.onSavesPersisted) Module.onSavesPersisted(!error);
-                    if (again) {
-                        again = false;
-                        Module.persistSaves();
-                    }
-                });
+                FS.syncfs(
+                    false, function(error) {
+                        writing = false;
+                        if (error)
+                            console.warn('voltrex: the save could not be written to the browser storage: ' +
+                                         error);
+                        if (Module.onSavesPersisted) Module.onSavesPersisted(!error);
+                        if (again) {
+                            again = false;
+                            Module.persistSaves();
+                        }
+                    });
             };
-            FS.syncfs(true, function(error) {
-                if (error) console.warn('voltrex: no browser storage, saves will not survive a reload: ' + error);
-                _voltrex_start();
-            });
+            FS.syncfs(
+                true, function(error) {
+                    if (error)
+                        console.warn('voltrex: no browser storage, saves will not survive a reload: ' +
+                                     error);
+                    _voltrex_start();
+                });
         },
         kSaveDir);
 }
@@ -110,10 +122,16 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void voltrex_start() {
     const int code = app::RunApp(PageArgs());
     if (code != app::kExitOk || !Running()) {
-        EM_ASM({ if (Module.onGameEnd) Module.onGameEnd($0); }, code);
+        EM_ASM(
+            {
+                if (Module.onGameEnd) Module.onGameEnd($0);
+            },
+            code);
         return;
     }
-    EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+    EM_ASM({
+        if (Module.onGameStarted) Module.onGameStarted();
+    });
 }
 
 // Writes the state dump of the running game to `path` in the page's file system (for tests and

@@ -29,7 +29,8 @@ bool ParseFloatText(std::string_view text, float& out) {
     const char first = copy[0];
     if (!(first == '-' || first == '.' || (first >= '0' && first <= '9'))) return false;
     for (const char c : copy) {
-        const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+        const bool allowed =
+            (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
         if (!allowed) return false;
     }
     errno = 0;

@@ -68,7 +68,9 @@ WebResponse WebFailure(std::string error) {
 
 WebRequest::WebRequest(Token, std::function<void(const WebResponse&)> onDone) : onDone_(std::move(onDone)) {}
 
-bool WebRequest::IsDone() const { return done_; }
+bool WebRequest::IsDone() const {
+    return done_;
+}
 
 void WebRequest::Cancel() {
     if (done_) return;
@@ -76,13 +78,18 @@ void WebRequest::Cancel() {
     if (auto core = core_.lock()) core->Wake();
 }
 
-const WebResponse& WebRequest::Response() const { return response_; }
+const WebResponse& WebRequest::Response() const {
+    return response_;
+}
 
 WebClient::WebClient() : core_(WebRequest::Core::Make()) {}
 
-WebClient::~WebClient() { core_->Shutdown(); }
+WebClient::~WebClient() {
+    core_->Shutdown();
+}
 
-std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers, double timeoutSeconds,
+std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers,
+                                           double timeoutSeconds,
                                            std::function<void(const WebResponse&)> onDone) {
     auto request = std::make_shared<WebRequest>(WebRequest::Token{}, std::move(onDone));
     request->core_ = core_;
@@ -124,7 +131,9 @@ void WebClient::Poll() {
     }
 }
 
-size_t WebClient::Pending() const { return pending_; }
+size_t WebClient::Pending() const {
+    return pending_;
+}
 
 bool WebClient::WaitForResults(size_t count, double timeoutSeconds) const {
     std::unique_lock lock(core_->mutex);

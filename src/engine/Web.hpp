@@ -69,8 +69,7 @@ public:
     // followed: a 3xx arrives as it is, so headers (which may carry a key) never go to another host.
     // A browser always follows them itself, and sends such headers to another site only when that
     // site allows them (CORS).
-    std::shared_ptr<WebRequest> Get(const std::string& url, const WebHeaders& headers,
-                                    double timeoutSeconds,
+    std::shared_ptr<WebRequest> Get(const std::string& url, const WebHeaders& headers, double timeoutSeconds,
                                     std::function<void(const WebResponse&)> onDone = {});
 
     // Runs once per frame on the main thread: every request finished since the last call becomes

@@ -60,8 +60,8 @@ struct WebRequest::Core {
 
     static bool CancelRequested(const WebRequest& request) { return request.cancelRequested_; }
 
-    std::mutex mutex;              // guards `finished`
-    std::vector<Result> finished;  // transport -> main thread (and early failures from Get)
+    std::mutex mutex;                // guards `finished`
+    std::vector<Result> finished;    // transport -> main thread (and early failures from Get)
     std::condition_variable posted;  // signalled whenever `finished` grows
 };
 

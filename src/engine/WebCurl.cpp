@@ -129,7 +129,9 @@ private:
         CURL* easy = transfer.easy.get();
         if (!easy) return false;
         bool ok = true;
-        auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
+        auto set = [&](CURLoption option, auto value) {
+            ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK;
+        };
         set(CURLOPT_URL, job.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, kProtocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);

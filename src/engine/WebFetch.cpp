@@ -73,9 +73,9 @@ private:
         FetchCore* core = nullptr;
         std::shared_ptr<WebRequest> request;
         emscripten_fetch_t* fetch = nullptr;
-        std::vector<std::string> headerTexts;   // name, value, name, value ...
-        std::vector<const char*> headerList;    // into headerTexts, ending in null
-        double startedMs = 0;                   // milliseconds on the page's clock
+        std::vector<std::string> headerTexts;  // name, value, name, value ...
+        std::vector<const char*> headerList;   // into headerTexts, ending in null
+        double startedMs = 0;                  // milliseconds on the page's clock
         long timeoutMs = 0;
     };
 
@@ -88,7 +88,8 @@ private:
     static WebResponse ResultOf(const Transfer& transfer, const emscripten_fetch_t& fetch) {
         if (fetch.status == 0) {
             const double elapsedMs = emscripten_get_now() - transfer.startedMs;
-            const bool timedOut = transfer.timeoutMs > 0 && elapsedMs + 1 >= static_cast<double>(transfer.timeoutMs);
+            const bool timedOut =
+                transfer.timeoutMs > 0 && elapsedMs + 1 >= static_cast<double>(transfer.timeoutMs);
             return WebFailure(timedOut ? "timed out" : "network error");
         }
         if (fetch.numBytes > kMaxWebBodyBytes) return WebFailure("response too large");
@@ -105,14 +106,19 @@ private:
         transfer.fetch->__attributes.onsuccess = nullptr;
         transfer.fetch->__attributes.onerror = nullptr;
         if (transfer.fetch->readyState != 4) {  // not DONE: the XMLHttpRequest is still going
-            EM_ASM({ if (Fetch.xhrs[$0 - 1]) Fetch.xhrs[$0 - 1].abort(); }, transfer.fetch->id);
+            EM_ASM(
+                {
+                    if (Fetch.xhrs[$0 - 1]) Fetch.xhrs[$0 - 1].abort();
+                },
+                transfer.fetch->id);
         }
         emscripten_fetch_close(transfer.fetch);
         transfer.fetch = nullptr;
     }
 
     void Finish(Transfer& transfer, WebResponse response) {
-        if (!response.ok && response.error != "cancelled") Debug::LogWarning("web: GET failed: " + response.error);
+        if (!response.ok && response.error != "cancelled")
+            Debug::LogWarning("web: GET failed: " + response.error);
         Post(std::move(transfer.request), std::move(response));
         Abort(transfer);
         std::erase_if(active_, [&](const auto& t) { return t.get() == &transfer; });
@@ -123,6 +129,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<WebRequest::Core> WebRequest::Core::Make() { return std::make_shared<FetchCore>(); }
+std::shared_ptr<WebRequest::Core> WebRequest::Core::Make() {
+    return std::make_shared<FetchCore>();
+}
 
 }  // namespace engine

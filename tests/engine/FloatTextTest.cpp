@@ -15,8 +15,8 @@ TEST(FloatTextTest, ShortestTextReadsBackAsTheSameFloat) {
         const char* text;
     };
     for (const Case& c : {Case{0.1f, "0.1"}, Case{0.4f, "0.4"}, Case{1.0f, "1"}, Case{-2.5f, "-2.5"},
-                          Case{100000.0f, "1e+05"}, Case{123456.0f, "123456"}, Case{1e-7f, "1e-07"}, Case{3.4028235e38f, "3.4028235e+38"},
-                          Case{0.0f, "0"}}) {
+                          Case{100000.0f, "1e+05"}, Case{123456.0f, "123456"}, Case{1e-7f, "1e-07"},
+                          Case{3.4028235e38f, "3.4028235e+38"}, Case{0.0f, "0"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ShortestFloatText(c.value), c.text);
     }
@@ -37,7 +37,8 @@ TEST(FloatTextTest, ParsesOnlyWholePlainDecimals) {
         EXPECT_TRUE(ParseFloatText(good, out));
     }
     EXPECT_EQ(out, 250.0f);
-    for (const char* bad : {"", " 1", "1 ", "+1", "0x10", "inf", "nan", "1e", "1,5", "--1", "1e50", "-1e50", "abc"}) {
+    for (const char* bad :
+         {"", " 1", "1 ", "+1", "0x10", "inf", "nan", "1e", "1,5", "--1", "1e50", "-1e50", "abc"}) {
         SCOPED_TRACE(bad);
         out = 7;
         EXPECT_FALSE(ParseFloatText(bad, out));

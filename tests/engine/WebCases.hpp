@@ -42,9 +42,9 @@ inline std::vector<WebCase> Cases() {
         c.replyBody = c.body = "hi there";
         c.status = 200;
     }
-    for (const auto& [name, status, body] : {std::tuple{"NotFoundIsAnAnswer", 404, "oops"},
-                                             std::tuple{"ServerErrorIsAnAnswer", 503, "busy"},
-                                             std::tuple{"NoContent", 204, ""}}) {
+    for (const auto& [name, status, body] :
+         {std::tuple{"NotFoundIsAnAnswer", 404, "oops"}, std::tuple{"ServerErrorIsAnAnswer", 503, "busy"},
+          std::tuple{"NoContent", 204, ""}}) {
         WebCase& c = add(name);
         c.replyStatus = c.status = status;
         c.replyBody = c.body = body;
@@ -88,18 +88,20 @@ inline std::vector<WebCase> Cases() {
 
 // The first thing `seen` gets wrong about `c`, or "" when it is right. `elapsedSeconds` is the
 // time from the request to its result; `requestHead` what the server received ("" if nothing).
-inline std::string Judge(const WebCase& c, bool ok, long status, const std::string& body, const std::string& error,
-                         double elapsedSeconds, const std::string& requestHead) {
+inline std::string Judge(const WebCase& c, bool ok, long status, const std::string& body,
+                         const std::string& error, double elapsedSeconds, const std::string& requestHead) {
     auto lower = [](std::string s) {
         for (char& ch : s) ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
         return s;
     };
     if (ok != c.ok) return std::string("ok is ") + (ok ? "true" : "false") + " (error '" + error + "')";
-    if (c.ok && status != c.status) return "status " + std::to_string(status) + ", not " + std::to_string(c.status);
+    if (c.ok && status != c.status)
+        return "status " + std::to_string(status) + ", not " + std::to_string(c.status);
     if (c.ok && body != c.body) return "body '" + body + "', not '" + c.body + "'";
     if (!c.ok && c.error.empty() && error.empty()) return "a failure without a reason";
     if (!c.ok && !c.error.empty() && error != c.error) return "error '" + error + "', not '" + c.error + "'";
-    if (elapsedSeconds + 1e-9 < c.atLeastSeconds) return "failed after " + std::to_string(elapsedSeconds) + " s";
+    if (elapsedSeconds + 1e-9 < c.atLeastSeconds)
+        return "failed after " + std::to_string(elapsedSeconds) + " s";
     if (!c.sentHeaderLine.empty() && lower(requestHead).find(lower(c.sentHeaderLine)) == std::string::npos)
         return "the server did not get '" + c.sentHeaderLine + "'";
     return "";

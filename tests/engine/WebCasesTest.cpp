@@ -6,9 +6,9 @@
 #include <string>
 #include <thread>
 
+#include "WebCases.hpp"
 #include "engine/Log.hpp"
 #include "engine/Web.hpp"
-#include "WebCases.hpp"
 #include "support/LoopbackHttpServer.hpp"
 
 namespace {
@@ -29,9 +29,11 @@ protected:
 TEST_P(WebCasesTest, Transport) {
     const web_cases::WebCase& c = GetParam();
     const std::string path = std::string("/case/") + c.name;
-    server.Route(path, c.hold ? LoopbackHttpServer::Held(c.replyBody) : LoopbackHttpServer::Answer(c.replyStatus, c.replyBody));
+    server.Route(path, c.hold ? LoopbackHttpServer::Held(c.replyBody)
+                              : LoopbackHttpServer::Answer(c.replyStatus, c.replyBody));
     const auto start = Clock::now();
-    auto request = client.Get(c.urlOverride.empty() ? server.Url(path) : c.urlOverride, c.headers, c.timeoutSeconds);
+    auto request =
+        client.Get(c.urlOverride.empty() ? server.Url(path) : c.urlOverride, c.headers, c.timeoutSeconds);
     if (c.cancelWhenSent) {
         ASSERT_TRUE(server.WaitForRequests(1));
         request->Cancel();
@@ -45,7 +47,9 @@ TEST_P(WebCasesTest, Transport) {
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     const auto requests = server.Requests();
     const engine::WebResponse& r = request->Response();
-    EXPECT_EQ(web_cases::Judge(c, r.ok, r.status, r.body, r.error, elapsed, requests.empty() ? "" : requests.back()), "");
+    EXPECT_EQ(web_cases::Judge(c, r.ok, r.status, r.body, r.error, elapsed,
+                               requests.empty() ? "" : requests.back()),
+              "");
     if (!c.error.empty() && c.error != "cancelled") {
         EXPECT_TRUE(requests.empty()) << "refused requests never leave";
     }

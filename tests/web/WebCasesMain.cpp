@@ -14,14 +14,15 @@
 
 namespace {
 
-constexpr double kCancelAfterMs = 300;   // the server has the request by then
-constexpr double kCaseLimitMs = 5000;    // a case that takes longer fails
+constexpr double kCancelAfterMs = 300;  // the server has the request by then
+constexpr double kCaseLimitMs = 5000;   // a case that takes longer fails
 
 std::string Encode(const std::string& text) {
     static const char* kHex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_') {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '_') {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -67,10 +68,10 @@ public:
 private:
     void StartCase() {
         const web_cases::WebCase& c = cases_[index_];
-        const std::string url = c.urlOverride.empty()
-                                    ? origin_ + "/case/" + c.name + "?status=" + std::to_string(c.replyStatus) +
-                                          "&hold=" + (c.hold ? "1" : "0") + "&body=" + Encode(c.replyBody)
-                                    : c.urlOverride;
+        const std::string url =
+            c.urlOverride.empty() ? origin_ + "/case/" + c.name + "?status=" + std::to_string(c.replyStatus) +
+                                        "&hold=" + (c.hold ? "1" : "0") + "&body=" + Encode(c.replyBody)
+                                  : c.urlOverride;
         cancelled_ = false;
         startMs_ = emscripten_get_now();
         request_ = client_.Get(url, c.headers, c.timeoutSeconds);
@@ -93,12 +94,14 @@ private:
         if (finished_) return;
         finished_ = true;
         std::printf("web-requests: %d passed, %d failed\n", passed_, failed_);
-        EM_ASM({
-            var result = {};
-            result.passed = $0;
-            result.failed = $1;
-            window.voltrexWebCases = result;
-        }, passed_, failed_);
+        EM_ASM(
+            {
+                var result = {};
+                result.passed = $0;
+                result.failed = $1;
+                window.voltrexWebCases = result;
+            },
+            passed_, failed_);
     }
 
     std::vector<web_cases::WebCase> cases_ = web_cases::Cases();
@@ -115,7 +118,9 @@ private:
     int failed_ = 0;
 };
 
-void Frame(void* runner) { static_cast<Runner*>(runner)->Frame(); }
+void Frame(void* runner) {
+    static_cast<Runner*>(runner)->Frame();
+}
 
 }  // namespace
 
