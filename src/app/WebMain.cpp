@@ -34,7 +34,8 @@ app::LoopBody*& Running() {
 }
 
 bool InPage() {
-    return EM_ASM_INT({ return typeof window != = 'undefined' && typeof document != = 'undefined'; }) != 0;
+    // (Plain != inside EM_ASM: the formatter would split a strict comparison into two tokens.)
+    return EM_ASM_INT({ return typeof window != 'undefined' && typeof document != 'undefined'; }) != 0;
 }
 
 bool HasFlag(const std::vector<std::string>& args, const std::string& flag) {

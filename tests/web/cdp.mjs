@@ -12,7 +12,7 @@ export async function launchChromium({ width = 1280, height = 720, mobile = fals
   const args = [
     '--headless=new', '--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
     '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
-    '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--disable-background-networking',
+    '--disable-dev-shm-usage', '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--mute-audio', '--autoplay-policy=user-gesture-required',
     `--window-size=${width},${height}`, 'about:blank',
   ];
