@@ -185,9 +185,16 @@ async function desktopRun(url) {
     const platform = (await page.dump()).platform.platform;
     check(platform === 'web', `the page runs as platform "web" (saw ${platform})`);
 
+    const audioState = "(window.Module && Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'";
+    const silentAtFirst = await page.s.evaluate(audioState);
     await toMap(page);
     await page.screenshot('map.png');
     check(true, 'the map is reached with mouse clicks');
+    const soundAfterClick = await page.s.evaluate(audioState);
+    // Headless Chromium may let a page's audio run before any gesture; a browser that holds it back
+    // must let it run once the player has clicked.
+    check(['suspended', 'running'].includes(silentAtFirst) && soundAfterClick === 'running',
+      `the page's sound runs after the first click (before it: ${silentAtFirst}, after: ${soundAfterClick})`);
 
     await page.click('ScreenMap.Attack');
     await page.waitScene(['Battle']);
