@@ -35,9 +35,15 @@ private:
     // Taps the button once the player has looked at the screen for a moment.
     void TapWhenReady(const std::string& binding);
 
+    // The endgame: the battle report is up (true), tapped once its hint shows.
+    bool PlayReport();
+    // Watches the finale to its end, then goes back to the map.
+    void PlayFinal();
+
     engine::Engine& engine_;
     double nextActionAt_ = 1.0;  // loop time (s) of the next tap
     int taps_ = 0;
+    bool watchingEnd_ = false;  // the finale's back button has been seen
 };
 
 }  // namespace app

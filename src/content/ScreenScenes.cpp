@@ -1,14 +1,15 @@
 // The scenes after the loader. For now each is a plain screen: a camera, a canvas with a safe-area
 // panel, a title naming the scene and the buttons that lead on; the screens' real content replaces
 // these layouts as it is built.
-#include "battle/BattlePlaceholder.hpp"
+#include "content/MapPanels.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
 #include "screens/ScreenBoxes.hpp"
 #include "screens/ScreenCraft.hpp"
-#include "screens/ScreenFinal.hpp"
+#include "screens/ScreenCredits.hpp"
 #include "screens/ScreenIntro.hpp"
 #include "screens/ScreenMap.hpp"
+#include "screens/ScreenSettings.hpp"
 #include "screens/ScreenUpgrade.hpp"
 
 namespace content {
@@ -86,26 +87,17 @@ void BuildMapScene(engine::Engine& e) {
     engine::Button* boxes = layout::CreateButton(panel, "Boxes", "Boxes", "ScreenMap.Boxes", {520, -300},
                                                  {420, 130}, layout::kButton, map);
     map->txt_2 = layout::ButtonLabel(boxes);
-}
 
-// The last battle keeps the stand-in until it is built; "Battle" is BattleScene.cpp.
-void BuildLastBattleScene(engine::Engine& e) {
-    GameObject* panel = nullptr;
-    auto* battle = CreateScreen<BattlePlaceholder>(e, panel);
-    layout::CreateTitle(panel, "Last battle");
-    battle->txtLevel = layout::CreateLabel(panel, "Level", "", {0, 200}, {1400, 80}, 56, layout::kDimText);
-    layout::CreateButton(panel, "Win", "Win", "BattlePlaceholder.Win", {0, -40}, {460, 140},
-                         layout::kAccentButton, battle);
-    CreateBackButton(panel, "Quit", "Quit", "BattlePlaceholder.Quit", battle);
-}
-
-void BuildFinalScene(engine::Engine& e) {
-    GameObject* panel = nullptr;
-    auto* final = CreateScreen<ScreenFinal>(e, panel);
-    layout::CreateTitle(panel, "Final");
-    layout::CreateLabel(panel, "Note", "Congratulations!", {0, 120}, {1400, 80}, 56, layout::kDimText);
-    layout::CreateButton(panel, "ToMap", "Back to map", "ScreenFinal.ToMap", {0, -300}, {520, 130},
-                         layout::kButton, final);
+    // The settings and credits panels over the map, and their buttons in the top-left corner.
+    GameObject* canvas = panel->transform.parent();
+    ScreenSettings* settings = BuildSettingsPanel(canvas);
+    ScreenCredits* credits = BuildCreditsPanel(canvas);
+    layout::PinTo(layout::CreateButton(panel, "Settings", "Settings", "ScreenSettings.Init", {0, 0}, {300, 110},
+                                       layout::kQuietButton, settings),
+                  {0, 1}, {40, -40});
+    layout::PinTo(layout::CreateButton(panel, "Credits", "Credits", "ScreenCredits.Init", {0, 0}, {300, 110},
+                                       layout::kQuietButton, credits),
+                  {0, 1}, {370, -40});
 }
 
 void BuildCraftScene(engine::Engine& e) {
