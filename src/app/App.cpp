@@ -13,16 +13,20 @@
 #include "app/Autoplay.hpp"
 #include "app/Backend.hpp"
 #include "app/CommandLine.hpp"
+#include "app/DataDirLock.hpp"
 #include "app/GameHooks.hpp"
 #include "app/Screenshot.hpp"
 #include "app/Script.hpp"
 #include "app/ScriptDriver.hpp"
 #include "app/StateDump.hpp"
+#include "app/StopSignals.hpp"
 #include "content/Content.hpp"
+#include "core/ServerTime.hpp"
 #include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Log.hpp"
+#include "engine/OutputFile.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/Settings.hpp"
 
@@ -104,6 +108,25 @@ uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
+// The dump and screenshots replace only a regular file or make a new one (engine/OutputFile.hpp).
+bool WriteDumpTo(engine::Engine& engine, const std::string& path, std::string& error) {
+    std::string target;
+    return engine::CheckOutputPath(path, target, error) && StateDump::Write(engine, target, error);
+}
+
+bool WriteScreenshotTo(engine::Engine& engine, const std::string& path, std::string& error) {
+    std::string target;
+    return engine::CheckOutputPath(path, target, error) && WriteScreenshot(engine, target, error);
+}
+
+// The server-time query refuses such an endpoint each time it runs; say so once at the start.
+void WarnAboutTimeEndpoint(const engine::Settings& settings) {
+    if (settings.timeEndpoint.empty()) return;
+    std::string why;
+    if (!IsAllowedTimeEndpoint(settings.timeEndpoint, why))
+        engine::Debug::LogWarning("settings: timeEndpoint: " + why + "; the server-time query will fail");
+}
+
 // One run of the game, after the command line and the files it names have been checked.
 class GameRun final {
 public:
@@ -111,6 +134,7 @@ public:
         : options_(options), script_(std::move(script)), settings_(std::move(settings)), dataDir_(std::move(dataDir)) {}
 
     int Execute(CreatedDirs& created) {
+        const StopSignals stopSignals;
         // The backend goes first at the end: it hands its renderer back to the engine's drawing caches
         // and closes the audio device while the engine still lives.
         engine::Engine engine;
@@ -120,22 +144,31 @@ public:
         ConfigureEngine(engine);
         std::string error;
         if (!backend->Open(error)) return Complain(kExitStartFailed, error);
+        auto prefs = std::make_unique<engine::PrefsStore>((fs::path(dataDir_) / "prefs.db").string());
+        // A save that exists but cannot be read may be fine: a new game would be saved over it.
+        if (!prefs->readError().empty())
+            return Complain(kExitUsage, prefs->readError() + "; stopping so that the save is not replaced");
         created.Keep();
-        engine.SetPrefs(std::make_unique<engine::PrefsStore>((fs::path(dataDir_) / "prefs.db").string()));
+        engine.SetPrefs(std::move(prefs));
 
         content::RegisterContent(engine);
         const GameHooks hooks(engine);
         const std::string start = content::StartScene();
         engine::Debug::Log("Voltrex " + std::string(options_.headless ? "headless" : "window") + ", seed " +
                            std::to_string(seed_) + ", scene " + start);
+        WarnAboutTimeEndpoint(settings_);
         engine.LoadSceneNow(start);
 
         std::unique_ptr<ScriptDriver> driver;
         if (script_) {
             driver = std::make_unique<ScriptDriver>(
                 engine, std::move(*script_),
-                [&engine](const std::string& path, std::string& err) { return WriteScreenshot(engine, path, err); },
-                [&engine](const std::string& path, std::string& err) { return StateDump::Write(engine, path, err); });
+                [&engine](const std::string& path, std::string& err) {
+                    return WriteScreenshotTo(engine, path, err);
+                },
+                [&engine](const std::string& path, std::string& err) {
+                    return WriteDumpTo(engine, path, err);
+                });
         }
         std::unique_ptr<Autoplay> autoplay;
         if (options_.autoplay) autoplay = std::make_unique<Autoplay>(engine);
@@ -144,14 +177,16 @@ public:
         int code = kExitOk;
         if (failed) {
             code = Complain(kExitScriptFailed, driver->error());
-        } else {
-            engine.prefs().Save();
+        } else if (!engine.prefs().Save()) {
+            code = Complain(kExitStartFailed, "cannot save the game to " + engine.prefs().Path() + ": " +
+                                                  engine.prefs().saveError() +
+                                                  "; the last save that worked is kept");
         }
         // The end-of-run outputs are written after a failed script too: they show where it stopped.
         // The dump goes first so its log does not depend on where the screenshot went.
-        if (!options_.dumpStatePath.empty() && !StateDump::Write(engine, options_.dumpStatePath, error))
+        if (!options_.dumpStatePath.empty() && !WriteDumpTo(engine, options_.dumpStatePath, error))
             code = code != kExitOk ? code : Complain(kExitStartFailed, error);
-        if (!options_.screenshotPath.empty() && !WriteScreenshot(engine, options_.screenshotPath, error))
+        if (!options_.screenshotPath.empty() && !WriteScreenshotTo(engine, options_.screenshotPath, error))
             code = code != kExitOk ? code : Complain(kExitStartFailed, error);
         return code;
     }
@@ -183,6 +218,10 @@ private:
         std::optional<double> limit = options_.maxSeconds;
         if (!limit && headless && !driver) limit = kDefaultHeadlessSeconds;
         while (backend.PollEvents()) {
+            if (const int signal = StopSignals::Received()) {
+                engine::Debug::Log(std::string("stopping on ") + StopSignals::Name(signal));
+                break;
+            }
             // Commands due now run first, so a script can still dump at the last boundary.
             if (driver) {
                 const ScriptDriver::Status s = driver->Step();
@@ -243,6 +282,18 @@ int RunApp(const std::vector<std::string>& args) {
 
     CreatedDirs created;
     if (!PrepareDataDir(dataDir, created, error)) return Complain(kExitUsage, error);
+    // Declared after `created`: the lock file goes before the folders this start made.
+    DataDirLock lock;
+    switch (lock.Acquire(dataDir, error)) {
+        case DataDirLock::Result::Locked:
+            break;
+        case DataDirLock::Result::Unsupported:
+            engine::Debug::LogWarning(error + "; a second copy of the game could use it at the same time");
+            break;
+        case DataDirLock::Result::InUse:
+        case DataDirLock::Result::Failed:
+            return Complain(kExitUsage, error);
+    }
     if (o.configPath.empty()) {
         const std::string own = (fs::path(dataDir) / "settings.json").string();
         std::error_code ec;

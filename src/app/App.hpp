@@ -7,7 +7,10 @@
 //   - window: when the window is closed, a script says `quit`, or --max-seconds of loop time passed;
 //   - headless: at --max-seconds; without it when the script ends (or says `quit`); with neither a
 //     script nor --max-seconds after 10 s of virtual time, so a headless run always ends.
-// At a normal end the save is written, then --screenshot and --dump-state.
+//   - both: on SIGINT, SIGTERM or SIGHUP (app/StopSignals.hpp), as a normal end.
+// At a normal end the save is written, then --dump-state and --screenshot. A save that cannot be
+// written there ends the run with kExitStartFailed and a message; the last save that worked stays.
+// One copy runs per data directory (app/DataDirLock.hpp).
 #include <string>
 #include <vector>
 
@@ -15,8 +18,9 @@ namespace app {
 
 enum ExitCode : int {
     kExitOk = 0,
-    kExitStartFailed = 1,   // no window, or the end-of-run screenshot/dump could not be written
-    kExitUsage = 2,         // bad command line, or a file or folder it names is unusable
+    kExitStartFailed = 1,   // no window, or the end-of-run save, dump or screenshot could not be written
+    kExitUsage = 2,         // bad command line, or a file or folder it names is unusable (a save that
+                            // cannot be read, a data directory in use by another copy)
     kExitScriptFailed = 3,  // a script command failed
 };
 

@@ -8,12 +8,32 @@
 #include "core/GameManager.hpp"
 #include "core/GameManagerFields.hpp"
 #include "enemies/EnemyBase.hpp"
+#include "engine/UI.hpp"
 #include "player/Player.hpp"
 #include "services/NotificationStore.hpp"
 
 namespace app {
 
 namespace {
+
+// The boss bar's fill (its "Line" image), or null while the bar is hidden.
+nlohmann::json BossHpJson(const LevelManager& lm) {
+    const engine::GameObject* bar = lm.bossHp.get();
+    if (!bar || !bar->activeInHierarchy()) return nullptr;
+    const engine::GameObject* line = bar->transform.Find("Line");
+    const engine::Image* fill = line ? line->GetComponent<engine::Image>() : nullptr;
+    return fill ? nlohmann::json(ShortestDouble(fill->fillAmount)) : nlohmann::json(nullptr);
+}
+
+// A scene has not arrived while the scene change's black screen still takes the taps: from the start
+// of the fade to the end of the fade-in of the new scene.
+std::string FadePending() {
+    const GameManager* gm = GameManager::instance;
+    const engine::Image* black = gm ? gm->blackScreen.get() : nullptr;
+    if (black && black->gameObject().activeInHierarchy() && black->raycastTarget)
+        return "its fade has not ended";
+    return "";
+}
 
 // The running battle as the game state sees it; null outside a battle.
 std::string BattleJson() {
@@ -25,6 +45,7 @@ std::string BattleJson() {
         const EnemyBase* e = ref.get();
         if (!e) continue;
         enemies.push_back({{"enemyId", e->enemyId},
+                           {"kind", e->TypeName()},
                            {"x", e->transform().position().x},
                            {"curHp", e->curHp},
                            {"isActive", e->isActive}});
@@ -35,8 +56,15 @@ std::string BattleJson() {
                   {"curHp", p->curHp},
                   {"maxHp", p->maxHp},
                   {"state", p->state}};
-    const nlohmann::json battle = {{"state", lm->state},       {"curEn", lm->curEn}, {"maxEn", lm->maxEn},
-                                   {"level_id", lm->level_id}, {"enemies", enemies}, {"player", player}};
+    const engine::GameObject* warning = lm->warning.get();
+    const nlohmann::json battle = {{"state", lm->state},
+                                   {"curEn", lm->curEn},
+                                   {"maxEn", lm->maxEn},
+                                   {"level_id", lm->level_id},
+                                   {"enemies", enemies},
+                                   {"player", player},
+                                   {"bossHp", BossHpJson(*lm)},
+                                   {"warning", warning && warning->activeInHierarchy()}};
     return battle.dump();
 }
 
@@ -57,6 +85,7 @@ GameHooks::GameHooks(engine::Engine& engine) {
         return gm ? GameManagerToJson(*gm) : std::string("null");
     });
     StateDump::RegisterSection("battle", BattleJson);
+    ScriptDriver::RegisterArrivalCheck("fade", FadePending);
     // The store reads its file on first use, so a run that never scheduled still shows what is pending.
     StateDump::RegisterSection("notifications",
                                [&engine] { return engine.Sys<NotificationStore>().PendingJson(); });
@@ -66,6 +95,7 @@ GameHooks::~GameHooks() {
     ScriptDriver::UnregisterSetter("gm");
     StateDump::UnregisterSection("gm");
     StateDump::UnregisterSection("battle");
+    ScriptDriver::UnregisterArrivalCheck("fade");
     StateDump::UnregisterSection("notifications");
 }
 

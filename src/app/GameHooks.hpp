@@ -1,6 +1,7 @@
 #pragma once
-// What the driver's testing aids see of the game: `set gm.FIELD VALUE` and the "gm" and
-// "notifications" sections of the state dump. Registered for one run and taken back at its end.
+// What the driver's testing aids see of the game: `set gm.FIELD VALUE`, the "gm", "battle" and
+// "notifications" sections of the state dump, and the scene change's fade that `wait-scene` waits
+// out. Registered for one run and taken back at its end.
 namespace engine {
 class Engine;
 }

@@ -1,11 +1,15 @@
 #include "app/Script.hpp"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "app/ShownText.hpp"
 
 namespace app {
 
@@ -29,8 +33,9 @@ const std::map<std::string, Shape>& Shapes() {
         {"call", {1, kMany, -1, "call Component.Operation [ARGS...]"}},
         {"set", {2, 2, -1, "set PREFIX.FIELD VALUE"}},
         {"key", {1, 1, -1, "key NAME"}},
-        {"tap", {2, 2, 0, "tap X Y"}},
-        {"drag", {4, 5, 0, "drag X1 Y1 X2 Y2 [SECONDS]"}},
+        // Points are X Y or a name; CheckPoints reads them.
+        {"tap", {1, 2, -1, "tap X Y | tap NAME"}},
+        {"drag", {2, 5, -1, "drag X1 Y1 X2 Y2 [SECONDS] (NAME in place of X Y)"}},
         {"screenshot", {1, 1, -1, "screenshot FILE"}},
         {"dump", {1, 1, -1, "dump FILE"}},
         {"quit", {0, 0, -1, "quit"}},
@@ -68,6 +73,39 @@ std::string StripComment(const std::string& line) {
     return line;
 }
 
+// Reads the points of `tap` (one) and `drag` (two, then an optional duration) into cmd.points and
+// cmd.numbers; "" when they are well formed.
+std::string CheckPoints(ScriptCommand& cmd, size_t count, const char* usage) {
+    const auto& a = cmd.args;
+    size_t i = 0;
+    while (cmd.points.size() < count && i < a.size()) {
+        ScriptPoint p;
+        if (ParseNumber(a[i], p.x)) {
+            if (i + 1 >= a.size()) return std::string("usage: ") + usage;
+            if (!ParseNumber(a[i + 1], p.y)) return "'" + a[i + 1] + "' is not a number";
+            i += 2;
+        } else {
+            if (a[i].empty()) return "an empty name";
+            p.name = a[i++];
+        }
+        cmd.points.push_back(std::move(p));
+    }
+    if (cmd.points.size() < count || a.size() - i > (cmd.verb == "drag" ? 1u : 0u))
+        return std::string("usage: ") + usage;
+    if (i < a.size()) {
+        double seconds = 0;
+        if (!ParseNumber(a[i], seconds)) return "'" + a[i] + "' is not a number";
+        if (seconds < 0) return "a drag cannot take negative time";
+        cmd.numbers.push_back(seconds);
+    }
+    return "";
+}
+
+// A key the window build can deliver: SDL's key names, any case ("Escape", "space", "A", "1").
+bool IsKeyName(const std::string& name) {
+    return !name.empty() && SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
+}
+
 // Checks what can be checked before the game runs; "" when the command is well formed.
 std::string CheckCommand(ScriptCommand& cmd) {
     auto it = Shapes().find(cmd.verb);
@@ -85,11 +123,13 @@ std::string CheckCommand(ScriptCommand& cmd) {
     auto negative = [&](size_t i) { return i < cmd.numbers.size() && cmd.numbers[i] < 0; };
     if (cmd.verb == "wait" && negative(0)) return "a wait cannot be negative";
     if (cmd.verb == "wait-scene" && negative(0)) return "a timeout cannot be negative";
-    if (cmd.verb == "drag" && negative(4)) return "a drag cannot take negative time";
+    if (cmd.verb == "tap" || cmd.verb == "drag")
+        return CheckPoints(cmd, cmd.verb == "tap" ? 1 : 2, shape.usage);
+    if (cmd.verb == "key" && !IsKeyName(cmd.args[0])) return "no key is named '" + cmd.args[0] + "'";
     if (cmd.verb == "call" && cmd.args[0].find('.') == std::string::npos)
         return "'" + cmd.args[0] + "' is not Component.Operation";
     if (cmd.verb == "set" && cmd.args[0].find('.') == std::string::npos)
-        return "'" + cmd.args[0] + "' is not PREFIX.FIELD (e.g. gm.coins)";
+        return "'" + cmd.args[0] + "' is not PREFIX.FIELD (e.g. gm.scrap)";
     return "";
 }
 
@@ -130,12 +170,14 @@ bool TokenizeScriptLine(const std::string& line, std::vector<std::string>& out, 
 }
 
 std::string ScriptError(const std::string& file, const ScriptCommand& cmd, const std::string& reason) {
-    return file + ":" + std::to_string(cmd.line) + ": " + cmd.text + ": " + reason;
+    return file + ":" + std::to_string(cmd.line) + ": " + MessageText(cmd.text) + ": " + reason;
 }
 
 bool ParseScript(const std::string& source, const std::string& fileName, Script& out, std::string& error) {
     out = Script{fileName, {}};
-    std::istringstream in(source);
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(source.starts_with(kBom) ? source.substr(kBom.size()) : source);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -143,6 +185,11 @@ bool ParseScript(const std::string& source, const std::string& fileName, Script&
         ScriptCommand cmd;
         cmd.line = lineNo;
         cmd.text = Trim(StripComment(raw));
+        if (raw.find('\0') != std::string::npos) {
+            cmd.text = Trim(raw);
+            error = ScriptError(fileName, cmd, "holds a NUL byte; a script is a text file");
+            return false;
+        }
         std::vector<std::string> tokens;
         std::string why;
         if (!TokenizeScriptLine(raw, tokens, why)) {
@@ -153,7 +200,7 @@ bool ParseScript(const std::string& source, const std::string& fileName, Script&
         cmd.verb = tokens[0];
         cmd.args.assign(tokens.begin() + 1, tokens.end());
         if (std::string problem = CheckCommand(cmd); !problem.empty()) {
-            error = ScriptError(fileName, cmd, problem);
+            error = ScriptError(fileName, cmd, MessageText(problem));  // it may quote an argument
             return false;
         }
         out.commands.push_back(std::move(cmd));

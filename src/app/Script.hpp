@@ -4,26 +4,38 @@
 //
 //   wait S                        let S seconds of loop time pass
 //   wait-scene NAME [TIMEOUT]     until NAME is the active scene (default 30 s, then it fails)
-//   press WHAT                    click the active button named by binding, object name or Name:Binding
+//   press WHAT                    click the button within reach named by binding, object name or
+//                                 Name:Binding
 //   call Component.Operation [ARGS...]
-//   set PREFIX.FIELD VALUE        e.g. set gm.coins 100, set gm.helmetArr[3] 1
+//   set PREFIX.FIELD VALUE        e.g. set gm.scrap 100, set gm.helmetArr[3] 1
 //   key NAME                      press and release a key (SDL key names: Escape, Space, A)
-//   tap X Y                       screen pixels, origin top-left
-//   drag X1 Y1 X2 Y2 [S]          pointer down at 1, moves for S seconds (default 0.3), up at 2
+//   tap POINT                     POINT is X Y (screen pixels, origin top-left) or an element's
+//                                 object name (its on-screen centre)
+//   drag POINT POINT [S]          pointer down at the first, moves for S seconds (default 0.3), up at
+//                                 the second; e.g. drag 10 20 30 40, drag Cell_A Slot_B 0.5
 //   screenshot FILE | dump FILE | quit
 //
-// Parsing checks every line up front, so a misspelt command fails before the game starts.
+// Parsing checks every line up front (key names included), so a misspelt command fails before the
+// game starts. A UTF-8 byte order mark at the start of the file is skipped; a line holding a NUL byte
+// is refused (a script is text). An argument that reads as a number is a coordinate, never a name.
 #include <string>
 #include <vector>
 
 namespace app {
+
+// A point of `tap` or `drag`: screen pixels, or the object name of a UI element.
+struct ScriptPoint {
+    std::string name;  // empty: x, y
+    double x = 0, y = 0;
+};
 
 struct ScriptCommand {
     int line = 0;          // 1-based line in the file
     std::string text;      // the line without its comment, trimmed
     std::string verb;      // "wait", "press", ...
     std::vector<std::string> args;
-    std::vector<double> numbers;  // the numeric arguments, for the commands that take numbers
+    std::vector<double> numbers;     // numeric arguments: wait's and wait-scene's, drag's duration
+    std::vector<ScriptPoint> points;  // tap: one, drag: two
 };
 
 struct Script {
@@ -41,7 +53,7 @@ ScriptLoad LoadScript(const std::string& path, Script& out, std::string& error);
 // Splits a line into arguments (quotes and comments as described above). False on an unclosed quote.
 bool TokenizeScriptLine(const std::string& line, std::vector<std::string>& out, std::string& error);
 
-// "FILE:LINE: TEXT: reason"
+// "FILE:LINE: TEXT: reason", the text cut and made printable (app/ShownText.hpp)
 std::string ScriptError(const std::string& file, const ScriptCommand& cmd, const std::string& reason);
 
 }  // namespace app

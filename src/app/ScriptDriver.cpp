@@ -1,6 +1,7 @@
 #include "app/ScriptDriver.hpp"
 
 #include "app/Buttons.hpp"
+#include "app/ShownText.hpp"
 #include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -18,12 +19,42 @@ std::map<std::string, ScriptDriver::Setter>& ScriptDriver::Setters() {
     return setters;
 }
 
+std::map<std::string, ScriptDriver::ArrivalCheck>& ScriptDriver::ArrivalChecks() {
+    static std::map<std::string, ArrivalCheck> checks;
+    return checks;
+}
+
 void ScriptDriver::RegisterSetter(const std::string& prefix, Setter setter) { Setters()[prefix] = std::move(setter); }
 
 void ScriptDriver::UnregisterSetter(const std::string& prefix) { Setters().erase(prefix); }
 
+void ScriptDriver::RegisterArrivalCheck(const std::string& name, ArrivalCheck check) {
+    ArrivalChecks()[name] = std::move(check);
+}
+
+void ScriptDriver::UnregisterArrivalCheck(const std::string& name) { ArrivalChecks().erase(name); }
+
 ScriptDriver::ScriptDriver(engine::Engine& engine, Script script, FileWriter screenshot, FileWriter dump)
-    : engine_(engine), script_(std::move(script)), screenshot_(std::move(screenshot)), dump_(std::move(dump)) {}
+    : engine_(engine),
+      script_(std::move(script)),
+      screenshot_(std::move(screenshot)),
+      dump_(std::move(dump)),
+      sceneLoad_(std::make_shared<SceneLoad>()) {
+    // The scene already loaded counts as loaded now: at worst a wait-scene waits one frame more.
+    Record(*sceneLoad_, engine);
+    std::weak_ptr<SceneLoad> load = sceneLoad_;
+    const engine::Engine* e = &engine;
+    engine.sceneLoaded.push_back([load, e](const std::string&) {
+        if (auto l = load.lock()) Record(*l, *e);
+    });
+}
+
+void ScriptDriver::Record(SceneLoad& load, const engine::Engine& engine) {
+    load.frame = engine.frameCount();
+    load.objects.clear();
+    load.objects.reserve(engine.objects().size());
+    for (const auto& go : engine.objects()) load.objects.emplace_back(go.get());
+}
 
 ScriptDriver::Status ScriptDriver::Step() {
     while (status_ == Status::Running) {
@@ -40,7 +71,7 @@ ScriptDriver::Status ScriptDriver::Step() {
 }
 
 bool ScriptDriver::Fail(const ScriptCommand& cmd, const std::string& reason) {
-    error_ = ScriptError(script_.file, cmd, reason);
+    error_ = ScriptError(script_.file, cmd, MessageText(reason));  // a reason may quote a value
     status_ = Status::Failed;
     return false;
 }
@@ -59,15 +90,13 @@ bool ScriptDriver::Blocked() {
         waitUntil_ = -1;
     }
     if (!waitScene_.empty()) {
-        if (engine_.ActiveScene() == waitScene_ && !engine_.SceneLoadPending()) {
+        const std::string pending = ArrivalPending();
+        if (pending.empty()) {
             waitScene_.clear();
             return false;
         }
         if (engine::IsDue(now, sceneDeadline_)) {
-            std::string why = "timed out; the scene is ";
-            why += engine_.ActiveScene().empty() ? "none" : "'" + engine_.ActiveScene() + "'";
-            if (!engine_.HasScene(waitScene_)) why += " and no scene is named '" + waitScene_ + "'";
-            Fail(*waitingCmd_, why);
+            Fail(*waitingCmd_, "timed out; " + pending);
             waitScene_.clear();
         }
         return true;
@@ -75,11 +104,42 @@ bool ScriptDriver::Blocked() {
     return false;
 }
 
+std::string ScriptDriver::ArrivalPending() const {
+    const std::string& active = engine_.ActiveScene();
+    if (active != waitScene_ || engine_.SceneLoadPending()) {
+        std::string why = "the scene is " + (active.empty() ? std::string("none") : "'" + active + "'");
+        if (!engine_.HasScene(waitScene_)) why += " and no scene is named '" + waitScene_ + "'";
+        return why;
+    }
+    // Loaded at the end of frame N, its objects start in frame N + 1: the first full frame.
+    if (engine_.frameCount() <= sceneLoad_->frame)
+        return "the scene is '" + active + "' but has not had a frame yet";
+    for (const auto& ref : sceneLoad_->objects) {
+        const engine::GameObject* go = ref.get();
+        if (!go || go->isDestroying() || !go->activeInHierarchy()) continue;
+        for (const auto& c : go->components())
+            if (c->enabled() && !c->hasStarted())
+                return "the scene is '" + active + "' but '" + go->name + "' has not started yet";
+    }
+    for (const auto& [name, check] : ArrivalChecks())
+        if (std::string why = check ? check() : ""; !why.empty())
+            return "the scene is '" + active + "' but " + why;
+    return "";
+}
+
+bool ScriptDriver::Locate(const ScriptPoint& p, bool start, engine::Vec2& out, std::string& error) {
+    if (p.name.empty()) {
+        out = {static_cast<float>(p.x), static_cast<float>(p.y)};
+        return true;
+    }
+    return ElementCentre(engine_, p.name, start, out, error);
+}
+
 void ScriptDriver::StepDrag() {
     engine::Input& input = engine_.input();
-    const double t = drag_.seconds <= 0 ? 1.0 : (engine_.unscaledTime() - drag_.start) / drag_.seconds;
-    if (!engine::IsDue(t, 1.0)) {
-        const float k = static_cast<float>(t);
+    const double now = engine_.unscaledTime();
+    if (drag_.seconds > 0 && !engine::IsDue(now, drag_.start + drag_.seconds)) {
+        const float k = static_cast<float>((now - drag_.start) / drag_.seconds);
         input.QueuePointerMove(drag_.from + (drag_.to - drag_.from) * k);
         return;
     }
@@ -90,7 +150,7 @@ void ScriptDriver::StepDrag() {
 }
 
 bool ScriptDriver::Execute(const ScriptCommand& cmd) {
-    engine::Debug::Log("script: " + cmd.text);
+    engine::Debug::Log("script: " + MessageText(cmd.text));
     const auto& a = cmd.args;
     const auto& n = cmd.numbers;
     engine::Input& input = engine_.input();
@@ -102,9 +162,9 @@ bool ScriptDriver::Execute(const ScriptCommand& cmd) {
         sceneDeadline_ = engine_.unscaledTime() + (n.empty() ? kDefaultSceneTimeout : n[0]);
         waitingCmd_ = &cmd;
     } else if (cmd.verb == "press") {
-        std::vector<ButtonEntry> buttons = ActiveButtons(engine_);
+        std::vector<ButtonEntry> buttons = InteractableButtons(engine_);
         std::string why;
-        int index = MatchButton(buttons, a[0], why);
+        const int index = PickButton(buttons, a[0], why);
         if (index < 0) return Fail(cmd, why);
         engine::Button* button = buttons[static_cast<size_t>(index)].button.get();
         if (!button) return Fail(cmd, "no active button");
@@ -127,15 +187,18 @@ bool ScriptDriver::Execute(const ScriptCommand& cmd) {
         input.QueueKeyUp(a[0]);
         WaitFrames(2);
     } else if (cmd.verb == "tap") {
-        const engine::Vec2 p{static_cast<float>(n[0]), static_cast<float>(n[1])};
+        engine::Vec2 p;
+        std::string why;
+        if (!Locate(cmd.points[0], true, p, why)) return Fail(cmd, why);
         input.QueuePointerMove(p);
         input.QueuePointerDown(p);
         input.QueuePointerUp(p);
         WaitFrames(2);
     } else if (cmd.verb == "drag") {
-        drag_.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
-        drag_.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
-        drag_.seconds = n.size() > 4 ? n[4] : kDefaultDragSeconds;
+        std::string why;
+        if (!Locate(cmd.points[0], true, drag_.from, why) || !Locate(cmd.points[1], false, drag_.to, why))
+            return Fail(cmd, why);
+        drag_.seconds = n.empty() ? kDefaultDragSeconds : n[0];
         drag_.start = engine_.unscaledTime();
         drag_.active = true;
         input.QueuePointerMove(drag_.from);

@@ -27,6 +27,9 @@ public:
     bool Open(std::string& error) override {
         // A click on an unfocused window is a click, as a tap on a phone would be.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // SIGINT/SIGTERM/SIGHUP are the driver's (app/StopSignals.hpp): all three end the run the
+        // same way, in the window as headless.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         const char* asked = SDL_getenv("SDL_VIDEODRIVER");
         const bool driverChosen = asked && *asked;
 #if defined(__linux__) && !defined(__ANDROID__)

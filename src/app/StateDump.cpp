@@ -3,15 +3,19 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "app/Buttons.hpp"
+#include "app/ShownText.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/OutputFile.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/Settings.hpp"
 
@@ -23,6 +27,9 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr size_t kLogLines = 200;
+// Bytes of one text (a saved text, a log line, a key) the dump shows; longer ones are cut with a
+// marker saying how long they were.
+constexpr size_t kDumpTextBytes = 1000;
 
 std::map<std::string, StateDump::Section>& Sections() {
     static std::map<std::string, StateDump::Section> sections;
@@ -41,13 +48,44 @@ json SectionOr(const std::string& name, json fallback) {
     return parsed;
 }
 
-// A float as the shortest decimal that reads back as the same float (0.1f dumps as 0.1).
-double ShortestDouble(float f) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    if (ec != std::errc()) return f;
-    *end = '\0';
-    return std::strtod(buf, nullptr);
+
+// A JSON object of sorted, unique keys, built in one pass: inserting into an ordered object one key
+// at a time searches it each time, which is quadratic in the number of keys.
+template <class Map, class Convert>
+json ObjectOf(const Map& sorted, Convert convert) {
+    json::object_t object;
+    object.reserve(sorted.size());
+    // The vector underneath, which appends without searching (the keys are unique already).
+    for (const auto& [key, value] : sorted)
+        object.json::object_t::Container::emplace_back(key, convert(value));
+    return json(std::move(object));
+}
+
+// Cuts every long text in place, keys included.
+void CutLongTexts(json& j) {
+    if (j.is_string()) {
+        const std::string& text = j.get_ref<const std::string&>();
+        if (text.size() > kDumpTextBytes) j = CutText(text, kDumpTextBytes);
+    } else if (j.is_array()) {
+        for (json& item : j) CutLongTexts(item);
+    } else if (j.is_object()) {
+        bool longKey = false;
+        for (auto& [key, value] : j.get_ref<json::object_t&>()) {
+            longKey = longKey || key.size() > kDumpTextBytes;
+            CutLongTexts(value);
+        }
+        if (!longKey) return;
+        // Rebuilt with cut keys; two keys that cut to the same text are told apart by a number.
+        std::unordered_set<std::string> seen;
+        std::map<std::string, json> cut;
+        for (auto& [key, value] : j.get_ref<json::object_t&>()) {
+            std::string shown = CutText(key, kDumpTextBytes);
+            for (int n = 2; !seen.insert(shown).second; ++n)
+                shown = CutText(key, kDumpTextBytes) + " #" + std::to_string(n);
+            cut.emplace(std::move(shown), std::move(value));
+        }
+        j = ObjectOf(cut, [](const json& v) { return v; });
+    }
 }
 
 json PrefsJson(engine::Engine& engine) {
@@ -59,13 +97,30 @@ json PrefsJson(engine::Engine& engine) {
         std::error_code ec;
         if (std::filesystem::exists(store.Path(), ec)) entries = engine::PrefsStore::ReadFile(store.Path());
     }
-    json out = json::object();
-    for (const auto& [key, v] : entries) {
+    return ObjectOf(entries, [](const engine::PrefValue& v) -> json {
         switch (v.type) {
-            case engine::PrefValue::Type::Int: out[key] = v.i; break;
-            case engine::PrefValue::Type::Float: out[key] = ShortestDouble(v.f); break;
-            case engine::PrefValue::Type::String: out[key] = v.s; break;
+            case engine::PrefValue::Type::Int: return v.i;
+            case engine::PrefValue::Type::Float: return ShortestDouble(v.f);
+            case engine::PrefValue::Type::String: return v.s;
         }
+        return nullptr;
+    });
+}
+
+// Screen pixels to a hundredth: layout arithmetic leaves 466.66666 where 466.67 says it all.
+double Pixels(float v) {
+    return std::round(static_cast<double>(v) * 100) / 100;
+}
+
+json UiJson(engine::Engine& engine) {
+    json out = json::array();
+    for (const UiElement& e : TouchableElements(engine)) {
+        out.push_back({{"name", e.name},
+                       {"binding", e.binding.empty() ? json(nullptr) : json(e.binding)},
+                       {"x", Pixels(e.rect.x)},
+                       {"y", Pixels(e.rect.y)},
+                       {"w", Pixels(e.rect.w)},
+                       {"h", Pixels(e.rect.h)}});
     }
     return out;
 }
@@ -73,8 +128,7 @@ json PrefsJson(engine::Engine& engine) {
 json SettingsJson() {
     const engine::Settings& s = engine::Settings::Current();
     auto secret = [](const std::string& v) { return v.empty() ? "unset" : "set"; };
-    json remote = json::object();
-    for (const auto& [k, v] : s.remoteConfig) remote[k] = v;
+    json remote = ObjectOf(s.remoteConfig, [](const std::string& v) { return json(v); });
     return {
         {"timeEndpoint", s.timeEndpoint},
         {"timeApiKey", secret(s.timeApiKey)},
@@ -102,6 +156,14 @@ const char* PlatformName(engine::PlatformKind k) {
 
 }  // namespace
 
+double ShortestDouble(float f) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    if (ec != std::errc()) return f;
+    *end = '\0';
+    return std::strtod(buf, nullptr);
+}
+
 void StateDump::RegisterSection(const std::string& name, Section section) { Sections()[name] = std::move(section); }
 
 void StateDump::UnregisterSection(const std::string& name) { Sections().erase(name); }
@@ -128,6 +190,7 @@ std::string StateDump::Build(engine::Engine& engine) {
         {"notifications", SectionOr("notifications", json::array())},
         {"prefs", PrefsJson(engine)},
         {"buttons", buttons},
+        {"ui", UiJson(engine)},
         {"settings", SettingsJson()},
     };
     // Sections registered under other names (later subsystems) join the dump as they are.
@@ -135,6 +198,7 @@ std::string StateDump::Build(engine::Engine& engine) {
         if (!dump.contains(name)) dump[name] = SectionOr(name, nullptr);
     // Last, so the lines logged while building (a bad section) are in it too.
     dump["log"] = engine::Debug::LastLines(kLogLines);
+    CutLongTexts(dump);
     // Replace invalid UTF-8 in log lines or texts instead of failing the whole dump.
     return dump.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -144,7 +208,7 @@ bool StateDump::Write(engine::Engine& engine, const std::string& path, std::stri
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& content, std::string& error) {
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    const std::string tmp = engine::UniqueTempPath(path);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out) {

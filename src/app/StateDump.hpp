@@ -2,8 +2,10 @@
 // The state dump: one JSON object describing the running game, for tests and bug reports.
 //   scene, loopTime (unscaled loop seconds), gameTime (scaled seconds), timeScale, frame,
 //   gm, battle, notifications (filled by their owners through sections), prefs (the save file as it
-//   is on disk), buttons (active interactable buttons as "Name:Component.Operation"),
-//   settings (secrets only as "set"/"unset"), log (the last 200 lines).
+//   is on disk), buttons (the interactable buttons within a finger's reach as
+//   "Name:Component.Operation"), ui (every element within reach that answers a touch, as {name,
+//   binding, x, y, w, h} in screen pixels, origin top-left), settings (secrets only as "set"/"unset"),
+//   log (the last 200 lines). Texts longer than 1000 bytes are cut, with a marker giving their length.
 #include <functional>
 #include <string>
 
@@ -30,6 +32,10 @@ public:
     // a dump. False with `error` on failure (nothing is left behind then).
     static bool Write(engine::Engine& engine, const std::string& path, std::string& error);
 };
+
+// A float as the shortest decimal that reads back as the same float (0.1f dumps as 0.1, not
+// 0.10000000149011612).
+double ShortestDouble(float f);
 
 // Writes `content` to `path` atomically (temporary file in the same folder, then rename).
 bool WriteFileAtomically(const std::string& path, const std::string& content, std::string& error);

@@ -8,6 +8,7 @@
 #include "battle/ProgressBar.hpp"
 #include "battle/ScreenPause.hpp"
 #include "battle/ScreenReport.hpp"
+#include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyBase.hpp"
@@ -437,7 +438,7 @@ void LevelManager::CheckLoot(engine::Vec3 pos, const std::string& layName) {
     }
 
     if (gm->box == 0 && gm->curStage >= kFirstChestStage) {
-        gm->kills += 1;
+        gm->kills = AddToCounter(gm->kills, 1);
         if (gm->kills > kChestKills) {
             if (chestPrefab) {
                 if (engine::GameObject* go = engine().Instantiate(chestPrefab, pos, 0))

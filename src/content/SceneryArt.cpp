@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/Graphics.hpp"
+#include "engine/Random.hpp"
 
 namespace content {
 
@@ -57,14 +57,14 @@ float GroundSurface(int map) {
     return map == kThirdMap ? 0.375f : 0.27f;
 }
 
-// A fixed generator per picture: the scenery looks the same every time and never touches the
-// game's own random draws.
-std::minstd_rand Generator(int map, int layer) {
-    return std::minstd_rand(static_cast<unsigned>(1009 * (map + 1) + 31 * layer));
+// A fixed generator per picture: the scenery looks the same every time, with any standard library,
+// and never touches the game's own random draws.
+engine::Random Generator(int map, int layer) {
+    return engine::Random(static_cast<uint64_t>(1009 * (map + 1) + 31 * layer));
 }
 
-float Uniform(std::minstd_rand& g, float a, float b) {
-    return std::uniform_real_distribution<float>(a, b)(g);
+float Uniform(engine::Random& g, float a, float b) {
+    return g.Range(a, b);
 }
 
 // Shapes drawn three times, one texture width apart, so whatever crosses an edge comes back in
@@ -88,7 +88,7 @@ void WrapPolygon(Texture& t, std::vector<Vec2> points, Color c) {
 // A ridge across the whole width: `peaks` points between `low` and `high` (rows from the top),
 // the last equal to the first so the ridge tiles, filled down to the bottom edge. Returns the
 // outline from left to right.
-std::vector<Vec2> Ridge(Texture& t, std::minstd_rand& g, int peaks, float low, float high, Color c,
+std::vector<Vec2> Ridge(Texture& t, engine::Random& g, int peaks, float low, float high, Color c,
                         bool sharp) {
     std::vector<float> heights(static_cast<size_t>(peaks));
     for (float& h : heights) h = Uniform(g, high, low);

@@ -132,6 +132,8 @@ public:
     // ---- save data ----
     void Init_Data();
     void LoadData();
+    // Saves; when the store cannot write, the previous save stays on disk and the player sees the
+    // save notice (core/SaveNotice.hpp), once per run.
     void SaveData();
     void Reset_Data();
 
@@ -152,6 +154,8 @@ public:
 
 private:
     void BuildTables();
+    void ShowSaveNotice();
+    bool saveNoticeShown_ = false;  // the notice comes once per run
     // Transition counter: only the latest fade may stop the black image blocking input.
     int fadeSerial_ = 0;
 };

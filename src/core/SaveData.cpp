@@ -4,8 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/Counters.hpp"
 #include "core/GameManager.hpp"
+#include "core/SaveNotice.hpp"
 #include "engine/Log.hpp"
+#include "engine/MessageText.hpp"
 #include "engine/PrefsStore.hpp"
 
 namespace {
@@ -31,13 +34,6 @@ int ReadInt(const engine::PrefsStore& prefs, const std::string& key, int lo, int
     const int fixed = std::clamp(v, lo, hi);
     if (fixed != v) WarnCorrected(key, std::to_string(v), std::to_string(fixed));
     return fixed;
-}
-
-int ReadNonNegative(const engine::PrefsStore& prefs, const std::string& key) {
-    const int v = prefs.GetInt(key, 0);
-    if (v >= 0) return v;
-    WarnCorrected(key, std::to_string(v), "0");
-    return 0;
 }
 
 float ReadVolume(const engine::PrefsStore& prefs, const std::string& key) {
@@ -80,7 +76,8 @@ uint32_t ReadAdTime(const engine::PrefsStore& prefs, const std::string& key) {
         auto [ptr, ec] = std::from_chars(first, last, value);
         if (ec == std::errc() && ptr == last) return value;
     }
-    WarnCorrected(key, "'" + text + "'", "0");
+    // A damaged store can hold megabytes here: the warning shows the head only.
+    WarnCorrected(key, "'" + engine::ClipForMessage(text) + "'", "0");
     return 0;
 }
 
@@ -102,12 +99,12 @@ void GameManager::LoadData() {
     soundVolume = ReadVolume(prefs, "soundVolume");
     musVolume = ReadVolume(prefs, "musVolume");
 
-    scrap = ReadNonNegative(prefs, "scrap");
+    scrap = ReadInt(prefs, "scrap", 0, kMaxCounter);
     curStage = ReadInt(prefs, "curStage", 0, kStages);
     helmet_id = ReadInt(prefs, "helmet_id", 0, kItemIds - 1);
     weapon_id = ReadInt(prefs, "weapon_id", 0, kItemIds - 1);
     armor_id = ReadInt(prefs, "armor_id", 0, kItemIds - 1);
-    kills = ReadNonNegative(prefs, "kills");
+    kills = ReadInt(prefs, "kills", 0, kMaxCounter);
     box = ReadInt(prefs, "box", 0, 1);
 
     askedForAndroidReview = prefs.GetInt(ASKED_FOR_REVIEW_KEY, 0) == 1;
@@ -147,7 +144,15 @@ void GameManager::SaveData() {
     }
     prefs.SetString(kAdTimeKey, std::to_string(lastTimeWhenRandomItemAdWasShown));
     prefs.SetString(kAdTimeLocalKey, std::to_string(lastTimeWhenRandomItemAdWasShownLocal));
-    prefs.Save();
+    // The store keeps the previous save on disk when this fails; the player hears of it once.
+    if (!prefs.Save()) ShowSaveNotice();
+}
+
+void GameManager::ShowSaveNotice() {
+    if (saveNoticeShown_) return;
+    saveNoticeShown_ = true;
+    engine::Debug::LogWarning("Save: progress cannot be saved; told the player");
+    SaveNotice::Create(engine());
 }
 
 void GameManager::Reset_Data() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/LevelManager.hpp"
+#include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnHp.hpp"
@@ -200,8 +201,8 @@ void EnemyBase::DethEffect() {
     if (SoundManager* sound = FindSound()) sound->ExplodeDestroy();
     if (LevelManager* level = FindLevel()) level->CheckLoot(p, layName);
     if (GameManager* gm = FindGameState()) {
-        gm->scrap += coins;
-        gm->newScrap += coins;
+        gm->scrap = AddToCounter(gm->scrap, coins);
+        gm->newScrap = AddToCounter(gm->newScrap, coins);
     }
 }
 

@@ -12,15 +12,6 @@
 namespace engine {
 
 namespace {
-// Without a custom hook, a sprite key names a resource path and goes on the part's SpriteRenderer.
-void SetSpriteByPath(GameObject& part, const std::string& path) {
-    auto* sr = part.GetComponent<SpriteRenderer>();
-    if (!sr) return;
-    sr->sprite = part.engine().Sys<Resources>().LoadSprite(path);
-}
-}  // namespace
-
-namespace {
 // A huge frame on a tiny looping clip would otherwise loop for a long time; whole cycles beyond this
 // many in one advance are skipped without their events.
 constexpr int kMaxCyclesPerAdvance = 64;
@@ -210,17 +201,24 @@ void Animator::ApplyTracks() {
                 if (!track.keys.empty()) part->SetActive(track.Sample(t) > 0.5f);
                 break;
             case AnimProperty::Sprite: {
-                int shown = track.SpriteIndexAt(t);
+                const int shown = track.SpriteIndexAt(t);
                 if (shown < 0 || shown == spriteShown_[i]) break;
                 spriteShown_[i] = shown;
-                if (spriteSetter)
-                    spriteSetter(*part, track.sprites[shown].sprite);
-                else
-                    SetSpriteByPath(*part, track.sprites[shown].sprite);
+                auto* renderer = part->GetComponent<SpriteRenderer>();
+                if (!renderer) {
+                    if (!missingWarned_[i]) {
+                        missingWarned_[i] = true;
+                        Debug::LogWarning("Animator on '" + gameObject().name + "': clip '" + clip->name +
+                                          "' sets a sprite on '" + part->name +
+                                          "', which has no sprite renderer");
+                    }
+                    break;
+                }
+                renderer->sprite = engine().Sys<Resources>().LoadSprite(track.sprites[shown].sprite);
                 break;
             }
         }
-        // A track (or a sprite setter) may hide the animator's own object.
+        // A track may hide the animator's own object.
         if (!isActiveAndEnabled() || clip_ != clip) return;
     }
 }

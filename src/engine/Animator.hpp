@@ -15,9 +15,11 @@
 //   stays on its last frame and fires nothing more.
 // - An event calls gameObject().SendMessage(op, {arg}) on the animator's object. When a handler
 //   switches the state (or switches the animator off), the old clip's remaining events are dropped.
-// - After the events of an advance the tracks are applied at the new playback time.
+// - After the events of an advance the tracks are applied at the new playback time. A sprite track
+//   loads its key's path from the engine's Resources onto the part's SpriteRenderer when the key in
+//   effect changes (and once when the clip starts); a missing path shows nothing (Resources warns),
+//   a part without a SpriteRenderer is reported once per play.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +35,7 @@ enum class AnimProperty {
     Rotation,   // local rotation about z, degrees
     ScaleX,     // local scale x
     ScaleY,     // local scale y
-    Sprite,     // sprite name, through Animator::spriteSetter
+    Sprite,     // sprite resource path, shown by the part's SpriteRenderer
     Active,     // SetActive(value > 0.5)
 };
 
@@ -83,11 +85,6 @@ struct AnimationClip {
 
 class Animator final : public Component {
 public:
-    // How a sprite track shows a sprite on a part; the rendering layer installs it. Called when the
-    // sprite key in effect changes (and once when a clip starts).
-    using SpriteSetter = std::function<void(GameObject& part, const std::string& spriteName)>;
-    static inline SpriteSetter spriteSetter;
-
     const char* TypeName() const override { return "Animator"; }
 
     void AddState(const std::string& name, std::shared_ptr<AnimationClip> clip);
@@ -137,8 +134,8 @@ private:
     bool restartNext_ = false;            // set by Reset
     uint64_t playSerial_ = 0;             // counts Play calls that started a clip
     uint64_t playFrame_ = 0;              // frame count at Play; that frame advances by 0
-    std::vector<int> spriteShown_;        // per track: sprite key last handed to spriteSetter
-    std::vector<bool> missingWarned_;     // per track: its missing part was reported this play
+    std::vector<int> spriteShown_;        // per track: sprite key last put on the part's renderer
+    std::vector<bool> missingWarned_;     // per track: its missing part (or renderer) was reported this play
 };
 
 // Advances every enabled animator on an active object, in the animation step of the frame.

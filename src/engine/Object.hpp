@@ -153,6 +153,8 @@ public:
     bool isActiveAndEnabled() const;
     // True from Destroy() of it or its object until it is gone at the end of the frame.
     bool isDestroying() const { return destroying_; }
+    // True once its Start has run (from step 3 of its first frame on).
+    bool hasStarted() const { return started_; }
 
     // --- lifecycle hooks (called by the engine on the main thread) ---
     // Once, when the component first exists in an active scene (inside AddComponent, Instantiate or

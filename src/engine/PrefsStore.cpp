@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include "engine/Log.hpp"
+#include "engine/MessageText.hpp"
 
 namespace engine {
 namespace {
@@ -48,10 +50,22 @@ struct LoadResult {
     int skipped = 0;  // rows that could not be decoded
 };
 
+// SQLite's message plus the system's reason behind it, when there is one: "disk I/O error" alone does
+// not tell a full disk from a failing one.
+std::string ErrorText(sqlite3* db) {
+    std::string text = sqlite3_errmsg(db);
+    const int primary = sqlite3_extended_errcode(db) & 0xff;
+    const bool fromTheSystem =
+        primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL;
+    if (const int sys = sqlite3_system_errno(db); fromTheSystem && sys != 0)
+        text += std::string(" (") + std::strerror(sys) + ")";
+    return text;
+}
+
 LoadResult Failure(sqlite3* db, int rc) {
     const int primary = rc & 0xff;
     const bool corrupt = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-    return {corrupt ? LoadStatus::Corrupt : LoadStatus::Failed, sqlite3_errmsg(db), 0};
+    return {corrupt ? LoadStatus::Corrupt : LoadStatus::Failed, ErrorText(db), 0};
 }
 
 LocalStmt Prepare(sqlite3* db, const char* sql, int& rc) {
@@ -225,7 +239,7 @@ sqlite3* OpenFile(const std::string& path, int flags, std::string& error) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        error = db ? ErrorText(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);  // a failed open still hands back a handle to close
         return nullptr;
     }
@@ -255,13 +269,23 @@ PrefsStore& PrefsStore::operator=(PrefsStore&&) noexcept = default;
 void PrefsStore::OpenAndLoad() {
     const std::string notSaved = "; preferences will not be saved";
     bool fresh = !Exists(path_);
+    std::error_code ec;
+    if (!fresh && !fs::is_regular_file(fs::status(path_, ec))) {
+        // A directory, a device or a pipe in its place: opening a pipe would wait for ever.
+        readError_ = "cannot read " + path_ + ": " + (ec ? ec.message() : "it is not a regular file");
+        cannotSave_ = "the file there could not be read";
+        Warn(readError_ + notSaved);
+        return;
+    }
     if (!fresh) {
         // Read through a read-only connection: closing it can neither replay a log into a damaged
         // file nor delete that log, so a file we move aside keeps its bytes.
         std::string error;
         Db reader(OpenFile(path_, SQLITE_OPEN_READONLY, error));
         if (!reader) {
-            Warn("cannot open " + path_ + ": " + error + notSaved);
+            readError_ = "cannot open " + path_ + ": " + error;
+            cannotSave_ = "the file there could not be read";
+            Warn(readError_ + notSaved);
             return;
         }
         const LoadResult loaded = ReadEntries(reader.get(), entries_);
@@ -277,13 +301,18 @@ void PrefsStore::OpenAndLoad() {
                 break;
             case LoadStatus::Failed:
                 // The file may be fine (locked, an I/O hiccup): keep it and do not save over it.
-                Warn("cannot read " + path_ + ": " + loaded.why + notSaved);
+                readError_ = "cannot read " + path_ + ": " + loaded.why;
+                cannotSave_ = "the file there could not be read";
+                Warn(readError_ + notSaved);
                 return;
             case LoadStatus::Corrupt: {
                 std::string movedTo;
                 if (!MoveAside(path_, movedTo, error)) {
-                    Warn(path_ + " is not a readable preference store (" + loaded.why +
-                         ") and could not be moved aside (" + error + ")" + notSaved);
+                    // Starting over would need its place: keep it, like a file we cannot read.
+                    readError_ = path_ + " is not a readable preference store (" + loaded.why +
+                                 ") and could not be moved aside (" + error + ")";
+                    cannotSave_ = "the damaged file there could not be moved aside";
+                    Warn(readError_ + notSaved);
                     return;
                 }
                 Warn(path_ + " is not a readable preference store (" + loaded.why + "); moved it to " +
@@ -297,16 +326,19 @@ void PrefsStore::OpenAndLoad() {
     std::string error;
     db_.reset(OpenFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error));
     if (!db_) {
+        cannotSave_ = "cannot open it: " + error;
         Warn("cannot open " + path_ + ": " + error + notSaved);
         return;
     }
     if (fresh && sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Warn("cannot create the table in " + path_ + ": " + sqlite3_errmsg(db_.get()) + notSaved);
+        cannotSave_ = "cannot create its table: " + ErrorText(db_.get());
+        Warn("cannot create the table in " + path_ + ": " + ErrorText(db_.get()) + notSaved);
         db_.reset();
         return;
     }
     if (!PrepareForSaving()) {
-        Warn("cannot prepare saving to " + path_ + ": " + sqlite3_errmsg(db_.get()) + notSaved);
+        cannotSave_ = "cannot prepare saving: " + ErrorText(db_.get());
+        Warn("cannot prepare saving to " + path_ + ": " + ErrorText(db_.get()) + notSaved);
         begin_.reset();
         commit_.reset();
         rollback_.reset();
@@ -339,9 +371,11 @@ bool PrefsStore::PrepareForSaving() {
 }
 
 bool PrefsStore::Save() {
+    saveError_.clear();
     if (path_.empty()) return true;
     if (!db_) {
-        Warn("cannot save to " + path_ + ": the file is not open");
+        saveError_ = cannotSave_.empty() ? "the file is not open" : cannotSave_;
+        Warn("cannot save to " + path_ + ": " + saveError_);
         return false;
     }
     std::string error;
@@ -350,7 +384,8 @@ bool PrefsStore::Save() {
         sqlite3_step(rollback_.get());
         sqlite3_reset(rollback_.get());
     }
-    Warn("cannot save to " + path_ + ": " + error);
+    saveError_ = error.empty() ? "unknown failure" : error;
+    Warn("cannot save to " + path_ + ": " + saveError_);
     return false;
 }
 
@@ -358,7 +393,7 @@ bool PrefsStore::WriteAll(std::string& error) {
     sqlite3* db = db_.get();
     auto run = [db, &error](sqlite3_stmt* stmt) {
         const int rc = sqlite3_step(stmt);
-        if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+        if (rc != SQLITE_DONE) error = ErrorText(db);
         sqlite3_reset(stmt);
         return rc == SQLITE_DONE;
     };
@@ -387,7 +422,7 @@ bool PrefsStore::WriteAll(std::string& error) {
                 break;
         }
         if (rc != SQLITE_OK) {
-            error = "cannot store key \"" + key + "\": " + sqlite3_errstr(rc);
+            error = "cannot store key \"" + ClipForMessage(key) + "\": " + sqlite3_errstr(rc);
             ok = false;
             break;
         }

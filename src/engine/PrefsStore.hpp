@@ -3,8 +3,12 @@
 // written as a whole to an SQLite file by Save(). Each save is one transaction, so a crash or a kill at
 // any moment leaves either the previous or the new save on disk, never a mix of both.
 //
-// Failure policy: a file that is not a usable store is moved aside (never deleted) and the store starts
-// empty; a save that cannot be written logs a warning and returns false. Nothing here throws.
+// Failure policy: a damaged file (not a database, truncated, not laid out as a store) is moved aside
+// (never deleted) and the store starts empty. A file that exists but cannot be read for another
+// reason (no permission, an I/O error, a directory in its place, a full disk that keeps SQLite from
+// opening it) may well hold a good save: it is left alone, never saved over, and readError() says
+// why, so the game can stop instead of starting a new game over it. A save that cannot be written
+// logs a warning, returns false and leaves the previous save on disk. Nothing here throws.
 #include <map>
 #include <memory>
 #include <string>
@@ -64,6 +68,11 @@ public:
 
     // The file path; empty for a memory-only store.
     const std::string& Path() const { return path_; }
+    // Why an existing file could not be read (see the failure policy); empty when it was read, was
+    // missing, or was damaged and moved aside. While set, Save() writes nothing.
+    const std::string& readError() const { return readError_; }
+    // Why the last Save() failed, without the path; empty after a successful one.
+    const std::string& saveError() const { return saveError_; }
 
 private:
     struct DbCloser {
@@ -82,6 +91,9 @@ private:
     const PrefValue* Find(const std::string& key, PrefValue::Type type) const;
 
     std::string path_;
+    std::string readError_;
+    std::string saveError_;
+    std::string cannotSave_;  // why there is no connection to save through
     std::map<std::string, PrefValue> entries_;
     // Kept open between saves; null when memory-only or when the file could not be opened.
     // Declared before the statements so they are finalized first.

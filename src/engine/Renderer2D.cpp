@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "engine/Log.hpp"
+#include "engine/OutputFile.hpp"
 #include "engine/Particles.hpp"
 
 namespace engine {
@@ -294,7 +295,7 @@ SurfacePtr Renderer2D::RenderToSurface(Engine& e, int widthPx, int heightPx) {
 
 bool Renderer2D::SavePNG(SDL_Surface* surface, const std::string& pngPath) {
     if (!surface) return false;
-    const std::string tmp = pngPath + ".tmp";
+    const std::string tmp = UniqueTempPath(pngPath);
     std::error_code ec;
     if (IMG_SavePNG(surface, tmp.c_str()) != 0) {
         Debug::LogWarning("screenshot: cannot write " + pngPath + ": " + IMG_GetError());

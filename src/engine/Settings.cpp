@@ -6,14 +6,36 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/MessageText.hpp"
 
 namespace engine {
 
 namespace {
 
 using nlohmann::json;
+
+constexpr size_t kKeyNameBytes = 64;  // longest part of a key name a message shows
+
+constexpr const char* kKnownKeys[] = {"timeEndpoint",
+                                      "timeApiKey",
+                                      "requestTimeoutSeconds",
+                                      "devAccessCode",
+                                      "ads",
+                                      "remoteConfig",
+                                      "fontPath",
+                                      "privacyPolicyUrl",
+                                      "attributionAppTokenAndroid",
+                                      "attributionAppTokenIOS",
+                                      "socialAppId"};
+constexpr const char* kKnownAdKeys[] = {"fillRate", "adLengthSeconds", "revenue"};
+
+// Key names come from the file: a huge one is cut before it reaches a message.
+std::string KeyName(const std::string& key) {
+    return ClipForMessage(key, kKeyNameBytes);
+}
 
 // Messages name the key and what was expected, never the value: a secret typed into the wrong
 // field must not end up in a log.
@@ -44,8 +66,8 @@ struct Reader {
             Fail(path + " must be a number");
             return;
         }
-        double v = it->get<double>();
-        if (v < lo || v > hi) {
+        const double v = it->get<double>();
+        if (!(v >= lo && v <= hi)) {  // also false for a NaN
             std::ostringstream range;
             range << path << " must be from " << lo << " to " << hi;
             Fail(range.str());
@@ -53,6 +75,70 @@ struct Reader {
         }
         out = v;
     }
+};
+
+// Warns about every key of `obj` that is not in `known`, by name only.
+template <size_t N>
+void WarnUnknownKeys(const json& obj, const char* const (&known)[N], const std::string& prefix,
+                     const std::string& origin) {
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        bool isKnown = false;
+        for (const char* k : known) isKnown = isKnown || it.key() == k;
+        if (!isKnown)
+            Debug::LogWarning(origin + ": unknown setting '" + prefix + KeyName(it.key()) + "' ignored");
+    }
+}
+
+// Follows the parser through the document as a key path ("ads.fillRate", "list[2]"), so a value the
+// parser itself rejects (a number beyond a double) can be named by its key.
+class KeyPath {
+public:
+    bool OnEvent(json::parse_event_t event, const json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+                frames_.push_back({false, {}, 0});
+                break;
+            case json::parse_event_t::array_start:
+                frames_.push_back({true, {}, 0});
+                break;
+            case json::parse_event_t::key:
+                if (!frames_.empty() && parsed.is_string()) frames_.back().key = parsed.get<std::string>();
+                break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end:
+                if (!frames_.empty()) frames_.pop_back();
+                NextElement();
+                break;
+            case json::parse_event_t::value:
+                NextElement();
+                break;
+        }
+        return true;  // keep everything
+    }
+
+    // Where the parser stopped; empty at the top level.
+    std::string Text() const {
+        std::string out;
+        for (const Frame& f : frames_) {
+            if (f.array) {
+                out += "[" + std::to_string(f.index) + "]";
+            } else if (!f.key.empty()) {
+                out += (out.empty() ? "" : ".") + KeyName(f.key);
+            }
+        }
+        return out;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::string key;  // the key being read (objects)
+        size_t index;     // the element being read (arrays)
+    };
+    void NextElement() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    }
+    std::vector<Frame> frames_;
 };
 
 std::string ScalarText(const json& v) {
@@ -65,31 +151,31 @@ std::string ScalarText(const json& v) {
 
 Settings Settings::Parse(const std::string& jsonText, std::string* error, const std::string& origin) {
     if (error) error->clear();
+    auto fail = [&](const std::string& why) {
+        if (error) *error = origin + ": " + why;
+        return Settings{};
+    };
     json root;
+    KeyPath where;
     try {
-        root = json::parse(jsonText);
+        root = json::parse(jsonText, [&where](int, json::parse_event_t event, json& parsed) {
+            return where.OnEvent(event, parsed);
+        });
     } catch (const json::parse_error& e) {
-        // The library's message quotes the text it read; give only the position.
-        if (error) *error = origin + ": not valid JSON (near byte " + std::to_string(e.byte) + ")";
-        return {};
+        // The library's messages quote the text they read; give only the position and the key.
+        const std::string key = where.Text();
+        return fail("not valid JSON (near byte " + std::to_string(e.byte) +
+                    (key.empty() ? "" : ", at " + key) + ")");
+    } catch (const json::exception&) {
+        // A number beyond the range of a double (1e999, -1e400) and anything else the parser refuses.
+        const std::string key = where.Text();
+        return fail((key.empty() ? std::string("a value") : key) + " holds a number out of range");
     }
-    if (!root.is_object()) {
-        if (error) *error = origin + ": must be a JSON object";
-        return {};
-    }
+    if (!root.is_object()) return fail("must be a JSON object");
 
     Settings s;
     Reader r{root, origin, {}};
-    static const char* const kKnown[] = {"timeEndpoint", "timeApiKey",  "requestTimeoutSeconds",
-                                         "devAccessCode", "ads",        "remoteConfig",
-                                         "fontPath",      "privacyPolicyUrl",
-                                         "attributionAppTokenAndroid", "attributionAppTokenIOS",
-                                         "socialAppId"};
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        bool known = false;
-        for (const char* k : kKnown) known = known || it.key() == k;
-        if (!known) Debug::LogWarning(origin + ": unknown setting '" + it.key() + "' ignored");
-    }
+    WarnUnknownKeys(root, kKnownKeys, "", origin);
 
     r.Text(root, "timeEndpoint", s.timeEndpoint, "timeEndpoint");
     r.Text(root, "timeApiKey", s.timeApiKey, "timeApiKey");
@@ -105,6 +191,7 @@ Settings Settings::Parse(const std::string& jsonText, std::string* error, const 
         if (!ads->is_object()) {
             r.Fail("ads must be an object");
         } else {
+            WarnUnknownKeys(*ads, kKnownAdKeys, "ads.", origin);
             double fill = s.ads.fillRate, length = s.ads.adLengthSeconds;
             r.Number(*ads, "fillRate", fill, 0, 1, "ads.fillRate");
             r.Number(*ads, "adLengthSeconds", length, 0, 3600, "ads.adLengthSeconds");
@@ -120,7 +207,7 @@ Settings Settings::Parse(const std::string& jsonText, std::string* error, const 
         } else {
             for (auto it = rc->begin(); it != rc->end(); ++it) {
                 if (it->is_structured() || it->is_null()) {
-                    r.Fail("remoteConfig." + it.key() + " must be a string, number or true/false");
+                    r.Fail("remoteConfig." + KeyName(it.key()) + " must be a string, number or true/false");
                     break;
                 }
                 s.remoteConfig[it.key()] = ScalarText(*it);

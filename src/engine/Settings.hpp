@@ -39,7 +39,9 @@ struct Settings {
     std::string socialAppId;
 
     // Reads and checks a settings file. On any failure returns the defaults and sets `error` (when
-    // given) to a short reason that names the key but never a value. Unknown keys log a warning.
+    // given) to a short reason that names the key but never a value: a value of the wrong kind, a
+    // number out of its range, a number beyond a double (1e999) anywhere in the file. Unknown keys,
+    // at the top and inside "ads", log a warning naming them.
     static Settings Load(const std::string& path, std::string* error);
     // The same from JSON text; `origin` names the source in messages.
     static Settings Parse(const std::string& jsonText, std::string* error, const std::string& origin = "settings");

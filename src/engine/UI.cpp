@@ -80,6 +80,45 @@ bool TakesPointerEvents(const GameObject& go) {
     return false;
 }
 
+// An enabled image or text of the object itself that catches the pointer.
+bool CatchesPointer(const GameObject& go) {
+    for (auto& comp : go.components()) {
+        if (!comp->enabled()) continue;
+        auto* img = dynamic_cast<const Image*>(comp.get());
+        auto* text = dynamic_cast<const Text*>(comp.get());
+        if ((img && img->raycastTarget) || (text && text->raycastTarget)) return true;
+    }
+    return false;
+}
+
+// Every enabled component of the object has run its Start.
+bool HasStarted(const GameObject& go) {
+    for (auto& comp : go.components())
+        if (comp->enabled() && !comp->hasStarted()) return false;
+    return true;
+}
+
+bool IsDescendantOf(const GameObject* go, const GameObject& ancestor) {
+    for (; go; go = go->transform.parent())
+        if (go == &ancestor) return true;
+    return false;
+}
+
+// What to name as covering a point whose topmost raycast target is `hit`: the control the tap goes to
+// (a button under its own label), else the image or text that catches it (a backdrop, a pop-up).
+GameObject* CoverOf(GameObject* hit) {
+    GameObject* receiver = UISystem::EventReceiver(hit);
+    return receiver && PointerView::RespondsToTouch(*receiver) ? receiver : hit;
+}
+
+// The root canvas object above `go` (itself when it is one), for naming what covers a button.
+const GameObject* CanvasOf(const GameObject& go) {
+    const GameObject* found = nullptr;
+    for (const GameObject* g = &go; g; g = g->transform.parent())
+        if (g->GetComponent<Canvas>()) found = g;
+    return found;
+}
+
 template <class Fn>
 void SendToAll(GameObject* go, Fn fn) {
     if (!go) return;
@@ -520,19 +559,7 @@ void UISystem::Draw(RenderContext& ctx) {
 }
 
 GameObject* UISystem::Raycast(Vec2 px) {
-    UpdateLayout();
-    const auto& p = engine_.platform();
-    auto order = Walk(static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight));
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (!it->rect.Contains(px)) continue;
-        for (auto& comp : it->object->components()) {
-            if (!comp->enabled()) continue;
-            auto* img = dynamic_cast<Image*>(comp.get());
-            auto* text = dynamic_cast<Text*>(comp.get());
-            if ((img && img->raycastTarget) || (text && text->raycastTarget)) return it->object;
-        }
-    }
-    return nullptr;
+    return PointerView(*this).HitAt(px);
 }
 
 GameObject* UISystem::EventReceiver(GameObject* hit) {
@@ -610,6 +637,100 @@ void UISystem::HandlePointer() {
             if (b) b->Click();
         }
     }
+}
+
+// ====================================================================== Reach, PointerView
+
+std::string Reach::Why() const {
+    switch (kind) {
+        case Kind::Reachable: return "";
+        case Kind::Hidden: return "hidden";
+        case Kind::OffScreen: return "off the screen";
+        case Kind::NotStarted: return "not started yet (it appeared this frame)";
+        case Kind::NoTarget: return "nothing at its centre takes a tap";
+        case Kind::Covered: break;
+    }
+    const GameObject* c = cover.get();
+    if (!c) return "covered";
+    std::string why = "covered by " + c->name;
+    if (const GameObject* canvas = CanvasOf(*c); canvas && canvas != c) why += " on " + canvas->name;
+    return why;
+}
+
+PointerView::PointerView(UISystem& ui) {
+    ui.UpdateLayout();  // safe areas and grids place rects there
+    const PlatformInfo& p = ui.engine_.platform();
+    width_ = static_cast<float>(p.screenWidth);
+    height_ = static_cast<float>(p.screenHeight);
+    order_ = ui.Walk(width_, height_);
+    index_.reserve(order_.size());
+    for (size_t i = 0; i < order_.size(); ++i) index_[order_[i].object] = i;
+}
+
+GameObject* PointerView::HitAt(Vec2 px) const {
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+        if (it->rect.Contains(px) && CatchesPointer(*it->object)) return it->object;
+    return nullptr;
+}
+
+bool PointerView::RespondsToTouch(const GameObject& go) {
+    if (const Button* b = go.GetComponent<Button>()) return b->IsInteractable();
+    if (const Slider* s = go.GetComponent<Slider>()) return s->IsInteractable();
+    return TakesPointerEvents(go) && CatchesPointer(go);
+}
+
+Reach PointerView::ReachOf(const GameObject& go) const {
+    Reach r;
+    auto at = index_.find(&go);
+    if (at == index_.end() || go.isDestroying()) return r;  // Hidden: not drawn at all
+    r.rect = order_[at->second].rect;
+    r.centre = {r.rect.x + r.rect.w / 2, r.rect.y + r.rect.h / 2};
+    if (r.rect.w <= 0 || r.rect.h <= 0) return r;
+    if (r.centre.x < 0 || r.centre.x >= width_ || r.centre.y < 0 || r.centre.y >= height_) {
+        r.kind = Reach::Kind::OffScreen;
+        return r;
+    }
+    if (!HasStarted(go)) {
+        r.kind = Reach::Kind::NotStarted;
+        return r;
+    }
+    GameObject* hit = HitAt(r.centre);
+    // Nothing, or only something drawn behind it, catches the pointer there.
+    const bool behind = !hit || (index_.at(hit) < at->second && !IsDescendantOf(hit, go));
+    if (TakesPointerEvents(go)) {
+        GameObject* receiver = UISystem::EventReceiver(hit);
+        if (receiver == &go) {
+            r.kind = Reach::Kind::Reachable;
+        } else if (behind) {
+            r.kind = Reach::Kind::NoTarget;
+        } else {
+            r.kind = Reach::Kind::Covered;
+            r.cover = CoverOf(hit);
+        }
+        return r;
+    }
+    // A plain part (a label, a slot's image): the tap lands on it unless something above catches it.
+    if (behind || IsDescendantOf(hit, go)) {
+        r.kind = Reach::Kind::Reachable;
+    } else {
+        r.kind = Reach::Kind::Covered;
+        r.cover = CoverOf(hit);
+    }
+    return r;
+}
+
+std::vector<GameObject*> PointerView::Touchables() const {
+    std::vector<GameObject*> out;
+    for (const UISystem::Visited& v : order_)
+        if (RespondsToTouch(*v.object) && ReachOf(*v.object).reachable()) out.push_back(v.object);
+    return out;
+}
+
+std::vector<GameObject*> PointerView::Named(const std::string& name) const {
+    std::vector<GameObject*> out;
+    for (const UISystem::Visited& v : order_)
+        if (v.object->name == name) out.push_back(v.object);
+    return out;
 }
 
 }  // namespace engine

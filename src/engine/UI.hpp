@@ -8,9 +8,13 @@
 // goes to that object or, when it only holds plain UI parts (rect, image, text, layout), to its
 // nearest ancestor that holds something else (a button, a slider, a game component) — so a button's
 // label presses the button, and an image drawn over a button blocks it.
+//
+// Reach (PointerView below) applies the same rule to one element at the centre of its rect; the
+// script driver's `press` and the state dump's lists use it, so nothing reaches what a finger cannot.
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -21,6 +25,7 @@ namespace engine {
 class Button;
 class Canvas;
 class GridLayoutGroup;
+class PointerView;
 class SafeArea;
 
 class Canvas final : public Component {
@@ -227,6 +232,7 @@ public:
     void Remove(SafeArea* s);
 
 private:
+    friend class PointerView;
     struct Visited {
         GameObject* object;
         Rect rect;    // screen pixels
@@ -243,6 +249,49 @@ private:
     Ref<GameObject> pressed_;  // received the last pointer down
     Vec2 pressPosition_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);  // the overlay checks it
+};
+
+// What a finger could do with one UI element right now, judged at the centre of its rect.
+struct Reach {
+    enum class Kind {
+        Reachable,   // a tap at the centre goes to the element (for a plain part: lands on it)
+        Hidden,      // inactive, on no active canvas, being destroyed, or a rect of no size
+        OffScreen,   // the centre lies outside the screen
+        NotStarted,  // created this frame: a finger's tap cannot arrive before its first frame
+        Covered,     // something drawn above it takes the tap (`cover`)
+        NoTarget,    // nothing of it catches the pointer at its centre
+    };
+    Kind kind = Kind::Hidden;
+    Rect rect;              // screen pixels, origin top-left
+    Vec2 centre;            // screen pixels
+    Ref<GameObject> cover;  // Covered: what the tap goes to instead
+
+    bool reachable() const { return kind == Kind::Reachable; }
+    // Why it is out of reach, for messages: "covered by Back on HUD", "hidden", "" when reachable.
+    std::string Why() const;
+};
+
+// One layout of the screen, for many questions in a row (a listing asks about every button). It
+// reflects the hierarchy at its creation; take a new one once anything has run.
+class PointerView {
+public:
+    explicit PointerView(UISystem& ui);
+
+    // The topmost raycast target at a point (screen pixels), or nullptr.
+    GameObject* HitAt(Vec2 px) const;
+    Reach ReachOf(const GameObject& go) const;
+    // Does the element answer a touch: an interactable button or slider, or a game component on an
+    // object whose own image or text catches the pointer. Plain parts and disabled controls do not.
+    static bool RespondsToTouch(const GameObject& go);
+    // The elements that answer a touch and are within reach, in drawing order.
+    std::vector<GameObject*> Touchables() const;
+    // Every drawn UI object with this name, in drawing order.
+    std::vector<GameObject*> Named(const std::string& name) const;
+
+private:
+    std::vector<UISystem::Visited> order_;  // drawing order
+    std::unordered_map<const GameObject*, size_t> index_;
+    float width_ = 0, height_ = 0;
 };
 
 // Builders that keep scene code short. Each creates the object (under `parent`) with its

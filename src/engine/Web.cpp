@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 
@@ -111,6 +113,7 @@ struct WebRequest::Core {
     std::vector<Job> incoming;     // main thread -> worker
     std::vector<Result> finished;  // worker -> main thread (and early failures from Get)
     bool stopping = false;
+    std::condition_variable posted;  // signalled whenever `finished` grows
 
     Core() {
         InitCurlOnce();
@@ -128,8 +131,11 @@ struct WebRequest::Core {
     }
 
     void Post(std::shared_ptr<WebRequest> request, WebResponse response) {
-        std::lock_guard lock(mutex);
-        finished.push_back({std::move(request), std::move(response)});
+        {
+            std::lock_guard lock(mutex);
+            finished.push_back({std::move(request), std::move(response)});
+        }
+        posted.notify_all();
     }
 
     // The worker thread's whole life.
@@ -330,5 +336,11 @@ void WebClient::Poll() {
 }
 
 size_t WebClient::Pending() const { return pending_; }
+
+bool WebClient::WaitForResults(size_t count, double timeoutSeconds) const {
+    std::unique_lock lock(core_->mutex);
+    return core_->posted.wait_for(lock, std::chrono::duration<double>(std::max(0.0, timeoutSeconds)),
+                                  [&] { return core_->finished.size() >= count; });
+}
 
 }  // namespace engine

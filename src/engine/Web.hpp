@@ -74,6 +74,11 @@ public:
     // Requests started and not yet delivered by Poll.
     size_t Pending() const;
 
+    // Blocks the calling thread until at least `count` finished requests wait for the next Poll, or
+    // `timeoutSeconds` have passed; true when they are there. Nothing is delivered here (that stays
+    // Poll's job), so a caller can learn that transfers are over without touching game data.
+    bool WaitForResults(size_t count, double timeoutSeconds) const;
+
 private:
     std::shared_ptr<WebRequest::Core> core_;
     size_t pending_ = 0;  // main thread only

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Log.hpp"
+#include "engine/OutputFile.hpp"
 #include "services/PushNotifications.hpp"
 
 namespace {
@@ -214,7 +215,7 @@ void NotificationStore::Write() const {
     json j = {{"channels", json::array()}, {"pending", json::array()}};
     for (const auto& c : channels_) j["channels"].push_back(ToJson(c));
     for (const auto& n : pending_) j["pending"].push_back(ToJson(n));
-    const std::string tmp = path_ + ".tmp";
+    const std::string tmp = engine::UniqueTempPath(path_);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out << j.dump(2) << '\n';

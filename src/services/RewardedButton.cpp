@@ -1,5 +1,6 @@
 #include "services/RewardedButton.hpp"
 
+#include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "services/MaxIntegration.hpp"
 
@@ -30,7 +31,7 @@ void RewardedButton::WatchAd() {
 
 void RewardedButton::GiveReward() {
     if (GameManager* gm = GameManager::instance) {
-        gm->scrap += rewardAmount;
+        gm->scrap = AddToCounter(gm->scrap, rewardAmount);
         gm->SaveData();
     }
     for (auto& action : onAdCompleteActions)

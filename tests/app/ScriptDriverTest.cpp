@@ -6,6 +6,7 @@
 #include "app/StateDump.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/UI.hpp"
 
 namespace {
 
@@ -70,9 +71,10 @@ TEST_F(ScriptDriverTest, SetWithoutAnOwnerFails) {
 }
 
 TEST_F(ScriptDriverTest, WaitSceneFailsAtItsTimeout) {
+    // The first wait lasts Empty's first frame, the second half a second from there.
     auto driver = Make("wait-scene Empty\nwait-scene Map 0.5\n");
     EXPECT_EQ(Run(*driver), Status::Failed);
-    EXPECT_EQ(engine.frameCount(), 30u);
+    EXPECT_EQ(engine.frameCount(), 31u);
     EXPECT_NE(driver->error().find("t.txt:2: wait-scene Map 0.5: timed out; the scene is 'Empty'"), std::string::npos)
         << driver->error();
 }
@@ -106,6 +108,110 @@ TEST_F(ScriptDriverTest, KeyIsSeenDownThenUp) {
     auto driver = Make("key Escape\n");
     EXPECT_EQ(Run(*driver), Status::Finished);
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "up"}));
+}
+
+// A menu whose first frame shows its pop-up (as the consent does): Start activates it.
+class PopUpShower final : public engine::Component {
+public:
+    const char* TypeName() const override { return "PopUpShower"; }
+    void Start() override {
+        if (engine::GameObject* p = popUp.get()) p->SetActive(true);
+    }
+    engine::Ref<engine::GameObject> popUp;
+};
+
+class ScriptDriverMenuTest : public ScriptDriverTest {
+protected:
+    void SetUp() override {
+        ScriptDriverTest::SetUp();
+        engine.RegisterScene("Menu", [this](engine::Engine& e) {
+            namespace UI = engine::UI;
+            engine::GameObject* canvas = UI::CreateCanvas(e, "Canvas");
+            // 1280x720 at 2/3 px per unit: Left centred on 440, 360, Right on 973.33, 360; the pop-up
+            // spans 340 .. 940 and covers Left.
+            UI::CreateButton(canvas, "Left", "", "Menu.Left", {-300, 0}, {150, 150});
+            UI::CreateButton(canvas, "Right", "", "Menu.Right", {500, 0}, {150, 150});
+            engine::Image* popUp =
+                UI::CreateImage(canvas, "PopUp", engine::Color::Black(), {0, 0}, {900, 300});
+            UI::CreateButton(&popUp->gameObject(), "Ok", "OK", "Menu.Ok")->onClick.push_back([this] {
+                clicks.push_back("Ok");
+            });
+            popUp->gameObject().SetActive(false);
+            canvas->AddComponent<PopUpShower>()->popUp = &popUp->gameObject();
+        });
+    }
+    void TearDown() override {
+        app::ScriptDriver::UnregisterArrivalCheck("test");
+        ScriptDriverTest::TearDown();
+    }
+    std::vector<std::string> clicks;
+};
+
+TEST_F(ScriptDriverMenuTest, WaitSceneEndsWhenWhatTheFirstFrameShowsCanBePressed) {
+    engine.LoadScene("Menu");  // at the end of the first frame
+    auto driver = Make("wait-scene Menu\npress Menu.Ok\n");
+    EXPECT_EQ(Run(*driver), Status::Finished) << driver->error();
+    EXPECT_EQ(clicks, std::vector<std::string>{"Ok"});
+    // Loaded in frame 1, its first frame 2 shows the pop-up, whose button starts in frame 3; the press
+    // then takes frame 4.
+    EXPECT_EQ(engine.frameCount(), 4u);
+}
+
+TEST_F(ScriptDriverMenuTest, WaitSceneWaitsForTheGamesArrivalChecks) {
+    bool fading = true;
+    app::ScriptDriver::RegisterArrivalCheck("test",
+                                            [&] { return fading ? std::string("its fade has not ended") : ""; });
+    engine.LoadSceneNow("Menu");
+    onFrame = [&] { fading = engine.frameCount() < 10; };
+    auto driver = Make("wait-scene Menu\n");
+    EXPECT_EQ(Run(*driver), Status::Finished);
+    EXPECT_EQ(engine.frameCount(), 10u);
+
+    fading = true;
+    onFrame = nullptr;
+    driver = Make("wait-scene Menu 0.1\n");
+    EXPECT_EQ(Run(*driver), Status::Failed);
+    EXPECT_EQ(driver->error(),
+              "t.txt:1: wait-scene Menu 0.1: timed out; the scene is 'Menu' but its fade has not ended");
+}
+
+TEST_F(ScriptDriverMenuTest, PressOfACoveredButtonFailsNamingTheCover) {
+    engine.LoadSceneNow("Menu");
+    auto driver = Make("wait 0.1\npress Menu.Left\n");
+    EXPECT_EQ(Run(*driver), Status::Failed);
+    EXPECT_EQ(driver->error(), "t.txt:2: press Menu.Left: covered by PopUp on Canvas");
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ScriptDriverMenuTest, TapAndDragTakeNamesForTheirPoints) {
+    engine.LoadSceneNow("Menu");
+    std::vector<engine::Vec2> downs, ups;
+    onFrame = [&] {
+        if (engine.input().PointerDown()) downs.push_back(engine.input().PointerPosition());
+        if (engine.input().PointerUp()) ups.push_back(engine.input().PointerPosition());
+    };
+    auto driver = Make("wait 0.1\ntap Ok\ndrag Right 100 50 0\ndrag 10 20 Right 0\ntap Nowhere\n");
+    EXPECT_EQ(Run(*driver), Status::Failed);
+    EXPECT_EQ(driver->error(), "t.txt:5: tap Nowhere: no visible element named 'Nowhere'");
+    EXPECT_EQ(clicks, std::vector<std::string>{"Ok"});  // the tap went through the real pointer
+    const float right = 640 + 500.f * 2 / 3;
+    const std::vector<engine::Vec2> expectedDowns{{640, 360}, {right, 360}, {10, 20}};
+    const std::vector<engine::Vec2> expectedUps{{640, 360}, {100, 50}, {right, 360}};
+    ASSERT_EQ(downs.size(), 3u);
+    ASSERT_EQ(ups.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(downs[i].x, expectedDowns[i].x, 1e-3) << i;
+        EXPECT_NEAR(downs[i].y, expectedDowns[i].y, 1e-3) << i;
+        EXPECT_NEAR(ups[i].x, expectedUps[i].x, 1e-3) << i;
+        EXPECT_NEAR(ups[i].y, expectedUps[i].y, 1e-3) << i;
+    }
+}
+
+TEST_F(ScriptDriverMenuTest, ATapByNameKeepsAFingersRules) {
+    engine.LoadSceneNow("Menu");
+    auto driver = Make("wait 0.1\ntap Left\n");
+    EXPECT_EQ(Run(*driver), Status::Failed);
+    EXPECT_EQ(driver->error(), "t.txt:2: tap Left: covered by PopUp on Canvas");
 }
 
 TEST_F(ScriptDriverTest, DumpSectionsComeFromTheirOwners) {

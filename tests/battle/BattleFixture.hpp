@@ -3,12 +3,12 @@
 // object with silent clips ("s<n>" is sound n), empty stand-in scenes to transition into, and a
 // LevelManager on a camera with its HUD pieces (progress bar, warning, boss bar, backdrop, pause
 // screen). Enemies come from tiny templates whose enemyId is their index in prefabsArr.
-#include "../core/SilentSoundManager.hpp"
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../core/SilentSoundManager.hpp"
 #include "battle/LevelManager.hpp"
 #include "battle/ProgressBar.hpp"
 #include "battle/ScreenPause.hpp"
@@ -20,6 +20,7 @@
 #include "engine/Log.hpp"
 #include "engine/UI.hpp"
 #include "player/Player.hpp"
+#include "support/TestSupport.hpp"
 
 namespace battle_test {
 
@@ -104,12 +105,8 @@ protected:
         return out;
     }
 
-    int CountSound(int n) {
-        int count = 0;
-        for (const engine::AudioEvent& e : engine.Sys<engine::AudioSystem>().Events())
-            count += e.action == "Play" && e.clip == "s" + std::to_string(n);
-        return count;
-    }
+    // How often sound number n was played so far.
+    int PlaysOf(int n) { return test_support::PlaysOf(engine, *sm, n); }
 
     engine::Engine engine;
     GameManager* gm = nullptr;

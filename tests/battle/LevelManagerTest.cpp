@@ -325,7 +325,7 @@ TEST_F(LevelManagerTest, TheBossWarningFlashesFiveTimesThenTheBossBarReplacesThe
     EXPECT_FALSE(lm->warning->activeSelf());
     EXPECT_TRUE(lm->bossHp->activeSelf());
     EXPECT_FALSE(lm->progress->gameObject().activeSelf());
-    EXPECT_EQ(CountSound(2), 5);
+    EXPECT_EQ(PlaysOf(2), 5);
 }
 
 TEST_F(LevelManagerTest, EachKillMovesTheProgressTarget) {

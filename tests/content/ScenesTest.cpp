@@ -22,7 +22,7 @@ TEST(Scenes, EachSceneOffersItsButtonsInsideTheSafeArea) {
     content::RegisterContent(engine);
     EXPECT_EQ(content::StartScene(), "Loader");
     engine.LoadSceneNow("Loader");
-    engine.RunFrames(1);  // the consent pop-up
+    engine.RunFrames(2);  // the first frame shows the consent pop-up, the next starts its buttons
 
     const std::vector<std::pair<std::string, std::vector<std::string>>> scenes = {
         {"Loader", {"Accept:ScreenLoader.StartLoading", "PrivacyPolicy:GDPR.OnPrivacyPolicyClick"}},

@@ -11,6 +11,7 @@
 #include "core/GameManagerFields.hpp"
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
+#include "support/TestSupport.hpp"
 
 using namespace engine;
 
@@ -25,39 +26,13 @@ protected:
     }
     PrefsStore& prefs() { return engine.prefs(); }
     nlohmann::json Dump() const { return nlohmann::json::parse(GameManagerToJson(*gm)); }
-    // Warnings written since `since` (a Debug::LineCount()).
-    static std::vector<std::string> WarningsSince(size_t since) {
-        std::vector<std::string> out;
-        for (auto& line : Debug::LastLines(Debug::LineCount() - since))
-            if (line.rfind("warning: ", 0) == 0) out.push_back(line);
-        return out;
-    }
 
     Engine engine;
     GameManager* gm = nullptr;
 };
 
-std::set<std::string> SaveKeys() {
-    std::set<std::string> keys = {"saveLabel",
-                                  "soundVolume",
-                                  "musVolume",
-                                  "scrap",
-                                  "curStage",
-                                  "helmet_id",
-                                  "weapon_id",
-                                  "armor_id",
-                                  "kills",
-                                  "box",
-                                  "ASKED_FOR_ANDROID_REVIEW",
-                                  "gdpr_accept_qx",
-                                  "LastRandomItemAdWatched",
-                                  "LastRandomItemAdWatchedLocal"};
-    for (int j = 0; j < 10; ++j) keys.insert("spell_levels_arr" + std::to_string(j));
-    for (int i = 0; i < 25; ++i)
-        for (const char* board : {"helmetArr", "armorArr", "weaponArr"})
-            keys.insert(board + std::to_string(i));
-    return keys;
-}
+using test_support::SaveKeys;
+using test_support::WarningsSince;
 
 // The fields a save carries, as the state dump names them.
 const char* const kSavedFields[] = {"soundVolume",
@@ -176,6 +151,18 @@ TEST_F(SaveDataTest, AdTimesParseOnlyPlainUnsigned32BitNumbers) {
     EXPECT_EQ(gm->lastTimeWhenRandomItemAdWasShown, 0u);
 }
 
+TEST_F(SaveDataTest, AHugeSavedTextIsCutInItsWarning) {
+    gm->SaveData();
+    prefs().SetString("LastRandomItemAdWatched", std::string(5'000'000, '7') + "x");
+    const size_t lines = Debug::LineCount();
+    gm->LoadData();
+    const auto warnings = WarningsSince(lines);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_LT(warnings[0].size(), 300u);
+    EXPECT_NE(warnings[0].find("'LastRandomItemAdWatched' held '7777"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("(5000001 bytes)'"), std::string::npos) << warnings[0];
+}
+
 TEST_F(SaveDataTest, TheLanguageIsNotPartOfTheSave) {
     gm->language = "RU";
     gm->SaveData();
@@ -253,8 +240,11 @@ TEST_F(SaveDataTest, DamagedValuesAreCorrectedWithOneWarningEach) {
         {"box", 2, "/box", 1, true},
         {"box", -1, "/box", 0, true},
         {"scrap", -50, "/scrap", 0, true},
-        {"scrap", 2147483647, "/scrap", 2147483647, false},
+        {"scrap", 999999999, "/scrap", 999999999, false},
+        // At the top of int the next coin would overflow: the counters stop at kMaxCounter.
+        {"scrap", 2147483647, "/scrap", 999999999, true},
         {"kills", -1, "/kills", 0, true},
+        {"kills", 2147483647, "/kills", 999999999, true},
         {"soundVolume", 1.5f, "/soundVolume", 1.0, true},
         {"musVolume", -0.2f, "/musVolume", 0.0, true},
         {"musVolume", nan, "/musVolume", 0.4, true},

@@ -1,15 +1,8 @@
 // The server-time query against a loopback HTTP server started by each test.
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +12,7 @@
 #include "core/ServerTime.hpp"
 #include "engine/Log.hpp"
 #include "engine/Settings.hpp"
+#include "support/LoopbackHttpServer.hpp"
 
 using namespace std::chrono_literals;
 
@@ -26,91 +20,20 @@ namespace {
 
 constexpr const char* kKey = "k3y-0f-15-chars";
 
-int BoundLoopbackSocket(int& port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    port = ntohs(address.sin_port);
-    return fd;
+using test_support::BoundLoopbackSocket;
+using test_support::LoopbackHttpServer;
+
+// The endpoint's answer to every query from now on.
+void Answer(LoopbackHttpServer& server, int status, std::string body) {
+    server.Route("/", LoopbackHttpServer::Answer(status, std::move(body)));
 }
-
-// Answers every request with one scripted status and body, one connection at a time.
-class TimeServer final {
-public:
-    TimeServer() {
-        fd_ = BoundLoopbackSocket(port_);
-        ::listen(fd_, 16);
-        thread_ = std::thread([this] { Loop(); });
-    }
-    ~TimeServer() {
-        stopping_ = true;
-        thread_.join();
-        ::close(fd_);
-    }
-    TimeServer(const TimeServer&) = delete;
-    TimeServer& operator=(const TimeServer&) = delete;
-
-    void Answer(int status, std::string body) {
-        std::lock_guard lock(mutex_);
-        status_ = status;
-        body_ = std::move(body);
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-    std::vector<std::string> Requests() const {
-        std::lock_guard lock(mutex_);
-        return requests_;
-    }
-
-private:
-    void Loop() {
-        while (!stopping_) {
-            pollfd waiting{fd_, POLLIN, 0};
-            if (::poll(&waiting, 1, 10) <= 0) continue;
-            const int client = ::accept(fd_, nullptr, nullptr);
-            if (client >= 0) Serve(client);
-        }
-    }
-    void Serve(int client) {
-        std::string head;
-        char buffer[1024];
-        while (head.find("\r\n\r\n") == std::string::npos) {
-            pollfd waiting{client, POLLIN, 0};
-            if (::poll(&waiting, 1, 2000) <= 0) break;
-            const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
-            if (got <= 0) break;
-            head.append(buffer, static_cast<size_t>(got));
-        }
-        std::string reply;
-        {
-            std::lock_guard lock(mutex_);
-            requests_.push_back(head);
-            reply = "HTTP/1.1 " + std::to_string(status_) + " Scripted\r\nContent-Length: " +
-                    std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
-        }
-        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-        ::close(client);
-    }
-
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stopping_{false};
-    mutable std::mutex mutex_;
-    int status_ = 200;
-    std::string body_;
-    std::vector<std::string> requests_;
-    std::thread thread_;
-};
 
 class ServerTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEcho(false);
         saved = engine::Settings::Current();
-        engine::Settings::Current().timeEndpoint = server.Url();
+        engine::Settings::Current().timeEndpoint = server.Url("/");
         engine::Settings::Current().timeApiKey = kKey;
         engine::Settings::Current().requestTimeoutSeconds = 2.0;
         engine::GameObject* go = engine.Instantiate(content::GameManagerPrefab());
@@ -132,13 +55,13 @@ protected:
     }
 
     engine::Settings saved;
-    TimeServer server;
+    LoopbackHttpServer server;
     engine::Engine engine;  // declared after the server: its web client goes first
     GameManager* gm = nullptr;
 };
 
 TEST_F(ServerTimeTest, TenDigitBodyIsTheServerTimeAndTheKeyIsSentButNeverLogged) {
-    server.Answer(200, "1718000123");
+    Answer(server, 200, "1718000123");
     const size_t linesBefore = engine::Debug::LineCount();
     auto result = gm->GetCurrentTime();
     EXPECT_FALSE(result->IsDone());  // returns at once
@@ -153,7 +76,7 @@ TEST_F(ServerTimeTest, TenDigitBodyIsTheServerTimeAndTheKeyIsSentButNeverLogged)
     EXPECT_NE(requests[0].find(std::string("\r\nx-api-key: ") + kKey + "\r\n"), std::string::npos);
 
     // A failing query logs too; neither its log line nor its error carries the key.
-    server.Answer(200, "not a time");
+    Answer(server, 200, "not a time");
     auto failed = gm->GetCurrentTime();
     ASSERT_TRUE(Await(failed));
     EXPECT_FALSE(failed->ok);
@@ -184,7 +107,7 @@ TEST_F(ServerTimeTest, AnswersOfTheServer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.status) + " \"" + c.body + "\"");
-        server.Answer(c.status, c.body);
+        Answer(server, c.status, c.body);
         auto result = gm->GetCurrentTime();
         ASSERT_TRUE(Await(result));
         EXPECT_EQ(result->ok, c.ok);
@@ -194,7 +117,7 @@ TEST_F(ServerTimeTest, AnswersOfTheServer) {
 }
 
 TEST_F(ServerTimeTest, SeveralQueriesMayBePendingEachWithItsOwnRequest) {
-    server.Answer(200, "77");
+    Answer(server, 200, "77");
     auto first = gm->GetCurrentTime();
     auto second = gm->GetCurrentTime();
     ASSERT_TRUE(Await(first));
@@ -217,7 +140,7 @@ TEST_F(ServerTimeTest, RefusedConnectionFails) {
 }
 
 TEST_F(ServerTimeTest, CancelledQueryFails) {
-    server.Answer(200, "5");
+    Answer(server, 200, "5");
     auto result = gm->GetCurrentTime();
     result->Cancel();
     ASSERT_TRUE(Await(result));

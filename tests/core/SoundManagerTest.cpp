@@ -9,6 +9,7 @@
 #include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "support/TestSupport.hpp"
 
 using namespace engine;
 
@@ -187,10 +188,15 @@ TEST_F(SoundManagerTest, ChangingTheMusicVolumeDuringAFadeEndsItAtTheNewVolume) 
 // ------------------------------------------------------------------ throttled effects
 
 struct ThrottleCase {
+    const char* name;
     const char* op;
     double gap;  // game seconds between the two calls
     int sounds;
 };
+
+void PrintTo(const ThrottleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SoundThrottleTest : public SoundManagerTest, public ::testing::WithParamInterface<ThrottleCase> {};
 
@@ -204,10 +210,13 @@ TEST_P(SoundThrottleTest, BurstsPlayOncePer50Ms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundManager, SoundThrottleTest,
-                         ::testing::Values(ThrottleCase{"ExplodeDestroy", 0.0, 1},
-                                           ThrottleCase{"ExplodeDestroy", 0.03, 1},
-                                           ThrottleCase{"ExplodeDestroy", 0.06, 2},
-                                           ThrottleCase{"Hit", 0.03, 1}, ThrottleCase{"Hit", 0.06, 2}));
+                         ::testing::Values(ThrottleCase{"ExplodeDestroyTwiceAtOnce", "ExplodeDestroy", 0.0,
+                                                        1},
+                                           ThrottleCase{"ExplodeDestroyAfter30ms", "ExplodeDestroy", 0.03, 1},
+                                           ThrottleCase{"ExplodeDestroyAfter60ms", "ExplodeDestroy", 0.06, 2},
+                                           ThrottleCase{"HitAfter30ms", "Hit", 0.03, 1},
+                                           ThrottleCase{"HitAfter60ms", "Hit", 0.06, 2}),
+                         test_support::CaseName());
 
 TEST_F(SoundManagerTest, ExplodeDestroyPlaysTheEnemyDestroyedSound) {
     engine.Frame(1.0);
@@ -253,7 +262,8 @@ TEST_P(SoundResetTest, ResetsTheThrottleAndAppliesTheEffectVolume) {
     EXPECT_FLOAT_EQ(music().volume, 0.9f);
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundManager, SoundResetTest, ::testing::Values("InitSound", "StopAllSounds"));
+INSTANTIATE_TEST_SUITE_P(SoundManager, SoundResetTest, ::testing::Values("InitSound", "StopAllSounds"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(SoundManagerTest, InitSoundWithoutAGameStateKeepsTheEffectVolume) {
     sm->InitSoundVolume(0.8f);
@@ -265,10 +275,15 @@ TEST_F(SoundManagerTest, InitSoundWithoutAGameStateKeepsTheEffectVolume) {
 // ------------------------------------------------------------------ operations by name
 
 struct OpCase {
+    const char* name;
     const char* binding;
     std::vector<std::string> args;
     const char* play;  // "source:clip"
 };
+
+void PrintTo(const OpCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SoundOpTest : public SoundManagerTest, public ::testing::WithParamInterface<OpCase> {};
 
@@ -278,12 +293,14 @@ TEST_P(SoundOpTest, OperationReachedByNamePlays) {
     EXPECT_EQ(Plays(), (std::vector<std::string>{c.play}));
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundManager, SoundOpTest,
-                         ::testing::Values(OpCase{"SoundManager.Click", {}, "Channel_1:s12"},
-                                           OpCase{"SoundManager.Click2", {}, "Channel_1:s25"},
-                                           OpCase{"SoundManager.PlaySound", {"7"}, "Channel_1:s7"},
-                                           OpCase{"SoundManager.PlaySuperSound", {"44"}, "Super:s44"},
-                                           OpCase{"SoundManager.PlayMusic", {"1"}, "Music:s1"}));
+INSTANTIATE_TEST_SUITE_P(
+    SoundManager, SoundOpTest,
+    ::testing::Values(OpCase{"Click", "SoundManager.Click", {}, "Channel_1:s12"},
+                      OpCase{"Click2", "SoundManager.Click2", {}, "Channel_1:s25"},
+                      OpCase{"PlaySound", "SoundManager.PlaySound", {"7"}, "Channel_1:s7"},
+                      OpCase{"PlaySuperSound", "SoundManager.PlaySuperSound", {"44"}, "Super:s44"},
+                      OpCase{"PlayMusic", "SoundManager.PlayMusic", {"1"}, "Music:s1"}),
+    test_support::CaseName());
 
 TEST_F(SoundManagerTest, PublishesEveryOperation) {
     const OpTable& ops = *sm->GetOps();

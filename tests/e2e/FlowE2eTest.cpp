@@ -6,33 +6,14 @@
 #include <set>
 
 #include "RunVoltrex.hpp"
+#include "support/TestSupport.hpp"
 
 namespace {
 
 using nlohmann::json;
 using namespace e2e;
 
-// Every key one save writes.
-std::set<std::string> SaveKeys() {
-    std::set<std::string> keys = {"saveLabel",
-                                  "soundVolume",
-                                  "musVolume",
-                                  "scrap",
-                                  "curStage",
-                                  "helmet_id",
-                                  "weapon_id",
-                                  "armor_id",
-                                  "kills",
-                                  "box",
-                                  "ASKED_FOR_ANDROID_REVIEW",
-                                  "gdpr_accept_qx",
-                                  "LastRandomItemAdWatched",
-                                  "LastRandomItemAdWatchedLocal"};
-    for (int i = 0; i < 10; ++i) keys.insert("spell_levels_arr" + std::to_string(i));
-    for (int i = 0; i < 25; ++i)
-        for (const char* arr : {"helmetArr", "armorArr", "weaponArr"}) keys.insert(arr + std::to_string(i));
-    return keys;
-}
+using test_support::SaveKeys;
 
 bool Has(const json& list, const std::string& value) {
     for (const auto& v : list)

@@ -89,6 +89,9 @@ TEST_F(ScriptE2e, FailingCommandsExitWithCodeThreeAndOneLine) {
         {"call Nobody.Home\n", "1: call Nobody.Home: no active component publishes Nobody.Home"},
         {"screenshot /nonexistent/dir/s.png\n", "1: screenshot /nonexistent/dir/s.png: cannot write screenshot"},
         {"dump /nonexistent/dir/d.json\n", "1: dump /nonexistent/dir/d.json: cannot write"},
+        // Checked before the game starts, like every other command.
+        {"wait 1\nkey NoSuchKey\n", "2: key NoSuchKey: no key is named 'NoSuchKey'"},
+        {std::string("wait 1\nwait\0 1\n", 14), "2: wait\\x00 1: holds a NUL byte; a script is a text file"},
     };
     for (const auto& c : cases) {
         RunResult r = RunScript(c.script);
@@ -99,6 +102,92 @@ TEST_F(ScriptE2e, FailingCommandsExitWithCodeThreeAndOneLine) {
         EXPECT_EQ(lines[0].rfind(prefix, 0), 0u) << lines[0];
         EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
     }
+}
+
+// From the first frame to the map, each command at once after the scene it waited for.
+constexpr const char* kToTheMap =
+    "wait-scene Loader\n"
+    "press ScreenLoader.StartLoading\n"
+    "wait-scene Intro\n"
+    "press ScreenIntro.Skip\n"
+    "wait-scene Map\n";
+
+TEST_F(ScriptE2e, WaitSceneReturnsWhenTheSceneCanBeUsed) {
+    RunResult r = RunScript(std::string("\xEF\xBB\xBF") + kToTheMap +  // an editor's byte order mark first
+                            "press ScreenMap.Craft\nwait-scene Craft\npress ScreenCraft.Quit\nwait-scene Map\n"
+                            "dump " + (dir / "d.json").string() + "\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Dump("d.json")["scene"], "Map");
+}
+
+TEST_F(ScriptE2e, UiGivesScreenRectsThatTapAndDragTakeByName) {
+    const std::string d = (dir / "d.json").string();
+    RunResult r = RunScript("wait-scene Loader\ndump " + d + "\ndrag Accept PrivacyPolicy 0.1\n"
+                            "tap PrivacyPolicy\ntap Accept\nwait-scene Intro\n",
+                            PolicyConfig());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json ui = Dump("d.json")["ui"];
+    json accept;
+    for (const auto& e : ui)
+        if (e["name"] == "Accept") accept = e;
+    ASSERT_FALSE(accept.is_null()) << ui;
+    EXPECT_EQ(accept["binding"], "ScreenLoader.StartLoading");
+    // The 520x130 button centred 170 units below the middle of the 1080-unit canvas, on 1280x720.
+    EXPECT_NEAR(accept["x"].get<double>(), 640 - 520 / 3.0, 0.01);
+    EXPECT_NEAR(accept["y"].get<double>(), 360 + 170 * 2 / 3.0 - 130 / 3.0, 0.01);
+    EXPECT_NEAR(accept["w"].get<double>(), 520 * 2 / 3.0, 0.01);
+    EXPECT_NEAR(accept["h"].get<double>(), 130 * 2 / 3.0, 0.01);
+}
+
+TEST_F(ScriptE2e, NothingUnderThePauseBackdropIsListedOrPressable) {
+    const std::string d = (dir / "d.json").string();
+    RunResult r = RunScript(std::string(kToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\npress Pause\n"
+                            "dump " + d + "\npress Punch\n");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find(":10: press Punch: covered by Back on HUD"), std::string::npos) << r.err;
+    const json d0 = Dump("d.json");
+    EXPECT_EQ(d0["buttons"], json::parse(R"(["Reset:Stats.Reset", "Continue:ScreenPause.PressContinue",
+                                             "Quit:ScreenPause.PressQuit"])"));
+}
+
+TEST_F(ScriptE2e, TheFadeCoversTheScreen) {
+    // During the fade into the battle the map is covered by the black screen.
+    RunResult r = RunScript(std::string(kToTheMap) + "press ScreenMap.Attack\npress ScreenMap.Craft\n");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find(":7: press ScreenMap.Craft: covered by BlackScreen on GameManagerCanvas"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(ScriptE2e, TheInterstitialCoversTheMap) {
+    std::string script = std::string(kToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\n";
+    for (int level = 1; level <= 5; ++level)
+        script += std::string("call LevelManager.NextStage\nwait-scene ") + (level < 5 ? "Battle\n" : "Map\n");
+    RunResult r = RunScript(script + "dump " + (dir / "d.json").string() + "\ntap Craft\n");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find(": tap Craft: covered by AdShade on AdOverlay"), std::string::npos) << r.err;
+    const json d = Dump("d.json");
+    EXPECT_EQ(d["buttons"], json::parse(R"(["AdClose:DesktopAdHost.Close"])"));
+    ASSERT_EQ(d["ui"].size(), 1u);
+    EXPECT_EQ(d["ui"][0]["name"], "AdClose");
+}
+
+TEST_F(ScriptE2e, TheBattleShowsEnemyKindsTheBossBarAndTheWarning) {
+    const std::string a = (dir / "a.json").string(), b = (dir / "b.json").string(), c = (dir / "c.json").string();
+    RunResult r = RunScript(std::string(kToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\nwait 0.5\ndump " + a +
+                            "\ncall LevelManager.InitBoss\nwait 0.1\ndump " + b + "\nwait 4.5\ndump " + c + "\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json before = Dump("a.json")["battle"];
+    ASSERT_FALSE(before["enemies"].empty());
+    for (const auto& e : before["enemies"]) EXPECT_EQ(e["kind"], "Enemy_1");
+    EXPECT_TRUE(before["bossHp"].is_null());
+    EXPECT_EQ(before["warning"], false);
+    const json flashing = Dump("b.json")["battle"];
+    EXPECT_EQ(flashing["warning"], true);
+    EXPECT_TRUE(flashing["bossHp"].is_null());
+    const json shown = Dump("c.json")["battle"];  // 4.5 s after the warning began, the bar takes over
+    EXPECT_EQ(shown["warning"], false);
+    EXPECT_EQ(shown["bossHp"], 1);
 }
 
 TEST_F(ScriptE2e, WaitSceneTimesOutAfterItsTimeout) {

@@ -19,6 +19,7 @@
 #include "player/Player.hpp"
 #include "pool/ObjectPooler.hpp"
 #include "pool/Scrap.hpp"
+#include "support/TestSupport.hpp"
 
 using engine::Engine;
 using engine::GameObject;
@@ -73,13 +74,7 @@ protected:
         return false;
     }
 
-    int PlaysOf(int soundNumber) {
-        const std::string clip = sound->audioArr.at(static_cast<size_t>(soundNumber))->name();
-        int n = 0;
-        for (const engine::AudioEvent& e : engine.Sys<engine::AudioSystem>().Events())
-            if (e.action == "Play" && e.clip == clip) ++n;
-        return n;
-    }
+    int PlaysOf(int soundNumber) { return test_support::PlaysOf(engine, *sound, soundNumber); }
 
     Engine engine;
     GameManager* gm = nullptr;

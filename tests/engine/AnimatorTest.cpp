@@ -71,7 +71,6 @@ protected:
         rec = go->AddComponent<Recorder>();
         anim = go->AddComponent<Animator>();
     }
-    void TearDown() override { Animator::spriteSetter = nullptr; }
 
     Engine engine;  // 60 fps
     GameObject* go = nullptr;
@@ -183,35 +182,50 @@ TEST_F(AnimatorTest, TracksInterpolateChildPartsAtMidTime) {
 
 TEST_F(AnimatorTest, SpriteAndActiveTracksReachTheirParts) {
     GameObject* eye = engine.CreateObject("Eye", go);
-    std::vector<std::string> shown;
-    Animator::spriteSetter = [&](GameObject& part, const std::string& sprite) {
-        shown.push_back(part.name + ":" + sprite + "@" + std::to_string(engine.frameCount()));
-    };
+    auto* sr = eye->AddComponent<SpriteRenderer>();
+    auto& res = engine.Sys<Resources>();
+    auto open = Sprite::Create(Texture::Create(4, 4), "Eyes/Open");
+    auto shut = Sprite::Create(Texture::Create(4, 4), "Eyes/Shut");
+    res.RegisterSprite("Eyes/Open", open);
+    res.RegisterSprite("Eyes/Shut", shut);
     auto blink = Clip("blink", 1, true);
-    blink->AddTrack("Eye", AnimProperty::Sprite).SpriteKey(0, "open").SpriteKey(0.5f, "shut");
+    blink->AddTrack("Eye", AnimProperty::Sprite).SpriteKey(0, "Eyes/Open").SpriteKey(0.5f, "Eyes/Shut");
     blink->AddTrack("Eye", AnimProperty::Active, /*step=*/true).Key(0, 1).Key(0.75f, 0);
     anim->AddState("Blink", blink);
     anim->Play("Blink");
-    engine.RunFrames(40);
-    EXPECT_TRUE(eye->activeSelf());
-    engine.RunFrames(20);  // 0.75 s .. 1 s: hidden, then the next cycle shows it again
-    EXPECT_TRUE(eye->activeSelf());
-    engine.RunFrames(50);
+    // Frame by frame: which sprite the eye shows, noted whenever it changes.
+    std::vector<std::string> shown;
+    std::string last;
+    for (int frame = 1; frame <= 110; ++frame) {
+        engine.RunFrames(1);
+        const std::string now = sr->sprite == open ? "open" : sr->sprite == shut ? "shut" : "none";
+        if (now != last) shown.push_back(now + "@" + std::to_string(frame));
+        last = now;
+        if (frame == 40 || frame == 60) {
+            EXPECT_TRUE(eye->activeSelf()) << frame;
+        }
+    }
     EXPECT_FALSE(eye->activeSelf());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Eye:open@1", "Eye:shut@30", "Eye:open@60", "Eye:shut@90"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"open@1", "shut@30", "open@60", "shut@90"}));
 }
 
-TEST_F(AnimatorTest, WithoutAHookSpriteKeysAreResourcePathsOnThePartsRenderer) {
+TEST_F(AnimatorTest, ASpriteKeyWithoutAPictureOrARendererShowsNothingAndNeverCrashes) {
     GameObject* eye = engine.CreateObject("Eye", go);
     auto* sr = eye->AddComponent<SpriteRenderer>();
-    auto shut = Sprite::Create(Texture::Create(4, 4), "Eyes/Shut");
-    engine.Sys<Resources>().RegisterSprite("Eyes/Shut", shut);
-    auto blink = Clip("blink", 1, false);
-    blink->AddTrack("Eye", AnimProperty::Sprite).SpriteKey(0.5f, "Eyes/Shut");
+    sr->sprite = Sprite::Create(Texture::Create(4, 4), "Eyes/Open");
+    engine.CreateObject("Lid", go);  // no renderer
+    auto blink = Clip("blink", 1, true);
+    blink->AddTrack("Eye", AnimProperty::Sprite).SpriteKey(0.5f, "Eyes/NoSuchPicture");
+    blink->AddTrack("Lid", AnimProperty::Sprite).SpriteKey(0, "Eyes/NoSuchPicture");
     anim->AddState("Blink", blink);
     anim->Play("Blink");
-    engine.RunFrames(31);
-    EXPECT_EQ(sr->sprite, shut);
+    const size_t before = Debug::LineCount();
+    engine.RunFrames(150);
+    EXPECT_EQ(sr->sprite, nullptr);
+    size_t noRenderer = 0;
+    for (const std::string& line : Debug::LastLines(Debug::LineCount() - before))
+        noRenderer += line.find("'Lid', which has no sprite renderer") != std::string::npos;
+    EXPECT_EQ(noRenderer, 1u);  // once per play, not every cycle
 }
 
 TEST_F(AnimatorTest, SwitchedOffAnimatorNeitherMovesNorFiresAndResumesWhereItStopped) {

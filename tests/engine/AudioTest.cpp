@@ -8,6 +8,7 @@
 #include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "support/TestSupport.hpp"
 
 using namespace engine;
 
@@ -52,11 +53,16 @@ TEST_F(AudioTest, PlayStartsTheClipAndIsLogged) {
 
 // A sound ends in the first frame whose unscaled time reaches its start plus its length.
 struct EndCase {
+    const char* name;
     int fps;
     double length;      // seconds
     int startFrame;     // frames run before Play
     int playingFrames;  // frames after Play that still hear it; the next one does not
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AudioEndTest : public AudioTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -76,9 +82,12 @@ TEST_P(AudioEndTest, NonLoopingClipEndsWhenItsLengthHasPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, AudioEndTest,
-                         ::testing::Values(EndCase{60, 0.5, 0, 29}, EndCase{60, 0.5, 7, 29},
-                                           EndCase{50, 0.5, 0, 24}, EndCase{60, 1.0, 3, 59},
-                                           EndCase{30, 0.1, 0, 2}));
+                         ::testing::Values(EndCase{"HalfSecondAt60Fps", 60, 0.5, 0, 29},
+                                           EndCase{"HalfSecondStartedOnFrame7", 60, 0.5, 7, 29},
+                                           EndCase{"HalfSecondAt50Fps", 50, 0.5, 0, 24},
+                                           EndCase{"OneSecondStartedOnFrame3", 60, 1.0, 3, 59},
+                                           EndCase{"TenthOfASecondAt30Fps", 30, 0.1, 0, 2}),
+                         test_support::CaseName());
 
 TEST_F(AudioTest, ClockIsUnscaledSoTimeScaleZeroDoesNotHaltIt) {
     engine.SetTimeScale(0);
@@ -253,6 +262,7 @@ TEST_F(AudioTest, EventLogKeepsTheLastThousand) {
 }
 
 struct ClipCase {
+    const char* name;
     size_t samples;
     int channels;
     int rate;
@@ -260,6 +270,10 @@ struct ClipCase {
     size_t wantFrames;
     double wantLength;  // seconds
 };
+
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AudioClipTest : public ::testing::TestWithParam<ClipCase> {};
 
@@ -273,11 +287,13 @@ TEST_P(AudioClipTest, ShapeAndLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, AudioClipTest,
-                         ::testing::Values(ClipCase{44100, 1, 44100, 1, 44100, 1.0},
-                                           ClipCase{44101, 2, 44100, 2, 22050, 0.5},  // partial frame dropped
-                                           ClipCase{11025, 1, 22050, 1, 11025, 0.5},
-                                           ClipCase{4410, 3, 44100, 1, 4410, 0.1},  // bad count: mono
-                                           ClipCase{0, 1, 44100, 1, 0, 0.0}));
+                         ::testing::Values(ClipCase{"MonoSecond", 44100, 1, 44100, 1, 44100, 1.0},
+                                           ClipCase{"StereoPartialFrameDropped", 44101, 2, 44100, 2, 22050,
+                                                    0.5},
+                                           ClipCase{"MonoAtHalfRate", 11025, 1, 22050, 1, 11025, 0.5},
+                                           ClipCase{"BadChannelCountIsMono", 4410, 3, 44100, 1, 4410, 0.1},
+                                           ClipCase{"Empty", 0, 1, 44100, 1, 0, 0.0}),
+                         test_support::CaseName());
 
 TEST(AudioWav, EncodedClipLoadsBackAndMissingFilesGiveNull) {
     Debug::SetEcho(false);

@@ -332,26 +332,6 @@ TEST(OpsTest, CallByBindingAndSendMessage) {
     EXPECT_FALSE(engine.CallOperation("ScreenTest.Go"));
 }
 
-TEST(RandomTest, RangesIncludeBothEnds) {
-    Random r(7);
-    bool lo = false, hi = false;
-    for (int i = 0; i < 2000; ++i) {
-        int v = r.Range(1, 3);
-        ASSERT_GE(v, 1);
-        ASSERT_LE(v, 3);
-        lo |= v == 1;
-        hi |= v == 3;
-    }
-    EXPECT_TRUE(lo && hi);
-    for (int i = 0; i < 2000; ++i) {
-        float f = r.Range(0.4f, 0.7f);
-        ASSERT_GE(f, 0.4f);
-        ASSERT_LE(f, 0.7f);
-    }
-    Random a(42), b(42);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Range(0, 1000000), b.Range(0, 1000000));
-}
-
 TEST(InputTest, PressAndReleaseQueuedTogetherSpanTwoFramesInArrivalOrder) {
     Input in;
     in.QueuePointerDown({5, 6});

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,9 +18,11 @@
 
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
+#include "support/TestSupport.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
+using test_support::WarningsSince;
 
 namespace {
 
@@ -56,14 +59,6 @@ protected:
         Debug::SetEcho(true);
     }
 
-    static std::vector<std::string> WarningsSince(size_t mark) {
-        std::vector<std::string> warnings;
-        for (const std::string& line : Debug::LastLines(Debug::LineCount() - mark)) {
-            if (line.starts_with("warning: ")) warnings.push_back(line);
-        }
-        return warnings;
-    }
-
     fs::path dir_;
     std::string path_;
 };
@@ -78,6 +73,10 @@ struct TypeCase {
     float asFloat;         // GetFloat("k", -1)
     std::string asString;  // GetString("k", "none")
 };
+
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrefsStoreTypes : public PrefsStoreTest, public testing::WithParamInterface<TypeCase> {};
 
@@ -128,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  s.DeleteKey("k");
                              },
                              false, -1, -1.0f, "none"}),
-    [](const testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST(PrefsStoreMemory, DefaultStoreKeepsValuesWithoutAFile) {
     PrefsStore store;
@@ -223,6 +222,90 @@ TEST_F(PrefsStoreTest, UnwritableLocationFailsSavesWithAWarning) {
     EXPECT_GE(WarningsSince(mark).size(), 2u);  // one for the open, one for the save
 }
 
+// A store that exists but cannot be read may hold a good save: it is kept as it is, nothing is saved
+// over it, and the reason is there for the game to stop on.
+struct UnreadableCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    bool needsNonRoot;  // root reads files whatever their permissions say
+};
+
+class PrefsStoreUnreadable : public PrefsStoreTest, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(PrefsStoreUnreadable, IsKeptAsItIsAndNeverSavedOver) {
+    if (GetParam().needsNonRoot && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    {
+        PrefsStore good(path_);
+        good.SetInt("level", 7);
+        ASSERT_TRUE(good.Save());
+    }
+    GetParam().make(path_);
+    const auto before = fs::symlink_status(path_).type();
+
+    PrefsStore store(path_);
+    EXPECT_NE(store.readError(), "");
+    EXPECT_NE(store.readError().find(path_), std::string::npos) << store.readError();
+    EXPECT_TRUE(store.Entries().empty());
+    store.SetInt("level", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_NE(store.saveError(), "");
+
+    EXPECT_EQ(fs::symlink_status(path_).type(), before);
+    EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    if (fs::is_regular_file(path_)) {
+        EXPECT_EQ(PrefsStore(path_).GetInt("level"), 7);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefsStore, PrefsStoreUnreadable,
+    testing::Values(UnreadableCase{"ADirectory",
+                                   [](const std::string& path) {
+                                       fs::remove(path);
+                                       fs::create_directory(path);
+                                   },
+                                   false},
+                    UnreadableCase{"ANamedPipe",  // opening it would wait for a writer for ever
+                                   [](const std::string& path) {
+                                       fs::remove(path);
+                                       ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                                   },
+                                   false},
+                    UnreadableCase{"NoPermission",
+                                   [](const std::string& path) { fs::permissions(path, fs::perms::none); },
+                                   true}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, AFailedSaveKeepsTheLastOneOnDiskAndSaysWhy) {
+    {
+        PrefsStore store(path_);
+        store.SetInt("level", 7);
+        store.SetString("name", "old");
+        ASSERT_TRUE(store.Save());
+    }
+    // Stands in for a disk that refuses the write half-way: its first insert aborts.
+    ExecSql(path_, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    const auto before = PrefsStore::ReadFile(path_);
+
+    PrefsStore store(path_);
+    EXPECT_EQ(store.readError(), "");
+    EXPECT_EQ(store.GetInt("level"), 7);
+    store.SetInt("level", 8);
+    store.DeleteKey("name");
+    const size_t mark = Debug::LineCount();
+    EXPECT_FALSE(store.Save());
+    EXPECT_NE(store.saveError().find("no room"), std::string::npos) << store.saveError();
+    EXPECT_EQ(WarningsSince(mark).size(), 1u);
+    EXPECT_EQ(store.GetInt("level"), 8);  // memory keeps the new values
+    EXPECT_EQ(PrefsStore::ReadFile(path_), before);
+
+    ExecSql(path_, "DROP TRIGGER refuse");
+    EXPECT_TRUE(store.Save());  // the next save that can write, writes
+    EXPECT_EQ(store.saveError(), "");
+    EXPECT_EQ(PrefsStore(path_).GetInt("level"), 8);
+}
+
 // ---- Damaged files ------------------------------------------------------------------------------
 
 // A real store file big enough to span many pages.
@@ -236,6 +319,10 @@ struct DamageCase {
     const char* name;
     std::function<void(const std::string& path)> make;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrefsStoreDamaged : public PrefsStoreTest, public testing::WithParamInterface<DamageCase> {};
 
@@ -287,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{
             "OtherTablesOnly",
             [](const std::string& path) { ExecSql(path, "CREATE TABLE scores (id INTEGER PRIMARY KEY)"); }}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 
 TEST_F(PrefsStoreTest, MovingAsideNeverOverwritesEarlierMovedFiles) {
     WriteBytes(path_ + ".corrupt-1", "older store");

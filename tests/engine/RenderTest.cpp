@@ -10,26 +10,18 @@
 #include "engine/Log.hpp"
 #include "engine/Particles.hpp"
 #include "engine/Renderer2D.hpp"
+#include "support/TestSupport.hpp"
 
 using namespace engine;
 
 namespace {
 
-// 0..255 RGB of one pixel of an RGBA32 surface.
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Rgb& c) {
-    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
-}
-
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
-    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
-
-constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
+using test_support::kBlack;
+using test_support::kBlue;
+using test_support::kGreen;
+using test_support::kRed;
+using test_support::PixelAt;
+using test_support::Rgb;
 
 Color ToColor(Rgb c) {
     return Color::Rgb(c.r, c.g, c.b);
@@ -102,6 +94,10 @@ struct SortCase {
     Rgb top;  // A is red and created first, B is blue
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RenderSorting : public RenderTest, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(RenderSorting, LayerThenOrderThenCreationDecidesWhatIsOnTop) {
@@ -126,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Render, RenderSorting, ::testing::Values(
     SortCase{"Layer1BehindLayer2", "Layer_1", 9, "Layer_2", 0, kBlue},
     SortCase{"UnknownLayerSortsWithDefault", "NoSuchLayer", 5, "Default", 0, kRed},
     SortCase{"UnknownLayerBehindLayer0", "NoSuchLayer", 5, "Layer_0", 0, kBlue}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 // clang-format on
 
 TEST_F(RenderTest, UnknownLayerWarnsOnce) {

@@ -81,6 +81,71 @@ TEST_F(SettingsTest, UnknownKeysAreWarnedByNameOnly) {
     EXPECT_EQ(line.find("s3cr3t"), std::string::npos);
 }
 
+// The parser itself refuses numbers beyond a double; that must end as an error naming the key, not
+// as an exception out of the start-up.
+TEST_F(SettingsTest, NumbersBeyondADoubleNameTheirKeyNeverTheValue) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"requestTimeoutSeconds": 1e999})", "requestTimeoutSeconds holds a number out of range"},
+        {R"({"typo": -1e400})", "typo holds a number out of range"},
+        {R"({"devAccessCode": 9e99999})", "devAccessCode holds a number out of range"},
+        {R"({"fontPath": "", "ads": {"fillRate": 1, "revenue": 1e400}})",
+         "ads.revenue holds a number out of range"},
+        {R"({"remoteConfig": {"k": [1, {"a": 2}, 1e999]}})", "remoteConfig.k[2] holds a number out of range"},
+        {R"(1e999)", "a value holds a number out of range"},
+        {R"({"timeApiKey": "s3cr3t", "ads": {"fillRate": })",
+         "not valid JSON (near byte 46, at ads.fillRate)"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        Settings s;
+        ASSERT_NO_THROW(s = Settings::Parse(text, &error, "cfg.json")) << text;
+        EXPECT_EQ(error, "cfg.json: " + expected) << text;
+        for (const char* value : {"1e999", "1e400", "9e99999", "s3cr3t"})
+            EXPECT_EQ(error.find(value), std::string::npos) << error;
+        EXPECT_DOUBLE_EQ(s.requestTimeoutSeconds, 5.0);  // the defaults
+    }
+}
+
+TEST_F(SettingsTest, NumbersOutsideTheirRangeAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"requestTimeoutSeconds": 1e308})", "requestTimeoutSeconds must be from 0.1 to 600"},
+        {R"({"requestTimeoutSeconds": -1e308})", "requestTimeoutSeconds must be from 0.1 to 600"},
+        {R"({"ads": {"adLengthSeconds": 18446744073709551615}})",
+         "ads.adLengthSeconds must be from 0 to 3600"},
+        {R"({"ads": {"revenue": -9223372036854775808}})", "ads.revenue must be from 0 to 1e+06"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        Settings::Parse(text, &error, "cfg.json");
+        EXPECT_EQ(error, "cfg.json: " + expected) << text;
+    }
+}
+
+TEST_F(SettingsTest, UnknownAdKeysAreWarnedToo) {
+    const size_t before = engine::Debug::LineCount();
+    std::string error;
+    Settings s = Settings::Parse(R"({"ads": {"fillRate": 0.5, "filRate": 0.1}})", &error, "cfg.json");
+    EXPECT_EQ(error, "");
+    EXPECT_FLOAT_EQ(s.ads.fillRate, 0.5f);
+    ASSERT_EQ(engine::Debug::LineCount(), before + 1);
+    EXPECT_EQ(engine::Debug::LastLines(1).at(0), "warning: cfg.json: unknown setting 'ads.filRate' ignored");
+}
+
+TEST_F(SettingsTest, HugeKeyNamesAreCutInMessages) {
+    const std::string key(5'000'000, 'k');
+    const size_t before = engine::Debug::LineCount();
+    std::string error;
+    Settings::Parse("{\"" + key + "\": 1}", &error, "cfg.json");
+    ASSERT_EQ(engine::Debug::LineCount(), before + 1);
+    const std::string line = engine::Debug::LastLines(1).at(0);
+    EXPECT_LT(line.size(), 200u);
+    EXPECT_NE(line.find("(5000000 bytes)"), std::string::npos) << line;
+
+    Settings::Parse("{\"remoteConfig\": {\"" + key + "\": null}}", &error, "cfg.json");
+    EXPECT_LT(error.size(), 200u);
+    EXPECT_NE(error.find("(5000000 bytes) must be a string"), std::string::npos) << error;
+}
+
 TEST_F(SettingsTest, MissingFileIsAnError) {
     std::string error;
     Settings::Load("/nonexistent/settings.json", &error);

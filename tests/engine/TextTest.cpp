@@ -7,6 +7,7 @@
 #include "engine/Font.hpp"
 #include "engine/Log.hpp"
 #include "engine/TextCodec.hpp"
+#include "support/TestSupport.hpp"
 
 using namespace engine;
 
@@ -17,6 +18,10 @@ struct DecodeCase {
     std::string input;
     std::string expected;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextDecode : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -42,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"NoCp1251CharacterKept", "˜", "˜"},         // cp1254 98 is empty in cp1251
         DecodeCase{"EmojiKept", "ÏÀÓÇÀ 😀", "ПАУЗА 😀"},
         DecodeCase{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 // clang-format on
 
 // Bytes that cannot start or continue a sequence come out as U+FFFD and the text after them survives.

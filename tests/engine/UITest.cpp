@@ -8,23 +8,17 @@
 #include "engine/Log.hpp"
 #include "engine/Renderer2D.hpp"
 #include "engine/UI.hpp"
+#include "support/TestSupport.hpp"
 
 using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Rgb& c) {
-    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
-}
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
-    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
-constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
+using test_support::kBlack;
+using test_support::kBlue;
+using test_support::kRed;
+using test_support::PixelAt;
+using test_support::Rgb;
 
 // Counts calls of its one operation, the way a screen publishes its buttons' operations.
 class Counter final : public Component {
@@ -87,6 +81,10 @@ struct RectCase {
     Rect expected;                                     // pixels at 1280x720, top-left origin
 };
 
+void PrintTo(const RectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UIRects : public UITest, public ::testing::WithParamInterface<RectCase> {};
 
 TEST_P(UIRects, AnchorsPlaceTheRectScaledToTheScreenHeight) {
@@ -110,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(UI, UIRects, ::testing::Values(
     RectCase{"BottomLeftCorner", {0, 0}, {0, 0}, {0, 0}, {30, 60}, {300, 150}, {20, 580, 200, 100}},
     RectCase{"TopRightCorner", {1, 1}, {1, 1}, {1, 1}, {-30, -60}, {300, 150}, {1060, 40, 200, 100}},
     RectCase{"TopLeftPivotCentre", {0, 1}, {0, 1}, {0.5f, 0.5f}, {150, -75}, {300, 150}, {0, 0, 200, 100}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 // clang-format on
 
 TEST_F(UITest, ChildRectsFollowTheParentRectItsScaleAndPosition) {
@@ -169,6 +167,10 @@ struct FillCase {
     std::vector<SDL_Point> filled, empty;  // pixels of the 400x200 image at (440, 260)
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UIFill : public UITest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(UIFill, FillAmountDrawsOnlyThatPart) {
@@ -201,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(UI, UIFill, ::testing::Values(
     FillCase{"RadialQuarterIsTopRight", FillMethod::Radial360, 0.25f, {{740, 310}, {830, 265}},
              {{540, 310}, {540, 410}, {740, 410}}},
     FillCase{"Empty", FillMethod::Horizontal, 0, {}, {{442, 360}, {640, 360}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::CaseName());
 // clang-format on
 
 TEST_F(UITest, UIIsDrawnOverTheWorldAndCanvasesByTheirOrder) {

@@ -1,22 +1,15 @@
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/Log.hpp"
 #include "engine/Web.hpp"
+#include "support/LoopbackHttpServer.hpp"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -24,144 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-int BoundLoopbackSocket(int& port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    port = ntohs(address.sin_port);
-    return fd;
-}
-
-// A loopback HTTP server answering scripted replies, one thread per connection. A held reply is
-// sent only after Release(), or never.
-class TestServer final {
-public:
-    struct Reply {
-        int status = 200;
-        std::string body;
-        bool hold = false;
-        std::string location;  // sent as a Location header when set
-    };
-    static Reply Answer(int status, std::string body) { return Reply{status, std::move(body), false, ""}; }
-    static Reply Held(std::string body = "") { return Reply{200, std::move(body), true, ""}; }
-    static Reply Redirect(int status, std::string location) { return Reply{status, "", false, std::move(location)}; }
-
-    TestServer() {
-        listenFd_ = BoundLoopbackSocket(port_);
-        ::listen(listenFd_, 16);
-        acceptThread_ = std::thread([this] { AcceptLoop(); });
-    }
-    ~TestServer() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        acceptThread_.join();
-        for (auto& connection : connections_) connection.join();
-        ::close(listenFd_);
-    }
-    TestServer(const TestServer&) = delete;
-    TestServer& operator=(const TestServer&) = delete;
-
-    void Route(const std::string& path, Reply reply) {
-        std::lock_guard lock(mutex_);
-        routes_[path] = std::move(reply);
-    }
-    void Release() {
-        {
-            std::lock_guard lock(mutex_);
-            released_ = true;
-        }
-        changed_.notify_all();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-    // Request heads received so far, in arrival order.
-    std::vector<std::string> Requests() const {
-        std::lock_guard lock(mutex_);
-        return requests_;
-    }
-    bool WaitForRequests(size_t count) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, 2s, [&] { return requests_.size() >= count; });
-    }
-    bool WaitForAnswers(size_t count) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, 2s, [&] { return answered_ >= count; });
-    }
-
-private:
-    void AcceptLoop() {
-        for (;;) {
-            {
-                std::lock_guard lock(mutex_);
-                if (stopping_) return;
-            }
-            pollfd waiting{listenFd_, POLLIN, 0};
-            if (::poll(&waiting, 1, 10) <= 0) continue;
-            const int fd = ::accept(listenFd_, nullptr, nullptr);
-            if (fd >= 0) connections_.emplace_back([this, fd] { Serve(fd); });
-        }
-    }
-
-    static std::string ReadHead(int fd) {
-        std::string head;
-        char buffer[1024];
-        while (head.find("\r\n\r\n") == std::string::npos) {
-            pollfd waiting{fd, POLLIN, 0};
-            if (::poll(&waiting, 1, 2000) <= 0) break;
-            const ssize_t got = ::recv(fd, buffer, sizeof(buffer), 0);
-            if (got <= 0) break;
-            head.append(buffer, static_cast<size_t>(got));
-        }
-        return head;
-    }
-
-    void Serve(int fd) {
-        const std::string head = ReadHead(fd);
-        const size_t pathStart = head.find(' ') + 1;
-        const std::string path = head.substr(pathStart, head.find(' ', pathStart) - pathStart);
-        Reply reply{404, "no route", false, ""};
-        {
-            std::unique_lock lock(mutex_);
-            requests_.push_back(head);
-            changed_.notify_all();
-            if (auto it = routes_.find(path); it != routes_.end()) reply = it->second;
-            if (reply.hold) changed_.wait(lock, [&] { return released_ || stopping_; });
-            if (stopping_) {
-                ::close(fd);
-                return;
-            }
-        }
-        std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " Scripted\r\n" +
-                           "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
-        if (!reply.location.empty()) text += "Location: " + reply.location + "\r\n";
-        text += "\r\n" + reply.body;
-        ::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
-        ::close(fd);
-        std::lock_guard lock(mutex_);
-        ++answered_;
-        changed_.notify_all();
-    }
-
-    int listenFd_ = -1;
-    int port_ = 0;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::map<std::string, Reply> routes_;
-    std::vector<std::string> requests_;
-    size_t answered_ = 0;
-    bool released_ = false;
-    bool stopping_ = false;
-    std::thread acceptThread_;
-    std::vector<std::thread> connections_;  // touched by the accept thread only, until it is joined
-};
+using test_support::BoundLoopbackSocket;
+using test_support::LoopbackHttpServer;
 
 class WebTest : public ::testing::Test {
 protected:
@@ -182,12 +39,12 @@ protected:
         return PollUntil([&] { return request->IsDone(); });
     }
 
-    TestServer server;
+    LoopbackHttpServer server;
     WebClient client;  // declared last: destroyed first, while the server still runs
 };
 
 TEST_F(WebTest, DeliversResultOnlyInsidePollOnTheCallingThread) {
-    server.Route("/hello", TestServer::Answer(200, "hi there"));
+    server.Route("/hello", LoopbackHttpServer::Answer(200, "hi there"));
     int calls = 0;
     std::thread::id callbackThread;
     WebResponse seen;
@@ -196,8 +53,7 @@ TEST_F(WebTest, DeliversResultOnlyInsidePollOnTheCallingThread) {
         callbackThread = std::this_thread::get_id();
         seen = response;
     });
-    ASSERT_TRUE(server.WaitForAnswers(1));
-    std::this_thread::sleep_for(100ms);  // the worker has the whole answer by now
+    ASSERT_TRUE(client.WaitForResults(1, 2.0));  // the worker has the whole answer
 
     EXPECT_FALSE(request->IsDone());
     EXPECT_EQ(calls, 0);
@@ -214,7 +70,7 @@ TEST_F(WebTest, DeliversResultOnlyInsidePollOnTheCallingThread) {
 }
 
 TEST_F(WebTest, SendsRequestHeadersToTheServer) {
-    server.Route("/h", TestServer::Answer(200, ""));
+    server.Route("/h", LoopbackHttpServer::Answer(200, ""));
     auto request = client.Get(server.Url("/h"), {{"X-Api-Key", "k-123"}, {"X-Empty", ""}}, 2.0);
     ASSERT_TRUE(PollUntilDone(request));
     ASSERT_TRUE(request->Response().ok);
@@ -228,7 +84,7 @@ TEST_F(WebTest, SendsRequestHeadersToTheServer) {
 TEST_F(WebTest, AnyHttpStatusIsACompletedTransfer) {
     for (int status : {204, 404, 500, 503}) {
         SCOPED_TRACE(status);
-        server.Route("/s", TestServer::Answer(status, status == 204 ? "" : "oops"));
+        server.Route("/s", LoopbackHttpServer::Answer(status, status == 204 ? "" : "oops"));
         auto request = client.Get(server.Url("/s"), {}, 2.0);
         ASSERT_TRUE(PollUntilDone(request));
         EXPECT_TRUE(request->Response().ok);
@@ -238,8 +94,8 @@ TEST_F(WebTest, AnyHttpStatusIsACompletedTransfer) {
 }
 
 TEST_F(WebTest, RedirectArrivesAsItIsAndIsNotFollowed) {
-    server.Route("/moved", TestServer::Redirect(302, "/target"));
-    server.Route("/target", TestServer::Answer(200, "target"));
+    server.Route("/moved", LoopbackHttpServer::Redirect(302, "/target"));
+    server.Route("/target", LoopbackHttpServer::Answer(200, "target"));
     auto request = client.Get(server.Url("/moved"), {{"X-Api-Key", "k"}}, 2.0);
     ASSERT_TRUE(PollUntilDone(request));
     EXPECT_TRUE(request->Response().ok);
@@ -259,7 +115,7 @@ TEST_F(WebTest, RefusedConnectionIsAnError) {
 }
 
 TEST_F(WebTest, SilentServerTimesOutWithoutLeakingHeaders) {
-    server.Route("/silent", TestServer::Held(""));
+    server.Route("/silent", LoopbackHttpServer::Held(""));
     const size_t linesBefore = Debug::LineCount();
     const auto start = Clock::now();
     auto request = client.Get(server.Url("/silent"), {{"X-Api-Key", "secret-xyz"}}, 0.3);
@@ -276,8 +132,8 @@ TEST_F(WebTest, SilentServerTimesOutWithoutLeakingHeaders) {
 }
 
 TEST_F(WebTest, PendingRequestsProgressIndependently) {
-    server.Route("/first", TestServer::Held("one"));
-    server.Route("/second", TestServer::Answer(200, "two"));
+    server.Route("/first", LoopbackHttpServer::Held("one"));
+    server.Route("/second", LoopbackHttpServer::Answer(200, "two"));
     std::vector<std::string> order;
     auto record = [&](const WebResponse& response) { order.push_back(response.body); };
     auto first = client.Get(server.Url("/first"), {}, 2.0, record);
@@ -296,7 +152,7 @@ TEST_F(WebTest, PendingRequestsProgressIndependently) {
 }
 
 TEST_F(WebTest, CancelAbortsATransferInFlight) {
-    server.Route("/silent", TestServer::Held("late"));
+    server.Route("/silent", LoopbackHttpServer::Held("late"));
     std::string seenError;
     auto request = client.Get(server.Url("/silent"), {}, 10.0,
                               [&](const WebResponse& response) { seenError = response.error; });
@@ -350,7 +206,7 @@ TEST_F(WebTest, AcceptsOnlyHttpAndHttpsUrls) {
 }
 
 TEST_F(WebTest, DestroyingTheClientAbortsUnansweredTransfersPromptly) {
-    server.Route("/silent", TestServer::Held(""));
+    server.Route("/silent", LoopbackHttpServer::Held(""));
     bool called = false;
     auto other = std::make_unique<WebClient>();
     auto request = other->Get(server.Url("/silent"), {}, 0.0, [&](const WebResponse&) { called = true; });

@@ -2,13 +2,13 @@
 // A small battle without the battle loop: the game state with its tables, a sound object with
 // silent clips, the dinosaur from its template with its HUD, and enemies that stand still and
 // note every hit. 50 frames per second, so every frame runs exactly one fixed step.
-#include "../core/SilentSoundManager.hpp"
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../core/SilentSoundManager.hpp"
 #include "battle/LevelManager.hpp"
 #include "content/PlayerTemplate.hpp"
 #include "core/GameManager.hpp"
@@ -21,6 +21,7 @@
 #include "engine/Physics2D.hpp"
 #include "engine/UI.hpp"
 #include "player/Player.hpp"
+#include "support/TestSupport.hpp"
 
 namespace player_test {
 
@@ -94,19 +95,8 @@ protected:
     float X() const { return player->transform().position().x; }
     engine::Animator& Anim() { return *player->animator; }
 
-    // Effect numbers played so far (clip "s<n>" is sound n).
-    std::vector<int> Sounds() {
-        std::vector<int> out;
-        for (const engine::AudioEvent& e : engine.Sys<engine::AudioSystem>().Events())
-            if (e.action == "Play" && e.clip.size() > 1 && e.clip[0] == 's')
-                out.push_back(std::stoi(e.clip.substr(1)));
-        return out;
-    }
-    int CountSound(int n) {
-        int count = 0;
-        for (int s : Sounds()) count += s == n;
-        return count;
-    }
+    // How often sound number n was played so far.
+    int PlaysOf(int n) { return test_support::PlaysOf(engine, *sm, n); }
 
     engine::Engine engine;
     GameManager* gm = nullptr;

@@ -165,7 +165,7 @@ TEST_F(PlayerTest, WithNoEnemyItWalksFreelyAndNeverBites) {
     }
     EXPECT_FALSE(bit);
     EXPECT_NEAR(X(), 25, 0.01);  // 250 steps of 0.1
-    EXPECT_EQ(CountSound(22), 0);
+    EXPECT_EQ(PlaysOf(22), 0);
     EXPECT_EQ(gm->stat_jaw, 0);
 }
 
@@ -313,11 +313,11 @@ TEST_F(PlayerTest, TheBiteSoundsWheneverAnEnemyLivesEvenOutOfReach) {
     Spawn();
     PlaceAt(0);
     player->TeethAttack();  // nobody alive: no sound
-    EXPECT_EQ(CountSound(22), 0);
+    EXPECT_EQ(PlaysOf(22), 0);
 
     RecordingEnemy* far = AddEnemy(8);
     player->TeethAttack();
-    EXPECT_EQ(CountSound(22), 1);
+    EXPECT_EQ(PlaysOf(22), 1);
     EXPECT_TRUE(far->hits.empty());
     EXPECT_EQ(gm->stat_jaw, 0);
     EXPECT_TRUE(player->teethFX->isPlaying());
@@ -343,7 +343,7 @@ TEST_F(PlayerTest, APunchHitsEveryEnemyInTheBoxEachWithItsOwnKnockBack) {
     EXPECT_TRUE(outside->hits.empty());
     EXPECT_TRUE(player->isContactPunch);
     EXPECT_EQ(gm->stat_punch, 360);
-    EXPECT_EQ(CountSound(19), 1);
+    EXPECT_EQ(PlaysOf(19), 1);
     EXPECT_TRUE(player->teethFX->isPlaying());
 }
 
@@ -354,7 +354,7 @@ TEST_F(PlayerTest, APunchIntoEmptyAirIsSilent) {
     player->isContactPunch = true;
     player->PunchAttack();
     EXPECT_FALSE(player->isContactPunch);
-    EXPECT_EQ(CountSound(19), 0);
+    EXPECT_EQ(PlaysOf(19), 0);
     EXPECT_FALSE(player->teethFX->isPlaying());
 }
 

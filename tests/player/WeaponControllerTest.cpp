@@ -16,6 +16,7 @@
 #include "player/SpellLaser.hpp"
 #include "player/WeaponController.hpp"
 #include "pool/ObjectPooler.hpp"
+#include "support/TestSupport.hpp"
 
 using namespace engine;
 using player_test::PlayerWorld;
@@ -137,57 +138,65 @@ protected:
 
 // ------------------------------------------------------------------ set-up by weapon
 
-TEST_F(WeaponControllerTest, TheWeaponIdDecidesKindBurstSlotsAndButtons) {
-    struct Case {
-        int id;
-        int kind;
-        PooledObjectType bullet;
-        int sound, shots;
-        float delay;
-        int power;
-        const char *spell1, *spell2;
-        const char *icon3, *icon4;  // "" = the slot's button is hidden
-    };
-    const Case cases[] = {
-        {0, 1, PooledObjectType::Bullet, 3, 4, 1.0f, 2, "no", "no", "", ""},
-        {6, 3, PooledObjectType::Laser, 6, 3, 2.0f, 18, "Dron", "no", "0007", ""},
-        {18, 3, PooledObjectType::Laser, 6, 3, 2.0f, 115, "Dron", "Laser", "0007", "0008"},
-        {13, 2, PooledObjectType::Plasma, 4, 2, 1.5f, 70, "Electro", "PlasmaSpike", "0005", "0006"},
-        {11, 4, PooledObjectType::Rocket, 11, 1, 2.5f, 130, "Fire", "MegaBomb", "0009", "0010"},
-    };
-    auto& res = engine.Sys<Resources>();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        Arm(c.id);
-        EXPECT_EQ(gun->typeWeapon, c.kind);
-        EXPECT_EQ(gun->bullet_type, c.bullet);
-        EXPECT_EQ(gun->idSound, c.sound);
-        EXPECT_EQ(gun->maxShot, c.shots);
-        EXPECT_FLOAT_EQ(gun->shotDelay, c.delay);
-        EXPECT_EQ(gun->gunPower, c.power);
-        EXPECT_EQ(gun->spell_1, c.spell1);
-        EXPECT_EQ(gun->spell_2, c.spell2);
-        EXPECT_EQ(gun->gunSprite->sprite, res.LoadSprite("Guns/Gun_" + std::to_string(c.id + 1)));
+struct WeaponCase {
+    const char* name;
+    int id;
+    int kind;
+    PooledObjectType bullet;
+    int sound, shots;
+    float delay;
+    int power;
+    const char *spell1, *spell2;
+    const char *icon3, *icon4;  // "" = the slot's button is hidden
+};
+void PrintTo(const WeaponCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-        EXPECT_EQ(gun->btn_2->iconOn->sprite, res.LoadSprite("Icon_Spell/BtnSpellOn0002"));
-        EXPECT_FLOAT_EQ(gun->btn_2->maxTime, 15);
-        const std::pair<ActionBtnBase*, const char*> slots[] = {{gun->btn_3.get(), c.icon3},
-                                                                {gun->btn_4.get(), c.icon4}};
-        const float reloads[] = {20, 30};
-        for (int k = 0; k < 2; ++k) {
-            auto [btn, icon] = slots[k];
-            const std::string num = icon;
-            EXPECT_EQ(btn->gameObject().activeSelf(), !num.empty()) << k;
-            if (num.empty()) continue;
-            EXPECT_EQ(btn->iconOn->sprite, res.LoadSprite("Icon_Spell/BtnSpellOn" + num)) << k;
-            EXPECT_EQ(btn->iconOff->sprite, res.LoadSprite("Icon_Spell/BtnSpellOff" + num)) << k;
-            EXPECT_FLOAT_EQ(btn->maxTime, reloads[k]) << k;
-        }
-        engine.Destroy(&player->gameObject());
-        engine.Destroy(canvas);
-        engine.RunFrames(1);
+class WeaponControllerById : public WeaponControllerTest, public ::testing::WithParamInterface<WeaponCase> {};
+
+TEST_P(WeaponControllerById, TheWeaponIdDecidesKindBurstSlotsAndButtons) {
+    const WeaponCase& c = GetParam();
+    auto& res = engine.Sys<Resources>();
+    Arm(c.id);
+    EXPECT_EQ(gun->typeWeapon, c.kind);
+    EXPECT_EQ(gun->bullet_type, c.bullet);
+    EXPECT_EQ(gun->idSound, c.sound);
+    EXPECT_EQ(gun->maxShot, c.shots);
+    EXPECT_FLOAT_EQ(gun->shotDelay, c.delay);
+    EXPECT_EQ(gun->gunPower, c.power);
+    EXPECT_EQ(gun->spell_1, c.spell1);
+    EXPECT_EQ(gun->spell_2, c.spell2);
+    EXPECT_EQ(gun->gunSprite->sprite, res.LoadSprite("Guns/Gun_" + std::to_string(c.id + 1)));
+
+    EXPECT_EQ(gun->btn_2->iconOn->sprite, res.LoadSprite("Icon_Spell/BtnSpellOn0002"));
+    EXPECT_FLOAT_EQ(gun->btn_2->maxTime, 15);
+    const std::pair<ActionBtnBase*, const char*> slots[] = {{gun->btn_3.get(), c.icon3},
+                                                            {gun->btn_4.get(), c.icon4}};
+    const float reloads[] = {20, 30};
+    for (int k = 0; k < 2; ++k) {
+        auto [btn, icon] = slots[k];
+        const std::string num = icon;
+        EXPECT_EQ(btn->gameObject().activeSelf(), !num.empty()) << k;
+        if (num.empty()) continue;
+        EXPECT_EQ(btn->iconOn->sprite, res.LoadSprite("Icon_Spell/BtnSpellOn" + num)) << k;
+        EXPECT_EQ(btn->iconOff->sprite, res.LoadSprite("Icon_Spell/BtnSpellOff" + num)) << k;
+        EXPECT_FLOAT_EQ(btn->maxTime, reloads[k]) << k;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WeaponController, WeaponControllerById,
+    ::testing::Values(
+        WeaponCase{"Gun0_NoSpells", 0, 1, PooledObjectType::Bullet, 3, 4, 1.0f, 2, "no", "no", "", ""},
+        WeaponCase{"Gun6_Drone", 6, 3, PooledObjectType::Laser, 6, 3, 2.0f, 18, "Dron", "no", "0007", ""},
+        WeaponCase{"Gun18_DroneAndLaser", 18, 3, PooledObjectType::Laser, 6, 3, 2.0f, 115, "Dron", "Laser",
+                   "0007", "0008"},
+        WeaponCase{"Gun13_ElectroAndSpike", 13, 2, PooledObjectType::Plasma, 4, 2, 1.5f, 70, "Electro",
+                   "PlasmaSpike", "0005", "0006"},
+        WeaponCase{"Gun11_FireAndMegaBomb", 11, 4, PooledObjectType::Rocket, 11, 1, 2.5f, 130, "Fire",
+                   "MegaBomb", "0009", "0010"}),
+    test_support::CaseName());
 
 TEST_F(WeaponControllerTest, EveryGunKindHasItsOwnLook) {
     auto& res = engine.Sys<Resources>();
@@ -201,40 +210,46 @@ TEST_F(WeaponControllerTest, EveryGunKindHasItsOwnLook) {
     for (int n = 1; n < 4; ++n) EXPECT_NE(looks[0]->texture, looks[n]->texture);
 }
 
-TEST_F(WeaponControllerTest, SpellDamageComesFromTheBiteTableAtTheSpellLevelCutTowardZero) {
-    struct Case {
-        int level;
-        bool god;
-        int speed, garpun, bomb, electro, spike, dron, laser, fire, mega, gunPower;
-    };
-    const Case cases[] = {
-        // B[0] = 10: 10 x 0.7 = 7, 10 / 2.4 = 4.17, 10 / 2.5 = 4.
-        {0, false, 10, 10, 20, 10, 15, 7, 4, 4, 50, 2},
-        // B[13] = 137: 205.5, 95.9, 57.08 and 54.8 are cut.
-        {13, false, 137, 137, 274, 137, 205, 95, 57, 54, 685, 2},
-        // Not learned: nothing is worked out. God mode scales the gun only.
-        {-1, true, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        gm->spell_levels_arr.fill(c.level);
-        gm->isGod = c.god;
-        Arm(0);
-        EXPECT_EQ(gun->powerSpeedSpell, c.speed);
-        EXPECT_EQ(gun->garpunPower, c.garpun);
-        EXPECT_EQ(gun->bombPower, c.bomb);
-        EXPECT_EQ(gun->electroPower, c.electro);
-        EXPECT_EQ(gun->spikePower, c.spike);
-        EXPECT_EQ(gun->dronPower, c.dron);
-        EXPECT_EQ(gun->laserPower, c.laser);
-        EXPECT_EQ(gun->firePower, c.fire);
-        EXPECT_EQ(gun->megaPower, c.mega);
-        EXPECT_EQ(gun->gunPower, c.gunPower);
-        engine.Destroy(&player->gameObject());
-        engine.Destroy(canvas);
-        engine.RunFrames(1);
-    }
+struct SpellPowerCase {
+    const char* name;
+    int level;
+    bool god;
+    int speed, garpun, bomb, electro, spike, dron, laser, fire, mega, gunPower;
+};
+void PrintTo(const SpellPowerCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class WeaponControllerSpellPower : public WeaponControllerTest,
+                                   public ::testing::WithParamInterface<SpellPowerCase> {};
+
+TEST_P(WeaponControllerSpellPower, SpellDamageComesFromTheBiteTableAtTheSpellLevelCutTowardZero) {
+    const SpellPowerCase& c = GetParam();
+    gm->spell_levels_arr.fill(c.level);
+    gm->isGod = c.god;
+    Arm(0);
+    EXPECT_EQ(gun->powerSpeedSpell, c.speed);
+    EXPECT_EQ(gun->garpunPower, c.garpun);
+    EXPECT_EQ(gun->bombPower, c.bomb);
+    EXPECT_EQ(gun->electroPower, c.electro);
+    EXPECT_EQ(gun->spikePower, c.spike);
+    EXPECT_EQ(gun->dronPower, c.dron);
+    EXPECT_EQ(gun->laserPower, c.laser);
+    EXPECT_EQ(gun->firePower, c.fire);
+    EXPECT_EQ(gun->megaPower, c.mega);
+    EXPECT_EQ(gun->gunPower, c.gunPower);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WeaponController, WeaponControllerSpellPower,
+    ::testing::Values(
+        // B[0] = 10: 10 x 0.7 = 7, 10 / 2.4 = 4.17, 10 / 2.5 = 4.
+        SpellPowerCase{"Level0", 0, false, 10, 10, 20, 10, 15, 7, 4, 4, 50, 2},
+        // B[13] = 137: 205.5, 95.9, 57.08 and 54.8 are cut.
+        SpellPowerCase{"Level13", 13, false, 137, 137, 274, 137, 205, 95, 57, 54, 685, 2},
+        // Not learned: nothing is worked out. God mode scales the gun only.
+        SpellPowerCase{"NotLearnedInGodMode", -1, true, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2000}),
+    test_support::CaseName());
 
 TEST_F(WeaponControllerTest, SlotOfNamesTheSlotOfASpellOnTheEquippedGun) {
     Arm(18);
@@ -375,52 +390,56 @@ TEST_F(WeaponControllerTest, AnUnknownActionLeavesNormalFireOffUntilTheNextRetur
 
 // ------------------------------------------------------------------ spells with a timed return
 
-TEST_F(WeaponControllerTest, DroneAndMegaBombHandBackNormalFireAfterTheirDelayUnlessStopped) {
-    struct Case {
-        int id;
-        const char* action;
-        const char* marker;
-        double back;  // seconds
-        bool stop;
-    };
-    const Case cases[] = {
-        {6, "Spell_1", "Dron", 1.0, false},
-        {11, "Spell_2", "MegaBomb", 2.0, false},
-        {11, "Spell_2", "MegaBomb", 2.0, true},
-        {6, "Spell_1", "Dron", 1.0, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.marker) + (c.stop ? " stopped" : ""));
-        Arm(c.id);
-        gun->To_Normal_Attack();
-        gun->AddSpell(c.action);
-        engine.RunFrames(1);
-        const double t1 = engine.time();
+struct TimedReturnCase {
+    const char* name;
+    int id;
+    const char* action;
+    const char* marker;
+    double back;  // seconds
+    bool stop;
+};
+void PrintTo(const TimedReturnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WeaponControllerTimedReturn : public WeaponControllerTest,
+                                    public ::testing::WithParamInterface<TimedReturnCase> {};
+
+TEST_P(WeaponControllerTimedReturn, DroneAndMegaBombHandBackNormalFireAfterTheirDelayUnlessStopped) {
+    const TimedReturnCase& c = GetParam();
+    Arm(c.id);
+    gun->To_Normal_Attack();
+    gun->AddSpell(c.action);
+    engine.RunFrames(1);
+    const double t1 = engine.time();
+    EXPECT_EQ(gun->state, "Spell");
+    ASSERT_EQ(Markers(c.marker).size(), 1u);
+    if (std::string(c.marker) == "MegaBomb") {
+        const Vec3 p = Markers(c.marker)[0]->transform.position();
+        EXPECT_NEAR(p.x, player->transform().position().x + 6, 1e-4);
+        EXPECT_NEAR(p.y, 8.8f, 1e-4);
+        EXPECT_NEAR(p.z, 10, 1e-4);
+    }
+    if (c.stop) {
+        RunUntil(t1, 0.5);
+        gun->Stop();
+        RunUntil(t1, c.back + 1);
+        EXPECT_EQ(gun->state, "Stop");  // a stopped gun does not start again by itself
+    } else {
+        RunUntil(t1, c.back - 0.02);
         EXPECT_EQ(gun->state, "Spell");
-        ASSERT_EQ(Markers(c.marker).size(), 1u);
-        if (std::string(c.marker) == "MegaBomb") {
-            const Vec3 p = Markers(c.marker)[0]->transform.position();
-            EXPECT_NEAR(p.x, player->transform().position().x + 6, 1e-4);
-            EXPECT_NEAR(p.y, 8.8f, 1e-4);
-            EXPECT_NEAR(p.z, 10, 1e-4);
-        }
-        if (c.stop) {
-            RunUntil(t1, 0.5);
-            gun->Stop();
-            RunUntil(t1, c.back + 1);
-            EXPECT_EQ(gun->state, "Stop");  // a stopped gun does not start again by itself
-        } else {
-            RunUntil(t1, c.back - 0.02);
-            EXPECT_EQ(gun->state, "Spell");
-            engine.RunFrames(1);
-            EXPECT_EQ(gun->state, "NormalAttack");
-        }
-        for (GameObject* go : engine.FindGameObjectsWithTag("Marker")) engine.Destroy(go);
-        engine.Destroy(&player->gameObject());
-        engine.Destroy(canvas);
         engine.RunFrames(1);
+        EXPECT_EQ(gun->state, "NormalAttack");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WeaponController, WeaponControllerTimedReturn,
+                         ::testing::Values(TimedReturnCase{"Drone", 6, "Spell_1", "Dron", 1.0, false},
+                                           TimedReturnCase{"MegaBomb", 11, "Spell_2", "MegaBomb", 2.0, false},
+                                           TimedReturnCase{"MegaBombStopped", 11, "Spell_2", "MegaBomb", 2.0,
+                                                           true},
+                                           TimedReturnCase{"DroneStopped", 6, "Spell_1", "Dron", 1.0, true}),
+                         test_support::CaseName());
 
 TEST_F(WeaponControllerTest, TheLaserAnimationCallsTheBeamThenEndsTheSpellUnlessStopped) {
     for (bool stop : {false, true}) {
@@ -491,68 +510,77 @@ TEST_F(WeaponControllerTest, TheLaserBeamGoingDoesNotCutALaterSpeedAttack) {
     EXPECT_EQ(gun->state, WeaponStates::Spell);
 }
 
-TEST_F(WeaponControllerTest, BombardmentThrowsFiveBombsAndSpikesRiseThreeTimes) {
-    struct Case {
-        int id;
-        PooledObjectType type;  // GunBomb from the pool, or none for the spikes
-        const char* marker;
-        int count, sound;
-    };
-    const Case cases[] = {
-        {8, PooledObjectType::GunBomb, "", 5, 5},
-        {9, PooledObjectType::PopCrit, "Spike", 3, 40},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        spawns.clear();
-        Arm(c.id);
-        gun->To_Normal_Attack();
-        gun->AddSpell("Spell_2");
-        engine.RunFrames(1);
-        const double t1 = engine.time();
-        RunUntil(t1, 0.2 * c.count - 0.02);
-        EXPECT_EQ(gun->state, "Spell");
-        std::vector<double> want;
-        for (int k = 0; k < c.count; ++k) want.push_back(0.2 * k);
-        if (*c.marker) {
-            EXPECT_EQ(Markers(c.marker).size(), static_cast<size_t>(c.count));
-        } else {
-            ExpectTimes(ShotTimes(c.type, t1), want);
-        }
-        std::vector<double> sounds = SoundTimes(c.sound);
-        for (double& t : sounds) t -= t1;
-        ExpectTimes(sounds, want);
-        engine.RunFrames(1);
-        EXPECT_EQ(gun->state, "NormalAttack");
-        for (GameObject* go : engine.FindGameObjectsWithTag("Marker")) engine.Destroy(go);
-        engine.Destroy(&player->gameObject());
-        engine.Destroy(canvas);
-        engine.RunFrames(1);
-        engine.Sys<AudioSystem>().ClearEvents();
-    }
+struct VolleyCase {
+    const char* name;
+    int id;
+    PooledObjectType type;  // GunBomb from the pool, or none for the spikes
+    const char* marker;
+    int count, sound;
+};
+void PrintTo(const VolleyCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class WeaponControllerVolley : public WeaponControllerTest,
+                               public ::testing::WithParamInterface<VolleyCase> {};
+
+TEST_P(WeaponControllerVolley, BombardmentThrowsFiveBombsAndSpikesRiseThreeTimes) {
+    const VolleyCase& c = GetParam();
+    Arm(c.id);
+    gun->To_Normal_Attack();
+    gun->AddSpell("Spell_2");
+    engine.RunFrames(1);
+    const double t1 = engine.time();
+    RunUntil(t1, 0.2 * c.count - 0.02);
+    EXPECT_EQ(gun->state, "Spell");
+    std::vector<double> want;
+    for (int k = 0; k < c.count; ++k) want.push_back(0.2 * k);
+    if (*c.marker) {
+        EXPECT_EQ(Markers(c.marker).size(), static_cast<size_t>(c.count));
+    } else {
+        ExpectTimes(ShotTimes(c.type, t1), want);
+    }
+    std::vector<double> sounds = SoundTimes(c.sound);
+    for (double& t : sounds) t -= t1;
+    ExpectTimes(sounds, want);
+    engine.RunFrames(1);
+    EXPECT_EQ(gun->state, "NormalAttack");
+}
+
+INSTANTIATE_TEST_SUITE_P(WeaponController, WeaponControllerVolley,
+                         ::testing::Values(VolleyCase{"Bombardment", 8, PooledObjectType::GunBomb, "", 5, 5},
+                                           VolleyCase{"PlasmaSpikes", 9, PooledObjectType::PopCrit, "Spike",
+                                                      3, 40}),
+                         test_support::CaseName());
 
 // ------------------------------------------------------------------ spells fixed to the gun
 
-TEST_F(WeaponControllerTest, TheSpellsFixedToTheGunReachAnEnemyInFrontAndCountForSlot1) {
-    const std::pair<int, const char*> cases[] = {{4, "Garpun"}, {5, "Electro"}, {7, "Fire"}};
-    for (auto [id, spell] : cases) {
-        SCOPED_TRACE(spell);
-        Arm(id);
-        player_test::RecordingEnemy* enemy = AddEnemy(3.5f);
-        gm->stat_spell_1 = 0;
-        gun->To_Normal_Attack();
-        gun->AddSpell("Spell_1");
-        engine.RunFor(4);
-        EXPECT_FALSE(enemy->hits.empty());
-        EXPECT_GT(gm->stat_spell_1, 0);
-        EXPECT_EQ(gun->state, "NormalAttack");  // the spell handed normal fire back
-        gm->enemyArr.clear();
-        engine.Destroy(&enemy->gameObject());
-        engine.Destroy(&player->gameObject());
-        engine.Destroy(canvas);
-        engine.RunFrames(1);
-    }
+struct FixedSpellCase {
+    const char* name;
+    int id;
+};
+void PrintTo(const FixedSpellCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class WeaponControllerFixedSpell : public WeaponControllerTest,
+                                   public ::testing::WithParamInterface<FixedSpellCase> {};
+
+TEST_P(WeaponControllerFixedSpell, TheSpellsFixedToTheGunReachAnEnemyInFrontAndCountForSlot1) {
+    Arm(GetParam().id);
+    player_test::RecordingEnemy* enemy = AddEnemy(3.5f);
+    gm->stat_spell_1 = 0;
+    gun->To_Normal_Attack();
+    gun->AddSpell("Spell_1");
+    engine.RunFor(4);
+    EXPECT_FALSE(enemy->hits.empty());
+    EXPECT_GT(gm->stat_spell_1, 0);
+    EXPECT_EQ(gun->state, "NormalAttack");  // the spell handed normal fire back
+}
+
+INSTANTIATE_TEST_SUITE_P(WeaponController, WeaponControllerFixedSpell,
+                         ::testing::Values(FixedSpellCase{"Garpun", 4}, FixedSpellCase{"Electro", 5},
+                                           FixedSpellCase{"Fire", 7}),
+                         test_support::CaseName());
 
 }  // namespace
