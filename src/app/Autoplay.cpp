@@ -1,14 +1,18 @@
 #include "app/Autoplay.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "app/Buttons.hpp"
+#include "core/GameManager.hpp"
 #include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
-#include "core/GameManager.hpp"
 #include "player/ActionBtnBase.hpp"
 #include "player/Player.hpp"
+#include "screens/UpgradeField.hpp"
 
 namespace app {
 
@@ -17,6 +21,19 @@ constexpr double kThinkSeconds = 1.0;       // loop seconds a player looks at a 
 constexpr double kReactSeconds = 0.2;       // loop seconds between two taps in a battle
 constexpr float kSpellReach = 5.5f;         // world units: spells are saved until a robot is this close
 constexpr double kWatchEndSeconds = 3.0;    // loop seconds the finished finale is looked at
+constexpr double kBuySeconds = 0.4;         // loop seconds between two purchases
+constexpr double kKeyTapSeconds = 0.25;     // loop seconds after a key tap, until its arrow is seen still
+constexpr int kStillFrames = 6;             // an arrow that has not moved for this many frames is stopped
+constexpr float kArrowMarginPx = 1.f;       // the predicted arrow must be this far inside its window
+
+// The screen rectangle of a named child of `parent`; nullopt when it has none or it is hidden.
+std::optional<engine::Rect> ChildRect(const engine::GameObject& parent, const char* name) {
+    const engine::GameObject* child = parent.transform.Find(name);
+    if (!child || !child->activeInHierarchy()) return std::nullopt;
+    const auto* rt = child->GetComponent<engine::RectTransform>();
+    if (!rt) return std::nullopt;
+    return rt->ScreenRect();
+}
 }  // namespace
 
 void Autoplay::Step() {
@@ -29,10 +46,13 @@ void Autoplay::Step() {
     // The consent pop-up, then past the intro; the map and the rest wait for their own routines.
     if (scene == "Loader") TapWhenReady("ScreenLoader.StartLoading");
     if (scene == "Intro") TapWhenReady("ScreenIntro.Skip");
-    // From the map straight into the next battle; after a defeat this is the try again.
-    if (scene == "Map") TapWhenReady("ScreenMap.Attack");
+    // Between battles: spend first, then into the next battle (after a defeat this is the try again).
+    if (scene == "Map") PlayMap();
+    if (scene == "Boxes") PlayBoxes();
+    if (scene == "Upgrade") PlayUpgrade();
     // The last battle is played like any other; its report and the finale are the endgame's own.
     if (scene == "Battle" || scene == "LastBattle") {
+        visitedBoxes_ = visitedUpgrade_ = false;
         if (!PlayReport()) PlayBattle();
     }
     if (scene == "Final") PlayFinal();
@@ -64,6 +84,120 @@ void Autoplay::PlayBattle() {
 void Autoplay::TapWhenReady(const std::string& binding) {
     if (!engine::IsDue(engine_.unscaledTime(), nextActionAt_)) return;
     if (TapButton(binding)) nextActionAt_ = engine_.unscaledTime() + kThinkSeconds;
+}
+
+bool Autoplay::Shown(const std::string& objectName) const {
+    return engine_.Find(objectName) != nullptr;  // the first active object of that name
+}
+
+void Autoplay::PlayMap() {
+    if (!engine::IsDue(engine_.unscaledTime(), nextActionAt_)) return;
+    // The marks beside the buttons say where something can be done.
+    auto marked = [&](const std::string& name) {
+        for (const ButtonEntry& entry : ActiveButtons(engine_)) {
+            if (entry.name != name || !entry.button) continue;
+            const engine::GameObject* mark = entry.button->transform().Find("Indicator");
+            return mark && mark->activeInHierarchy();
+        }
+        return false;
+    };
+    if (!visitedBoxes_ && marked("Boxes")) {
+        visitedBoxes_ = true;
+        TapWhenReady("ScreenMap.Boxes");
+        return;
+    }
+    if (!visitedUpgrade_ && marked("Upgrade")) {
+        visitedUpgrade_ = true;
+        TapWhenReady("ScreenMap.Upgrade");
+        return;
+    }
+    TapWhenReady("ScreenMap.Attack");
+}
+
+void Autoplay::PlayBoxes() {
+    // A dialog left open is closed; the box is opened by the minigame, not by an ad.
+    if (Shown("Dialog")) {
+        TapWhenReady("ScreenBoxes.Close_Dialog");
+        return;
+    }
+    if (Shown("Unlocker")) {
+        PlayUnlocker();
+        return;
+    }
+    arrows_ = {};
+    // The box is being opened: watch the knocks, and the items for a moment once it is open.
+    if (Shown("BoxClose") && Shown("Box")) {
+        nextActionAt_ = engine_.unscaledTime() + kThinkSeconds;
+        return;
+    }
+    TapWhenReady("ScreenBoxes.Back");
+}
+
+void Autoplay::PlayUnlocker() {
+    const bool ready = engine::IsDue(engine_.unscaledTime(), nextActionAt_);
+    std::optional<ButtonEntry> toTap;
+    for (const ButtonEntry& entry : ActiveButtons(engine_)) {
+        if (entry.binding != "Key.Stop" || !entry.button || entry.name.size() != 5) continue;
+        const int index = entry.name[4] - '1';
+        if (index < 0 || index > 2) continue;
+        const engine::GameObject& key = entry.button->gameObject();
+        const std::optional<engine::Rect> arrow = ChildRect(key, "Arrow"), window = ChildRect(key, "Window");
+        if (!arrow || !window) continue;
+        // What the eye follows: where the arrow is and how far it went since the last frame.
+        ArrowSeen& seen = arrows_[static_cast<size_t>(index)];
+        const float x = arrow->x + arrow->w / 2;
+        if (seen.x >= 0 && std::fabs(x - seen.x) > 0.01f) {
+            seen.step = x - seen.x;
+            seen.stillFrames = 0;
+        } else if (seen.x >= 0) {
+            ++seen.stillFrames;
+        }
+        const bool knownMoving = seen.x >= 0 && seen.step != 0 && seen.stillFrames < kStillFrames;
+        seen.x = x;
+        if (!ready || toTap || !knownMoving) continue;
+        // The tap lands a frame from now; the arrow may take one more step before it does.
+        const float margin = std::fabs(seen.step) * 0.5f + kArrowMarginPx;
+        const float left = window->x + margin, right = window->x + window->w - margin;
+        const float next = x + seen.step;
+        if (x >= left && x <= right && next >= left && next <= right) toTap = entry;
+    }
+    if (toTap && TapEntry(*toTap)) {
+        arrows_[static_cast<size_t>(toTap->name[4] - '1')].stillFrames = kStillFrames;
+        nextActionAt_ = engine_.unscaledTime() + kKeyTapSeconds;
+    }
+}
+
+void Autoplay::PlayUpgrade() {
+    if (!engine::IsDue(engine_.unscaledTime(), nextActionAt_)) return;
+    if (Shown("RewardedPopUp")) {
+        TapWhenReady("ScreenUpgrade.SetRewardedPopUpActive");
+        return;
+    }
+    // The buttons that show they can be bought, cheapest first.
+    std::optional<ButtonEntry> cheapest;
+    long best = 0;
+    for (const ButtonEntry& entry : ActiveButtons(engine_)) {
+        if (entry.binding != "UpgradeField.Buy" || !entry.button) continue;
+        const engine::GameObject& button = entry.button->gameObject();
+        const auto* field =
+            button.transform.parent() ? button.transform.parent()->GetComponent<UpgradeField>() : nullptr;
+        const auto* image = button.GetComponent<engine::Image>();
+        const engine::GameObject* priceObject = button.transform.Find("Price");
+        const auto* price = priceObject ? priceObject->GetComponent<engine::Text>() : nullptr;
+        if (!field || !image || !price || !(image->color == field->colorArr[0])) continue;
+        char* end = nullptr;
+        const long value = std::strtol(price->text.c_str(), &end, 10);
+        if (end == price->text.c_str()) continue;  // the top level shows no number
+        if (!cheapest || value < best) {
+            cheapest = entry;
+            best = value;
+        }
+    }
+    if (cheapest) {
+        if (TapEntry(*cheapest)) nextActionAt_ = engine_.unscaledTime() + kBuySeconds;
+        return;
+    }
+    TapWhenReady("ScreenUpgrade.Back");
 }
 
 bool Autoplay::ShowingAd() {

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "content/HubArt.hpp"
 #include "content/PanelArt.hpp"
 #include "content/ScreenLayout.hpp"
+#include "core/GameManager.hpp"
 #include "engine/UI.hpp"
+#include "screens/LocalText.hpp"
 #include "screens/ScreenCredits.hpp"
 #include "screens/ScreenReset.hpp"
 #include "screens/ScreenSettings.hpp"
@@ -18,7 +21,6 @@ using engine::GameObject;
 using engine::Vec2;
 namespace UI = engine::UI;
 
-const Color kShade{0.02f, 0.03f, 0.06f, 0.72f};
 const Color kRim = Color::Rgb(120, 150, 210);
 const Color kDanger = Color::Rgb(196, 52, 48);
 const Color kGold = Color::Rgb(250, 204, 72);
@@ -27,25 +29,32 @@ constexpr Vec2 kStepSize{110, 110};
 constexpr Vec2 kSliderSize{440, 40};
 constexpr float kSliderX = 170;
 
-struct Overlay {
-    GameObject* root;   // stretched over the canvas; shown and hidden as one
-    GameObject* panel;  // the plate in the middle of the safe area
-};
+constexpr hub::LocalText kRussian{"Russian", "Русский"};
+constexpr hub::LocalText kEnglish{"English", "Английский"};
+constexpr hub::LocalText kPrivacy{"Privacy", "Конфиденциальность"};
+constexpr hub::LocalText kRate{"Rate us", "Оценить"};
+constexpr hub::LocalText kMore{"More games", "Другие игры"};
+constexpr hub::LocalText kStore{"Store", "Магазин"};
+constexpr hub::LocalText kGod{"God mode", "Бессмертие"};
+constexpr hub::LocalText kScrap{"Scrap 99999", "Скрап 99999"};
+constexpr hub::LocalText kBox{"+1 box", "+1 ящик"};
 
-// A full-screen shade that keeps taps off the map, and the framed plate on it.
-Overlay CreateOverlay(GameObject* canvas, const std::string& name, Vec2 size) {
-    engine::RectTransform* rootRect = UI::CreateRect(canvas, name);
-    rootRect->Stretch();
-    GameObject* root = &rootRect->gameObject();
-    engine::Image* shade = UI::CreateImage(root, "Shade", kShade);
-    UI::SetAnchors(shade->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {1, 1});
-    engine::RectTransform* safe = UI::CreateRect(root, "SafeArea");
-    safe->Stretch();
-    safe->gameObject().AddComponent<engine::SafeArea>();
-    engine::Image* plate =
-        UI::CreateImage(&safe->gameObject(), "Panel", Color::White(), {0, 0}, size, PanelPlateSprite(size, kRim));
-    root->SetActive(false);
-    return {root, &plate->gameObject()};
+// A pop-up over the map (the hub's dimmed layer and panel) on the framed plate of the game's panels.
+layout::Overlay CreateOverlay(GameObject* canvas, const std::string& name, Vec2 size) {
+    layout::Overlay o = layout::CreateOverlay(canvas, name, size);
+    if (auto* plate = o.panel ? o.panel->GetComponent<engine::Image>() : nullptr) {
+        plate->sprite = PanelPlateSprite(size, kRim);
+        plate->color = Color::White();
+    }
+    return o;
+}
+
+// Labels the panels' own code does not translate (the link captions, the developer buttons) are
+// configured in the game's language when the map is built; a language switch rebuilds the map.
+const char* Say(const hub::LocalText& text) {
+    const GameManager* gm = GameManager::instance;
+    const char* s = gm ? hub::ForLanguage(text, gm->language) : nullptr;
+    return s ? s : text.en;
 }
 
 engine::Image* AddIcon(GameObject* parent, const char* icon, Vec2 pos, Vec2 size) {
@@ -64,7 +73,8 @@ engine::Button* IconButton(GameObject* parent, const std::string& name, const ch
 }
 
 void AddClose(GameObject* panel, const std::string& binding, engine::Component* target) {
-    layout::PinTo(IconButton(panel, "Close", "close", binding, {0, 0}, kCloseSize, target), {1, 1}, {-22, -22});
+    layout::PinTo(layout::CreateIconButton(panel, "Close", "Hub/Close", binding, {0, 0}, kCloseSize, target),
+                  {1, 1}, {-22, -22});
 }
 
 engine::Text* Title(GameObject* panel, const char* text, float y) {
@@ -100,7 +110,7 @@ engine::Slider* VolumeRow(GameObject* panel, ScreenSettings& screen, const char*
 
 GameObject* BuildResetPanel(GameObject* canvas) {
     const Vec2 size{1000, 700};
-    Overlay o = CreateOverlay(canvas, "ResetPanel", size);
+    layout::Overlay o = CreateOverlay(canvas, "ResetPanel", size);
     auto* reset = o.root->AddComponent<ScreenReset>();
     reset->attantionTxt = layout::CreateLabel(o.panel, "Attention", "Attention!", {0, 245}, {900, 110}, 84, kDanger);
     reset->textTxt = layout::CreateLabel(o.panel, "Text", "", {0, 55}, {920, 250}, 54);
@@ -117,9 +127,9 @@ GameObject* BuildResetPanel(GameObject* canvas) {
 // ------------------------------------------------------------------ credits
 
 void LinkButton(GameObject* panel, ScreenCredits& screen, const char* name, const char* icon, const char* op,
-                float x, const char* caption, engine::Ref<engine::Text>* label) {
+                float x, const hub::LocalText& caption, engine::Ref<engine::Text>* label) {
     IconButton(panel, name, icon, std::string("ScreenCredits.") + op, {x, -70}, {140, 140}, &screen);
-    engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", caption, {x, -170}, {260, 60}, 34,
+    engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", Say(caption), {x, -170}, {260, 60}, 34,
                                           layout::kDimText);
     if (label) *label = t;
 }
@@ -147,7 +157,7 @@ GameObject* BuildLock(GameObject* panel, ScreenCredits& screen) {
 GameObject* BuildDeveloperPanel(GameObject* panel, ScreenCredits& screen) {
     engine::RectTransform* rt = UI::CreateRect(panel, "Developer", {0, -305}, {1100, 130});
     GameObject* dev = &rt->gameObject();
-    engine::Button* god = layout::CreateButton(dev, "God", "God mode", "ScreenCredits.ChangeGod", {-370, 0},
+    engine::Button* god = layout::CreateButton(dev, "God", Say(kGod), "ScreenCredits.ChangeGod", {-370, 0},
                                                {340, 116}, layout::kButton, &screen);
     if (engine::Text* t = layout::ButtonLabel(god)) {
         t->gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {-90, 0};
@@ -156,9 +166,10 @@ GameObject* BuildDeveloperPanel(GameObject* panel, ScreenCredits& screen) {
     }
     screen.iconYes = &AddIcon(&god->gameObject(), "check", {125, 0}, {70, 70})->gameObject();
     screen.iconNo = &AddIcon(&god->gameObject(), "cross", {125, 0}, {70, 70})->gameObject();
-    layout::CreateButton(dev, "Scrap", "Scrap 99999", "ScreenCredits.AddScrap", {20, 0}, {380, 116},
+    layout::CreateButton(dev, "Scrap", Say(kScrap), "ScreenCredits.AddScrap", {20, 0}, {380, 116},
                          layout::kButton, &screen);
-    layout::CreateButton(dev, "Box", "+1 box", "ScreenCredits.AddBox", {385, 0}, {300, 116}, layout::kButton, &screen);
+    layout::CreateButton(dev, "Box", Say(kBox), "ScreenCredits.AddBox", {385, 0}, {300, 116}, layout::kButton,
+                         &screen);
     dev->SetActive(false);
     return dev;
 }
@@ -167,17 +178,17 @@ GameObject* BuildDeveloperPanel(GameObject* panel, ScreenCredits& screen) {
 
 ScreenSettings* BuildSettingsPanel(GameObject* canvas) {
     if (!canvas) return nullptr;
+    RegisterHubArt(canvas->engine());
     auto* screen = canvas->engine().CreateObject("ScreenSettings")->AddComponent<ScreenSettings>();
-    Overlay o = CreateOverlay(canvas, "SettingsPanel", {1240, 820});
+    layout::Overlay o = CreateOverlay(canvas, "SettingsPanel", {1240, 820});
     screen->panel = o.root;
     screen->NameTxt = Title(o.panel, "Settings", 320);
     screen->musSlider = VolumeRow(o.panel, *screen, "Music", "note", 150, "Min_Mus", "Plus_Mus", screen->musTxt);
     screen->soundSlider =
         VolumeRow(o.panel, *screen, "Sound", "speaker", 0, "Min_Sound", "Plus_Sound", screen->soundTxt);
-    // Each language is named in itself, so a player who cannot read the other finds the way back.
-    engine::Button* ru = layout::CreateButton(o.panel, "RU", "Русский", "ScreenSettings.Ru", {-200, -150},
+    engine::Button* ru = layout::CreateButton(o.panel, "RU", Say(kRussian), "ScreenSettings.Ru", {-200, -150},
                                               {340, 110}, layout::kQuietButton, screen);
-    engine::Button* en = layout::CreateButton(o.panel, "EN", "English", "ScreenSettings.En", {200, -150},
+    engine::Button* en = layout::CreateButton(o.panel, "EN", Say(kEnglish), "ScreenSettings.En", {200, -150},
                                               {340, 110}, layout::kQuietButton, screen);
     screen->ruMark = ru->gameObject().GetComponent<engine::Image>();
     screen->enMark = en->gameObject().GetComponent<engine::Image>();
@@ -194,18 +205,20 @@ ScreenSettings* BuildSettingsPanel(GameObject* canvas) {
 
 ScreenCredits* BuildCreditsPanel(GameObject* canvas) {
     if (!canvas) return nullptr;
+    RegisterHubArt(canvas->engine());
     auto* screen = canvas->engine().CreateObject("ScreenCredits")->AddComponent<ScreenCredits>();
-    Overlay o = CreateOverlay(canvas, "CreditsPanel", {1300, 900});
+    layout::Overlay o = CreateOverlay(canvas, "CreditsPanel", {1300, 900});
     screen->panel = o.root;
     screen->titleTxt = Title(o.panel, "Credits", 355);
     screen->gameTxt = layout::CreateLabel(o.panel, "Game", "Brought to you by", {0, 250}, {1000, 70}, 48,
                                           layout::kDimText);
-    layout::CreateLabel(o.panel, "Logo", "VOLTREX", {0, 150}, {1000, 140}, 124, kGold);
-    layout::CreateLabel(o.panel, "Team", "the Voltrex team", {0, 62}, {1000, 60}, 44);
-    LinkButton(o.panel, *screen, "Privacy", "shield", "Open_private", -330, "Privacy", &screen->privateTxt);
-    LinkButton(o.panel, *screen, "Rate", "star", "Open_Rate", -110, "Rate us", &screen->rateTxt);
-    LinkButton(o.panel, *screen, "More", "more", "Open_More", 110, "More games", &screen->moreTxt);
-    LinkButton(o.panel, *screen, "Store", "bag", "Open_Store", 330, "Store", nullptr);
+    engine::Image* logo = UI::CreateImage(o.panel, "Logo", Color::White(), {0, 115}, {560, 200}, PanelIcon("logo"));
+    logo->raycastTarget = false;
+    logo->preserveAspect = true;
+    LinkButton(o.panel, *screen, "Privacy", "shield", "Open_private", -330, kPrivacy, &screen->privateTxt);
+    LinkButton(o.panel, *screen, "Rate", "star", "Open_Rate", -110, kRate, &screen->rateTxt);
+    LinkButton(o.panel, *screen, "More", "more", "Open_More", 110, kMore, &screen->moreTxt);
+    LinkButton(o.panel, *screen, "Store", "bag", "Open_Store", 330, kStore, nullptr);
     screen->password = BuildLock(o.panel, *screen);
     screen->secretField = BuildDeveloperPanel(o.panel, *screen);
     AddClose(o.panel, "ScreenCredits.Close", screen);

@@ -39,7 +39,30 @@ std::vector<Vec2> Star(float cx, float cy, float outer, float inner) {
     return p;
 }
 
+// The publisher's emblem: a badge with the dinosaur's head and the bolt the game is named for.
+std::shared_ptr<Texture> LogoTexture() {
+    auto t = Texture::Create(300, 110);
+    RoundedRect(*t, 2, 2, 298, 108, 22, Color::Rgb(250, 204, 72));
+    RoundedRect(*t, 7, 7, 293, 103, 18, Color::Rgb(24, 30, 50));
+    for (int k = 0; k < 5; ++k)  // circuit traces
+        t->DrawLine({170.f + k * 22, 20}, {170.f + k * 22, 90}, 2, Color::Rgb(70, 220, 236, 90));
+    t->FillPolygon({{150, 10}, {118, 60}, {146, 60}, {132, 100}, {182, 44}, {154, 44}, {172, 10}},
+                   Color::Rgb(255, 214, 80));
+    // The head, facing the bolt: skull, snout, eye, teeth.
+    const Color skin = Color::Rgb(96, 190, 96);
+    t->FillEllipse(62, 50, 36, 28, skin);
+    t->FillRect(62, 40, 46, 26, skin);
+    t->FillCircle(58, 40, 6, Color::Rgb(255, 255, 255));
+    t->FillCircle(60, 41, 3, Color::Rgb(20, 22, 30));
+    for (int k = 0; k < 5; ++k)
+        t->FillPolygon({{70.f + k * 8, 66}, {78.f + k * 8, 66}, {74.f + k * 8, 74}}, Color::Rgb(250, 248, 232));
+    t->FillRect(30, 20, 40, 10, Color::Rgb(90, 110, 150));  // the helmet's rim
+    t->Outline(kIconInk, 2);
+    return t;
+}
+
 std::shared_ptr<Texture> Icon(const std::string& name) {
+    if (name == "logo") return LogoTexture();
     auto t = Texture::Create(kIconPx, kIconPx);
     const float c = kIconPx / 2.f;
     if (name == "gear") {

@@ -17,8 +17,8 @@ namespace content {
 std::shared_ptr<engine::Sprite> PanelPlateSprite(engine::Vec2 size, engine::Color rim);
 
 // Icons of 96 x 96 pixels: "gear" (scrap), "shield" (privacy), "star" (rate), "more" (four tiles),
-// "bag" (store), "check", "cross", "lock", "close" (an X), "speaker", "note". Unknown names give a
-// plain dot.
+// "bag" (store), "check", "cross", "lock", "close" (an X), "speaker", "note"; "logo" is the
+// publisher's emblem, 300 x 110. Unknown names give a plain dot.
 std::shared_ptr<engine::Sprite> PanelIcon(const std::string& name);
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #include "content/ScreenLayout.hpp"
 
+#include "content/EffectTemplates.hpp"
 #include "core/CameraZoom.hpp"
+#include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
 
 namespace content::layout {
@@ -67,6 +69,52 @@ engine::Text* ButtonLabel(engine::Button* button) {
     if (!button) return nullptr;
     engine::GameObject* child = button->transform().Find("Text");
     return child ? child->GetComponent<engine::Text>() : nullptr;
+}
+
+engine::Image* CreatePicture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                             engine::Vec2 position, engine::Vec2 size) {
+    if (!parent) return nullptr;
+    engine::Image* img = UI::CreateImage(parent, name, engine::Color::White(), position, size,
+                                         parent->engine().Sys<engine::Resources>().LoadSprite(sprite));
+    if (img) img->raycastTarget = false;
+    return img;
+}
+
+engine::Button* CreateIconButton(engine::GameObject* parent, const std::string& name,
+                                 const std::string& sprite, const std::string& binding, engine::Vec2 position,
+                                 engine::Vec2 size, engine::Component* target) {
+    engine::Button* b = UI::CreateButton(parent, name, "", binding, position, size, engine::Color::White());
+    if (!b) return nullptr;
+    if (auto* img = b->gameObject().GetComponent<engine::Image>())
+        img->sprite = parent->engine().Sys<engine::Resources>().LoadSprite(sprite);
+    if (target) b->target = target;
+    return b;
+}
+
+Overlay CreateOverlay(engine::GameObject* canvas, const std::string& name, engine::Vec2 panelSize) {
+    Overlay out;
+    engine::Image* dim = UI::CreateImage(canvas, name, engine::Color{0, 0, 0, 0.72f});
+    if (!dim) return out;
+    UI::SetAnchors(dim->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {1, 1});
+    out.root = &dim->gameObject();
+    engine::RectTransform* safe = UI::CreateRect(out.root, "SafeArea");
+    safe->Stretch();
+    safe->gameObject().AddComponent<engine::SafeArea>();
+    out.panel = &CreatePanel(&safe->gameObject(), "Panel", {0, 0}, panelSize)->gameObject();
+    out.root->SetActive(false);
+    return out;
+}
+
+engine::Text* CreateScrapCounter(engine::GameObject* panel) {
+    if (!panel) return nullptr;
+    RegisterEffectSprites(panel->engine());
+    engine::Image* icon = CreatePicture(panel, "ScrapIcon", "Scrap_1", {0, 0}, {70, 70});
+    if (icon) icon->color = engine::Color::Rgb(214, 220, 232);
+    PinTo(icon, {1, 1}, {-40, -40});
+    engine::Text* count = CreateLabel(panel, "Scrap", "0", {0, 0}, {300, 80}, 60);
+    count->alignment = engine::TextAnchor::MiddleRight;
+    PinTo(count, {1, 1}, {-125, -35});
+    return count;
 }
 
 }  // namespace content::layout

@@ -43,4 +43,22 @@ void PinTo(engine::Component* c, engine::Vec2 anchor, engine::Vec2 offset);
 // The label child of a button made by CreateButton.
 engine::Text* ButtonLabel(engine::Button* button);
 
+// A picture from the resources ("Hub/Lock"), drawn in its rect; it catches no taps.
+engine::Image* CreatePicture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                             engine::Vec2 position, engine::Vec2 size);
+// A button that is a picture, without a label.
+engine::Button* CreateIconButton(engine::GameObject* parent, const std::string& name,
+                                 const std::string& sprite, const std::string& binding, engine::Vec2 position,
+                                 engine::Vec2 size, engine::Component* target = nullptr);
+// A pop-up over the whole screen: a dimmed layer that catches every tap below it, and in its safe
+// area a panel of `panelSize`. Created hidden; returns the layer (show and hide it) and the panel.
+struct Overlay {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* panel = nullptr;
+};
+Overlay CreateOverlay(engine::GameObject* canvas, const std::string& name, engine::Vec2 panelSize);
+// The scrap count in the top-right corner of the safe area: the scrap picture and the number.
+// Returns the number's label.
+engine::Text* CreateScrapCounter(engine::GameObject* panel);
+
 }  // namespace content::layout

@@ -587,9 +587,13 @@ void UISystem::HandleKeys() {
     const auto& p = engine_.platform();
     auto order = Walk(static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight));
     // Per key, only the topmost button (drawn last) is pressed: Escape closes the front popup only.
+    // A key is a shortcut for a tap, so a button a finger could not reach (covered by an overlay,
+    // hidden) ignores it.
+    const PointerView view(*this);
     std::map<std::string, std::pair<long, Ref<Button>>> chosen;
     for (auto* b : buttons_) {
         if (b->keyName.empty() || !b->IsInteractable() || !in.GetKeyDown(b->keyName)) continue;
+        if (!view.ReachOf(b->gameObject()).reachable()) continue;
         long index = -1;
         for (size_t i = 0; i < order.size(); ++i)
             if (order[i].object == &b->gameObject()) index = static_cast<long>(i);

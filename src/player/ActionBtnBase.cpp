@@ -59,7 +59,10 @@ void ActionBtnBase::Start() {
 }
 
 void ActionBtnBase::Update() {
-    if (!keyName.empty() && engine().input().GetKeyDown(keyName)) Action();
+    // The key is a shortcut for the finger: it acts only when a tap on the button could (not under
+    // the pause screen or an ad).
+    if (keyName.empty() || !engine().input().GetKeyDown(keyName)) return;
+    if (engine::PointerView(engine().Sys<engine::UISystem>()).ReachOf(gameObject()).reachable()) Action();
 }
 
 engine::Routine ActionBtnBase::MyTimer() {

@@ -1,21 +1,84 @@
 #pragma once
-// The box screen. For now only its way back to the map; the boxes and the minigame come later.
+// The box screen: the box a battle has won bobs until it is opened, by the unlock minigame or by a
+// rewarded ad. Opening knocks three times, then grants ten items of the stage's row of the box-loot
+// table, each of a random kind, into the first free cells of the boards; their icons fly out of the
+// box. The same ten can be granted once more for another ad. Without a box the screen only says so.
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "engine/Engine.hpp"
+#include "engine/UI.hpp"
 
 class GameManager;
+class Unlocker;
 
 class ScreenBoxes final : public engine::Component {
 public:
+    static constexpr int kItemsPerBox = 10;
+    static constexpr float kOpenSeconds = 1.9f;  // from Start_open to the open box
+
     const char* TypeName() const override { return "ScreenBoxes"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: takes the game state, or loads the loader instead when there is none.
+    // When created: takes the game state, or loads the loader instead, at once, when there is none.
     void Awake() override;
+    // First frame: a waiting box bobs and shows its stage; otherwise only the notice shows.
+    void Start() override;
 
-    // The back button.
+    // Buttons.
     void Back();
+    void Open_Dialog();
+    void Close_Dialog();
+    // The dialog's watch button: a rewarded ad ("box") opens the box.
+    void Show_Reward();
+    // The double-reward offer: a rewarded ad ("double_box_reward") grants the last ten items again.
+    void DoubleByRewarded();
+
+    // Starts opening the box (the minigame's success, or the ad's reward).
+    void Start_open();
+    // Rewarded-ad callbacks.
+    void CompletedAd();
+    void DoubleCompleted();
+    // Shows the info pop-up with "Error".
+    void ErrorAd();
+    void Translate();
+
+    // Puts `cid` into the first empty cell of `arr`; with no empty cell the item is lost.
+    static void SaveNewItem(int cid, std::array<int, 25>& arr);
+
+    bool isBlocked() const { return isBlock; }
+
+    // Configured in the scene.
+    engine::Ref<engine::GameObject> pointUp, poinDown;  // top and bottom of the bobbing
+    engine::Ref<engine::GameObject> pointCircle;        // its height sets how far the items fly
+    engine::Ref<engine::GameObject> box, boxClose, boxOpen;
+    engine::Ref<engine::GameObject> dialog;   // the offer to open the box for an ad
+    engine::Ref<engine::GameObject> btnOpen;  // opens the dialog
+    engine::Prefab iconTemplate;              // a BonusItem
+    engine::Ref<engine::GameObject> txtObj;   // the no-box notice
+    engine::Ref<engine::GameObject> canvas;   // parent of the flying icons
+    engine::Ref<engine::Text> txt_level, txt_info;
+    engine::Ref<Unlocker> unlocker;
+    bool isDoubleRewardedActive = true;  // whether the double reward is offered
+    engine::Ref<engine::GameObject> doubleByRewardedButton;
+    // Further labels of the screen, set by Translate.
+    engine::Ref<engine::Text> txt_title, txt_back, txt_open, txt_dialog, txt_watch, txt_double, txt_hint;
+
+    // 0 helmet, 1 armour, 2 weapon, four times each: the kind of a granted item is drawn from it.
+    std::array<int, 12> arrType{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};
+    std::vector<std::pair<int, int>> _lastGivenItems;  // (id, kind) of the last opening
 
 private:
+    engine::Routine Opening();
+    void Move();
+    void Scale();
+    // A random point (world units) for a granted item's icon to fly to.
+    engine::Vec3 FlightTarget();
+    // Stores the item and sends its icon from the box to `target`.
+    void GiveItem(int id, int kind, engine::Vec3 target);
+    std::array<int, 25>* BoardOf(int kind) const;
+
     engine::Ref<GameManager> GM;  // taken in Awake only
-    bool isBlock = false;  // set by the first press; later presses are ignored
+    bool isBlock = false;         // set while the box opens and when leaving
 };

@@ -1,6 +1,9 @@
 #pragma once
-// The opening story before the first battle. For now only its button: "Skip" leads to the map (the
-// intro never leaves by itself).
+// The opening story before the first battle: four pictures pop up one after another, two seconds
+// apart, and the one button reads "Skip" until all four are shown, then "Continue". Pressing it at
+// any time goes to the map; the intro never leaves by itself.
+#include <array>
+
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
 
@@ -11,17 +14,27 @@ public:
     const char* TypeName() const override { return "ScreenIntro"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: takes the game state, or loads the loader instead when there is none.
+    // When created: takes the game state, or loads the loader instead, at once, when there is none.
     void Awake() override;
-    // First frame: sets the button label.
+    // First frame: hides the pictures (scale 0), sets the label and starts Algoritm.
     void Start() override;
 
+    // The button: the first press leads to the map and stops the pictures; later presses are ignored.
     void Skip();
+    // "Skip" in the game's language.
     void Translate();
+    // "Continue" in the game's language.
+    void Translate2();
 
+    // Configured in the scene: the four pictures, in story order, and the button's label.
+    engine::Ref<engine::GameObject> img_1, img_2, img_3, img_4;
     engine::Ref<engine::Text> txt_skip;
 
 private:
+    engine::Routine Algoritm();
+    // One picture grows from nothing to its full size.
+    static void PopIn(const engine::Ref<engine::GameObject>& img);
+
     engine::Ref<GameManager> GM;  // taken in Awake only
-    bool isBlock = false;  // set by the first press; later presses are ignored
+    bool isBlock = false;         // set by the first press; later presses are ignored
 };

@@ -28,13 +28,15 @@ TEST(Scenes, EachSceneOffersItsButtonsInsideTheSafeArea) {
         {"Loader", {"Accept:ScreenLoader.StartLoading", "PrivacyPolicy:GDPR.OnPrivacyPolicyClick"}},
         {"Intro", {"Skip:ScreenIntro.Skip"}},
         {"Map",
-         {"Attack:ScreenMap.Attack", "Craft:ScreenMap.Craft", "Upgrade:ScreenMap.Upgrade",
-          "Boxes:ScreenMap.Boxes"}},
-        {"Battle", {"Punch:ActionBtnBase.Action", "SpeedAttack:ActionBtnBase.Action", "Pause:LevelManager.Pause"}},
+         {"Craft:ScreenMap.Craft", "Upgrade:ScreenMap.Upgrade", "Boxes:ScreenMap.Boxes",
+          "Attack:ScreenMap.Attack", "Settings:ScreenSettings.Init", "Credits:ScreenCredits.Init"}},
+        {"Battle",
+         {"Punch:ActionBtnBase.Action", "SpeedAttack:ActionBtnBase.Action", "Pause:LevelManager.Pause"}},
         {"LastBattle", {"Win:BattlePlaceholder.Win", "Quit:BattlePlaceholder.Quit"}},
         {"Final", {"ToMap:ScreenFinal.ToMap"}},
         {"Craft", {"Quit:ScreenCraft.Quit"}},
-        {"Upgrade", {"Back:ScreenUpgrade.Back"}},
+        // A new game: only the punch and the speed attack are open.
+        {"Upgrade", {"Back:ScreenUpgrade.Back", "Upgrade_0:UpgradeField.Buy", "Upgrade_1:UpgradeField.Buy"}},
         {"Boxes", {"Back:ScreenBoxes.Back"}},
     };
     for (const auto& [scene, expected] : scenes) {

@@ -350,6 +350,7 @@ TEST_F(UIButtons, KeyPressesTheTopmostButtonWithThatKey) {
     int closed = 0;
     popupClose->onClick.push_back([&] { ++closed; });
     popupClose->keyName = "escape";
+    engine.RunFrames(1);  // a button is reachable from its first frame on
     engine.input().QueueKeyDown("Escape");
     engine.RunFrames(1);
     EXPECT_EQ(closed, 1);
@@ -358,6 +359,22 @@ TEST_F(UIButtons, KeyPressesTheTopmostButtonWithThatKey) {
     popupClose->gameObject().SetActive(false);
     engine.input().QueueKeyDown("Escape");
     engine.RunFrames(2);
+    EXPECT_EQ(listened, 1);
+}
+
+// A key is a shortcut for a tap: a button under an overlay ignores it, as it ignores the finger.
+TEST_F(UIButtons, KeyIgnoresAButtonThatAnOverlayCovers) {
+    button->keyName = "Escape";
+    Image* shade = UI::CreateImage(canvas, "Shade", Color::Rgb(0, 0, 0, 128), {0, 0}, {1920, 1080});
+    engine.RunFrames(1);
+    engine.input().QueueKeyDown("Escape");
+    engine.RunFrames(1);
+    EXPECT_EQ(listened, 0);
+    engine.input().QueueKeyUp("Escape");
+    shade->gameObject().SetActive(false);
+    engine.RunFrames(1);
+    engine.input().QueueKeyDown("Escape");
+    engine.RunFrames(1);
     EXPECT_EQ(listened, 1);
 }
 

@@ -1,0 +1,131 @@
+// "Upgrade": ten rows in two columns (punch and speed attack on top, then the spells), the title and
+// the back button along the top with the scrap count, and the pop-up that offers scrap for an ad.
+#include <cstdio>
+#include <string>
+
+#include "content/EffectTemplates.hpp"
+#include "content/HubArt.hpp"
+#include "content/PlayerArt.hpp"
+#include "content/Scenes.hpp"
+#include "content/ScreenLayout.hpp"
+#include "core/GameManager.hpp"
+#include "engine/UI.hpp"
+#include "screens/ScreenUpgrade.hpp"
+#include "screens/UpgradeField.hpp"
+#include "services/RewardedButton.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kRowSize{680, 150};
+constexpr float kColumnX = 350;    // centres of the two columns, either side of the middle
+constexpr float kFirstRowY = 300;  // centre of the top line of rows
+constexpr float kRowStep = 164;    // from one line of rows to the next
+constexpr Vec2 kBuyButtonSize{220, 110};
+constexpr int kRewardScrap = 300;  // scrap the pop-up's ad grants
+
+const Color kCanBuy = Color::Rgb(54, 160, 84);
+const Color kCannotBuy = Color::Rgb(84, 90, 104);
+const Color kLockedRow = Color::Rgb(26, 30, 42);
+
+UpgradeField* BuildRow(GameObject* panel, int k) {
+    const Vec2 centre{k % 2 == 0 ? -kColumnX : kColumnX, kFirstRowY - kRowStep * static_cast<float>(k / 2)};
+    engine::Image* row = layout::CreatePanel(panel, "Row_" + std::to_string(k), centre, kRowSize);
+    row->raycastTarget = false;
+    GameObject* go = &row->gameObject();
+    auto* field = go->AddComponent<UpgradeField>();
+    field->id = k;
+    field->colorArr = {kCanBuy, kCannotBuy};
+
+    char icon[32];
+    std::snprintf(icon, sizeof icon, "Icon_Spell/BtnSpellOn%04d", k + 1);
+    field->Icon = &layout::CreatePicture(go, "Icon", icon, {-262, 0}, {120, 120})->gameObject();
+
+    GameObject* texts = &engine::UI::CreateRect(go, "Txt", {-40, 0}, {300, 130})->gameObject();
+    engine::Text* title = layout::CreateLabel(texts, "Name", "", {0, 30}, {300, 60}, 44);
+    title->alignment = engine::TextAnchor::MiddleLeft;
+    title->bestFit = true;
+    field->txt_title = title;
+    engine::Text* level = layout::CreateLabel(texts, "Level", "", {0, -32}, {300, 50}, 38, layout::kDimText);
+    level->alignment = engine::TextAnchor::MiddleLeft;
+    field->txt_level = level;
+    field->Txt = texts;
+
+    // The buy button, named after the entry so a script can tell the ten apart.
+    engine::Button* buy = layout::CreateButton(go, "Upgrade_" + std::to_string(k), "", "UpgradeField.Buy",
+                                               {222, 0}, kBuyButtonSize, kCannotBuy, field);
+    GameObject* btn = &buy->gameObject();
+    engine::Image* scrap = layout::CreatePicture(btn, "ScrapIcon", "Scrap_1", {-70, 0}, {50, 50});
+    scrap->color = Color::Rgb(236, 240, 248);
+    field->txt_price = layout::CreateLabel(btn, "Price", "", {26, 0}, {140, 70}, 44);
+    field->txt_price->bestFit = true;
+    field->Btn = btn;
+    field->btnImg = btn->GetComponent<engine::Image>();
+
+    engine::Image* none = layout::CreatePanel(go, "None", {0, 0}, kRowSize, kLockedRow);
+    none->raycastTarget = false;
+    layout::CreatePicture(&none->gameObject(), "Lock", "Hub/Lock", {0, 0}, {96, 96});
+    none->gameObject().SetActive(false);
+    field->None = &none->gameObject();
+    return field;
+}
+
+// The offer of scrap for an ad: the watch button grants it, the cross closes the pop-up.
+void BuildRewardedPopUp(GameObject* canvas, ScreenUpgrade& screen) {
+    layout::Overlay overlay = layout::CreateOverlay(canvas, "RewardedPopUp", {1000, 560});
+    screen.rewardedPopUp = overlay.root;
+    screen.txt_popTitle = layout::CreateLabel(overlay.panel, "Title", "", {0, 190}, {860, 90}, 64);
+    screen.txt_popText =
+        layout::CreateLabel(overlay.panel, "Text", "", {0, 40}, {860, 150}, 46, layout::kDimText);
+
+    engine::Button* watch = layout::CreateButton(overlay.panel, "WatchAd", "", "RewardedButton.WatchAd",
+                                                 {0, -170}, {460, 130}, layout::kAccentButton);
+    auto* rewarded = watch->gameObject().AddComponent<RewardedButton>();
+    watch->target = rewarded;
+    rewarded->rewardAmount = kRewardScrap;
+    rewarded->toDisableWhenAd.emplace_back(overlay.root);
+    engine::Ref<ScreenUpgrade> self(&screen);
+    rewarded->onAdCompleteActions.emplace_back([self] {
+        if (ScreenUpgrade* s = self.get()) s->Check_Prices();
+    });
+    layout::CreatePicture(&watch->gameObject(), "AdIcon", "Hub/Ad", {-150, 0}, {76, 76});
+    screen.txt_popWatch = layout::CreateLabel(&watch->gameObject(), "Text", "", {40, 0}, {300, 90}, 52);
+    screen.rewardAmount = kRewardScrap;
+
+    engine::Button* close =
+        layout::CreateIconButton(overlay.panel, "Close", "Hub/Close", "ScreenUpgrade.SetRewardedPopUpActive",
+                                 {0, 0}, {96, 96}, &screen);
+    close->args.values = {"false"};
+    layout::PinTo(close, {1, 1}, {-20, -20});
+}
+
+}  // namespace
+
+void BuildUpgradeScene(engine::Engine& e) {
+    RegisterHubArt(e);
+    RegisterPlayerArt(e);  // the upgrades' icons are the battle buttons' ones
+    RegisterEffectSprites(e);
+    GameObject* cam = layout::CreateCamera(e);
+    auto* screen = cam->AddComponent<ScreenUpgrade>();
+    GameObject* panel = layout::CreateCanvas(e);
+    GameObject* canvas = panel->transform.parent();
+
+    engine::Button* back = layout::CreateButton(panel, "Back", "Back", "ScreenUpgrade.Back", {0, 0},
+                                                {280, 110}, layout::kQuietButton, screen);
+    layout::PinTo(back, {0, 1}, {40, -44});
+    screen->txt_back = layout::ButtonLabel(back);
+    screen->txt_name = layout::CreateLabel(panel, "Title", "UPGRADES", {0, 0}, {900, 100}, 80);
+    layout::PinTo(screen->txt_name.get(), {0.5f, 1}, {0, -30});
+    screen->txt_scrap = layout::CreateScrapCounter(panel);
+
+    for (int k = 0; k < GameManager::kSpellSlots; ++k)
+        screen->fieldsArr[static_cast<size_t>(k)] = BuildRow(panel, k);
+    BuildRewardedPopUp(canvas, *screen);
+}
+
+}  // namespace content

@@ -1,0 +1,90 @@
+#include "screens/Key.hpp"
+
+#include "core/SoundManager.hpp"
+#include "engine/Random.hpp"
+#include "screens/CanvasWorld.hpp"
+#include "screens/Unlocker.hpp"
+
+namespace {
+
+constexpr int kSoundInside = 48;
+constexpr int kSoundOutside = 49;
+
+float LocalX(const engine::Ref<engine::GameObject>& go) {
+    const engine::GameObject* g = go.get();
+    return g ? g->transform.localPosition.x : 0.f;
+}
+
+float WorldX(const engine::Ref<engine::GameObject>& go) {
+    const engine::GameObject* g = go.get();
+    return g ? hub::WorldPosition(*g).x : 0.f;
+}
+
+void SetLocalX(const engine::Ref<engine::GameObject>& go, float x) {
+    if (engine::GameObject* g = go.get()) g->transform.localPosition = {x, 0, 0};
+}
+
+}  // namespace
+
+const engine::OpTable* Key::GetOps() const {
+    static const engine::OpTable ops = {
+        {"Stop", engine::Op(&Key::Stop)},
+        {"Launch", engine::Op(&Key::Launch)},
+    };
+    return &ops;
+}
+
+void Key::Init(int part, float mSpeed) {
+    speed = mSpeed;
+    const float l1 = LocalX(p1), l2 = LocalX(p2);
+    const float k = (l2 - l1) / kReferenceBarWidth;
+    const float w = (l2 - l1) / static_cast<float>(part) * k;
+    const float r = engine().random().Range(l1 + 0.5f * w, l2 - 1.5f * w);
+    if (engine::RectTransform* window = line.get()) {
+        window->sizeDelta = {w, kWindowHeight};
+        window->transform().localPosition = {k * r, 0, 0};
+    }
+    const float windowX = line ? line->transform().localPosition.x : 0.f;
+    SetLocalX(p3, windowX);
+    SetLocalX(p4, w + windowX);
+}
+
+void Key::Start() {
+    if (const engine::GameObject* a = arrow.get()) pos = hub::WorldPosition(*a);
+}
+
+void Key::FixedUpdate() {
+    if (!isMove) return;
+    if (isRight) {
+        pos.x += speed;
+        if (const float right = WorldX(p2); pos.x >= right) {
+            pos.x = right;
+            isRight = false;
+        }
+    } else {
+        pos.x -= speed;
+        if (const float left = WorldX(p1); pos.x <= left) {
+            pos.x = left;
+            isRight = true;
+        }
+    }
+    if (engine::GameObject* a = arrow.get()) hub::SetWorldPosition(*a, pos);
+}
+
+void Key::Stop() {
+    if (!isMove) return;
+    isMove = false;
+    const float x = LocalX(arrow);
+    const bool inside = x >= LocalX(p3) && x <= LocalX(p4);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(inside ? kSoundInside : kSoundOutside);
+    Unlocker* u = unlocker.get();
+    if (!u) return;
+    if (inside)
+        u->Unlock();
+    else
+        u->Fail();
+}
+
+void Key::Launch() {
+    isMove = true;
+}

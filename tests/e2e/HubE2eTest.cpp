@@ -1,0 +1,113 @@
+// The real binary between battles: a purchase saved on the way back, the spells a weapon unlocks, and
+// the built-in player opening a box through the minigame.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RunVoltrex.hpp"
+
+namespace {
+
+using nlohmann::json;
+using namespace e2e;
+
+class HubE2e : public ::testing::Test {
+protected:
+    RunResult Run(const std::string& script, bool autoplay) {
+        WriteText(dir / "play.txt", script);
+        std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--script",
+                                         (dir / "play.txt").string()};
+        if (autoplay) args.push_back("--autoplay");
+        return RunVoltrex(args, dir.path());
+    }
+    json Dump(const std::string& name) const { return json::parse(ReadText(dir / name)); }
+    std::string At(const std::string& name) const { return (dir / name).string(); }
+    static int Items(const json& gm) {
+        int n = 0;
+        for (const char* board : {"helmetArr", "armorArr", "weaponArr"})
+            for (const auto& cell : gm[board]) n += cell.get<int>() != -1;
+        return n;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(HubE2e, APurchaseIsSavedOnTheWayBackAndTheWeaponUnlocksItsSpells) {
+    RunResult r =
+        Run("wait 0.1\n"
+            "press ScreenLoader.StartLoading\n"
+            "wait-scene Intro\n"
+            "press ScreenIntro.Skip\n"
+            "wait-scene Map\n"
+            "set gm.scrap 30000\n"
+            "set gm.spell_levels_arr[0] 18\n"
+            "press ScreenMap.Upgrade\n"
+            "wait-scene Upgrade\n"
+            "press Upgrade_0\n"
+            "press ScreenUpgrade.Back\n"
+            "wait-scene Map\n"
+            "dump " +
+                At("bought.json") +
+                "\n"
+                "set gm.weapon_id 7\n"
+                "press ScreenMap.Craft\n"
+                "wait-scene Craft\n"
+                "press ScreenCraft.Quit\n"
+                "wait-scene Map\n"
+                "dump " +
+                At("unlocked.json") + "\n",
+            false);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    const json bought = Dump("bought.json");
+    EXPECT_EQ(bought["prefs"]["spell_levels_arr0"], 19);
+    EXPECT_EQ(bought["prefs"]["scrap"], 0);
+
+    const json unlocked = Dump("unlocked.json");
+    EXPECT_EQ(unlocked["gm"]["spell_levels_arr"], json({19, 0, 0, -1, 0, -1, 0, -1, 0, -1}));
+    // The next start's map opens them again from the saved weapon, and the upgrade screen offers the
+    // rows of exactly the open entries (the punch at its top level still has its button).
+    r =
+        Run("wait-scene Intro\n"  // still the first stage
+            "press ScreenIntro.Skip\n"
+            "wait-scene Map\n"
+            "press ScreenMap.Upgrade\n"
+            "wait-scene Upgrade\n"
+            "wait 0.1\n"
+            "dump " +
+                At("rows.json") + "\n",
+            false);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json offered = Dump("rows.json");
+    std::vector<std::string> rows;
+    for (const auto& b : offered["buttons"])
+        if (b.get<std::string>().find(":UpgradeField.Buy") != std::string::npos)
+            rows.push_back(b.get<std::string>());
+    EXPECT_EQ(rows, (std::vector<std::string>{"Upgrade_0:UpgradeField.Buy", "Upgrade_1:UpgradeField.Buy",
+                                              "Upgrade_2:UpgradeField.Buy", "Upgrade_4:UpgradeField.Buy",
+                                              "Upgrade_6:UpgradeField.Buy", "Upgrade_8:UpgradeField.Buy"}));
+}
+
+TEST_F(HubE2e, TheBuiltInPlayerOpensAWaitingBoxThroughTheMinigame) {
+    RunResult r =
+        Run("wait-scene Intro\n"
+            "set gm.box 1\n"
+            "wait-scene Boxes 30\n"
+            "dump " +
+                At("before.json") +
+                "\n"
+                "wait-scene Map 60\n"
+                "dump " +
+                At("after.json") + "\n",
+            true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json before = Dump("before.json"), after = Dump("after.json");
+    EXPECT_EQ(before["gm"]["box"], 1);
+    EXPECT_EQ(after["gm"]["box"], 0);
+    EXPECT_EQ(Items(after["gm"]), Items(before["gm"]) + 10);
+    EXPECT_EQ(after["prefs"]["box"], 0);
+    for (const auto& line : after["log"])
+        EXPECT_EQ(line.get<std::string>().find("showing rewarded ad"), std::string::npos) << line;
+}
+
+}  // namespace
