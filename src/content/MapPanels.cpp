@@ -112,15 +112,17 @@ GameObject* BuildResetPanel(GameObject* canvas) {
     const Vec2 size{1000, 700};
     layout::Overlay o = CreateOverlay(canvas, "ResetPanel", size);
     auto* reset = o.root->AddComponent<ScreenReset>();
-    reset->attantionTxt = layout::CreateLabel(o.panel, "Attention", "Attention!", {0, 245}, {900, 110}, 84, kDanger);
+    reset->attantionTxt = layout::CreateLabel(o.panel, "Attention", "", {0, 245}, {900, 110}, 84, kDanger);
     reset->textTxt = layout::CreateLabel(o.panel, "Text", "", {0, 55}, {920, 250}, 54);
-    engine::Button* yes = layout::CreateButton(o.panel, "Yes", "Yes", "ScreenReset.Touch_Yes", {-210, -215},
+    engine::Button* yes = layout::CreateButton(o.panel, "Yes", "", "ScreenReset.Touch_Yes", {-210, -215},
                                                {320, 120}, kDanger, reset);
-    reset->yesTxt = layout::ButtonLabel(yes);
-    engine::Button* no = layout::CreateButton(o.panel, "No", "No", "ScreenReset.Touch_No", {210, -215}, {320, 120},
+    engine::Button* no = layout::CreateButton(o.panel, "No", "", "ScreenReset.Touch_No", {210, -215}, {320, 120},
                                               layout::kButton, reset);
-    reset->noTxt = layout::ButtonLabel(no);
+    // CreateButton adds no label for an empty text; the dialog's own Translate fills these.
+    reset->yesTxt = layout::CreateLabel(&yes->gameObject(), "Text", "", {0, 0}, {320, 120}, 54);
+    reset->noTxt = layout::CreateLabel(&no->gameObject(), "Text", "", {0, 0}, {320, 120}, 54);
     AddClose(o.panel, "ScreenReset.Close", reset);
+    reset->Translate();  // configured in the game's language from the start
     return o.root;
 }
 
@@ -200,6 +202,7 @@ ScreenSettings* BuildSettingsPanel(GameObject* canvas) {
     }
     AddClose(o.panel, "ScreenSettings.Close", screen);
     screen->screenReset = BuildResetPanel(canvas);
+    screen->Translate();  // configured in the game's language from the start
     return screen;
 }
 
@@ -222,6 +225,7 @@ ScreenCredits* BuildCreditsPanel(GameObject* canvas) {
     screen->password = BuildLock(o.panel, *screen);
     screen->secretField = BuildDeveloperPanel(o.panel, *screen);
     AddClose(o.panel, "ScreenCredits.Close", screen);
+    screen->Translate();  // configured in the game's language from the start
     return screen;
 }
 
