@@ -10,6 +10,8 @@
 #include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
+#include "battle/LevelManager.hpp"
+#include "enemies/Boss_HP.hpp"
 #include "player/ActionBtnBase.hpp"
 #include "player/Player.hpp"
 #include "screens/UpgradeField.hpp"
@@ -38,6 +40,11 @@ std::optional<engine::Rect> ChildRect(const engine::GameObject& parent, const ch
 
 void Autoplay::Step() {
     const std::string& scene = engine_.ActiveScene();
+    // A new screen is looked at before anything on it is touched.
+    if (scene != lastScene_) {
+        lastScene_ = scene;
+        nextActionAt_ = std::max(nextActionAt_, engine_.unscaledTime() + kThinkSeconds);
+    }
     // An ad covers the screen: wait for its countdown, then close it, in whatever scene it shows.
     if (ShowingAd()) {
         TapWhenReady("DesktopAdHost.Close");
@@ -49,6 +56,7 @@ void Autoplay::Step() {
     // Between battles: spend first, then into the next battle (after a defeat this is the try again).
     if (scene == "Map") PlayMap();
     if (scene == "Boxes") PlayBoxes();
+    if (scene == "Craft") craft_.Step();
     if (scene == "Upgrade") PlayUpgrade();
     // The last battle is played like any other; its report and the finale are the endgame's own.
     if (scene == "Battle" || scene == "LastBattle") {
@@ -72,8 +80,9 @@ void Autoplay::PlayBattle() {
         if (!action) action = entry.button->gameObject().GetComponentInChildren<ActionBtnBase>(true);
         if (!action || !action->isAvaliable) continue;
         // The punch goes whenever it is ready; the speed attack and the spells wait until a robot is
-        // close enough to be worth it, as a player would.
-        if (entry.name != "Punch" && !EnemyClose()) continue;
+        // close enough to be worth it, as a player would. In a boss fight they are saved for the boss
+        // itself: not while the warning flashes or the boss walks in, and not on its wreck.
+        if (entry.name != "Punch" && (!EnemyClose() || BossFightWithoutBoss())) continue;
         if (TapEntry(entry)) {
             nextActionAt_ = engine_.unscaledTime() + kReactSeconds;
             return;
@@ -104,6 +113,11 @@ void Autoplay::PlayMap() {
     if (!visitedBoxes_ && marked("Boxes")) {
         visitedBoxes_ = true;
         TapWhenReady("ScreenMap.Boxes");
+        return;
+    }
+    // The box's items land on the boards, and better gear unlocks upgrades: merge before buying.
+    if (craft_.WantsVisit()) {
+        TapWhenReady("ScreenMap.Craft");
         return;
     }
     if (!visitedUpgrade_ && marked("Upgrade")) {
@@ -211,6 +225,19 @@ bool Autoplay::EnemyClose() const {
     if (!gm) return false;
     const Player* player = gm->player.get();
     return player && gm->enPos - player->transform().position().x < kSpellReach;
+}
+
+bool Autoplay::BossFightWithoutBoss() const {
+    const GameManager* gm = GameManager::instance;
+    const LevelManager* lm = gm ? gm->LM.get() : nullptr;
+    if (!lm) return false;
+    const engine::GameObject* warning = lm->warning.get();
+    if (warning && warning->activeInHierarchy()) return true;  // it has not even come in yet
+    const engine::GameObject* bar = lm->bossHp.get();
+    if (!bar || !bar->activeInHierarchy()) return false;  // no boss fight
+    const Boss_HP* hp = bar->GetComponent<Boss_HP>();
+    const engine::Image* fill = hp ? hp->line.get() : nullptr;
+    return !fill || fill->fillAmount <= 0;  // its bar is empty: the boss is done for
 }
 
 bool Autoplay::TapButton(const std::string& binding) {

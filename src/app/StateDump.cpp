@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "app/Buttons.hpp"
+#include "app/CraftDump.hpp"
 #include "app/ShownText.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -187,6 +188,7 @@ std::string StateDump::Build(engine::Engine& engine) {
           {"focused", p.focused}}},
         {"gm", SectionOr("gm", nullptr)},
         {"battle", SectionOr("battle", nullptr)},
+        {"craft", json::parse(CraftDumpJson(engine))},
         {"notifications", SectionOr("notifications", json::array())},
         {"prefs", PrefsJson(engine)},
         {"buttons", buttons},

@@ -22,6 +22,7 @@
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
 #include "core/CameraZoom.hpp"
+#include "enemies/Boss_HP.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
 #include "engine/UI.hpp"
@@ -123,14 +124,32 @@ GameObject* BuildWarning(GameObject* panel) {
     return &sign->gameObject();
 }
 
-// Where the boss's health bar goes; the bosses bring their own content.
+// A red skull: the boss bar's badge.
+std::shared_ptr<engine::Sprite> SkullSprite() {
+    auto t = engine::Texture::Create(96, 96);
+    t->FillCircle(48, 42, 34, Color::Rgb(236, 232, 220));
+    t->FillRect(28, 62, 40, 24, Color::Rgb(236, 232, 220));
+    t->FillCircle(35, 44, 10, Color::Rgb(200, 30, 40));
+    t->FillCircle(61, 44, 10, Color::Rgb(200, 30, 40));
+    t->FillPolygon({{48, 54}, {42, 66}, {54, 66}}, Color::Rgb(40, 30, 30));
+    for (int i = 0; i < 4; ++i) t->FillRect(31 + 9 * i, 74, 6, 12, Color::Rgb(40, 30, 30));
+    t->Outline(Color::Rgb(30, 20, 20), 3);
+    return engine::Sprite::Create(t, "BossSkull");
+}
+
+// The boss's health bar, tagged "BossHP": the boss finds it when it enters and keeps its fill.
 GameObject* BuildBossBar(GameObject* panel) {
-    engine::RectTransform* rt = UI::CreateRect(panel, "BossHp", {0, 0}, {900, 70});
+    // As wide as the progress bar it replaces, so it keeps clear of the dinosaur's bar.
+    engine::RectTransform* rt = UI::CreateRect(panel, "BossHp", {0, 0}, {580, 70});
     layout::PinTo(rt, {0.5f, 1}, {0, -60});
     GameObject* go = &rt->gameObject();
-    UI::CreateImage(go, "Frame", Color::Rgb(16, 18, 26, 230), {0, 0}, {900, 70})->raycastTarget = false;
-    engine::Image* line = UI::CreateImage(go, "Line", Color::Rgb(200, 40, 60), {0, 0}, {880, 50});
+    go->tag = "BossHP";
+    UI::CreateImage(go, "Frame", Color::Rgb(16, 18, 26, 230), {0, 0}, {580, 70})->raycastTarget = false;
+    UI::CreateImage(go, "Back", Color::Rgb(70, 16, 24), {38, 0}, {484, 46})->raycastTarget = false;
+    engine::Image* line = UI::CreateImage(go, "Line", Color::Rgb(220, 40, 60), {38, 0}, {484, 46});
     line->raycastTarget = false;
+    UI::CreateImage(go, "Skull", Color::White(), {-245, 0}, {84, 84}, SkullSprite())->raycastTarget = false;
+    go->AddComponent<Boss_HP>()->line = line;
     go->SetActive(false);
     return go;
 }

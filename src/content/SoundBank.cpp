@@ -311,6 +311,11 @@ void AddEffects(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
         {.wave = W::Sine, .length = 0.09, .f0 = 520, .f1 = 300, .decay = 0.05, .gain = 0.7f},
         {.wave = W::Noise, .length = 0.04, .f0 = 6000, .decay = 0.02, .gain = 0.4f, .cutoff0 = 0.2f},
     });
+    put(10, "craft_thrown_away", {
+        {.wave = W::Noise, .length = 0.22, .f0 = 44100, .attack = 0.01, .decay = 0.12, .sustain = 0.2f,
+             .release = 0.06, .gain = 0.6f, .cutoff0 = 0.5f, .cutoff1 = 0.05f},
+        {.wave = W::Triangle, .length = 0.2, .f0 = 420, .f1 = 140, .decay = 0.1, .gain = 0.4f},
+    });
     put(11, "rocket_launch", {
         {.wave = W::Noise, .length = 0.7, .f0 = 44100, .attack = 0.01, .decay = 0.35, .sustain = 0.3f,
              .release = 0.3, .gain = 0.9f, .cutoff0 = 0.35f, .cutoff1 = 0.06f},
@@ -486,6 +491,84 @@ void AddEffects(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
              .cutoff0 = 0.25f},
         {.wave = W::Square, .start = 0.14, .length = 0.25, .f0 = 210, .decay = 0.15, .sustain = 0.5f,
              .release = 0.06, .gain = 0.45f, .cutoff0 = 0.25f},
+    });
+
+    // The enemies' own attack sounds (their templates' attack sound numbers), one per kind.
+    put(50, "enemy_claw", {
+        {.wave = W::Noise, .length = 0.1, .f0 = 44100, .attack = 0.005, .decay = 0.04, .gain = 0.6f,
+             .cutoff0 = 0.5f, .highpass = true},
+        {.wave = W::Square, .length = 0.09, .f0 = 900, .f1 = 380, .decay = 0.04, .gain = 0.35f, .cutoff0 = 0.4f},
+    });
+    put(51, "enemy_blaster", {
+        {.wave = W::Square, .length = 0.14, .f0 = 820, .f1 = 240, .decay = 0.07, .gain = 0.55f, .duty = 0.35f},
+        {.wave = W::Noise, .length = 0.05, .f0 = 30000, .decay = 0.02, .gain = 0.35f, .cutoff0 = 0.5f},
+    });
+    put(52, "enemy_ram", {
+        {.wave = W::Sine, .length = 0.28, .f0 = 130, .f1 = 48, .decay = 0.12, .gain = 0.9f},
+        {.wave = W::Noise, .length = 0.12, .f0 = 6000, .decay = 0.05, .gain = 0.5f, .cutoff0 = 0.2f},
+    });
+    put(53, "enemy_smash", {
+        {.wave = W::Sine, .length = 0.38, .f0 = 95, .f1 = 34, .decay = 0.16, .gain = 1.f},
+        {.wave = W::Square, .length = 0.2, .f0 = 160, .f1 = 60, .decay = 0.08, .gain = 0.35f, .cutoff0 = 0.2f},
+        {.wave = W::Noise, .length = 0.2, .f0 = 9000, .decay = 0.07, .gain = 0.5f, .cutoff0 = 0.3f},
+    });
+    put(54, "enemy_saw", {
+        {.wave = W::Saw, .length = 0.32, .f0 = 560, .f1 = 640, .attack = 0.02, .decay = 0.2, .sustain = 0.5f,
+             .release = 0.06, .gain = 0.45f, .cutoff0 = 0.5f, .vibratoHz = 38, .vibratoDepth = 0.06f},
+        {.wave = W::Noise, .length = 0.3, .f0 = 44100, .decay = 0.1, .sustain = 0.3f, .gain = 0.25f,
+             .cutoff0 = 0.4f, .highpass = true},
+    });
+    put(55, "enemy_sniper", {
+        {.wave = W::Sine, .length = 0.22, .f0 = 3200, .f1 = 700, .decay = 0.1, .gain = 0.55f},
+        {.wave = W::Triangle, .length = 0.18, .f0 = 1500, .f1 = 380, .decay = 0.08, .gain = 0.4f},
+        {.wave = W::Noise, .length = 0.03, .f0 = 44100, .decay = 0.01, .gain = 0.3f, .cutoff0 = 0.6f},
+    });
+    put(56, "enemy_drill", {
+        {.wave = W::Square, .length = 0.36, .f0 = 260, .f1 = 330, .attack = 0.02, .decay = 0.2, .sustain = 0.5f,
+             .release = 0.06, .gain = 0.4f, .duty = 0.3f, .cutoff0 = 0.3f, .vibratoHz = 45, .vibratoDepth = 0.12f},
+        {.wave = W::Noise, .length = 0.34, .f0 = 5000, .decay = 0.15, .sustain = 0.3f, .gain = 0.3f,
+             .cutoff0 = 0.3f},
+    });
+    put(57, "enemy_spikes", {
+        {.wave = W::Noise, .length = 0.08, .f0 = 44100, .decay = 0.025, .gain = 0.6f, .cutoff0 = 0.4f,
+             .highpass = true},
+        {.wave = W::Triangle, .length = 0.16, .f0 = 1250, .f1 = 620, .decay = 0.06, .gain = 0.45f},
+    });
+    put(58, "enemy_hammer", {
+        {.wave = W::Triangle, .length = 0.45, .f0 = 610, .decay = 0.18, .release = 0.1, .gain = 0.55f},
+        {.wave = W::Square, .length = 0.2, .f0 = 1230, .decay = 0.06, .gain = 0.2f, .duty = 0.3f, .cutoff0 = 0.5f},
+        {.wave = W::Noise, .length = 0.04, .f0 = 44100, .decay = 0.012, .gain = 0.5f, .cutoff0 = 0.5f},
+    });
+    put(59, "enemy_cannon", {
+        {.wave = W::Noise, .length = 0.45, .f0 = 4000, .f1 = 400, .decay = 0.16, .release = 0.1, .gain = 0.9f,
+             .cutoff0 = 0.45f, .cutoff1 = 0.06f},
+        {.wave = W::Sine, .length = 0.38, .f0 = 85, .f1 = 38, .decay = 0.15, .gain = 0.9f},
+    });
+    put(60, "enemy_flame", {
+        {.wave = W::Noise, .length = 0.55, .f0 = 44100, .attack = 0.06, .decay = 0.25, .sustain = 0.5f,
+             .release = 0.18, .gain = 0.9f, .cutoff0 = 0.08f, .cutoff1 = 0.25f},
+        {.wave = W::Saw, .length = 0.5, .f0 = 110, .f1 = 80, .attack = 0.05, .decay = 0.2, .sustain = 0.4f,
+             .release = 0.15, .gain = 0.3f, .cutoff0 = 0.1f},
+    });
+    put(61, "enemy_rapid_shot", {
+        {.wave = W::Square, .length = 0.06, .f0 = 1500, .f1 = 600, .decay = 0.025, .gain = 0.5f, .duty = 0.25f},
+        {.wave = W::Square, .start = 0.07, .length = 0.06, .f0 = 1450, .f1 = 580, .decay = 0.025, .gain = 0.45f,
+             .duty = 0.25f},
+        {.wave = W::Noise, .length = 0.13, .f0 = 20000, .decay = 0.05, .gain = 0.25f, .cutoff0 = 0.5f},
+    });
+    put(62, "enemy_pincer", {
+        {.wave = W::Noise, .length = 0.03, .f0 = 44100, .decay = 0.01, .gain = 0.6f, .cutoff0 = 0.6f,
+             .highpass = true},
+        {.wave = W::Square, .length = 0.05, .f0 = 720, .f1 = 520, .decay = 0.02, .gain = 0.35f, .cutoff0 = 0.4f},
+        {.wave = W::Noise, .start = 0.09, .length = 0.03, .f0 = 44100, .decay = 0.01, .gain = 0.6f,
+             .cutoff0 = 0.6f, .highpass = true},
+        {.wave = W::Square, .start = 0.09, .length = 0.05, .f0 = 640, .f1 = 460, .decay = 0.02, .gain = 0.35f,
+             .cutoff0 = 0.4f},
+    });
+    put(63, "enemy_crusher", {
+        {.wave = W::Sine, .length = 0.5, .f0 = 72, .f1 = 28, .decay = 0.2, .gain = 1.f},
+        {.wave = W::Noise, .length = 0.3, .f0 = 1500, .decay = 0.12, .gain = 0.55f, .cutoff0 = 0.25f},
+        {.wave = W::Square, .length = 0.25, .f0 = 115, .f1 = 50, .decay = 0.1, .gain = 0.3f, .cutoff0 = 0.15f},
     });
 
     // clang-format on

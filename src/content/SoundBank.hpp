@@ -11,7 +11,7 @@
 
 namespace content {
 
-inline constexpr int kSoundBankSize = 50;  // sound numbers 0..49
+inline constexpr int kSoundBankSize = 64;  // sound numbers 0..63; 50..63 are the enemies' attacks
 
 // The finale's own sounds (the scene configures its components with them): its theme, played on
 // the music channel and made to loop like the other tracks, the egg's cracks, the burst of its

@@ -36,7 +36,9 @@ TEST(Scenes, EachSceneOffersItsButtonsInsideTheSafeArea) {
          {"Punch:ActionBtnBase.Action", "SpeedAttack:ActionBtnBase.Action", "Pause:LastBattle.Pause"}},
         // The way back shows only once the egg has hatched.
         {"Final", {}},
-        {"Craft", {"Quit:ScreenCraft.Quit"}},
+        {"Craft",
+         {"Helmet:ScreenCraft.Open_Helmet", "Armor:ScreenCraft.Open_Armor", "Weapon:ScreenCraft.Open_Weapon",
+          "Sort:ScreenCraft.Sort", "Quit:ScreenCraft.Quit"}},
         // A new game: only the punch and the speed attack are open.
         {"Upgrade", {"Back:ScreenUpgrade.Back", "Upgrade_0:UpgradeField.Buy", "Upgrade_1:UpgradeField.Buy"}},
         {"Boxes", {"Back:ScreenBoxes.Back"}},

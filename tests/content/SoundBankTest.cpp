@@ -15,8 +15,11 @@ using namespace engine;
 namespace {
 
 // Every sound number the game plays.
-const int kUsedNumbers[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22,
-                            23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 40, 43, 44, 46, 47, 48, 49};
+const int kUsedNumbers[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17, 18, 19, 20,
+                            21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 40, 43, 44,
+                            46, 47, 48, 49,
+                            // the enemies' attacks
+                            50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
 
 TEST(SoundBank, EveryUsedNumberHasItsOwnClip) {
     const auto bank = content::BuildSoundBank();

@@ -63,7 +63,7 @@ TEST_F(EndgameE2e, GodModeAutoplayOfStageOneShowsTheReportInTheBattleBeforeTheMa
 TEST_F(EndgameE2e, TheLastBattleRunsItsTenLevelsAndLeavesCurStageAtTwenty) {
     RunResult r = Run("wait-scene Map 30\nset gm.curStage 20\nset gm.isGod true\nwait-scene LastBattle 30\n"
                       "wait-scene Map 1500\ndump " + At("map.json") + "\n" +
-                      "wait-scene LastBattle 60\nwait 0.1\ndump " + At("again.json") + "\n",
+                      "wait-scene LastBattle 300\nwait 0.1\ndump " + At("again.json") + "\n",
                       {"--autoplay"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const json d = Dump("map.json");
@@ -72,7 +72,7 @@ TEST_F(EndgameE2e, TheLastBattleRunsItsTenLevelsAndLeavesCurStageAtTwenty) {
     EXPECT_EQ(d["gm"]["extraKills"], 4 * (5 + 6 + 7 + 8 + 9 + 10 + 12 + 15 + 20 + 30));
     EXPECT_EQ(d["gm"]["curStage"], 20);
     EXPECT_EQ(d["prefs"]["curStage"], 20);
-    // The next Attack starts a new run from its first level.
+    // The next Attack (after the player has spent the loot) starts a new run from its first level.
     const json again = Dump("again.json");
     EXPECT_EQ(again["gm"]["curLevel"], 0);
     EXPECT_EQ(again["gm"]["extraKills"], 0);
