@@ -31,20 +31,20 @@ public:
     // The icon path of an item ("Icons_Helmet/h_3"), or "" for a kind that is not 0, 1 or 2.
     static std::string LootIconPath(int id, int kind);
 
-    engine::Ref<GameManager> GM;  // taken in Init
+    engine::Ref<GameManager> GM;           // taken in Init
     engine::Ref<engine::Text> txtResults;  // title
     engine::Ref<engine::Text> txtProgress, numProgress;
     engine::Ref<engine::Text> txtScrap, numScrap;
     engine::Ref<engine::Text> txtChest, numChest;
     engine::Ref<engine::Text> txtBoxes, numBoxes;
     engine::Ref<engine::Text> txtContinue;
-    engine::Ref<engine::GameObject> tapTxt;  // the hint, shown once continuing is possible
-    engine::Ref<engine::Text> txtKills;      // last battle only
-    engine::Ref<engine::Text> txtDefeat;     // shown after a defeat
-    engine::Ref<engine::Image> line;         // the progress bar's fill, 0..1
-    engine::Ref<engine::GameObject> progressField;  // the progress bar and its texts
-    engine::Ref<engine::GameObject> lootContainer;  // the icons go in here
-    engine::Prefab lootIcon;                        // one icon: an object with an Image
+    engine::Ref<engine::GameObject> tapTxt;              // the hint, shown once continuing is possible
+    engine::Ref<engine::Text> txtKills;                  // last battle only
+    engine::Ref<engine::Text> txtDefeat;                 // shown after a defeat
+    engine::Ref<engine::Image> line;                     // the progress bar's fill, 0..1
+    engine::Ref<engine::GameObject> progressField;       // the progress bar and its texts
+    engine::Ref<engine::GameObject> lootContainer;       // the icons go in here
+    engine::Prefab lootIcon;                             // one icon: an object with an Image
     engine::Color titleColor = engine::Color::White();   // the title after a win
     engine::Color defeatColor = engine::Color::White();  // the title after a defeat
     bool isContinueAvaliable = false;

@@ -15,8 +15,8 @@
 #include "content/EnemyTemplates.hpp"
 #include "content/LootTemplates.hpp"
 #include "content/PlayerTemplate.hpp"
-#include "content/ReportScreen.hpp"
 #include "content/ProjectileTemplates.hpp"
+#include "content/ReportScreen.hpp"
 #include "content/SceneryArt.hpp"
 #include "content/SpellTemplates.hpp"
 #include "content/Scenes.hpp"
@@ -232,7 +232,8 @@ void BuildBattleScene(engine::Engine& e) {
 
 void BuildLastBattleScene(engine::Engine& e) {
     LastBattle* battle = BuildBattle<LastBattle>(e);
-    if (engine::GameObject* counter = battle->kills.get()) battle->txt_kills = counter->GetComponent<engine::Text>();
+    if (engine::GameObject* counter = battle->kills.get())
+        battle->txt_kills = counter->GetComponent<engine::Text>();
 }
 
 }  // namespace content

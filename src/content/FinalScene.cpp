@@ -62,7 +62,8 @@ engine::SpriteRenderer* AddSprite(engine::Engine& e, GameObject* parent, const c
 
 using Keys = std::initializer_list<std::pair<float, float>>;
 
-void Track(engine::AnimationClip& clip, const char* path, AnimProperty property, Keys keys, bool step = false) {
+void Track(engine::AnimationClip& clip, const char* path, AnimProperty property, Keys keys,
+           bool step = false) {
     engine::AnimationTrack& t = clip.AddTrack(path, property, step);
     for (auto [time, value] : keys) t.Key(time, value);
 }
@@ -86,7 +87,8 @@ void BuildValley(engine::Engine& e) {
     engine::Tweens::Value(&stars->gameObject(), 1, kStarsEndAlpha, kSunriseSeconds, [starsRef](float a) {
         if (engine::SpriteRenderer* sr = starsRef.get()) sr->color.a = a;
     });
-    engine::SpriteRenderer* sun = AddSprite(e, root, "Sun", "Final/Sun", {kSunX, kSunStartY, 28}, "Default", -92);
+    engine::SpriteRenderer* sun =
+        AddSprite(e, root, "Sun", "Final/Sun", {kSunX, kSunStartY, 28}, "Default", -92);
     engine::Tweens::MoveY(&sun->gameObject(), kSunEndY, kSunriseSeconds).SetEase(engine::EaseType::OutCubic);
     AddSprite(e, root, "Mountains", "Final/Mountains", {0, -1.3f, 27}, "Default", -80);
     AddSprite(e, root, "Hills", "Final/Hills", {0, -1.25f, 26}, "Default", -70);
@@ -133,7 +135,8 @@ struct Move {
     Keys offsets;  // from the rest pose
 };
 
-std::shared_ptr<engine::AnimationClip> DinoClip(const char* name, float length, std::initializer_list<Move> moves) {
+std::shared_ptr<engine::AnimationClip> DinoClip(const char* name, float length,
+                                                std::initializer_list<Move> moves) {
     auto clip = Clip(name, length, true);
     for (const PoseValue& p : kRestPose) {
         const Move* move = nullptr;
@@ -153,14 +156,15 @@ std::shared_ptr<engine::AnimationClip> DinoClip(const char* name, float length, 
 // An unhurried walk: 0.03 units a frame is about a third of the battle run.
 std::shared_ptr<engine::AnimationClip> WalkClip() {
     constexpr float c = 0.8f, h = c / 2, q = c / 4;
-    return DinoClip("PlayerRun", c,
-                    {{"Rig/LegFront", AnimProperty::Rotation, {{0, 22}, {h, -22}, {c, 22}}},
-                     {"Rig/LegBack", AnimProperty::Rotation, {{0, -22}, {h, 22}, {c, -22}}},
-                     {"Rig/Body", AnimProperty::PositionY, {{0, 0}, {q, 0.05f}, {h, 0}, {h + q, 0.05f}, {c, 0}}},
-                     {"Rig/Head", AnimProperty::PositionY, {{0, 0}, {q, 0.07f}, {h, 0}, {h + q, 0.07f}, {c, 0}}},
-                     {"Rig/Head", AnimProperty::Rotation, {{0, 2}, {h, -2}, {c, 2}}},
-                     {"Rig/Tail", AnimProperty::Rotation, {{0, 5}, {h, -5}, {c, 5}}},
-                     {"Rig/Arm", AnimProperty::Rotation, {{0, -8}, {h, 8}, {c, -8}}}});
+    return DinoClip(
+        "PlayerRun", c,
+        {{"Rig/LegFront", AnimProperty::Rotation, {{0, 22}, {h, -22}, {c, 22}}},
+         {"Rig/LegBack", AnimProperty::Rotation, {{0, -22}, {h, 22}, {c, -22}}},
+         {"Rig/Body", AnimProperty::PositionY, {{0, 0}, {q, 0.05f}, {h, 0}, {h + q, 0.05f}, {c, 0}}},
+         {"Rig/Head", AnimProperty::PositionY, {{0, 0}, {q, 0.07f}, {h, 0}, {h + q, 0.07f}, {c, 0}}},
+         {"Rig/Head", AnimProperty::Rotation, {{0, 2}, {h, -2}, {c, 2}}},
+         {"Rig/Tail", AnimProperty::Rotation, {{0, 5}, {h, -5}, {c, 5}}},
+         {"Rig/Arm", AnimProperty::Rotation, {{0, -8}, {h, 8}, {c, -8}}}});
 }
 
 // Standing before the egg: slow deep breaths, head bowed toward it, the tail swaying.
@@ -187,7 +191,8 @@ FinalDino* BuildDino(engine::Engine& e) {
     // The same rig as the battle dinosaur's.
     GameObject* rig = e.CreateObject("Rig", root);
     AddSprite(e, rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, kDinoLayer, 0);
-    AddSprite(e, rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, kDinoLayer, 1)->color = Color::Rgb(200, 210, 200);
+    AddSprite(e, rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, kDinoLayer, 1)->color =
+        Color::Rgb(200, 210, 200);
     engine::SpriteRenderer* body = AddSprite(e, rig, "Body", "Player/Body", {0, kBodyY}, kDinoLayer, 2);
     engine::SpriteRenderer* radar =
         AddSprite(e, &body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, kDinoLayer, 1);
@@ -228,8 +233,23 @@ constexpr float kEggCentreY = 0.95f;
 std::shared_ptr<engine::AnimationClip> OpenClip() {
     auto clip = Clip("Egg_open", kOpenLength, false);
     Track(*clip, "", AnimProperty::Rotation,
-          {{0, 0}, {0.1f, 5}, {0.2f, -5}, {0.3f, 3}, {0.4f, 0}, {0.7f, 0}, {0.8f, 8}, {0.9f, -8}, {1.0f, 6},
-           {1.1f, -3}, {1.2f, 0}, {1.4f, 0}, {1.5f, 11}, {1.6f, -11}, {1.7f, 10}, {1.8f, -8}, {1.9f, 5},
+          {{0, 0},
+           {0.1f, 5},
+           {0.2f, -5},
+           {0.3f, 3},
+           {0.4f, 0},
+           {0.7f, 0},
+           {0.8f, 8},
+           {0.9f, -8},
+           {1.0f, 6},
+           {1.1f, -3},
+           {1.2f, 0},
+           {1.4f, 0},
+           {1.5f, 11},
+           {1.6f, -11},
+           {1.7f, 10},
+           {1.8f, -8},
+           {1.9f, 5},
            {2.0f, 0}});
     Track(*clip, "Crack_1", AnimProperty::Active, {{0, 0}, {0.9f, 1}, {kHatchAt, 0}}, true);
     Track(*clip, "Crack_2", AnimProperty::Active, {{0, 0}, {1.6f, 1}, {kHatchAt, 0}}, true);
@@ -300,7 +320,9 @@ Final_Egg* BuildEgg(engine::Engine& e, ScreenFinal& screen) {
     egg->crackSound = kEggCrackSound;
     egg->hatchSound = kEggHatchSound;
 
-    AddSprite(e, root, "Glow", "Final/Glow", {0, kEggCentreY, 0}, kDinoLayer, 0)->gameObject().SetActive(false);
+    AddSprite(e, root, "Glow", "Final/Glow", {0, kEggCentreY, 0}, kDinoLayer, 0)
+        ->gameObject()
+        .SetActive(false);
     engine::SpriteRenderer* baby = AddSprite(e, root, "Baby", "Final/Baby", {0, kBabyLow, 0}, kDinoLayer, 1);
     AddSprite(e, &baby->gameObject(), "Blink", "Final/BabyBlink", {0, 0, 0}, kDinoLayer, 2)
         ->gameObject()
@@ -405,16 +427,15 @@ void BuildOverlay(engine::Engine& e, ScreenFinal& screen) {
     safe->gameObject().AddComponent<engine::SafeArea>();
     GameObject* panel = &safe->gameObject();
 
-    screen.txtCongr = SlidingText(panel, "Congratulations", "CONGRATULATIONS!", 120, Color::Rgb(255, 214, 96),
-                                  {1800, 170});
+    screen.txtCongr =
+        SlidingText(panel, "Congratulations", "CONGRATULATIONS!", 120, Color::Rgb(255, 214, 96), {1800, 170});
     screen.txtThanx =
         SlidingText(panel, "Thanks", "Thank you for playing!", 76, Color::Rgb(255, 246, 236), {1600, 110});
     screen.p1 = Point(panel, "P1", kCongrY);
     screen.p2 = Point(panel, "P2", kThanxY);
 
-    engine::Button* back =
-        layout::CreateButton(panel, "ToMap", "", "ScreenFinal.ToMap", {0, 0}, {220, 150}, layout::kAccentButton,
-                             &screen);
+    engine::Button* back = layout::CreateButton(panel, "ToMap", "", "ScreenFinal.ToMap", {0, 0}, {220, 150},
+                                                layout::kAccentButton, &screen);
     layout::PinTo(back, {0.5f, 0}, {0, 50});
     engine::Image* arrow = UI::CreateImage(&back->gameObject(), "Arrow", Color::White(), {0, 0}, {96, 96},
                                            e.Sys<engine::Resources>().LoadSprite("Final/Back"));

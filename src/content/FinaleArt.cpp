@@ -18,8 +18,8 @@ using engine::Sprite;
 using engine::Texture;
 using engine::Vec2;
 
-constexpr float kPpu = 100;       // pixels per world unit of the egg, nest and baby
-constexpr float kFarPpu = 50;     // the wide scenery layers
+constexpr float kPpu = 100;          // pixels per world unit of the egg, nest and baby
+constexpr float kFarPpu = 50;        // the wide scenery layers
 constexpr int kSceneryWidth = 1200;  // pixels: 24 units, wider than any screen at the finale's zoom
 
 constexpr int kEggW = 150, kEggH = 190;  // pixels
@@ -137,8 +137,9 @@ std::shared_ptr<Texture> MountainsTexture() {
     // The dawn catches the snow on the highest peaks.
     for (int x = 0; x < kSceneryWidth; ++x) {
         const float y = far[static_cast<size_t>(x)];
-        if (y < 108) t->FillRect(x, static_cast<int>(y), 1, static_cast<int>((108 - y) * 0.5f + 3),
-                                 Color::Rgb(250, 210, 200, 220));
+        if (y < 108)
+            t->FillRect(x, static_cast<int>(y), 1, static_cast<int>((108 - y) * 0.5f + 3),
+                        Color::Rgb(250, 210, 200, 220));
     }
     return t;
 }
@@ -151,7 +152,8 @@ std::shared_ptr<Texture> HillsTexture() {
     std::minstd_rand g(22);
     for (int i = 0; i < 46; ++i) {
         const float x = Uniform(g, 0, kSceneryWidth);
-        const float base = ridge[static_cast<size_t>(std::clamp(static_cast<int>(x), 0, kSceneryWidth - 1))] + 6;
+        const float base =
+            ridge[static_cast<size_t>(std::clamp(static_cast<int>(x), 0, kSceneryWidth - 1))] + 6;
         const float h = Uniform(g, 26, 48), w = h * 0.36f;
         t->FillPolygon({{x, base - h}, {x + w, base}, {x - w, base}}, Color::Rgb(34, 46, 60));
     }
@@ -160,7 +162,9 @@ std::shared_ptr<Texture> HillsTexture() {
 
 std::shared_ptr<Texture> GroundTexture() {
     auto t = Texture::Create(kSceneryWidth, 300);
-    Gradient(*t, {{0.f, Color::Rgb(118, 190, 92)}, {0.12f, Color::Rgb(86, 160, 78)}, {1.f, Color::Rgb(40, 84, 52)}});
+    Gradient(
+        *t,
+        {{0.f, Color::Rgb(118, 190, 92)}, {0.12f, Color::Rgb(86, 160, 78)}, {1.f, Color::Rgb(40, 84, 52)}});
     std::minstd_rand g(31);
     // The path the dinosaur came by, lit by the sunrise.
     t->FillEllipse(kSceneryWidth * 0.42f, 40, 520, 22, Color::Rgb(206, 184, 130, 130));
@@ -244,7 +248,8 @@ std::shared_ptr<Texture> EggTexture() {
     std::minstd_rand g(61);
     for (int i = 0; i < 22; ++i) {
         const float x = Uniform(g, 20, 130), y = Uniform(g, 20, 180), r = Uniform(g, 4, 10);
-        if (!InsideEgg(x + r, y) || !InsideEgg(x - r, y) || !InsideEgg(x, y - r) || !InsideEgg(x, y + r)) continue;
+        if (!InsideEgg(x + r, y) || !InsideEgg(x - r, y) || !InsideEgg(x, y - r) || !InsideEgg(x, y + r))
+            continue;
         t->FillEllipse(x, y, r, r * 0.8f, Color{kSpot.r, kSpot.g, kSpot.b, 0.75f});
     }
     // Circuit traces: short right-angled runs ending in a dot.

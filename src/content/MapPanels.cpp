@@ -58,15 +58,17 @@ const char* Say(const hub::LocalText& text) {
 }
 
 engine::Image* AddIcon(GameObject* parent, const char* icon, Vec2 pos, Vec2 size) {
-    engine::Image* img = UI::CreateImage(parent, std::string("Icon_") + icon, Color::White(), pos, size, PanelIcon(icon));
+    engine::Image* img =
+        UI::CreateImage(parent, std::string("Icon_") + icon, Color::White(), pos, size, PanelIcon(icon));
     img->raycastTarget = false;
     img->preserveAspect = true;
     return img;
 }
 
 // A button showing only an icon.
-engine::Button* IconButton(GameObject* parent, const std::string& name, const char* icon, const std::string& binding,
-                           Vec2 pos, Vec2 size, engine::Component* target, Color color = layout::kQuietButton) {
+engine::Button* IconButton(GameObject* parent, const std::string& name, const char* icon,
+                           const std::string& binding, Vec2 pos, Vec2 size, engine::Component* target,
+                           Color color = layout::kQuietButton) {
     engine::Button* b = layout::CreateButton(parent, name, "", binding, pos, size, color, target);
     AddIcon(&b->gameObject(), icon, {0, 0}, {size.x * 0.66f, size.y * 0.66f});
     return b;
@@ -84,8 +86,8 @@ engine::Text* Title(GameObject* panel, const char* text, float y) {
 // ------------------------------------------------------------------ settings
 
 // Music or sound: its icon and label, then - slider +.
-engine::Slider* VolumeRow(GameObject* panel, ScreenSettings& screen, const char* name, const char* icon, float y,
-                          const char* minus, const char* plus, engine::Ref<engine::Text>& label) {
+engine::Slider* VolumeRow(GameObject* panel, ScreenSettings& screen, const char* name, const char* icon,
+                          float y, const char* minus, const char* plus, engine::Ref<engine::Text>& label) {
     AddIcon(panel, icon, {-530, y}, {80, 80});
     engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", name, {-335, y}, {300, 90}, 58);
     t->alignment = engine::TextAnchor::MiddleLeft;
@@ -94,7 +96,8 @@ engine::Slider* VolumeRow(GameObject* panel, ScreenSettings& screen, const char*
                          layout::kButton, &screen);
     layout::CreateButton(panel, plus, "+", std::string("ScreenSettings.") + plus, {450, y}, kStepSize,
                          layout::kButton, &screen);
-    engine::Slider* slider = UI::CreateSlider(panel, std::string(name) + "Slider", {kSliderX, y}, kSliderSize, 0, 1, 0.4f);
+    engine::Slider* slider =
+        UI::CreateSlider(panel, std::string(name) + "Slider", {kSliderX, y}, kSliderSize, 0, 1, 0.4f);
     slider->gameObject().GetComponent<engine::Image>()->color = Color::Rgb(14, 16, 24);
     if (engine::RectTransform* fill = slider->fillRect.get())
         fill->gameObject().GetComponent<engine::Image>()->color = Color::Rgb(96, 214, 92);
@@ -116,8 +119,8 @@ GameObject* BuildResetPanel(GameObject* canvas) {
     reset->textTxt = layout::CreateLabel(o.panel, "Text", "", {0, 55}, {920, 250}, 54);
     engine::Button* yes = layout::CreateButton(o.panel, "Yes", "", "ScreenReset.Touch_Yes", {-210, -215},
                                                {320, 120}, kDanger, reset);
-    engine::Button* no = layout::CreateButton(o.panel, "No", "", "ScreenReset.Touch_No", {210, -215}, {320, 120},
-                                              layout::kButton, reset);
+    engine::Button* no = layout::CreateButton(o.panel, "No", "", "ScreenReset.Touch_No", {210, -215},
+                                              {320, 120}, layout::kButton, reset);
     // CreateButton adds no label for an empty text; the dialog's own Translate fills these.
     reset->yesTxt = layout::CreateLabel(&yes->gameObject(), "Text", "", {0, 0}, {320, 120}, 54);
     reset->noTxt = layout::CreateLabel(&no->gameObject(), "Text", "", {0, 0}, {320, 120}, 54);
@@ -131,8 +134,8 @@ GameObject* BuildResetPanel(GameObject* canvas) {
 void LinkButton(GameObject* panel, ScreenCredits& screen, const char* name, const char* icon, const char* op,
                 float x, const hub::LocalText& caption, engine::Ref<engine::Text>* label) {
     IconButton(panel, name, icon, std::string("ScreenCredits.") + op, {x, -70}, {140, 140}, &screen);
-    engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", Say(caption), {x, -170}, {260, 60}, 34,
-                                          layout::kDimText);
+    engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", Say(caption), {x, -170},
+                                          {260, 60}, 34, layout::kDimText);
     if (label) *label = t;
 }
 
@@ -142,9 +145,9 @@ GameObject* BuildLock(GameObject* panel, ScreenCredits& screen) {
     engine::Ref<engine::Text>* digits[] = {&screen.txt_1, &screen.txt_2, &screen.txt_3,
                                            &screen.txt_4, &screen.txt_5, &screen.txt_6};
     for (int i = 0; i < ScreenCredits::kDigits; ++i) {
-        engine::Button* b = layout::CreateButton(lock, "Digit_" + std::to_string(i + 1), "0", "ScreenCredits.ClickBtn",
-                                                 {-390.f + 104.f * static_cast<float>(i), 0}, {90, 116},
-                                                 Color::Rgb(22, 26, 40), &screen);
+        engine::Button* b = layout::CreateButton(
+            lock, "Digit_" + std::to_string(i + 1), "0", "ScreenCredits.ClickBtn",
+            {-390.f + 104.f * static_cast<float>(i), 0}, {90, 116}, Color::Rgb(22, 26, 40), &screen);
         b->args.values = {std::to_string(i)};
         if (engine::Text* t = layout::ButtonLabel(b)) {
             t->fontSize = 72;
@@ -185,7 +188,8 @@ ScreenSettings* BuildSettingsPanel(GameObject* canvas) {
     layout::Overlay o = CreateOverlay(canvas, "SettingsPanel", {1240, 820});
     screen->panel = o.root;
     screen->NameTxt = Title(o.panel, "Settings", 320);
-    screen->musSlider = VolumeRow(o.panel, *screen, "Music", "note", 150, "Min_Mus", "Plus_Mus", screen->musTxt);
+    screen->musSlider =
+        VolumeRow(o.panel, *screen, "Music", "note", 150, "Min_Mus", "Plus_Mus", screen->musTxt);
     screen->soundSlider =
         VolumeRow(o.panel, *screen, "Sound", "speaker", 0, "Min_Sound", "Plus_Sound", screen->soundTxt);
     engine::Button* ru = layout::CreateButton(o.panel, "RU", Say(kRussian), "ScreenSettings.Ru", {-200, -150},
@@ -194,8 +198,9 @@ ScreenSettings* BuildSettingsPanel(GameObject* canvas) {
                                               {340, 110}, layout::kQuietButton, screen);
     screen->ruMark = ru->gameObject().GetComponent<engine::Image>();
     screen->enMark = en->gameObject().GetComponent<engine::Image>();
-    engine::Button* reset = layout::CreateButton(o.panel, "Reset", "Reset\ndata", "ScreenSettings.Open_Reset_Data",
-                                                 {0, -305}, {380, 130}, kDanger, screen);
+    engine::Button* reset =
+        layout::CreateButton(o.panel, "Reset", "Reset\ndata", "ScreenSettings.Open_Reset_Data", {0, -305},
+                             {380, 130}, kDanger, screen);
     if (engine::Text* t = layout::ButtonLabel(reset)) {
         t->fontSize = 42;
         screen->ResetTxt = t;
@@ -213,9 +218,10 @@ ScreenCredits* BuildCreditsPanel(GameObject* canvas) {
     layout::Overlay o = CreateOverlay(canvas, "CreditsPanel", {1300, 900});
     screen->panel = o.root;
     screen->titleTxt = Title(o.panel, "Credits", 355);
-    screen->gameTxt = layout::CreateLabel(o.panel, "Game", "Brought to you by", {0, 250}, {1000, 70}, 48,
-                                          layout::kDimText);
-    engine::Image* logo = UI::CreateImage(o.panel, "Logo", Color::White(), {0, 115}, {560, 200}, PanelIcon("logo"));
+    screen->gameTxt =
+        layout::CreateLabel(o.panel, "Game", "Brought to you by", {0, 250}, {1000, 70}, 48, layout::kDimText);
+    engine::Image* logo =
+        UI::CreateImage(o.panel, "Logo", Color::White(), {0, 115}, {560, 200}, PanelIcon("logo"));
     logo->raycastTarget = false;
     logo->preserveAspect = true;
     LinkButton(o.panel, *screen, "Privacy", "shield", "Open_private", -330, kPrivacy, &screen->privateTxt);

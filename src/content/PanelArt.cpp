@@ -55,7 +55,8 @@ std::shared_ptr<Texture> LogoTexture() {
     t->FillCircle(58, 40, 6, Color::Rgb(255, 255, 255));
     t->FillCircle(60, 41, 3, Color::Rgb(20, 22, 30));
     for (int k = 0; k < 5; ++k)
-        t->FillPolygon({{70.f + k * 8, 66}, {78.f + k * 8, 66}, {74.f + k * 8, 74}}, Color::Rgb(250, 248, 232));
+        t->FillPolygon({{70.f + k * 8, 66}, {78.f + k * 8, 66}, {74.f + k * 8, 74}},
+                       Color::Rgb(250, 248, 232));
     t->FillRect(30, 20, 40, 10, Color::Rgb(90, 110, 150));  // the helmet's rim
     t->Outline(kIconInk, 2);
     return t;
@@ -83,8 +84,8 @@ std::shared_ptr<Texture> Icon(const std::string& name) {
         const Color tiles[] = {Color::Rgb(236, 96, 90), Color::Rgb(96, 200, 110), Color::Rgb(90, 160, 240),
                                Color::Rgb(250, 200, 70)};
         for (int k = 0; k < 4; ++k)
-            RoundedRect(*t, 12.f + (k % 2) * 38, 12.f + (k / 2) * 38, 46.f + (k % 2) * 38, 46.f + (k / 2) * 38, 8,
-                        tiles[k]);
+            RoundedRect(*t, 12.f + (k % 2) * 38, 12.f + (k / 2) * 38, 46.f + (k % 2) * 38,
+                        46.f + (k / 2) * 38, 8, tiles[k]);
     } else if (name == "bag") {
         t->DrawLine({32, 34}, {36, 14}, 6, Color::Rgb(200, 120, 60));
         t->DrawLine({64, 34}, {60, 14}, 6, Color::Rgb(200, 120, 60));

@@ -43,8 +43,10 @@ engine::Text* Label(GameObject* parent, const std::string& name, float x, float 
     return t;
 }
 
-engine::Image* Icon(GameObject* parent, const std::string& name, float y, std::shared_ptr<engine::Sprite> sprite) {
-    engine::Image* img = UI::CreateImage(parent, name, Color::White(), {kIconX, y}, kRowIconSize, std::move(sprite));
+engine::Image* Icon(GameObject* parent, const std::string& name, float y,
+                    std::shared_ptr<engine::Sprite> sprite) {
+    engine::Image* img =
+        UI::CreateImage(parent, name, Color::White(), {kIconX, y}, kRowIconSize, std::move(sprite));
     img->raycastTarget = false;
     img->preserveAspect = true;
     return img;
@@ -71,8 +73,8 @@ GameObject* BuildProgressField(GameObject* panel, ScreenReport& report, float y)
     fill->raycastTarget = false;
     fill->fillAmount = 0;
     report.line = fill;
-    report.numProgress = Label(field, "ProgressNum", 150, 0, {628, 46}, 40, layout::kText,
-                               engine::TextAnchor::MiddleCenter);
+    report.numProgress =
+        Label(field, "ProgressNum", 150, 0, {628, 46}, 40, layout::kText, engine::TextAnchor::MiddleCenter);
     report.numProgress->text = "0%";
     return field;
 }
@@ -112,19 +114,20 @@ ScreenReport* BuildReportScreen(GameObject* canvas) {
     engine::RectTransform* safe = UI::CreateRect(&backdrop->gameObject(), "SafeArea");
     safe->Stretch();
     safe->gameObject().AddComponent<engine::SafeArea>();
-    engine::Image* plate =
-        UI::CreateImage(&safe->gameObject(), "Panel", Color::White(), {0, 0}, kPanelSize,
-                        PanelPlateSprite(kPanelSize, Color::Rgb(120, 150, 210)));
+    engine::Image* plate = UI::CreateImage(&safe->gameObject(), "Panel", Color::White(), {0, 0}, kPanelSize,
+                                           PanelPlateSprite(kPanelSize, Color::Rgb(120, 150, 210)));
     GameObject* panel = &plate->gameObject();
 
-    report->txtResults = Label(panel, "Title", 0, 360, {1000, 120}, 100, kGold, engine::TextAnchor::MiddleCenter);
+    report->txtResults =
+        Label(panel, "Title", 0, 360, {1000, 120}, 100, kGold, engine::TextAnchor::MiddleCenter);
     report->txtResults->text = "RESULTS";
     report->txtDefeat =
         Label(panel, "Defeat", 0, 262, {1000, 80}, 66, kDefeatRed, engine::TextAnchor::MiddleCenter);
     report->txtDefeat->gameObject().SetActive(false);
 
     report->progressField = BuildProgressField(panel, *report, 150);
-    report->txtKills = Label(panel, "Kills", 0, 150, {1000, 90}, 76, kValue, engine::TextAnchor::MiddleCenter);
+    report->txtKills =
+        Label(panel, "Kills", 0, 150, {1000, 90}, 76, kValue, engine::TextAnchor::MiddleCenter);
     report->txtKills->gameObject().SetActive(false);
 
     Row(panel, "Scrap", 45, PanelIcon("gear"), report->txtScrap, report->numScrap);
@@ -143,17 +146,20 @@ ScreenReport* BuildReportScreen(GameObject* canvas) {
 
     engine::RectTransform* hintRect = UI::CreateRect(panel, "TapHint", {0, -365}, {900, 90});
     GameObject* hint = &hintRect->gameObject();
-    engine::Text* hintText = Label(hint, "Continue", 0, 0, {900, 90}, 62, layout::kText,
-                                   engine::TextAnchor::MiddleCenter);
+    engine::Text* hintText =
+        Label(hint, "Continue", 0, 0, {900, 90}, 62, layout::kText, engine::TextAnchor::MiddleCenter);
     hintText->text = "continue";
     report->txtContinue = hintText;
     report->tapTxt = hint;
     hint->SetActive(false);
     // The hint breathes, so it reads as "tap to go on".
     engine::Ref<engine::Text> pulsing(hintText);
-    engine::Tweens::Alpha(hint, 1, 0.35f, kHintPulseSeconds, [pulsing](float a) {
-        if (engine::Text* t = pulsing.get()) t->color.a = a;
-    }).SetLoops(-1, true).SetEase(engine::EaseType::InOutSine);
+    engine::Tweens::Alpha(hint, 1, 0.35f, kHintPulseSeconds,
+                          [pulsing](float a) {
+                              if (engine::Text* t = pulsing.get()) t->color.a = a;
+                          })
+        .SetLoops(-1, true)
+        .SetEase(engine::EaseType::InOutSine);
 
     root->SetActive(false);
     return report;

@@ -797,6 +797,7 @@ void AddFinaleSounds(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
 
     // The fanfare: brass (filtered saws) in D, a triplet pick-up into a held chord over a timpani
     // roll, with a cymbal swell and bells on top.
+    // clang-format off
     std::vector<Layer> fanfare;
     const Layer brass{.wave = W::Saw, .attack = 0.02, .decay = 0.25, .sustain = 0.7f, .release = 0.12,
                       .gain = 0.32f, .cutoff0 = 0.16f, .vibratoHz = 5.5, .vibratoDepth = 0.006f};
@@ -810,12 +811,12 @@ void AddFinaleSounds(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
     };
     constexpr double kTriplet = 0.12;
     for (int i = 0; i < 3; ++i) {
-        note(i * kTriplet, kTriplet * 0.9, 440.0);   // A4
+        note(i * kTriplet, kTriplet * 0.9, 440.0);       // A4
         note(i * kTriplet, kTriplet * 0.9, 293.7, 0.6);  // D4
     }
     const double held = 3 * kTriplet;
     for (double f : {587.3, 740.0, 880.0}) note(held, 1.6, f);  // D5 F#5 A5
-    note(held, 1.6, 146.8, 0.8);                                 // D3
+    note(held, 1.6, 146.8, 0.8);                                // D3
     for (int i = 0; i < 10; ++i)
         fanfare.push_back({.wave = W::Sine, .start = held + i * 0.05, .length = 0.2, .f0 = 98, .f1 = 80,
                            .decay = 0.08, .gain = 0.35f + 0.03f * static_cast<float>(i)});
@@ -826,6 +827,7 @@ void AddFinaleSounds(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
                                     .release = 0.3, .gain = 0.18f},
                                    {1174.7, 1480.0, 1760.0, 2349.3}, 0.09))
         fanfare.push_back(l);
+    // clang-format on
     bank[kFinaleFanfareSound] = Effect(kFinaleFanfareSound, "finale_fanfare", fanfare);
 }
 

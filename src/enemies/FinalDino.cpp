@@ -33,7 +33,8 @@ void FinalDino::Start() {
     if (!gm) return;
     // Dressed the way the player is in battle.
     LoadInto(engine(), helmet, "Helmets/Helmet_" + std::to_string(gm->helmet_id + 1));
-    if (gm->helmet_id >= kFirstOwnJaw) LoadInto(engine(), jaw, "Helmets/Jaw_" + std::to_string(gm->helmet_id + 1));
+    if (gm->helmet_id >= kFirstOwnJaw)
+        LoadInto(engine(), jaw, "Helmets/Jaw_" + std::to_string(gm->helmet_id + 1));
     LoadInto(engine(), armor, "Armor/Armor_" + std::to_string(gm->armor_id + 1));
     LoadInto(engine(), weapon, "Guns/Gun_" + std::to_string(gm->weapon_id + 1));
     if (engine::GameObject* r = radar.get()) r->SetActive(true);

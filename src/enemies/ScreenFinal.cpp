@@ -11,8 +11,8 @@
 namespace {
 
 constexpr engine::Vec3 kDinoStart{-14, -0.92f, 0};  // world units
-constexpr float kDinoStop = -2.4f;                   // x at which the walk ends
-constexpr float kDinoStep = 0.03f;                   // world units per frame
+constexpr float kDinoStop = -2.4f;                  // x at which the walk ends
+constexpr float kDinoStep = 0.03f;                  // world units per frame
 constexpr float kTextSlideSeconds = 0.3f;
 constexpr float kMapFadeSeconds = 0.02f;
 constexpr float kThemeDelay = 0.6f;  // game seconds for the battle music to fade first

@@ -91,7 +91,8 @@ void ScreenCredits::CheckPassword() {
     const auto code = AccessCode(engine::Settings::Current().devAccessCode);
     if (!code && !engine::Settings::Current().devAccessCode.empty()) {
         static bool warned = false;  // once per run; the value itself is never written
-        if (!warned) engine::Debug::LogWarning("ScreenCredits: devAccessCode is not six digits; the lock stays shut");
+        if (!warned)
+            engine::Debug::LogWarning("ScreenCredits: devAccessCode is not six digits; the lock stays shut");
         warned = true;
     }
     // Digit by digit, first to last; any difference (or no code at all) clears the whole lock.

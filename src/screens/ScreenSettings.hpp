@@ -47,11 +47,12 @@ public:
 
 private:
     using Apply = void (SoundManager::*)(float);
-    void Step(float GameManager::*volume, const engine::Ref<engine::Slider>& slider, Apply apply, float delta);
+    void Step(float GameManager::*volume, const engine::Ref<engine::Slider>& slider, Apply apply,
+              float delta);
     void FromSlider(float GameManager::*volume, const engine::Ref<engine::Slider>& slider, Apply apply);
     void SwitchLanguage(const char* language);
     void ShowLanguage();
 
     engine::Ref<GameManager> GM;  // taken on first use
-    bool isLeaving = false;        // a language switch is reloading the map
+    bool isLeaving = false;       // a language switch is reloading the map
 };

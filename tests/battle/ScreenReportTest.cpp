@@ -106,7 +106,8 @@ TEST_F(ScreenReportTest, ItSumsUpProgressScrapChestsAndTheLootBeforeTheListIsEmp
     ASSERT_EQ(Icons(), 3);
     const char* pictures[] = {"Icons_Helmet/h_5", "Icons_Armor/a_8", "Icons_Guns/g_1"};
     for (int i = 0; i < 3; ++i) {
-        auto* image = report->lootContainer->transform.GetChild(static_cast<size_t>(i))->GetComponent<engine::Image>();
+        auto* image =
+            report->lootContainer->transform.GetChild(static_cast<size_t>(i))->GetComponent<engine::Image>();
         ASSERT_TRUE(image && image->sprite) << i;
         EXPECT_EQ(image->sprite, engine.Sys<engine::Resources>().LoadSprite(pictures[i])) << i;
     }
@@ -149,7 +150,8 @@ TEST_F(ScreenReportTest, TheLabelsAreTheGamesTextsInEachLanguageAndKeptOtherwise
     const Case cases[] = {
         {"RU", "ĞÅÇÓËÜÒÀÒÛ", "ïğîéäåíî:", "ñêğàï:", "ÿùèêè:", "íàéäåíî:", "ïğîäîëæèòü"},
         {"EN", "RESULTS", "progress:", "scrap:", "boxes:", "loot:", "continue"},
-        {"DE", "RESULTS", "progress:", "scrap:", "boxes:", "loot:", "continue"},  // as the row before left them
+        {"DE", "RESULTS",
+         "progress:", "scrap:", "boxes:", "loot:", "continue"},  // as the row before left them
     };
     MakeReportedLevel();
     for (const Case& c : cases) {

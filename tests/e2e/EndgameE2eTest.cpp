@@ -20,8 +20,13 @@ class EndgameE2e : public ::testing::Test {
 protected:
     RunResult Run(const std::string& script, std::vector<std::string> extra = {}) {
         WriteText(dir / "s.txt", script);
-        std::vector<std::string> args{"--headless", "--seed", "7", "--data-dir", (dir / "data").string(),
-                                      "--script", (dir / "s.txt").string()};
+        std::vector<std::string> args{"--headless",
+                                      "--seed",
+                                      "7",
+                                      "--data-dir",
+                                      (dir / "data").string(),
+                                      "--script",
+                                      (dir / "s.txt").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunVoltrex(args, dir.path());
     }
@@ -40,7 +45,8 @@ TEST_F(EndgameE2e, GodModeAutoplayOfStageOneShowsTheReportInTheBattleBeforeTheMa
     // A dump every half second from the first battle on; the report stays 2 s before its tap.
     std::string script = "wait-scene Map 30\nset gm.isGod true\nwait-scene Battle 30\n";
     constexpr int kDumps = 300;
-    for (int i = 0; i < kDumps; ++i) script += "wait 0.5\ndump " + At("d" + std::to_string(i) + ".json") + "\n";
+    for (int i = 0; i < kDumps; ++i)
+        script += "wait 0.5\ndump " + At("d" + std::to_string(i) + ".json") + "\n";
     RunResult r = Run(script, {"--autoplay"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
@@ -50,9 +56,9 @@ TEST_F(EndgameE2e, GodModeAutoplayOfStageOneShowsTheReportInTheBattleBeforeTheMa
         if (reportAt < 0 && Has(d["buttons"], "Continue:ScreenReport.Continue")) {
             reportAt = i;
             EXPECT_EQ(d["scene"], "Battle");
-            EXPECT_EQ(d["gm"]["curStage"], 1);      // the stage is cleared and saved
+            EXPECT_EQ(d["gm"]["curStage"], 1);  // the stage is cleared and saved
             EXPECT_EQ(d["prefs"]["curStage"], 1);
-            EXPECT_EQ(d["buttons"].size(), 1u);     // the report covers the battle
+            EXPECT_EQ(d["buttons"].size(), 1u);  // the report covers the battle
         }
         if (d["scene"] == "Map") mapAt = i;
     }
@@ -61,10 +67,11 @@ TEST_F(EndgameE2e, GodModeAutoplayOfStageOneShowsTheReportInTheBattleBeforeTheMa
 }
 
 TEST_F(EndgameE2e, TheLastBattleRunsItsTenLevelsAndLeavesCurStageAtTwenty) {
-    RunResult r = Run("wait-scene Map 30\nset gm.curStage 20\nset gm.isGod true\nwait-scene LastBattle 30\n"
-                      "wait-scene Map 1500\ndump " + At("map.json") + "\n" +
-                      "wait-scene LastBattle 300\nwait 0.1\ndump " + At("again.json") + "\n",
-                      {"--autoplay"});
+    RunResult r = Run(
+        "wait-scene Map 30\nset gm.curStage 20\nset gm.isGod true\nwait-scene LastBattle 30\n"
+        "wait-scene Map 1500\ndump " +
+            At("map.json") + "\n" + "wait-scene LastBattle 300\nwait 0.1\ndump " + At("again.json") + "\n",
+        {"--autoplay"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const json d = Dump("map.json");
     EXPECT_EQ(d["gm"]["curLevel"], 10);
@@ -80,10 +87,14 @@ TEST_F(EndgameE2e, TheLastBattleRunsItsTenLevelsAndLeavesCurStageAtTwenty) {
 }
 
 TEST_F(EndgameE2e, TheAutoplayPlaysOnPastTheTwentiethStageThroughTheFinale) {
-    RunResult r = Run("wait-scene Map 30\nset gm.curStage 19\nset gm.isGod true\nwait-scene Battle 30\n"
-                      "wait-scene Final 900\nwait 8\nscreenshot " + At("final.png") + "\n"
-                      "wait-scene Map 60\nwait-scene LastBattle 60\ndump " + At("last.json") + "\n",
-                      {"--autoplay"});
+    RunResult r =
+        Run("wait-scene Map 30\nset gm.curStage 19\nset gm.isGod true\nwait-scene Battle 30\n"
+            "wait-scene Final 900\nwait 8\nscreenshot " +
+                At("final.png") +
+                "\n"
+                "wait-scene Map 60\nwait-scene LastBattle 60\ndump " +
+                At("last.json") + "\n",
+            {"--autoplay"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const json d = Dump("last.json");
     EXPECT_EQ(d["prefs"]["curStage"], 20);
@@ -123,8 +134,9 @@ TEST_F(EndgameE2e, TheCodeFromTheSettingsFileOpensTheDeveloperMode) {
 }
 
 TEST_F(EndgameE2e, WithoutACodeTheLockStaysShut) {
-    const std::string dial = "call ScreenCredits.CheckPassword\ncall ScreenCredits.ClickBtn 0\n"
-                             "call ScreenCredits.CheckPassword\n";
+    const std::string dial =
+        "call ScreenCredits.CheckPassword\ncall ScreenCredits.ClickBtn 0\n"
+        "call ScreenCredits.CheckPassword\n";
     RunResult r = Run(std::string(kToTheMap) + "press ScreenCredits.Init\n" + dial + "wait 0.1\ndump " +
                       At("d.json") + "\npress ScreenCredits.AddScrap\n");
     EXPECT_EQ(r.exitCode, 3);  // the developer panel never shows, so its button is not there

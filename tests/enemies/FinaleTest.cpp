@@ -95,7 +95,8 @@ TEST_F(FinaleTest, TheDinosaurWearsThePlayersItemsAndItsOwnJawFromHelmetEightOn)
         Load();
         engine.RunFrames(1);
         FinalDino& dino = *screen->dino;
-        EXPECT_EQ(dino.helmet->sprite, resources.LoadSprite("Helmets/Helmet_" + std::to_string(c.helmet + 1)));
+        EXPECT_EQ(dino.helmet->sprite,
+                  resources.LoadSprite("Helmets/Helmet_" + std::to_string(c.helmet + 1)));
         EXPECT_EQ(dino.armor->sprite, resources.LoadSprite("Armor/Armor_" + std::to_string(c.armor + 1)));
         EXPECT_EQ(dino.weapon->sprite, resources.LoadSprite("Guns/Gun_" + std::to_string(c.weapon + 1)));
         EXPECT_EQ(dino.jaw->sprite, resources.LoadSprite(c.jaw));
@@ -139,7 +140,7 @@ TEST_F(FinaleTest, TheEggOpensShowsTheBabyAndTheTextsSlideIntoPlaceInAThirdOfASe
 
     const float congrEnd = screen->p1->transform.position().y, thanxEnd = screen->p2->transform.position().y;
     EXPECT_GT(screen->txtCongr->transform().position().y, congrEnd);  // still sliding down
-    engine.RunFrames(17);  // 0.283 s
+    engine.RunFrames(17);                                             // 0.283 s
     EXPECT_GT(screen->txtCongr->transform().position().y, congrEnd);
     engine.RunFrames(1);  // 0.3 s
     EXPECT_FLOAT_EQ(screen->txtCongr->transform().position().y, congrEnd);

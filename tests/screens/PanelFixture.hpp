@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         engine::Debug::SetEcho(false);
         for (const char* name : {"Loader", "Map"})
-            engine.RegisterScene(name, [name](engine::Engine& e) { e.CreateObject(std::string(name) + "Root"); });
+            engine.RegisterScene(name,
+                                 [name](engine::Engine& e) { e.CreateObject(std::string(name) + "Root"); });
         gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
         gm->Init_vars();
         gm->language = "EN";

@@ -146,7 +146,7 @@ TEST_F(ScreenCreditsTest, TheDeveloperButtonsSetGodModeScrapAndABoxSilently) {
     EXPECT_TRUE(Shown(credits->iconNo));
 
     credits->AddScrap();
-    EXPECT_EQ(gm->scrap, 99999);  // set, even when more was in hand
+    EXPECT_EQ(gm->scrap, 99999);                   // set, even when more was in hand
     EXPECT_FALSE(engine.prefs().HasKey("scrap"));  // not saved until the next save
     credits->AddBox();
     EXPECT_EQ(gm->box, 1);
@@ -158,8 +158,8 @@ TEST_F(ScreenCreditsTest, TheLinksOnlyClick) {
     ClearSounds();
     bool opened = false;
     engine.openUrl = [&opened](const std::string&) { return opened = true; };
-    for (void (ScreenCredits::*link)() :
-         {&ScreenCredits::Open_Rate, &ScreenCredits::Open_More, &ScreenCredits::Open_private, &ScreenCredits::Open_Store})
+    for (void (ScreenCredits::*link)() : {&ScreenCredits::Open_Rate, &ScreenCredits::Open_More,
+                                          &ScreenCredits::Open_private, &ScreenCredits::Open_Store})
         (credits->*link)();
     EXPECT_EQ(Sounds(25), 4);
     EXPECT_FALSE(opened);
@@ -180,7 +180,7 @@ TEST_F(ScreenCreditsTest, ClosingHidesThePanelOrReloadsTheMapOnceTheDeveloperMod
     EXPECT_TRUE(gm->isMusicChenged);
     engine.RunFor(0.05);
     EXPECT_EQ(engine.ActiveScene(), "");  // still fading out of the panel's scene
-    engine.RunFor(0.1);                    // a fade of 0.1 s
+    engine.RunFor(0.1);                   // a fade of 0.1 s
     EXPECT_EQ(engine.ActiveScene(), "Map");
 }
 

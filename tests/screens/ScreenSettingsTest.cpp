@@ -175,7 +175,7 @@ TEST_F(ScreenSettingsTest, YesTwiceWipesOnceKeepingTheLanguageAndReloadsTheLoade
     EXPECT_EQ(gm->language, "RU");
     EXPECT_FLOAT_EQ(gm->musVolume, 0.4f);
     EXPECT_FLOAT_EQ(gm->soundVolume, 0.4f);
-    EXPECT_TRUE(gm->isSecret);  // the developer flags last the run
+    EXPECT_TRUE(gm->isSecret);                            // the developer flags last the run
     EXPECT_EQ(engine.prefs().GetInt("curStage", -1), 0);  // saved as wiped
     EXPECT_EQ(engine.prefs().GetInt("gdpr_accept_qx", 0), 1);
     engine.RunFrames(1);  // at once, no fade
