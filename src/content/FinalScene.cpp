@@ -45,7 +45,7 @@ constexpr float kDinoScale = 1.15f;
 constexpr const char* kDinoLayer = "Layer_1";
 
 constexpr float kTextStartY = 760;  // reference units above the centre: off the top of the screen
-constexpr float kCongrY = 400, kThanxY = 285;
+constexpr float kCongrY = 415, kThanxY = 305;
 
 // ------------------------------------------------------------------ helpers
 

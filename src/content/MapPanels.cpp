@@ -31,7 +31,7 @@ constexpr float kSliderX = 170;
 
 constexpr hub::LocalText kRussian{"Russian", "Русский"};
 constexpr hub::LocalText kEnglish{"English", "Английский"};
-constexpr hub::LocalText kPrivacy{"Privacy", "Конфиденциальность"};
+constexpr hub::LocalText kPrivacy{"Privacy", "Приватность"};
 constexpr hub::LocalText kRate{"Rate us", "Оценить"};
 constexpr hub::LocalText kMore{"More games", "Другие игры"};
 constexpr hub::LocalText kStore{"Store", "Магазин"};
@@ -136,6 +136,7 @@ void LinkButton(GameObject* panel, ScreenCredits& screen, const char* name, cons
     IconButton(panel, name, icon, std::string("ScreenCredits.") + op, {x, -70}, {140, 140}, &screen);
     engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", Say(caption), {x, -170},
                                           {260, 60}, 34, layout::kDimText);
+    t->bestFit = true;  // a long word shrinks rather than run into its neighbour
     if (label) *label = t;
 }
 
@@ -165,7 +166,9 @@ GameObject* BuildDeveloperPanel(GameObject* panel, ScreenCredits& screen) {
     engine::Button* god = layout::CreateButton(dev, "God", Say(kGod), "ScreenCredits.ChangeGod", {-370, 0},
                                                {340, 116}, layout::kButton, &screen);
     if (engine::Text* t = layout::ButtonLabel(god)) {
-        t->gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {-90, 0};
+        auto* rt = t->gameObject().GetComponent<engine::RectTransform>();
+        rt->sizeDelta = {-100, 0};
+        rt->anchoredPosition = {-45, 0};  // clear of the on/off mark on the right
         t->fontSize = 46;
         t->bestFit = true;
     }

@@ -29,6 +29,7 @@ void RoundedRect(Texture& t, float x0, float y0, float x1, float y1, float r, Co
         for (float cy : {y0 + r, y1 - r}) t.FillCircle(cx, cy, r, c);
 }
 
+
 std::vector<Vec2> Star(float cx, float cy, float outer, float inner) {
     std::vector<Vec2> p;
     for (int k = 0; k < 10; ++k) {
@@ -44,8 +45,8 @@ std::shared_ptr<Texture> LogoTexture() {
     auto t = Texture::Create(300, 110);
     RoundedRect(*t, 2, 2, 298, 108, 22, Color::Rgb(250, 204, 72));
     RoundedRect(*t, 7, 7, 293, 103, 18, Color::Rgb(24, 30, 50));
-    for (int k = 0; k < 5; ++k)  // circuit traces
-        t->DrawLine({170.f + k * 22, 20}, {170.f + k * 22, 90}, 2, Color::Rgb(70, 220, 236, 90));
+    for (int k = 0; k < 3; ++k)  // stars beside the bolt
+        t->FillPolygon(Star(220.f + k * 26, 55.f + (k % 2 ? -14.f : 12.f), 11, 5), Color::Rgb(120, 220, 255));
     t->FillPolygon({{150, 10}, {118, 60}, {146, 60}, {132, 100}, {182, 44}, {154, 44}, {172, 10}},
                    Color::Rgb(255, 214, 80));
     // The head, facing the bolt: skull, snout, eye, teeth.
