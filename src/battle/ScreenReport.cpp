@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float kLockSeconds = 2;  // game time before a tap counts
+constexpr float kMapFadeSeconds = 0.1f;
 constexpr int kLevelsPerStage = 5;
 constexpr float kLevelsInGame = 100;  // twenty stages of five levels
 
@@ -66,7 +67,6 @@ void ScreenReport::Init(bool isExtra, bool isDefeat) {
     GM = GameManager::instance;
     GameManager* gm = GM.get();
     gameObject().SetActive(true);
-    isDefeat_ = isDefeat;
     isContinueAvaliable = false;
     if (engine::Image* fill = line.get()) fill->SetFillAmount(0);
     SetText(numProgress, "0%");
@@ -131,5 +131,8 @@ void ScreenReport::Continue() {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     gm->SaveData();
-    if (LevelManager* lm = gm->LM.get()) lm->ToMap();
+    if (LevelManager* lm = gm->LM.get())
+        lm->ToMap();
+    else
+        gm->TransitionToScene("Map", kMapFadeSeconds, true);  // never left on the report
 }

@@ -52,5 +52,4 @@ public:
 private:
     // 2 s after Init: taps are accepted and the hint shows.
     void Unlock();
-    bool isDefeat_ = false;
 };

@@ -26,6 +26,14 @@ void PlaySound(int n) {
     if (SoundManager* sm = SoundManager::instance) sm->PlaySound(n);
 }
 
+void ApplyMusic(SoundManager& sm, float v) {
+    sm.InitMusicVolume(v);
+}
+
+void ApplySound(SoundManager& sm, float v) {
+    sm.InitSoundVolume(v);
+}
+
 }  // namespace
 
 const engine::OpTable* ScreenSettings::GetOps() const {
@@ -88,7 +96,7 @@ void ScreenSettings::Step(float GameManager::*volume, const engine::Ref<engine::
     if (delta > 0 ? v >= 1 : v <= 0) return;
     v = std::clamp(v + delta, 0.f, 1.f);
     if (engine::Slider* s = slider.get()) s->SetValueWithoutNotify(v);
-    if (SoundManager* sm = SoundManager::instance) (sm->*apply)(v);
+    if (SoundManager* sm = SoundManager::instance) apply(*sm, v);
 }
 
 void ScreenSettings::FromSlider(float GameManager::*volume, const engine::Ref<engine::Slider>& slider,
@@ -98,31 +106,31 @@ void ScreenSettings::FromSlider(float GameManager::*volume, const engine::Ref<en
     const engine::Slider* s = slider.get();
     if (!gm || !s) return;
     gm->*volume = s->value();
-    if (SoundManager* sm = SoundManager::instance) (sm->*apply)(gm->*volume);
+    if (SoundManager* sm = SoundManager::instance) apply(*sm, gm->*volume);
 }
 
 void ScreenSettings::Plus_Mus() {
-    Step(&GameManager::musVolume, musSlider, &SoundManager::InitMusicVolume, kVolumeStep);
+    Step(&GameManager::musVolume, musSlider, ApplyMusic, kVolumeStep);
 }
 
 void ScreenSettings::Min_Mus() {
-    Step(&GameManager::musVolume, musSlider, &SoundManager::InitMusicVolume, -kVolumeStep);
+    Step(&GameManager::musVolume, musSlider, ApplyMusic, -kVolumeStep);
 }
 
 void ScreenSettings::Plus_Sound() {
-    Step(&GameManager::soundVolume, soundSlider, &SoundManager::InitSoundVolume, kVolumeStep);
+    Step(&GameManager::soundVolume, soundSlider, ApplySound, kVolumeStep);
 }
 
 void ScreenSettings::Min_Sound() {
-    Step(&GameManager::soundVolume, soundSlider, &SoundManager::InitSoundVolume, -kVolumeStep);
+    Step(&GameManager::soundVolume, soundSlider, ApplySound, -kVolumeStep);
 }
 
 void ScreenSettings::ValueMUSChange() {
-    FromSlider(&GameManager::musVolume, musSlider, &SoundManager::InitMusicVolume);
+    FromSlider(&GameManager::musVolume, musSlider, ApplyMusic);
 }
 
 void ScreenSettings::ValueSOUNDChange() {
-    FromSlider(&GameManager::soundVolume, soundSlider, &SoundManager::InitSoundVolume);
+    FromSlider(&GameManager::soundVolume, soundSlider, ApplySound);
 }
 
 void ScreenSettings::Ru() {

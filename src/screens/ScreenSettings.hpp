@@ -46,7 +46,7 @@ public:
     engine::Ref<engine::Image> ruMark, enMark;  // the language buttons; the current one is lit
 
 private:
-    using Apply = void (SoundManager::*)(float);
+    using Apply = void (*)(SoundManager&, float);  // puts a volume on the sound object's channels
     void Step(float GameManager::*volume, const engine::Ref<engine::Slider>& slider, Apply apply,
               float delta);
     void FromSlider(float GameManager::*volume, const engine::Ref<engine::Slider>& slider, Apply apply);

@@ -158,9 +158,10 @@ TEST_F(ScreenCreditsTest, TheLinksOnlyClick) {
     ClearSounds();
     bool opened = false;
     engine.openUrl = [&opened](const std::string&) { return opened = true; };
-    for (void (ScreenCredits::*link)() : {&ScreenCredits::Open_Rate, &ScreenCredits::Open_More,
-                                          &ScreenCredits::Open_private, &ScreenCredits::Open_Store})
-        (credits->*link)();
+    credits->Open_Rate();
+    credits->Open_More();
+    credits->Open_private();
+    credits->Open_Store();
     EXPECT_EQ(Sounds(25), 4);
     EXPECT_FALSE(opened);
     EXPECT_FALSE(engine.SceneLoadPending());

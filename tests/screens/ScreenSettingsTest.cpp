@@ -15,15 +15,15 @@ using ScreenSettingsTest = PanelTest;
 struct Volume {
     const char* name;
     float GameManager::*field;
-    void (ScreenSettings::*plus)();
-    void (ScreenSettings::*minus)();
+    void (*plus)(ScreenSettings&);
+    void (*minus)(ScreenSettings&);
     engine::Ref<engine::Slider> ScreenSettings::*slider;
 };
 const Volume kVolumes[] = {
-    {"music", &GameManager::musVolume, &ScreenSettings::Plus_Mus, &ScreenSettings::Min_Mus,
-     &ScreenSettings::musSlider},
-    {"sound", &GameManager::soundVolume, &ScreenSettings::Plus_Sound, &ScreenSettings::Min_Sound,
-     &ScreenSettings::soundSlider},
+    {"music", &GameManager::musVolume, [](ScreenSettings& s) { s.Plus_Mus(); },
+     [](ScreenSettings& s) { s.Min_Mus(); }, &ScreenSettings::musSlider},
+    {"sound", &GameManager::soundVolume, [](ScreenSettings& s) { s.Plus_Sound(); },
+     [](ScreenSettings& s) { s.Min_Sound(); }, &ScreenSettings::soundSlider},
 };
 
 TEST_F(ScreenSettingsTest, OpeningShowsTheVolumesInFrontOfTheOtherPanels) {
@@ -47,9 +47,9 @@ TEST_F(ScreenSettingsTest, SixStepsUpFromTheDefaultReachExactlyOneAndStayThere) 
         gm->*v.field = 0.4f;
         settings->Init();
         ClearSounds();
-        for (int i = 0; i < 6; ++i) (settings->*v.plus)();
+        for (int i = 0; i < 6; ++i) v.plus(*settings);
         EXPECT_EQ(gm->*v.field, 1.0f);
-        (settings->*v.plus)();
+        v.plus(*settings);
         EXPECT_EQ(gm->*v.field, 1.0f);
         EXPECT_EQ((settings->*v.slider)->value(), 1.0f);
         EXPECT_EQ(Sounds(25), 7);  // every press clicks, even the one that changes nothing
@@ -61,12 +61,12 @@ TEST_F(ScreenSettingsTest, FourStepsDownLeaveATinyVolumeAndTheFifthReachesZero) 
         SCOPED_TRACE(v.name);
         gm->*v.field = 0.4f;
         settings->Init();
-        for (int i = 0; i < 4; ++i) (settings->*v.minus)();
+        for (int i = 0; i < 4; ++i) v.minus(*settings);
         EXPECT_GT(gm->*v.field, 0.f);
         EXPECT_NEAR(gm->*v.field, 1.49e-8f, 0.01e-8f);  // single precision leaves this much
-        (settings->*v.minus)();
+        v.minus(*settings);
         EXPECT_EQ(gm->*v.field, 0.f);
-        (settings->*v.minus)();
+        v.minus(*settings);
         EXPECT_EQ(gm->*v.field, 0.f);
         EXPECT_EQ((settings->*v.slider)->value(), 0.f);
     }
@@ -96,10 +96,11 @@ TEST_F(ScreenSettingsTest, StepsAndSlidersApplyAtOnceButAreSavedOnlyOnClose) {
 
 TEST_F(ScreenSettingsTest, ALanguageReloadsTheMapWithAHalfSecondFadeOnce) {
     struct Case {
-        void (ScreenSettings::*op)();
+        void (*op)(ScreenSettings&);
         const char* language;
     };
-    for (const Case& c : {Case{&ScreenSettings::Ru, "RU"}, Case{&ScreenSettings::En, "EN"}}) {
+    for (const Case& c :
+         {Case{[](ScreenSettings& s) { s.Ru(); }, "RU"}, Case{[](ScreenSettings& s) { s.En(); }, "EN"}}) {
         SCOPED_TRACE(c.language);
         gm->language = std::string(c.language) == "RU" ? "EN" : "RU";
         engine.LoadSceneNow("Map");
@@ -107,7 +108,7 @@ TEST_F(ScreenSettingsTest, ALanguageReloadsTheMapWithAHalfSecondFadeOnce) {
         settings = content::BuildSettingsPanel(canvas);
         settings->Init();
         ClearSounds();
-        (settings->*c.op)();
+        c.op(*settings);
         EXPECT_EQ(gm->language, c.language);
         EXPECT_EQ(gm->sceenName, "Map");
         EXPECT_TRUE(gm->isMusicChenged);
@@ -183,10 +184,12 @@ TEST_F(ScreenSettingsTest, YesTwiceWipesOnceKeepingTheLanguageAndReloadsTheLoade
 }
 
 TEST_F(ScreenSettingsTest, NoAndCloseHideTheDialogAndIgnoreFurtherPressesUntilItOpensAgain) {
-    for (void (ScreenReset::*op)() : {&ScreenReset::Touch_No, &ScreenReset::Close}) {
+    using Press = void (*)(ScreenReset&);
+    for (Press press :
+         {Press{[](ScreenReset& r) { r.Touch_No(); }}, Press{[](ScreenReset& r) { r.Close(); }}}) {
         settings->Open_Reset_Data();
         ClearSounds();
-        (reset->*op)();
+        press(*reset);
         EXPECT_FALSE(Shown(settings->screenReset));
         EXPECT_FALSE(Shown(settings->panel));  // the settings stay closed
         reset->gameObject().SetActive(true);   // even were it still there,
