@@ -39,7 +39,8 @@ public:
     void ChangeGod();
     void AddScrap();
     void AddBox();
-    // The links only click (sound 25): no page or store is opened.
+    // The links only click (sound 25): no page or store is opened. Open_Store is the store-page
+    // link, named by what it is rather than by any one store.
     void Open_Rate();
     void Open_More();
     void Open_private();
