@@ -22,6 +22,7 @@ namespace {
 constexpr double kThinkSeconds = 1.0;       // loop seconds a player looks at a screen before tapping
 constexpr double kReactSeconds = 0.2;       // loop seconds between two taps in a battle
 constexpr float kSpellReach = 5.5f;         // world units: spells are saved until a robot is this close
+constexpr double kWatchEndSeconds = 3.0;    // loop seconds the finished finale is looked at
 constexpr double kBuySeconds = 0.4;         // loop seconds between two purchases
 constexpr double kKeyTapSeconds = 0.25;     // loop seconds after a key tap, until its arrow is seen still
 constexpr int kStillFrames = 6;             // an arrow that has not moved for this many frames is stopped
@@ -57,11 +58,12 @@ void Autoplay::Step() {
     if (scene == "Boxes") PlayBoxes();
     if (scene == "Craft") craft_.Step();
     if (scene == "Upgrade") PlayUpgrade();
-    if (scene == "Battle" || scene == "LastBattle") visitedBoxes_ = visitedUpgrade_ = false;
-    if (scene == "Battle") PlayBattle();
-    if (scene == "Final") TapWhenReady("ScreenFinal.ToMap");
-    // The last battle is still a placeholder screen: win its levels one by one.
-    if (scene == "LastBattle") TapWhenReady("BattlePlaceholder.Win");
+    // The last battle is played like any other; its report and the finale are the endgame's own.
+    if (scene == "Battle" || scene == "LastBattle") {
+        visitedBoxes_ = visitedUpgrade_ = false;
+        if (!PlayReport()) PlayBattle();
+    }
+    if (scene == "Final") PlayFinal();
 }
 
 void Autoplay::PlayBattle() {
@@ -252,6 +254,32 @@ bool Autoplay::TapEntry(const ButtonEntry& entry) {
     engine_.input().QueuePointerUp(centre);
     ++taps_;
     return true;
+}
+
+// ------------------------------------------------------------------ the endgame
+// After a battle the report is read until its hint says a tap goes on, then tapped once. The finale
+// is watched: the walk, the egg and the baby, and for a moment the texts, before the way back.
+
+bool Autoplay::PlayReport() {
+    bool shown = false;
+    for (const ButtonEntry& entry : ActiveButtons(engine_)) shown |= entry.binding == "ScreenReport.Continue";
+    if (!shown) return false;
+    if (engine_.Find("TapHint")) TapWhenReady("ScreenReport.Continue");
+    return true;
+}
+
+void Autoplay::PlayFinal() {
+    bool backShown = false;
+    for (const ButtonEntry& entry : ActiveButtons(engine_)) backShown |= entry.binding == "ScreenFinal.ToMap";
+    if (!backShown) {
+        watchingEnd_ = false;
+        return;
+    }
+    if (!watchingEnd_) {
+        watchingEnd_ = true;
+        nextActionAt_ = std::max(nextActionAt_, engine_.unscaledTime() + kWatchEndSeconds);
+    }
+    TapWhenReady("ScreenFinal.ToMap");
 }
 
 }  // namespace app

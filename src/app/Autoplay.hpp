@@ -51,6 +51,10 @@ private:
     // Buys the cheapest upgrade whose button shows it can be bought, until none does.
     void PlayUpgrade();
     bool Shown(const std::string& objectName) const;
+    // The endgame: the battle report is up (true), tapped once its hint shows.
+    bool PlayReport();
+    // Watches the finale to its end, then goes back to the map.
+    void PlayFinal();
 
     engine::Engine& engine_;
     CraftAutoplay craft_;  // the craft screen's own routine
@@ -67,6 +71,7 @@ private:
         int stillFrames = 0;
     };
     std::array<ArrowSeen, 3> arrows_{};
+    bool watchingEnd_ = false;  // the finale's back button has been seen
 };
 
 }  // namespace app

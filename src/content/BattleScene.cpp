@@ -1,18 +1,22 @@
-// The "Battle" scene: the camera carrying the battle controller, the object pool, the scenery, the
-// dinosaur, and the HUD canvas (player HUD, progress bar, boss warning and bar, pause button) with
-// the pause screen above a dark backdrop.
+// The "Battle" and "LastBattle" scenes: the camera carrying the battle controller (LevelManager or
+// LastBattle), the object pool, the scenery, the dinosaur, and the HUD canvas (player HUD, progress
+// bar, kill counter, boss warning and bar, pause button) with the pause screen above a dark backdrop
+// and the battle report over everything.
 #include <string>
 
 #include "battle/BackGround.hpp"
+#include "battle/LastBattle.hpp"
 #include "battle/LevelManager.hpp"
 #include "battle/ProgressBar.hpp"
 #include "battle/ScreenPause.hpp"
+#include "battle/ScreenReport.hpp"
 #include "battle/ScrollTexture.hpp"
 #include "content/EffectTemplates.hpp"
 #include "content/EnemyTemplates.hpp"
 #include "content/LootTemplates.hpp"
 #include "content/PlayerTemplate.hpp"
 #include "content/ProjectileTemplates.hpp"
+#include "content/ReportScreen.hpp"
 #include "content/SceneryArt.hpp"
 #include "content/SpellTemplates.hpp"
 #include "content/Scenes.hpp"
@@ -173,12 +177,12 @@ ScreenPause* BuildPauseScreen(GameObject* area, GameObject* stats) {
     return screen;
 }
 
-}  // namespace
-
-void BuildBattleScene(engine::Engine& e) {
+// The scene of one battle level, run by a `Controller` (LevelManager or LastBattle).
+template <class Controller>
+Controller* BuildBattle(engine::Engine& e) {
     // The camera first, so the controller moves it before the scenery follows it each frame.
     GameObject* cam = layout::CreateCamera(e, kSkyFallback);
-    auto* lm = cam->AddComponent<LevelManager>();
+    auto* lm = cam->AddComponent<Controller>();
     lm->prefabsArr.assign(1, engine::Prefab{});  // entry 0 is never used
     for (int id = 1; id <= kEnemyKinds; ++id) lm->prefabsArr.push_back(EnemyPrefab(id));
     RegisterLootSprites(e);
@@ -205,8 +209,8 @@ void BuildBattleScene(engine::Engine& e) {
     engine::Text* killsLabel = layout::CreateLabel(hud, "Kills", "", {0, 0}, {500, 70}, 48);
     layout::PinTo(killsLabel, {0.5f, 1}, {0, -190});
     lm->kills = &killsLabel->gameObject();
-    engine::Button* pause = layout::CreateButton(hud, "Pause", "II", "LevelManager.Pause", {0, 0}, {150, 150},
-                                                 layout::kQuietButton, lm);
+    engine::Button* pause = layout::CreateButton(hud, "Pause", "II", std::string(lm->TypeName()) + ".Pause",
+                                                 {0, 0}, {150, 150}, layout::kQuietButton, lm);
     pause->keyName = "Escape";
     layout::PinTo(pause, {1, 1}, {-kHudMargin, -kHudMargin});
 
@@ -216,6 +220,20 @@ void BuildBattleScene(engine::Engine& e) {
     lm->back = &back->gameObject();
     GameObject* stats = hud->transform.Find("Stats");
     lm->pauseScreen = BuildPauseScreen(SafePanel(canvas, "PauseArea"), stats);
+    lm->reportScreen = BuildReportScreen(canvas);
+    return lm;
+}
+
+}  // namespace
+
+void BuildBattleScene(engine::Engine& e) {
+    BuildBattle<LevelManager>(e);
+}
+
+void BuildLastBattleScene(engine::Engine& e) {
+    LastBattle* battle = BuildBattle<LastBattle>(e);
+    if (engine::GameObject* counter = battle->kills.get())
+        battle->txt_kills = counter->GetComponent<engine::Text>();
 }
 
 }  // namespace content

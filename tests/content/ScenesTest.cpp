@@ -32,8 +32,10 @@ TEST(Scenes, EachSceneOffersItsButtonsInsideTheSafeArea) {
           "Attack:ScreenMap.Attack", "Settings:ScreenSettings.Init", "Credits:ScreenCredits.Init"}},
         {"Battle",
          {"Punch:ActionBtnBase.Action", "SpeedAttack:ActionBtnBase.Action", "Pause:LevelManager.Pause"}},
-        {"LastBattle", {"Win:BattlePlaceholder.Win", "Quit:BattlePlaceholder.Quit"}},
-        {"Final", {"ToMap:ScreenFinal.ToMap"}},
+        {"LastBattle",
+         {"Punch:ActionBtnBase.Action", "SpeedAttack:ActionBtnBase.Action", "Pause:LastBattle.Pause"}},
+        // The way back shows only once the egg has hatched.
+        {"Final", {}},
         {"Craft",
          {"Helmet:ScreenCraft.Open_Helmet", "Armor:ScreenCraft.Open_Armor", "Weapon:ScreenCraft.Open_Weapon",
           "Sort:ScreenCraft.Sort", "Quit:ScreenCraft.Quit"}},
