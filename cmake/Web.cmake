@@ -55,7 +55,8 @@ set(VOLTREX_WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -sE
 add_executable(voltrex src/app/WebMain.cpp)
 target_link_libraries(voltrex PRIVATE voltrex_app)
 set_target_properties(voltrex PROPERTIES SUFFIX ".html")
-target_link_options(voltrex PRIVATE ${VOLTREX_WEB_LINK} -lidbfs.js -sENVIRONMENT=web -sMINIFY_HTML=0
+# Linking optimizes the whole program once more; -O2 there is nearly as small as -O3 in half the time.
+target_link_options(voltrex PRIVATE ${VOLTREX_WEB_LINK} -O2 -lidbfs.js -sENVIRONMENT=web -sMINIFY_HTML=0
   "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
   "--preload-file=${VOLTREX_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
 set_property(TARGET voltrex APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")
@@ -63,11 +64,12 @@ set_property(TARGET voltrex APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/we
 # The same program for node, on the machine's own files, exiting with the game's exit code.
 add_executable(voltrex_node src/app/WebMain.cpp)
 target_link_libraries(voltrex_node PRIVATE voltrex_app)
-target_link_options(voltrex_node PRIVATE ${VOLTREX_WEB_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+# A test tool: its objects are optimized already, the light link (-O1) takes seconds instead of a minute.
+target_link_options(voltrex_node PRIVATE ${VOLTREX_WEB_LINK} -O1 -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 
 # The shared web-request cases on the browser's fetch (tests/web/WebCasesMain.cpp), run by the
 # browser test in a page of their own.
 add_executable(web_request_cases tests/web/WebCasesMain.cpp)
 target_include_directories(web_request_cases PRIVATE tests/engine)
 target_link_libraries(web_request_cases PRIVATE voltrex_engine)
-target_link_options(web_request_cases PRIVATE -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sENVIRONMENT=web)
+target_link_options(web_request_cases PRIVATE -O1 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sENVIRONMENT=web)
