@@ -26,7 +26,8 @@ public:
     virtual bool IsHeadless() const = 0;
 };
 
-// The desktop window: 1280x720, resizable, titled "Voltrex".
+// The desktop window: 1280x720, resizable, titled "Voltrex". In the browser build: the page's canvas
+// (WebBackend.cpp), sized by the page.
 std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine);
 // Frames of exactly 1/fps seconds; fps above 0.
 std::unique_ptr<Backend> MakeHeadlessBackend(engine::Engine& engine, int fps);
