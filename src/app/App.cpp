@@ -14,6 +14,7 @@
 #include "app/Backend.hpp"
 #include "app/CommandLine.hpp"
 #include "app/DataDirLock.hpp"
+#include "app/FrameLoop.hpp"
 #include "app/GameHooks.hpp"
 #include "app/Screenshot.hpp"
 #include "app/Script.hpp"
@@ -129,43 +130,46 @@ void WarnAboutTimeEndpoint(const engine::Settings& settings) {
         engine::Debug::LogWarning("settings: timeEndpoint: " + why + "; the server-time query will fail");
 }
 
-// One run of the game, after the command line and the files it names have been checked.
-class GameRun final {
+// One run of the game, after the command line and the files it names have been checked. Everything the
+// frames use lives here, so the browser's frame callback can drive it as well as a plain loop.
+class GameRun final : public LoopBody {
 public:
-    GameRun(const Options& options, std::optional<Script> script, engine::Settings settings, std::string dataDir)
-        : options_(options), script_(std::move(script)), settings_(std::move(settings)), dataDir_(std::move(dataDir)) {}
+    GameRun(Options options, std::optional<Script> script, engine::Settings settings, std::string dataDir)
+        : options_(std::move(options)), script_(std::move(script)), settings_(std::move(settings)),
+          dataDir_(std::move(dataDir)) {}
 
-    int Execute(CreatedDirs& created) {
-        const StopSignals stopSignals;
-        // The backend goes first at the end: it hands its renderer back to the engine's drawing caches
-        // and closes the audio device while the engine still lives.
-        engine::Engine engine;
+    // Opens the backend and loads the first scene; false with the exit code in `code` when it cannot.
+    bool Start(CreatedDirs& created, int& code) {
+        engine::Engine& engine = engine_;
         const ScreenOptions screen{options_.width, options_.height, options_.fullscreen};
-        std::unique_ptr<Backend> backend = options_.headless ? MakeHeadlessBackend(engine, options_.fps, screen)
-                                                             : MakeSdlBackend(engine, screen);
+        backend_ = options_.headless ? MakeHeadlessBackend(engine, options_.fps, screen) : MakeSdlBackend(engine, screen);
 
         ConfigureEngine(engine);
         std::string error;
-        if (!backend->Open(error)) return Complain(kExitStartFailed, error);
+        if (!backend_->Open(error)) {
+            code = Complain(kExitStartFailed, error);
+            return false;
+        }
         auto prefs = std::make_unique<engine::PrefsStore>((fs::path(dataDir_) / "prefs.db").string());
         // A save that exists but cannot be read may be fine: a new game would be saved over it.
-        if (!prefs->readError().empty())
-            return Complain(kExitUsage, prefs->readError() + "; stopping so that the save is not replaced");
+        if (!prefs->readError().empty()) {
+            code = Complain(kExitUsage, prefs->readError() + "; stopping so that the save is not replaced");
+            return false;
+        }
         created.Keep();
         engine.SetPrefs(std::move(prefs));
 
         content::SetSoundCacheDir(content::DefaultSoundCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
         content::RegisterContent(engine);
-        const GameHooks hooks(engine);
+        hooks_ = std::make_unique<GameHooks>(engine);
         const std::string start = content::StartScene();
         engine::Debug::Log("Voltrex " + std::string(options_.headless ? "headless" : "window") + ", seed " +
                            std::to_string(seed_) + ", scene " + start);
         WarnAboutTimeEndpoint(settings_);
         engine.LoadSceneNow(start);
 
-        std::unique_ptr<ScriptDriver> driver;
         if (script_) {
-            driver = std::make_unique<ScriptDriver>(
+            driver_ = std::make_unique<ScriptDriver>(
                 engine, std::move(*script_),
                 [&engine](const std::string& path, std::string& err) {
                     return WriteScreenshotTo(engine, path, err);
@@ -174,13 +178,46 @@ public:
                     return WriteDumpTo(engine, path, err);
                 });
         }
-        std::unique_ptr<Autoplay> autoplay;
-        if (options_.autoplay) autoplay = std::make_unique<Autoplay>(engine);
+        if (options_.autoplay) autoplay_ = std::make_unique<Autoplay>(engine);
 
-        const bool failed = !Loop(engine, *backend, driver.get(), autoplay.get());
+        limit_ = options_.maxSeconds;
+        if (!limit_ && backend_->IsHeadless() && !driver_) limit_ = kDefaultHeadlessSeconds;
+        return true;
+    }
+
+    // One frame; false once the run is over (the window closed, a stop signal, the script ended or
+    // failed, the limit).
+    bool Step() override {
+        engine::Engine& engine = engine_;
+        if (!backend_->PollEvents()) return false;
+        if (const int signal = StopSignals::Received()) {
+            engine::Debug::Log(std::string("stopping on ") + StopSignals::Name(signal));
+            return false;
+        }
+        // Commands due now run first, so a script can still dump at the last boundary.
+        if (driver_) {
+            const ScriptDriver::Status s = driver_->Step();
+            if (s == ScriptDriver::Status::Failed) {
+                failed_ = true;
+                return false;
+            }
+            if (s == ScriptDriver::Status::Quit) return false;
+            if (s == ScriptDriver::Status::Finished && backend_->IsHeadless() && !options_.maxSeconds) return false;
+        }
+        if (limit_ && engine::IsDue(engine.unscaledTime(), *limit_)) return false;
+        if (autoplay_) autoplay_->Step();
+        engine.Frame(backend_->NextFrameSeconds());
+        backend_->Present();
+        return true;
+    }
+
+    // The end of the run: the save, then the end-of-run files; the exit code.
+    int Finish() override {
+        engine::Engine& engine = engine_;
+        std::string error;
         int code = kExitOk;
-        if (failed) {
-            code = Complain(kExitScriptFailed, driver->error());
+        if (failed_) {
+            code = Complain(kExitScriptFailed, driver_->error());
         } else if (!engine.prefs().Save()) {
             code = Complain(kExitStartFailed, "cannot save the game to " + engine.prefs().Path() + ": " +
                                                   engine.prefs().saveError() +
@@ -194,6 +231,9 @@ public:
             code = code != kExitOk ? code : Complain(kExitStartFailed, error);
         return code;
     }
+
+    bool IsHeadless() const override { return options_.headless; }
+    engine::Engine& engine() override { return engine_; }
 
 private:
     void ConfigureEngine(engine::Engine& engine) {
@@ -216,36 +256,21 @@ private:
         }
     }
 
-    // False when the script failed.
-    bool Loop(engine::Engine& engine, Backend& backend, ScriptDriver* driver, Autoplay* autoplay) {
-        const bool headless = backend.IsHeadless();
-        std::optional<double> limit = options_.maxSeconds;
-        if (!limit && headless && !driver) limit = kDefaultHeadlessSeconds;
-        while (backend.PollEvents()) {
-            if (const int signal = StopSignals::Received()) {
-                engine::Debug::Log(std::string("stopping on ") + StopSignals::Name(signal));
-                break;
-            }
-            // Commands due now run first, so a script can still dump at the last boundary.
-            if (driver) {
-                const ScriptDriver::Status s = driver->Step();
-                if (s == ScriptDriver::Status::Failed) return false;
-                if (s == ScriptDriver::Status::Quit) break;
-                if (s == ScriptDriver::Status::Finished && headless && !options_.maxSeconds) break;
-            }
-            if (limit && engine::IsDue(engine.unscaledTime(), *limit)) break;
-            if (autoplay) autoplay->Step();
-            engine.Frame(backend.NextFrameSeconds());
-            backend.Present();
-        }
-        return true;
-    }
-
-    const Options& options_;
+    const Options options_;
     std::optional<Script> script_;
     engine::Settings settings_;
     std::string dataDir_;
     uint64_t seed_ = kHeadlessSeed;
+    const StopSignals stopSignals_;
+    // Destroyed in reverse: the backend goes before the engine (it hands its renderer back to the
+    // engine's drawing caches and closes the audio device while the engine still lives).
+    engine::Engine engine_;
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<GameHooks> hooks_;
+    std::unique_ptr<ScriptDriver> driver_;
+    std::unique_ptr<Autoplay> autoplay_;
+    std::optional<double> limit_;  // seconds of loop time the run lasts
+    bool failed_ = false;          // the script failed
 };
 
 }  // namespace
@@ -307,8 +332,10 @@ int RunApp(const std::vector<std::string>& args) {
         }
     }
 
-    GameRun run(o, std::move(script), std::move(settings), dataDir);
-    return run.Execute(created);
+    auto run = std::make_unique<GameRun>(o, std::move(script), std::move(settings), dataDir);
+    int code = kExitOk;
+    if (!run->Start(created, code)) return code;
+    return RunFrameLoop(std::move(run));
 }
 
 }  // namespace app

@@ -28,7 +28,8 @@ enum ExitCode : int {
 constexpr double kDefaultHeadlessSeconds = 10.0;
 
 // Runs the program; `args` without the program name. Messages for the user go to stderr as one
-// line "voltrex: ..."; --help goes to stdout.
+// line "voltrex: ..."; --help goes to stdout. In a browser page a window run returns kExitOk once it
+// has started: the page's frames carry it on (FrameLoop.hpp).
 int RunApp(const std::vector<std::string>& args);
 
 }  // namespace app

@@ -10,6 +10,8 @@
 #include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
+#include "battle/LevelManager.hpp"
+#include "enemies/Boss_HP.hpp"
 #include "player/ActionBtnBase.hpp"
 #include "player/Player.hpp"
 #include "screens/UpgradeField.hpp"
@@ -20,6 +22,7 @@ namespace {
 constexpr double kThinkSeconds = 1.0;       // loop seconds a player looks at a screen before tapping
 constexpr double kReactSeconds = 0.2;       // loop seconds between two taps in a battle
 constexpr float kSpellReach = 5.5f;         // world units: spells are saved until a robot is this close
+constexpr double kWatchEndSeconds = 3.0;    // loop seconds the finished finale is looked at
 constexpr double kBuySeconds = 0.4;         // loop seconds between two purchases
 constexpr double kKeyTapSeconds = 0.25;     // loop seconds after a key tap, until its arrow is seen still
 constexpr int kStillFrames = 6;             // an arrow that has not moved for this many frames is stopped
@@ -37,6 +40,11 @@ std::optional<engine::Rect> ChildRect(const engine::GameObject& parent, const ch
 
 void Autoplay::Step() {
     const std::string& scene = engine_.ActiveScene();
+    // A new screen is looked at before anything on it is touched.
+    if (scene != lastScene_) {
+        lastScene_ = scene;
+        nextActionAt_ = std::max(nextActionAt_, engine_.unscaledTime() + kThinkSeconds);
+    }
     // An ad covers the screen: wait for its countdown, then close it, in whatever scene it shows.
     if (ShowingAd()) {
         TapWhenReady("DesktopAdHost.Close");
@@ -48,12 +56,14 @@ void Autoplay::Step() {
     // Between battles: spend first, then into the next battle (after a defeat this is the try again).
     if (scene == "Map") PlayMap();
     if (scene == "Boxes") PlayBoxes();
+    if (scene == "Craft") craft_.Step();
     if (scene == "Upgrade") PlayUpgrade();
-    if (scene == "Battle" || scene == "LastBattle") visitedBoxes_ = visitedUpgrade_ = false;
-    if (scene == "Battle") PlayBattle();
-    if (scene == "Final") TapWhenReady("ScreenFinal.ToMap");
-    // The last battle is still a placeholder screen: win its levels one by one.
-    if (scene == "LastBattle") TapWhenReady("BattlePlaceholder.Win");
+    // The last battle is played like any other; its report and the finale are the endgame's own.
+    if (scene == "Battle" || scene == "LastBattle") {
+        visitedBoxes_ = visitedUpgrade_ = false;
+        if (!PlayReport()) PlayBattle();
+    }
+    if (scene == "Final") PlayFinal();
 }
 
 void Autoplay::PlayBattle() {
@@ -70,8 +80,9 @@ void Autoplay::PlayBattle() {
         if (!action) action = entry.button->gameObject().GetComponentInChildren<ActionBtnBase>(true);
         if (!action || !action->isAvaliable) continue;
         // The punch goes whenever it is ready; the speed attack and the spells wait until a robot is
-        // close enough to be worth it, as a player would.
-        if (entry.name != "Punch" && !EnemyClose()) continue;
+        // close enough to be worth it, as a player would. In a boss fight they are saved for the boss
+        // itself: not while the warning flashes or the boss walks in, and not on its wreck.
+        if (entry.name != "Punch" && (!EnemyClose() || BossFightWithoutBoss())) continue;
         if (TapEntry(entry)) {
             nextActionAt_ = engine_.unscaledTime() + kReactSeconds;
             return;
@@ -102,6 +113,11 @@ void Autoplay::PlayMap() {
     if (!visitedBoxes_ && marked("Boxes")) {
         visitedBoxes_ = true;
         TapWhenReady("ScreenMap.Boxes");
+        return;
+    }
+    // The box's items land on the boards, and better gear unlocks upgrades: merge before buying.
+    if (craft_.WantsVisit()) {
+        TapWhenReady("ScreenMap.Craft");
         return;
     }
     if (!visitedUpgrade_ && marked("Upgrade")) {
@@ -211,6 +227,19 @@ bool Autoplay::EnemyClose() const {
     return player && gm->enPos - player->transform().position().x < kSpellReach;
 }
 
+bool Autoplay::BossFightWithoutBoss() const {
+    const GameManager* gm = GameManager::instance;
+    const LevelManager* lm = gm ? gm->LM.get() : nullptr;
+    if (!lm) return false;
+    const engine::GameObject* warning = lm->warning.get();
+    if (warning && warning->activeInHierarchy()) return true;  // it has not even come in yet
+    const engine::GameObject* bar = lm->bossHp.get();
+    if (!bar || !bar->activeInHierarchy()) return false;  // no boss fight
+    const Boss_HP* hp = bar->GetComponent<Boss_HP>();
+    const engine::Image* fill = hp ? hp->line.get() : nullptr;
+    return !fill || fill->fillAmount <= 0;  // its bar is empty: the boss is done for
+}
+
 bool Autoplay::TapButton(const std::string& binding) {
     for (const ButtonEntry& entry : ActiveButtons(engine_))
         if (entry.binding == binding && entry.button && TapEntry(entry)) return true;
@@ -225,6 +254,32 @@ bool Autoplay::TapEntry(const ButtonEntry& entry) {
     engine_.input().QueuePointerUp(centre);
     ++taps_;
     return true;
+}
+
+// ------------------------------------------------------------------ the endgame
+// After a battle the report is read until its hint says a tap goes on, then tapped once. The finale
+// is watched: the walk, the egg and the baby, and for a moment the texts, before the way back.
+
+bool Autoplay::PlayReport() {
+    bool shown = false;
+    for (const ButtonEntry& entry : ActiveButtons(engine_)) shown |= entry.binding == "ScreenReport.Continue";
+    if (!shown) return false;
+    if (engine_.Find("TapHint")) TapWhenReady("ScreenReport.Continue");
+    return true;
+}
+
+void Autoplay::PlayFinal() {
+    bool backShown = false;
+    for (const ButtonEntry& entry : ActiveButtons(engine_)) backShown |= entry.binding == "ScreenFinal.ToMap";
+    if (!backShown) {
+        watchingEnd_ = false;
+        return;
+    }
+    if (!watchingEnd_) {
+        watchingEnd_ = true;
+        nextActionAt_ = std::max(nextActionAt_, engine_.unscaledTime() + kWatchEndSeconds);
+    }
+    TapWhenReady("ScreenFinal.ToMap");
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "app/CraftAutoplay.hpp"
 #include "engine/Math.hpp"
 
 namespace engine {
@@ -17,7 +18,7 @@ struct ButtonEntry;
 
 class Autoplay final {
 public:
-    explicit Autoplay(engine::Engine& engine) : engine_(engine) {}
+    explicit Autoplay(engine::Engine& engine) : engine_(engine), craft_(engine) {}
 
     // Called at every frame boundary, before the engine frame.
     void Step();
@@ -33,6 +34,9 @@ private:
     void PlayBattle();
     // A robot stands within spell reach of the dinosaur (what a player sees on screen).
     bool EnemyClose() const;
+    // A boss level with no boss to spend spells on: its warning still flashes, or its bar (on screen
+    // from before the boss walks in) is empty.
+    bool BossFightWithoutBoss() const;
     // The desktop ad overlay is up (its close button is on screen).
     bool ShowingAd();
     // Taps the button once the player has looked at the screen for a moment.
@@ -47,9 +51,15 @@ private:
     // Buys the cheapest upgrade whose button shows it can be bought, until none does.
     void PlayUpgrade();
     bool Shown(const std::string& objectName) const;
+    // The endgame: the battle report is up (true), tapped once its hint shows.
+    bool PlayReport();
+    // Watches the finale to its end, then goes back to the map.
+    void PlayFinal();
 
     engine::Engine& engine_;
+    CraftAutoplay craft_;  // the craft screen's own routine
     double nextActionAt_ = 1.0;  // loop time (s) of the next tap
+    std::string lastScene_;      // the scene of the last step, to notice arrivals
     int taps_ = 0;
     // Screens already visited on this trip to the map (so a mark that stays lit cannot loop).
     bool visitedBoxes_ = false, visitedUpgrade_ = false;
@@ -61,6 +71,7 @@ private:
         int stillFrames = 0;
     };
     std::array<ArrowSeen, 3> arrows_{};
+    bool watchingEnd_ = false;  // the finale's back button has been seen
 };
 
 }  // namespace app

@@ -35,6 +35,8 @@ struct ScreenOptions {
 
 // The desktop window titled "Voltrex": resizable (every screen lays itself out again at once), F11
 // toggles fullscreen, and a game controller's buttons stand for the battle keys (engine/Input.hpp).
+// In the browser build: the page's canvas (WebBackend.cpp), sized by the page, so `screen` is only
+// where it starts.
 std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine, ScreenOptions screen = {});
 // Frames of exactly 1/fps seconds (fps above 0) on a screen of the given size; no window, so
 // `fullscreen` means nothing here.

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,8 +11,10 @@
 #include <unordered_set>
 
 #include "app/Buttons.hpp"
+#include "app/CraftDump.hpp"
 #include "app/ShownText.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FloatText.hpp"
 #include "engine/Log.hpp"
 #include "engine/OutputFile.hpp"
 #include "engine/PrefsStore.hpp"
@@ -157,11 +158,7 @@ const char* PlatformName(engine::PlatformKind k) {
 }  // namespace
 
 double ShortestDouble(float f) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    if (ec != std::errc()) return f;
-    *end = '\0';
-    return std::strtod(buf, nullptr);
+    return std::strtod(engine::ShortestFloatText(f).c_str(), nullptr);
 }
 
 void StateDump::RegisterSection(const std::string& name, Section section) { Sections()[name] = std::move(section); }
@@ -187,6 +184,7 @@ std::string StateDump::Build(engine::Engine& engine) {
           {"focused", p.focused}}},
         {"gm", SectionOr("gm", nullptr)},
         {"battle", SectionOr("battle", nullptr)},
+        {"craft", json::parse(CraftDumpJson(engine))},
         {"notifications", SectionOr("notifications", json::array())},
         {"prefs", PrefsJson(engine)},
         {"buttons", buttons},

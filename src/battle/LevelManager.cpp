@@ -7,6 +7,7 @@
 #include "battle/Box.hpp"
 #include "battle/ProgressBar.hpp"
 #include "battle/ScreenPause.hpp"
+#include "battle/ScreenReport.hpp"
 #include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
@@ -107,7 +108,9 @@ void LevelManager::Start() {
     gm->enemyArr.clear();
     gm->camPosX = 0;
     gm->enPos = 0;
-    gm->newScrap = 0;
+    // The report sums up the whole trip from the map, five levels of a stage or a last-battle run,
+    // as it does the loot: the count starts again only with the first level.
+    if (gm->curLevel == 0) gm->newScrap = 0;
     isShake = false;
     isFollow = false;
 
@@ -341,7 +344,8 @@ void LevelManager::UpdateProgres() {
 // ------------------------------------------------------------------ pause
 
 void LevelManager::Pause() {
-    if (isPause) return;
+    // A finished battle is not paused: its report (or the way to the map) is already up.
+    if (isPause || isResult) return;
     isPause = true;
     if (engine::GameObject* b = back.get()) b->SetActive(true);
     if (ScreenPause* screen = pauseScreen.get()) screen->Init();
@@ -376,9 +380,15 @@ void LevelManager::Quit() {
 void LevelManager::Results() {
     if (isResult) return;
     isResult = true;
+    isPauseAvaliable = false;
+    // Quitting leaves at once; a battle won or lost is summed up first. Lost: the dinosaur was beaten.
+    ScreenReport* report = state == LevelStates::Stop ? nullptr : reportScreen.get();
+    GameManager* gm = GameManager::instance;
+    const Player* player = gm ? gm->player.get() : nullptr;
+    if (report) report->Init(isExtra, player && player->isDie);
     // The items were stored as they dropped.
-    if (GameManager* gm = GameManager::instance) gm->lootFromBattle.clear();
-    ToMap();
+    if (gm) gm->lootFromBattle.clear();
+    if (!report) ToMap();
 }
 
 void LevelManager::ToMap() {

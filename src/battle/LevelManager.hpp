@@ -12,6 +12,7 @@ class GameManager;
 class ProgressBar;
 class BackGround;
 class ScreenPause;
+class ScreenReport;
 
 // The names of LevelManager::state, written once (they are also what the dump shows).
 namespace LevelStates {
@@ -69,6 +70,10 @@ public:
     engine::Ref<engine::GameObject> bossHp;
     engine::Ref<engine::GameObject> back;
     engine::Ref<ScreenPause> pauseScreen;
+    // The report a battle ending with a result opens; without one the battle goes straight to the map.
+    engine::Ref<ScreenReport> reportScreen;
+    // The last battle: its report shows the kills of the run instead of the progress.
+    bool isExtra = false;
     // Templates of the falling box and chest (loot).
     engine::Prefab boxPrefab, chestPrefab;
 
@@ -79,6 +84,8 @@ public:
     virtual void UpdateKills(int n);
     virtual void NextStage();
     virtual void ToMap();
+    // The end of the battle, once: a quit goes straight to the map; a win or a defeat opens the
+    // report (before the loot list is emptied), whose tap then saves and goes to the map.
     virtual void Results();
 
     void Init_Loot();

@@ -1,13 +1,16 @@
-// The "Battle" scene: the camera carrying the battle controller, the object pool, the scenery, the
-// dinosaur, and the HUD canvas (player HUD, progress bar, boss warning and bar, pause button) with
-// the pause screen above a dark backdrop.
+// The "Battle" and "LastBattle" scenes: the camera carrying the battle controller (LevelManager or
+// LastBattle), the object pool, the scenery, the dinosaur, and the HUD canvas (player HUD, progress
+// bar, kill counter, boss warning and bar, pause button) with the pause screen above a dark backdrop
+// and the battle report over everything.
 #include <string>
 
 #include "battle/BackGround.hpp"
 #include "battle/HudFit.hpp"
+#include "battle/LastBattle.hpp"
 #include "battle/LevelManager.hpp"
 #include "battle/ProgressBar.hpp"
 #include "battle/ScreenPause.hpp"
+#include "battle/ScreenReport.hpp"
 #include "battle/ScrollTexture.hpp"
 #include "content/EffectTemplates.hpp"
 #include "content/EnemyTemplates.hpp"
@@ -15,11 +18,13 @@
 #include "content/LootTemplates.hpp"
 #include "content/PlayerTemplate.hpp"
 #include "content/ProjectileTemplates.hpp"
+#include "content/ReportScreen.hpp"
 #include "content/SceneryArt.hpp"
 #include "content/SpellTemplates.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
 #include "core/CameraZoom.hpp"
+#include "enemies/Boss_HP.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
 #include "engine/UI.hpp"
@@ -38,6 +43,7 @@ namespace UI = engine::UI;
 constexpr float kHudMargin = 40;  // reference units from the safe area's edges
 constexpr Vec2 kProgressSize{580, 150};
 constexpr Vec2 kPauseSize{130, 130};
+constexpr float kKillsTop = 204;  // reference units from the top to the last battle's kill counter
 // The pause screen: the menu left of the centre, the statistics (720 x 640, shown at 0.85) right of
 // it; together they span -590..666 of a 4:3 screen's -720..720.
 constexpr float kPauseMenuX = -360;
@@ -138,13 +144,31 @@ GameObject* BuildWarning(GameObject* panel) {
     return &sign->gameObject();
 }
 
-// Where the boss's health bar goes; the bosses bring their own content.
+// A red skull: the boss bar's badge.
+std::shared_ptr<engine::Sprite> SkullSprite() {
+    auto t = engine::Texture::Create(96, 96);
+    t->FillCircle(48, 42, 34, Color::Rgb(236, 232, 220));
+    t->FillRect(28, 62, 40, 24, Color::Rgb(236, 232, 220));
+    t->FillCircle(35, 44, 10, Color::Rgb(200, 30, 40));
+    t->FillCircle(61, 44, 10, Color::Rgb(200, 30, 40));
+    t->FillPolygon({{48, 54}, {42, 66}, {54, 66}}, Color::Rgb(40, 30, 30));
+    for (int i = 0; i < 4; ++i) t->FillRect(31 + 9 * i, 74, 6, 12, Color::Rgb(40, 30, 30));
+    t->Outline(Color::Rgb(30, 20, 20), 3);
+    return engine::Sprite::Create(t, "BossSkull");
+}
+
+// The boss's health bar, tagged "BossHP": the boss finds it when it enters and keeps its fill.
 GameObject* BuildBossBar(GameObject* panel) {
-    engine::RectTransform* rt = UI::CreateRect(panel, "BossHp", {0, 0}, {900, 70});
+    // As wide as the progress bar it replaces, so it keeps clear of the dinosaur's bar.
+    engine::RectTransform* rt = UI::CreateRect(panel, "BossHp", {0, 0}, {580, 70});
     layout::PinTo(rt, {0.5f, 1}, {0, -60});
     GameObject* go = &rt->gameObject();
-    HudImage(go, "Frame", "Hud/BossFrame", {0, 0}, {900, 70});
-    HudImage(go, "Line", "Hud/ProgressBar", {0, 0}, {872, 44}, Color::Rgb(214, 44, 64));
+    go->tag = "BossHP";
+    HudImage(go, "Frame", "Hud/BossFrame", {0, 0}, {580, 70});
+    HudImage(go, "Back", "Hud/BarBack", {38, 0}, {484, 46});
+    engine::Image* line = HudImage(go, "Line", "Hud/ProgressBar", {38, 0}, {484, 46}, Color::Rgb(220, 44, 62));
+    UI::CreateImage(go, "Skull", Color::White(), {-245, 0}, {84, 84}, SkullSprite())->raycastTarget = false;
+    go->AddComponent<Boss_HP>()->line = line;
     go->SetActive(false);
     return go;
 }
@@ -179,13 +203,13 @@ ScreenPause* BuildPauseScreen(GameObject* area, GameObject* stats) {
     return screen;
 }
 
-}  // namespace
-
-void BuildBattleScene(engine::Engine& e) {
+// The scene of one battle level, run by a `Controller` (LevelManager or LastBattle).
+template <class Controller>
+Controller* BuildBattle(engine::Engine& e) {
     RegisterHudArt(e);
     // The camera first, so the controller moves it before the scenery follows it each frame.
     GameObject* cam = layout::CreateCamera(e, kSkyFallback);
-    auto* lm = cam->AddComponent<LevelManager>();
+    auto* lm = cam->AddComponent<Controller>();
     lm->prefabsArr.assign(1, engine::Prefab{});  // entry 0 is never used
     for (int id = 1; id <= kEnemyKinds; ++id) lm->prefabsArr.push_back(EnemyPrefab(id));
     RegisterLootSprites(e);
@@ -210,10 +234,11 @@ void BuildBattleScene(engine::Engine& e) {
     lm->warning = BuildWarning(hud);
     lm->bossHp = BuildBossBar(hud);
     engine::Text* killsLabel = layout::CreateLabel(hud, "Kills", "", {0, 0}, {500, 70}, 48);
-    layout::PinTo(killsLabel, {0.5f, 1}, {0, -190});
+    // Below the whole top row (the progress block ends 190 units down), so it never meets it.
+    layout::PinTo(killsLabel, {0.5f, 1}, {0, -kKillsTop});
     lm->kills = &killsLabel->gameObject();
-    engine::Button* pause =
-        layout::CreateIconButton(hud, "Pause", "Hud/Pause", "LevelManager.Pause", {0, 0}, kPauseSize, lm);
+    engine::Button* pause = layout::CreateIconButton(hud, "Pause", "Hud/Pause", std::string(lm->TypeName()) + ".Pause",
+                                                     {0, 0}, kPauseSize, lm);
     pause->keyName = "Escape";
     layout::PinTo(pause, {1, 1}, {-kHudMargin, -kHudMargin});
     // The progress block and the boss bar keep clear of the HP bar and the pause button.
@@ -232,6 +257,20 @@ void BuildBattleScene(engine::Engine& e) {
     lm->back = &back->gameObject();
     GameObject* stats = hud->transform.Find("Stats");
     lm->pauseScreen = BuildPauseScreen(SafePanel(canvas, "PauseArea"), stats);
+    lm->reportScreen = BuildReportScreen(canvas);
+    return lm;
+}
+
+}  // namespace
+
+void BuildBattleScene(engine::Engine& e) {
+    BuildBattle<LevelManager>(e);
+}
+
+void BuildLastBattleScene(engine::Engine& e) {
+    LastBattle* battle = BuildBattle<LastBattle>(e);
+    if (engine::GameObject* counter = battle->kills.get())
+        battle->txt_kills = counter->GetComponent<engine::Text>();
 }
 
 }  // namespace content

@@ -24,6 +24,7 @@ using engine::Vec2;
 
 constexpr int kScrapPx = 28;             // texture pixels; 0.28 world units at 100 px per unit
 constexpr const char* kEffectLayer = "Layer_4";  // in front of every depth line
+constexpr int kEffectOrder = 30;                 // and in front of a boss, which stands on that layer too
 constexpr int kScrapOrder = 50;          // above the enemies of the line it is thrown on
 constexpr int kDamageOrder = 100;        // above enemies and scrap
 constexpr float kDamageTextSize = 0.5f;  // world units per line
@@ -110,6 +111,7 @@ ParticleSystem* AddBurst(GameObject* go, float seconds, int count, Color from, C
                          engine::MinMax size) {
     auto* ps = go->AddComponent<ParticleSystem>();
     ps->sortingLayerName = kEffectLayer;
+    ps->sortingOrder = kEffectOrder;
     ps->duration = seconds;
     ps->loop = false;
     ps->emissionRate = 0;
@@ -143,6 +145,7 @@ GameObject* Explosion(engine::Engine& e, const char* name, float seconds, Color 
     GameObject* go = e.CreateObject(name);
     auto* group = go->AddComponent<engine::SortingGroup>();
     group->sortingLayerName = kEffectLayer;
+    group->sortingOrder = kEffectOrder;
     auto* effect = go->AddComponent<IParticleEffect>();
     effect->timer = seconds;
 
@@ -159,6 +162,7 @@ GameObject* Explosion(engine::Engine& e, const char* name, float seconds, Color 
         ps->worldSpace = false;
         ps->shapeRadius = 0.2f;
     }
+    f->sortingOrder = 0;  // inside the effect's own group: the sparks over the flash
     s->sortingOrder = 1;
     return go;
 }
@@ -201,9 +205,10 @@ engine::Prefab EffectPrefab(PooledObjectType kind) {
                                               Color{1, 0.2f, 0.6f, 0}, {1, 2.5f}, {0.05f, 0.14f}, 0);
                     }};
         case PooledObjectType::RocketEffect:
+            // A rocket going off, and the chain of blasts that tears a boss apart: a full blast.
             return {name, [](engine::Engine& e) {
-                        return ParticleEffect(e, "RocketEffect", 0.6f, 30, Color::Rgb(255, 160, 40),
-                                              Color{0.3f, 0.3f, 0.3f, 0}, {2, 5}, {0.15f, 0.4f}, 3);
+                        return Explosion(e, "RocketEffect", 0.7f, Color::Rgb(255, 225, 120),
+                                         Color::Rgb(255, 110, 20));
                     }};
         case PooledObjectType::ExplosionBomb:
             return {name, [](engine::Engine& e) {

@@ -19,9 +19,9 @@ engine::Prefab ScrapPrefab();
 engine::Prefab DamagePrefab();
 // The burst of an enemy's death: a PooledParticleEffect returned after its particles' duration.
 engine::Prefab DeathEffectPrefab();
-// A short timed effect of one of the kinds BulletEffect, PlasmaEffect, LaserEffect, RocketEffect
-// (PooledParticleEffect sparks), ExplosionBomb or ExplosionBlue (IParticleEffect blasts). Other
-// kinds give an empty template.
+// A short timed effect of one of the kinds BulletEffect, PlasmaEffect, LaserEffect
+// (PooledParticleEffect sparks), RocketEffect, ExplosionBomb or ExplosionBlue (IParticleEffect
+// blasts). Other kinds give an empty template. All draw in front of the lines and of a boss.
 engine::Prefab EffectPrefab(PooledObjectType kind);
 
 // The pool entries of a battle scene, in order: DeathEffect, Scrap, Damage and the six effects.

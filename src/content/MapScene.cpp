@@ -4,6 +4,7 @@
 // and Attack buttons along the bottom, the first three with their marks; the settings and credits
 // panels over everything.
 #include "content/HubArt.hpp"
+#include "content/MapPanels.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
 #include "engine/UI.hpp"
@@ -28,7 +29,6 @@ constexpr Vec2 kButtonSize{300, 140};
 constexpr Vec2 kAttackSize{360, 140};
 constexpr float kIndicatorSize = 62;
 constexpr Vec2 kCornerButtonSize{110, 110};
-constexpr Vec2 kOverlayPanelSize{1000, 620};
 
 // The mark of a button: a red dot over its top-right corner.
 GameObject* AddIndicator(engine::Button* button) {
@@ -68,19 +68,6 @@ void AddStagePoint(GameObject* mapImage, ScreenMap& map, int i) {
         layout::CreatePicture(&point->gameObject(), "Cleared", "Hub/PointDone", {0, 0}, {size, size});
     done->gameObject().SetActive(false);
     map.clearedArr.emplace_back(&done->gameObject());
-}
-
-// An overlay panel with a title and a close button in its top-right corner, for `screen` to show.
-engine::Text* BuildPanel(GameObject* canvas, engine::Component& screen, const std::string& name,
-                         engine::Ref<engine::GameObject>& panel) {
-    layout::Overlay overlay = layout::CreateOverlay(canvas, name + "Panel", kOverlayPanelSize);
-    engine::Text* title = layout::CreateLabel(overlay.panel, "Title", name, {0, 220}, {800, 100}, 72);
-    engine::Button* close =
-        layout::CreateIconButton(overlay.panel, "Close", "Hub/Close",
-                                 std::string(screen.TypeName()) + ".Close", {0, 0}, {96, 96}, &screen);
-    layout::PinTo(close, {1, 1}, {-20, -20});
-    panel = overlay.root;
-    return title;
 }
 
 }  // namespace
@@ -123,17 +110,15 @@ void BuildMapScene(engine::Engine& e) {
     map->ind_2 = AddIndicator(boxes);  // shown as built: the first frame hides it when no box waits
     map->ind_3 = AddIndicator(upgrade);
 
-    // The panels' buttons in the top-left corner; the panels over everything else.
-    auto* settings = e.CreateObject("ScreenSettings")->AddComponent<ScreenSettings>();
-    auto* credits = e.CreateObject("ScreenCredits")->AddComponent<ScreenCredits>();
+    // The panels over everything else, and their buttons in the top-left corner.
+    ScreenSettings* settings = BuildSettingsPanel(canvas);
+    ScreenCredits* credits = BuildCreditsPanel(canvas);
     layout::PinTo(layout::CreateIconButton(panel, "Settings", "Hub/Gear", "ScreenSettings.Init", {0, 0},
                                            kCornerButtonSize, settings),
                   {0, 1}, {40, -44});
     layout::PinTo(layout::CreateIconButton(panel, "Credits", "Hub/Info", "ScreenCredits.Init", {0, 0},
                                            kCornerButtonSize, credits),
                   {0, 1}, {40 + kCornerButtonSize.x + 30, -44});
-    settings->NameTxt = BuildPanel(canvas, *settings, "Settings", settings->panel);
-    credits->titleTxt = BuildPanel(canvas, *credits, "Credits", credits->panel);
 }
 
 }  // namespace content

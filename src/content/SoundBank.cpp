@@ -372,12 +372,110 @@ void AddEffects(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
          .sustain = 0.4f, .release = 0.08, .gain = 0.45f, .duty = 0.35f, .filter = F::LowPass, .cutoff0 = 1100},
     });
 
+    // An item thrown in the bin: a short whoosh down into a dull thud.
+    put(10, "craft_thrown_away", kPickupLevel, {
+        {.wave = W::Noise, .length = 0.22, .f0 = 44100, .attack = 0.01, .decay = 0.1, .sustain = 0.2f,
+         .release = 0.06, .gain = 0.6f, .filter = F::BandPass, .cutoff0 = 3000, .cutoff1 = 400, .resonance = 0.4f},
+        {.wave = W::Triangle, .length = 0.2, .f0 = 420, .f1 = 140, .attack = 0.003, .decay = 0.08, .gain = 0.4f},
+        Thump(0.16, 160, 80, 0.1, 0.5f),
+    });
+
+    // The enemies' own attack sounds (their templates' attack sound numbers), one per kind.
+    put(50, "enemy_claw", kImpactLevel, {  // a scratching swipe
+        {.wave = W::Noise, .length = 0.12, .f0 = 44100, .attack = 0.01, .decay = 0.04, .gain = 0.6f,
+         .filter = F::BandPass, .cutoff0 = 5000, .cutoff1 = 2000, .resonance = 0.4f},
+        {.wave = W::Square, .length = 0.09, .f0 = 900, .f1 = 380, .attack = 0.002, .decay = 0.04, .gain = 0.3f,
+         .filter = F::LowPass, .cutoff0 = 3500},
+    });
+    put(51, "enemy_blaster", kShotLevel, {  // a buzzy bolt, lower than the dinosaur's
+        {.wave = W::Square, .length = 0.14, .f0 = 820, .f1 = 240, .attack = 0.002, .decay = 0.07, .gain = 0.5f,
+         .duty = 0.35f, .filter = F::LowPass, .cutoff0 = 4000, .resonance = 0.3f},
+        {.wave = W::Noise, .length = 0.05, .f0 = 30000, .attack = 0.001, .decay = 0.02, .gain = 0.3f,
+         .filter = F::LowPass, .cutoff0 = 4800},
+    });
+    put(52, "enemy_ram", kImpactLevel, {  // a heavy body slam
+        Thump(0, 130, 48, 0.28, 1.f),
+        {.wave = W::Noise, .length = 0.12, .f0 = 6000, .attack = 0.001, .decay = 0.05, .gain = 0.5f,
+         .filter = F::LowPass, .cutoff0 = 1600},
+    });
+    put(53, "enemy_smash", kBoomLevel, {  // a crushing two-handed smash
+        Thump(0, 95, 34, 0.38, 1.f),
+        {.wave = W::Square, .length = 0.2, .f0 = 160, .f1 = 60, .attack = 0.002, .decay = 0.08, .gain = 0.3f,
+         .filter = F::LowPass, .cutoff0 = 1500},
+        Blast(0, 0.22, 4000, 400, 0.5f, 0.07),
+    });
+    put(54, "enemy_saw", kSustainLevel, {  // a whining circular saw
+        {.wave = W::Saw, .length = 0.32, .f0 = 560, .f1 = 640, .attack = 0.02, .decay = 0.2, .sustain = 0.5f,
+         .release = 0.06, .gain = 0.4f, .filter = F::LowPass, .cutoff0 = 4800, .resonance = 0.3f, .vibratoHz = 38,
+         .vibratoDepth = 0.06f},
+        {.wave = W::Noise, .length = 0.3, .f0 = 44100, .attack = 0.01, .decay = 0.1, .sustain = 0.3f, .gain = 0.22f,
+         .filter = F::HighPass, .cutoff0 = 4800},
+    });
+    put(55, "enemy_sniper", kShotLevel, {  // a thin, high shot that falls away
+        {.wave = W::Sine, .length = 0.22, .f0 = 3200, .f1 = 700, .attack = 0.001, .decay = 0.1, .gain = 0.5f},
+        {.wave = W::Triangle, .length = 0.18, .f0 = 1500, .f1 = 380, .attack = 0.001, .decay = 0.08, .gain = 0.35f},
+        {.wave = W::Noise, .length = 0.03, .f0 = 44100, .attack = 0.001, .decay = 0.01, .gain = 0.3f,
+         .filter = F::HighPass, .cutoff0 = 3000},
+    });
+    put(56, "enemy_drill", kSustainLevel, {  // a grinding drill
+        {.wave = W::Square, .length = 0.36, .f0 = 260, .f1 = 330, .attack = 0.02, .decay = 0.2, .sustain = 0.5f,
+         .release = 0.06, .gain = 0.38f, .duty = 0.3f, .filter = F::LowPass, .cutoff0 = 2500, .resonance = 0.3f,
+         .vibratoHz = 45, .vibratoDepth = 0.12f},
+        {.wave = W::Noise, .length = 0.34, .f0 = 5000, .attack = 0.01, .decay = 0.15, .sustain = 0.3f, .gain = 0.28f,
+         .filter = F::BandPass, .cutoff0 = 2500, .resonance = 0.3f},
+    });
+    put(57, "enemy_spikes", kShotLevel, {  // spikes flung out with a ping
+        {.wave = W::Noise, .length = 0.08, .f0 = 44100, .attack = 0.001, .decay = 0.025, .gain = 0.5f,
+         .filter = F::HighPass, .cutoff0 = 3500},
+        Bell(0, 1250, 0.18, 0.4f, 2.41, 2.f),
+    });
+    put(58, "enemy_hammer", kImpactLevel, {  // a hammer on metal
+        Bell(0, 610, 0.45, 0.55f, 1.41, 3.f),
+        Bell(0, 1230, 0.2, 0.2f, 2.76, 2.f),
+        {.wave = W::Noise, .length = 0.04, .f0 = 44100, .attack = 0.001, .decay = 0.012, .gain = 0.5f,
+         .filter = F::BandPass, .cutoff0 = 3000, .resonance = 0.3f},
+    });
+    put(59, "enemy_cannon", kBoomLevel, {  // a field gun
+        Blast(0, 0.45, 4000, 300, 0.9f, 0.16),
+        Thump(0, 85, 38, 0.38, 0.9f),
+    });
+    put(60, "enemy_flame", kSustainLevel, {  // a gout of fire
+        {.wave = W::Noise, .length = 0.55, .f0 = 44100, .attack = 0.06, .decay = 0.25, .sustain = 0.5f,
+         .release = 0.18, .gain = 0.9f, .filter = F::LowPass, .cutoff0 = 600, .cutoff1 = 2000, .resonance = 0.2f,
+         .tremoloHz = 13, .tremoloDepth = 0.3f},
+        {.wave = W::Saw, .length = 0.5, .f0 = 110, .f1 = 80, .attack = 0.05, .decay = 0.2, .sustain = 0.4f,
+         .release = 0.15, .gain = 0.28f, .filter = F::LowPass, .cutoff0 = 700},
+    });
+    put(61, "enemy_rapid_shot", kShotLevel, {  // two quick pips
+        {.wave = W::Square, .length = 0.06, .f0 = 1500, .f1 = 600, .attack = 0.001, .decay = 0.025, .gain = 0.45f,
+         .duty = 0.25f, .filter = F::LowPass, .cutoff0 = 6000},
+        {.wave = W::Square, .start = 0.07, .length = 0.06, .f0 = 1450, .f1 = 580, .attack = 0.001, .decay = 0.025,
+         .gain = 0.42f, .duty = 0.25f, .filter = F::LowPass, .cutoff0 = 6000},
+        {.wave = W::Noise, .length = 0.13, .f0 = 20000, .attack = 0.001, .decay = 0.05, .gain = 0.22f,
+         .filter = F::LowPass, .cutoff0 = 4800},
+    });
+    put(62, "enemy_pincer", kImpactLevel, {  // snip-snip
+        {.wave = W::Noise, .length = 0.03, .f0 = 44100, .attack = 0.001, .decay = 0.01, .gain = 0.6f,
+         .filter = F::HighPass, .cutoff0 = 5000},
+        Bell(0, 720, 0.06, 0.35f, 1.5, 1.5f),
+        {.wave = W::Noise, .start = 0.09, .length = 0.03, .f0 = 44100, .attack = 0.001, .decay = 0.01, .gain = 0.6f,
+         .filter = F::HighPass, .cutoff0 = 5000},
+        Bell(0.09, 640, 0.06, 0.35f, 1.5, 1.5f),
+    });
+    put(63, "enemy_crusher", kBoomLevel, {  // a press coming down
+        Thump(0, 72, 28, 0.5, 1.f),
+        {.wave = W::Noise, .length = 0.3, .f0 = 1500, .attack = 0.002, .decay = 0.12, .gain = 0.5f,
+         .filter = F::LowPass, .cutoff0 = 1200},
+        {.wave = W::Square, .length = 0.25, .f0 = 115, .f1 = 50, .attack = 0.002, .decay = 0.1, .gain = 0.28f,
+         .filter = F::LowPass, .cutoff0 = 900},
+    });
+
     // clang-format on
 
     // Numbers without a use of their own: a soft blip, a little higher for each number, so a
     // template configured with one still sounds.
     for (int n = 2; n < kSoundBankSize; ++n)
-        if (!bank[n])
+        if (!bank[n] && n != kFinaleThemeSound)  // the theme is made beside the effects
             put(n, "spare", kUiLevel,
                 {{.wave = W::Sine, .length = 0.06, .f0 = 400.0 + 20.0 * n, .decay = 0.03, .gain = 0.5f}});
 }
@@ -607,20 +705,138 @@ std::shared_ptr<engine::AudioClip> MapMusic() {
     return engine::AudioClip::FromSamples("1_map_music", synth::Master(t.samples(), kMapMusicPeak));
 }
 
-// The two tracks take most of the time; they are made beside the effects where threads exist (a
+// ---------------------------------------------------------------- the finale
+
+constexpr float kFinaleThemePeak = 0.55f;
+
+// The ending: D major at 96 beats per minute, eight bars (20 s). Warm strings under a bell melody
+// that climbs to the top of its phrase in bar 6, a harp arpeggio, a round bass, a soft heartbeat of
+// kick and shaker, all in a wide room. D A Bm G | D/F# G A D.
+std::shared_ptr<engine::AudioClip> FinaleTheme() {
+    constexpr double kSixteenth = 60.0 / 96 / 4;
+    constexpr int kBars = 8;
+    Track t(kBars, kSixteenth);
+    const std::vector<std::vector<int>> chords = {
+        {62, 66, 69}, {61, 64, 69}, {62, 66, 71}, {62, 67, 71},
+        {62, 66, 69}, {62, 67, 71}, {61, 64, 69}, {62, 66, 69, 74},
+    };
+    const int roots[kBars] = {38, 45, 47, 43, 42, 43, 45, 38};
+    // clang-format off
+    const Voice strings{.wave = W::Saw, .attack = 0.4, .decay = 1.2, .sustain = 0.75f, .release = 0.5, .gain = 0.08f,
+        .filter = F::LowPass, .cutoff0 = 1300, .vibratoHz = 4.5, .vibratoDepth = 0.004f, .unison = 2, .detune = 9};
+    const Voice bell{.wave = W::Sine, .attack = 0.004, .decay = 0.55, .sustain = 0.2f, .release = 0.3, .gain = 0.3f,
+        .fmRatio = 3.5, .fmIndex = 1.0f, .fmDecay = 0.25, .vibratoHz = 5, .vibratoDepth = 0.003f};
+    const Voice harp{.wave = W::Sine, .attack = 0.003, .decay = 0.35, .release = 0.12, .gain = 0.12f,
+        .fmRatio = 2, .fmIndex = 0.8f, .fmDecay = 0.1};
+    const Voice bass{.wave = W::Sine, .attack = 0.02, .decay = 0.8, .sustain = 0.55f, .release = 0.2, .gain = 0.42f,
+        .drive = 0.2f};
+    const Voice softKick{.wave = W::Sine, .length = 0.22, .f0 = 110, .f1 = 42, .glide = 0.07, .attack = 0.002,
+        .decay = 0.1, .release = 0.05, .gain = 0.5f};
+    const Voice shaker{.wave = W::Noise, .length = 0.07, .f0 = 44100, .attack = 0.008, .decay = 0.025,
+        .release = 0.03, .gain = 0.05f, .filter = F::HighPass, .cutoff0 = 6000};
+    const std::vector<std::vector<Note>> melody = {
+        {{0, 78, 6}, {6, 76, 2}, {8, 74, 4}, {12, 76, 4}},
+        {{0, 73, 6}, {6, 74, 2}, {8, 76, 8}},
+        {{0, 78, 4}, {4, 81, 4}, {8, 83, 6}, {14, 81, 2}},
+        {{0, 79, 6}, {6, 78, 2}, {8, 76, 8}},
+        {{0, 78, 4}, {4, 81, 4}, {8, 86, 6}, {14, 85, 2}},
+        {{0, 83, 4}, {4, 86, 4}, {8, 88, 6}, {14, 86, 2}},
+        {{0, 85, 4}, {4, 83, 4}, {8, 81, 4}, {12, 76, 4}},
+        {{0, 78, 12}, {12, 81, 2}, {14, 85, 2}},
+    };
+    // clang-format on
+    const int arpOrder[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+    std::vector<float> bellBus = t.Bus();
+    for (int bar = 0; bar < kBars; ++bar) {
+        const int at = bar * 16;
+        const std::vector<int>& chord = chords[static_cast<size_t>(bar)];
+        for (int m : chord) t.Play(strings, at, m - 12, 15.5);
+        for (const Note& n : melody[static_cast<size_t>(bar)]) t.Play(bellBus, bell, at + n.step, n.midi, n.length - 0.3);
+        for (int e = 0; e < 8; ++e)
+            t.Play(harp, at + 2 * e, chord[static_cast<size_t>(arpOrder[e]) % chord.size()] + 12, 2);
+        t.Play(bass, at, roots[bar], 7);
+        t.Play(bass, at + 8, roots[bar] + (bar % 2 ? 7 : 0), 7);
+        for (int step : {0, 8}) t.Hit(softKick, at + step);
+        for (int step : {4, 12}) t.Hit(shaker, at + step);
+    }
+    synth::Echo(bellBus, kSixteenth * 6, 0.3f, 0.3f, true);
+    t.Mix(bellBus);
+    synth::Reverb(t.samples(), 0.3f, 0.8f, true);
+    return engine::AudioClip::FromSamples("20_finale_theme", synth::Master(t.samples(), kFinaleThemePeak));
+}
+
+void AddFinaleSounds(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
+    // clang-format off
+    // A dry crack of shell with a small glassy tick in it.
+    bank[kEggCrackSound] = Effect(kEggCrackSound, "egg_crack", {
+        {.wave = W::Noise, .length = 0.09, .f0 = 44100, .attack = 0.001, .decay = 0.02, .gain = 0.8f,
+         .filter = F::HighPass, .cutoff0 = 3000},
+        {.wave = W::Noise, .start = 0.03, .length = 0.06, .f0 = 9000, .attack = 0.001, .decay = 0.015, .gain = 0.6f,
+         .filter = F::BandPass, .cutoff0 = 4000, .resonance = 0.4f},
+        Bell(0.01, 2600, 0.12, 0.25f, 1.41, 1.5f),
+        {.wave = W::Triangle, .length = 0.08, .f0 = 240, .f1 = 120, .attack = 0.001, .decay = 0.03, .gain = 0.35f},
+    }, kImpactLevel);
+    // The shell bursts (a soft pop), light pours out (a rising shimmer) and the baby chirps twice.
+    bank[kEggHatchSound] = Effect(kEggHatchSound, "egg_hatch", Join(Join(
+        {{.wave = W::Noise, .length = 0.12, .f0 = 6000, .attack = 0.001, .decay = 0.05, .gain = 0.7f,
+          .filter = F::LowPass, .cutoff0 = 3500, .cutoff1 = 900},
+         Thump(0, 180, 70, 0.16, 0.7f)},
+        Arpeggio(Bell(0.06, 0, 0.7, 0.3f, 2.0, 1.2f), {1174.7, 1480.0, 1760.0, 2349.3, 2960.0}, 0.05)),
+        {{.wave = W::Sine, .start = 0.62, .length = 0.11, .f0 = 1500, .f1 = 2400, .attack = 0.01, .decay = 0.08,
+          .sustain = 0.5f, .release = 0.03, .gain = 0.5f, .vibratoHz = 30, .vibratoDepth = 0.02f},
+         {.wave = W::Sine, .start = 0.78, .length = 0.14, .f0 = 1600, .f1 = 2700, .attack = 0.01, .decay = 0.1,
+          .sustain = 0.5f, .release = 0.04, .gain = 0.55f, .vibratoHz = 30, .vibratoDepth = 0.02f}}), kJingleLevel);
+
+    // The fanfare: brass (filtered saws) in D, a triplet pick-up into a held chord over a timpani
+    // roll, with a cymbal swell and bells on top.
+    std::vector<Voice> fanfare;
+    const Voice brass{.wave = W::Saw, .attack = 0.03, .decay = 0.25, .sustain = 0.7f, .release = 0.15, .gain = 0.3f,
+                      .filter = F::LowPass, .cutoff0 = 1400, .cutoff1 = 2600, .resonance = 0.2f, .vibratoHz = 5.5,
+                      .vibratoDepth = 0.006f, .unison = 2, .detune = 7};
+    // clang-format on
+    auto note = [&](double start, double length, double freq, float gain = 1) {
+        Voice v = brass;
+        v.start = start;
+        v.length = length;
+        v.f0 = freq;
+        v.gain *= gain;
+        fanfare.push_back(v);
+    };
+    constexpr double kTriplet = 0.12;
+    for (int i = 0; i < 3; ++i) {
+        note(i * kTriplet, kTriplet * 0.9, 440.0);       // A4
+        note(i * kTriplet, kTriplet * 0.9, 293.7, 0.6);  // D4
+    }
+    const double held = 3 * kTriplet;
+    for (double f : {587.3, 740.0, 880.0}) note(held, 1.6, f);  // D5 F#5 A5
+    note(held, 1.6, 146.8, 0.8);                                // D3
+    for (int i = 0; i < 10; ++i) fanfare.push_back(Thump(held + i * 0.05, 98, 80, 0.2, 0.35f + 0.03f * static_cast<float>(i)));
+    fanfare.push_back({.wave = W::Noise, .start = held - 0.1, .length = 1.8, .f0 = 44100, .attack = 0.25, .decay = 0.6,
+                       .sustain = 0.2f, .release = 0.8, .gain = 0.2f, .filter = F::HighPass, .cutoff0 = 5000});
+    for (const Voice& v : Arpeggio(Bell(held + 0.1, 0, 0.9, 0.18f, 2.0, 1.f), {1174.7, 1480.0, 1760.0, 2349.3}, 0.09))
+        fanfare.push_back(v);
+    bank[kFinaleFanfareSound] = Effect(kFinaleFanfareSound, "finale_fanfare", fanfare, kJingleLevel);
+}
+
+// The three tracks take most of the time; they are made beside the effects where threads exist (a
 // web build without them makes one after the other).
 std::vector<std::shared_ptr<engine::AudioClip>> Synthesize() {
     std::vector<std::shared_ptr<engine::AudioClip>> bank(kSoundBankSize);
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     bank[0] = BattleMusic();
     bank[1] = MapMusic();
+    bank[kFinaleThemeSound] = FinaleTheme();
+    AddFinaleSounds(bank);
     AddEffects(bank);
 #else
     auto battle = std::async(std::launch::async, BattleMusic);
     auto map = std::async(std::launch::async, MapMusic);
+    auto finale = std::async(std::launch::async, FinaleTheme);
+    AddFinaleSounds(bank);
     AddEffects(bank);
     bank[0] = battle.get();
     bank[1] = map.get();
+    bank[kFinaleThemeSound] = finale.get();
 #endif
     return bank;
 }

@@ -12,7 +12,15 @@
 
 namespace content {
 
-inline constexpr int kSoundBankSize = 50;  // sound numbers 0..49
+inline constexpr int kSoundBankSize = 64;  // sound numbers 0..63; 50..63 are the enemies' attacks
+
+// The finale's own sounds (the scene configures its components with them): its theme, played on
+// the music channel and made to loop like the other tracks, the egg's cracks, the burst of its
+// shell with the baby's first chirp, and the fanfare under the closing texts.
+inline constexpr int kFinaleThemeSound = 20;
+inline constexpr int kEggCrackSound = 21;
+inline constexpr int kEggHatchSound = 23;
+inline constexpr int kFinaleFanfareSound = 29;
 
 // Built on the first call and shared afterwards: every call returns the same clips. Deterministic:
 // the same samples on every run. With a cache folder set, the first call reads the bank from there

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/GameManager.hpp"
+#include "engine/FloatText.hpp"
 
 namespace {
 
@@ -93,10 +94,7 @@ bool ParseUint(const std::string& text, uint32_t& out) {
 }
 
 bool ParseFloat(const std::string& text, float& out) {
-    float v = 0;
-    if (!ParseWhole(text, v) || !std::isfinite(v)) return false;
-    out = v;
-    return true;
+    return engine::ParseFloatText(text, out);
 }
 
 bool ParseBool(const std::string& text, bool& out) {
@@ -172,10 +170,7 @@ bool SplitIndex(const std::string& field, std::string& name, int& index, std::st
 // Floats as their shortest decimal form, so 0.4f shows as 0.4 and not 0.4000000059604645.
 nlohmann::json FloatJson(float f) {
     if (!std::isfinite(f)) return nullptr;
-    char buf[32];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    if (ec != std::errc()) return static_cast<double>(f);
-    return std::stod(std::string(buf, ptr));
+    return std::stod(engine::ShortestFloatText(f));
 }
 
 template <class T>

@@ -65,6 +65,13 @@ GameObject* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
+void Transform::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->transform.children_;
+    std::erase(siblings, &owner_);
+    siblings.push_back(&owner_);
+}
+
 void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (auto* p = parent; p; p = p->transform.parent_)

@@ -40,6 +40,8 @@ public:
 
     // Re-parents; keeps the world position/rotation/scale when worldPositionStays.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
+    // Moves this object to the end of its parent's children: drawn (and hit) in front of its siblings.
+    void SetAsLastSibling();
 
     Vec3 position() const;  // world position
     void SetPosition(Vec3 world);

@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -234,6 +238,17 @@ void Warn(const std::string& text) {
     Debug::LogWarning("PrefsStore: " + text);
 }
 
+// In a page the file lives in memory until the page writes its save folder back to the browser's
+// storage; after every save it does (the page sets that up, see app/WebMain.cpp). Elsewhere the
+// committed transaction is already on disk.
+void PersistSaves() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.persistSaves) Module.persistSaves();
+    });
+#endif
+}
+
 // Opens `path`; on failure returns null with the reason in `error`.
 sqlite3* OpenFile(const std::string& path, int flags, std::string& error) {
     sqlite3* db = nullptr;
@@ -379,7 +394,10 @@ bool PrefsStore::Save() {
         return false;
     }
     std::string error;
-    if (WriteAll(error)) return true;
+    if (WriteAll(error)) {
+        PersistSaves();
+        return true;
+    }
     if (!sqlite3_get_autocommit(db_.get())) {
         sqlite3_step(rollback_.get());
         sqlite3_reset(rollback_.get());

@@ -13,12 +13,12 @@
 // never in the frame in which they began. A routine may co_await another Routine: the inner one runs
 // at once and the outer resumes when it finishes. Pass values as parameters, never as lambda
 // captures: a capturing coroutine lambda's captures die at its first suspension.
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <utility>
 
 #include "engine/AsyncOp.hpp"
+#include "engine/Coroutine.hpp"
 
 namespace engine {
 

@@ -1,12 +1,13 @@
 #pragma once
-// HTTP GET off the main thread. One worker thread drives every transfer at once (curl multi); a
-// finished transfer waits until the engine's next Poll, which marks it done and runs its callback on
-// the main thread, so nothing the worker does touches game data.
+// HTTP GET off the main thread. A finished transfer waits until the engine's next Poll, which marks it
+// done and runs its callback on the main thread, so nothing the transport does touches game data.
+// Two transports carry the requests (WebCore.hpp): on the desktop one worker thread drives every
+// transfer at once through libcurl (WebCurl.cpp); in the browser the page's own fetch does, and its
+// answers arrive between frames (WebFetch.cpp). The checks on urls and headers are the same for both.
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct WebResponse {
     bool ok = false;
     long status = 0;
     std::string body;
-    // Short reason when !ok ("cancelled", "invalid header", "unsupported url", curl's text otherwise).
+    // Short reason when !ok ("cancelled", "invalid header", "unsupported url", the transport's text
+    // otherwise).
     std::string error;
 };
 
@@ -41,30 +43,33 @@ public:
     // Valid once IsDone().
     const WebResponse& Response() const;
 
-private:
-    friend class WebClient;
+    // The transport's side of the client (WebCore.hpp); nothing outside the engine's web files uses it.
     struct Core;
 
-    std::atomic<bool> cancelRequested_{false};  // set on the main thread, read by the worker
+private:
+    friend class WebClient;
+
+    std::atomic<bool> cancelRequested_{false};  // set on the main thread, read by the transport
     bool done_ = false;                         // main thread only
     WebResponse response_;                      // main thread only, filled by Poll
     std::function<void(const WebResponse&)> onDone_;
-    std::weak_ptr<Core> core_;  // to wake the worker on Cancel; the client may be gone already
+    std::weak_ptr<Core> core_;  // to wake the transport on Cancel; the client may be gone already
 };
 
 class WebClient final {
 public:
     WebClient();
-    // Aborts every outstanding transfer and joins the worker; their callbacks never run.
+    // Aborts every outstanding transfer (and joins the worker); their callbacks never run.
     ~WebClient();
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
     // Starts a GET of an http:// or https:// url. Header names and values must be printable ASCII.
-    // timeoutSeconds bounds the whole transfer (<= 0: no limit). Redirects are not followed: a 3xx
-    // arrives as it is, so headers (which may carry a key) never go to another host.
-    std::shared_ptr<WebRequest> Get(const std::string& url, const WebHeaders& headers,
-                                    double timeoutSeconds,
+    // timeoutSeconds bounds the whole transfer (<= 0: no limit). On the desktop redirects are not
+    // followed: a 3xx arrives as it is, so headers (which may carry a key) never go to another host.
+    // A browser always follows them itself, and sends such headers to another site only when that
+    // site allows them (CORS).
+    std::shared_ptr<WebRequest> Get(const std::string& url, const WebHeaders& headers, double timeoutSeconds,
                                     std::function<void(const WebResponse&)> onDone = {});
 
     // Runs once per frame on the main thread: every request finished since the last call becomes
@@ -76,13 +81,13 @@ public:
 
     // Blocks the calling thread until at least `count` finished requests wait for the next Poll, or
     // `timeoutSeconds` have passed; true when they are there. Nothing is delivered here (that stays
-    // Poll's job), so a caller can learn that transfers are over without touching game data.
+    // Poll's job), so a caller can learn that transfers are over without touching game data. In the
+    // browser nothing can arrive while the page's thread waits, so there it only tells what has.
     bool WaitForResults(size_t count, double timeoutSeconds) const;
 
 private:
     std::shared_ptr<WebRequest::Core> core_;
     size_t pending_ = 0;  // main thread only
-    std::thread worker_;
 };
 
 }  // namespace engine

@@ -1,26 +1,58 @@
 #pragma once
-// The settings panel over the map. For now it only opens and closes; the volumes, the language and
-// the progress reset come with the panel's own content.
+// The settings panel over the map: music and sound volumes (sliders and steps of 0.1), the language
+// and the way to the progress reset. The component sits on its own object, which stays active; it
+// shows and hides `panel`. Volumes apply at once and are saved when the panel closes; a language
+// change reloads the map in that language.
 #include "engine/Engine.hpp"
-#include "engine/UI.hpp"
 
 class GameManager;
+class SoundManager;
+namespace engine {
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
 
 class ScreenSettings final : public engine::Component {
 public:
     const char* TypeName() const override { return "ScreenSettings"; }
     const engine::OpTable* GetOps() const override;
 
-    // Opens the panel (sound 25).
+    // Opens the panel in front of the other panels, sliders at the current volumes (sound 25).
     void Init();
     // Closes it (sound 12) and saves the game state, which keeps the volumes.
     void Close();
+    // Steps of 0.1 in single precision, bounded by 0 and 1 (sound 25).
+    void Plus_Mus();
+    void Min_Mus();
+    void Plus_Sound();
+    void Min_Sound();
+    // A slider moved: its value becomes the volume at once.
+    void ValueMUSChange();
+    void ValueSOUNDChange();
+    // The language, then the map again with a 0.5 s fade (sound 25). One switch per visit.
+    void Ru();
+    void En();
+    // Hides this panel and opens the reset dialog (sound 25).
+    void Open_Reset_Data();
+    // "RU" or "EN"; another language leaves the labels as configured.
     void Translate();
 
     // Configured in the scene.
     engine::Ref<engine::GameObject> panel;
-    engine::Ref<engine::Text> NameTxt;  // the title
+    engine::Ref<engine::Text> NameTxt, musTxt, soundTxt, ResetTxt;
+    engine::Ref<engine::GameObject> screenReset;  // the reset panel (ScreenReset)
+    engine::Ref<engine::Slider> musSlider, soundSlider;
+    engine::Ref<engine::Image> ruMark, enMark;  // the language buttons; the current one is lit
 
 private:
-    engine::Ref<GameManager> GM;
+    using Apply = void (*)(SoundManager&, float);  // puts a volume on the sound object's channels
+    void Step(float GameManager::*volume, const engine::Ref<engine::Slider>& slider, Apply apply,
+              float delta);
+    void FromSlider(float GameManager::*volume, const engine::Ref<engine::Slider>& slider, Apply apply);
+    void SwitchLanguage(const char* language);
+    void ShowLanguage();
+
+    engine::Ref<GameManager> GM;  // taken on first use
+    bool isLeaving = false;       // a language switch is reloading the map
 };

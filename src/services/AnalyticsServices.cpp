@@ -221,11 +221,16 @@ std::string DesktopProgressAnalytics::GetRemoteConfigValue(const std::string& ke
 void DesktopAppAnalytics::CheckAndFixDependencies(std::function<void(AppServicesStatus)> onDone) {
     log_->Append("appAnalytics", "CheckAndFixDependencies");
     // Completes on a worker thread like the real service, but is waited for here so that a desktop
-    // run stays the same from one start to the next (its log lines land at the same place).
+    // run stays the same from one start to the next (its log lines land at the same place). A page
+    // has no threads: there it completes inline, which is the same for the game.
+#ifdef __EMSCRIPTEN__
+    if (onDone) onDone(AppServicesStatus::Available);
+#else
     std::thread worker([&onDone] {
         if (onDone) onDone(AppServicesStatus::Available);
     });
     worker.join();
+#endif
 }
 
 void DesktopAppAnalytics::LogEvent(const std::string& name) {

@@ -66,16 +66,18 @@ TEST_F(AutoplayHubTest, OpensTheBoxThenBuysCheapestFirstThenAttacks) {
     gm->box = 1;
     gm->scrap = 400;
     const int before = Items();
-    ASSERT_TRUE(PlayUntil("Battle"));
+    // The box's ten items reach the boards; the player then merges them before buying.
+    ASSERT_TRUE(PlayUntil("Craft"));
     EXPECT_EQ(gm->box, 0);
     EXPECT_EQ(Items(), before + 10);
+    ASSERT_TRUE(PlayUntil("Battle"));
     EXPECT_FALSE(engine::Debug::LastLines().empty());
     for (const std::string& line : engine::Debug::LastLines())
         EXPECT_EQ(line.find("showing rewarded ad"), std::string::npos) << line;  // no ad: the minigame
     // 50 + 50 for both first levels, then 250 for one second level: 50 scrap left, nothing affordable.
     EXPECT_EQ(gm->spell_levels_arr[0] + gm->spell_levels_arr[1], 3);
     EXPECT_EQ(gm->scrap, 50);
-    const std::vector<std::string> order = {"Map", "Boxes", "Map", "Upgrade", "Map", "Battle"};
+    const std::vector<std::string> order = {"Map", "Boxes", "Map", "Craft", "Map", "Upgrade", "Map", "Battle"};
     EXPECT_TRUE(std::search(scenes.begin(), scenes.end(), order.begin(), order.end()) != scenes.end());
 }
 

@@ -32,9 +32,13 @@ TEST(Scenes, EachSceneOffersItsButtonsInsideTheSafeArea) {
           "Attack:ScreenMap.Attack", "Settings:ScreenSettings.Init", "Credits:ScreenCredits.Init"}},
         {"Battle",
          {"Punch:ActionBtnBase.Action", "SpeedAttack:ActionBtnBase.Action", "Pause:LevelManager.Pause"}},
-        {"LastBattle", {"Win:BattlePlaceholder.Win", "Quit:BattlePlaceholder.Quit"}},
-        {"Final", {"ToMap:ScreenFinal.ToMap"}},
-        {"Craft", {"Quit:ScreenCraft.Quit"}},
+        {"LastBattle",
+         {"Punch:ActionBtnBase.Action", "SpeedAttack:ActionBtnBase.Action", "Pause:LastBattle.Pause"}},
+        // The way back shows only once the egg has hatched.
+        {"Final", {}},
+        {"Craft",
+         {"Helmet:ScreenCraft.Open_Helmet", "Armor:ScreenCraft.Open_Armor", "Weapon:ScreenCraft.Open_Weapon",
+          "Sort:ScreenCraft.Sort", "Quit:ScreenCraft.Quit"}},
         // A new game: only the punch and the speed attack are open.
         {"Upgrade", {"Back:ScreenUpgrade.Back", "Upgrade_0:UpgradeField.Buy", "Upgrade_1:UpgradeField.Buy"}},
         {"Boxes", {"Back:ScreenBoxes.Back"}},

@@ -17,8 +17,11 @@ using namespace engine;
 namespace {
 
 // Every sound number the game plays.
-const int kUsedNumbers[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 17, 18, 19, 22, 24,
-                            25, 26, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37, 40, 43, 44, 46, 47, 48, 49};
+const int kUsedNumbers[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17, 18, 19, 20,
+                            21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 40, 43, 44,
+                            46, 47, 48, 49,
+                            // the enemies' attacks
+                            50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
 
 TEST(SoundBank, EveryUsedNumberHasItsOwnClip) {
     const auto bank = content::BuildSoundBank();
@@ -60,6 +63,18 @@ TEST(SoundBank, MusicTracksAreLongSeamlessLoops) {
         for (size_t i = 1; i < s.size(); ++i) widest = std::max(widest, std::abs(s[i] - s[i - 1]));
         EXPECT_LE(std::abs(s.front() - s.back()), widest) << n;
     }
+}
+
+TEST(SoundBank, TheFinaleHasItsOwnThemeAndMoments) {
+    const auto bank = content::BuildSoundBank();
+    const auto& theme = bank[content::kFinaleThemeSound];
+    EXPECT_EQ(theme->name(), "20_finale_theme");
+    EXPECT_GT(theme->length(), 16.0);  // eight bars, long enough to carry the whole ending
+    EXPECT_LT(theme->length(), 24.0);
+    EXPECT_EQ(bank[content::kEggCrackSound]->name(), "21_egg_crack");
+    EXPECT_EQ(bank[content::kEggHatchSound]->name(), "23_egg_hatch");
+    EXPECT_EQ(bank[content::kFinaleFanfareSound]->name(), "29_finale_fanfare");
+    EXPECT_GT(bank[content::kFinaleFanfareSound]->length(), 1.5);  // rings under the sliding texts
 }
 
 // Peak (0..1 of full scale) and RMS of a clip.

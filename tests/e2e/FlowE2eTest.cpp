@@ -55,7 +55,10 @@ TEST_F(FlowE2e, FromConsentThroughAStageAndBackWithoutAskingAgain) {
         "press ScreenMap.Attack\n"
         "wait-scene Battle 5\n";
     for (int level = 0; level < 5; ++level) first += winLevel;
+    // The stage is summed up in the battle; a tap once the report unlocks leads to the map.
     first +=
+        "wait 2.1\n"
+        "press ScreenReport.Continue\n"
         "wait-scene Map 3\n"
         "wait 0.5\n"
         "dump " +

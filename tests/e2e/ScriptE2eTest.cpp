@@ -161,8 +161,9 @@ TEST_F(ScriptE2e, TheFadeCoversTheScreen) {
 
 TEST_F(ScriptE2e, TheInterstitialCoversTheMap) {
     std::string script = std::string(kToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\n";
-    for (int level = 1; level <= 5; ++level)
-        script += std::string("call LevelManager.NextStage\nwait-scene ") + (level < 5 ? "Battle\n" : "Map\n");
+    for (int level = 1; level < 5; ++level) script += "call LevelManager.NextStage\nwait-scene Battle\n";
+    // The fifth level clears the stage: its report, then the map.
+    script += "call LevelManager.NextStage\nwait 2\npress ScreenReport.Continue\nwait-scene Map\n";
     RunResult r = RunScript(script + "dump " + (dir / "d.json").string() + "\ntap Craft\n");
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find(": tap Craft: covered by AdShade on AdOverlay"), std::string::npos) << r.err;

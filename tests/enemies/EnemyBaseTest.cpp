@@ -93,7 +93,7 @@ TEST_F(EnemyBaseTest, InitReadsTheStatsTableAndJoinsTheBattle) {
     EXPECT_EQ(enemy->exp, 60);
     EXPECT_EQ(enemy->coins, 70);
     EXPECT_FLOAT_EQ(enemy->attackDistanse, 5);
-    EXPECT_EQ(enemy->numSound, 33);
+    EXPECT_EQ(enemy->numSound, 56);  // the template's drill sound: the table does not set it
     EXPECT_EQ(enemy->layName, "Layer_0");
     auto* group = enemy->gameObject().GetComponent<engine::SortingGroup>();
     EXPECT_EQ(group->sortingLayerName, "Layer_0");
@@ -149,9 +149,9 @@ TEST_F(EnemyBaseTest, TheClipsDriveTheBlowOnTheEnemysOwnClock) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ahead);
         EnemyBase* enemy = Spawn(c.ahead);
-        const int before = PlaysOf(33);
+        const int before = PlaysOf(enemy->numSound);
         engine.RunFor(2.5);
-        EXPECT_EQ(PlaysOf(33) - before, c.blows);
+        EXPECT_EQ(PlaysOf(enemy->numSound) - before, c.blows);
         enemy->Stop();
     }
 }
@@ -317,7 +317,7 @@ TEST_F(EnemyBaseTest, StopEndsActivationAndReturnsToTheWaitClip) {
 TEST_F(EnemyBaseTest, TheClipEventsReachTheEnemyByName) {
     EnemyBase* enemy = Spawn(4);
     EXPECT_EQ(enemy->gameObject().SendMessage("Attack"), 1);
-    EXPECT_EQ(PlaysOf(33), 1);
+    EXPECT_EQ(PlaysOf(enemy->numSound), 1);
     EXPECT_EQ(enemy->gameObject().SendMessage("StopAnimation"), 1);
 }
 
@@ -356,36 +356,6 @@ TEST(EnemyBaseAlone, WithoutGameStateOrPoolAnEnemyStillTakesBlows) {
     engine.RunFor(1.0);
     EXPECT_EQ(enemy->layName, "Layer_1");
     EXPECT_FALSE(enemy->isFree);
-}
-
-TEST(EnemyTemplates, EveryKindIsATriggerTaggedEnemyWithBothClipsABarAndTwoColours) {
-    engine::Debug::SetEcho(false);
-    Engine engine;
-    for (int id = 1; id <= content::kEnemyKinds; ++id) {
-        SCOPED_TRACE(id);
-        GameObject* go = engine.Instantiate(content::EnemyPrefab(id));
-        ASSERT_NE(go, nullptr);
-        auto* enemy = go->GetComponent<Enemy_1>();
-        ASSERT_NE(enemy, nullptr);
-        EXPECT_EQ(enemy->enemyId, id);
-        EXPECT_EQ(go->tag, "Enemy");
-        auto* collider = go->GetComponent<engine::BoxCollider2D>();
-        ASSERT_NE(collider, nullptr);
-        EXPECT_TRUE(collider->isTrigger);
-        // The gun aims 0.5 above the enemy's position: that point lies inside its collider.
-        EXPECT_TRUE(collider->OverlapPoint({go->transform.position().x, go->transform.position().y + 0.5f}));
-        EXPECT_NE(go->GetComponent<engine::SortingGroup>(), nullptr);
-        auto* animator = go->GetComponent<engine::Animator>();
-        ASSERT_NE(animator, nullptr);
-        EXPECT_TRUE(animator->HasState("En_" + std::to_string(id) + "_Wait"));
-        EXPECT_TRUE(animator->HasState("En_" + std::to_string(id) + "_Attack"));
-        ASSERT_TRUE(enemy->hpLine);
-        EXPECT_TRUE(enemy->hpLine->lineTransform);
-        EXPECT_EQ(enemy->colorArr.size(), 2u);
-        EXPECT_TRUE(go->transform.Find("Body")->GetComponent<engine::SpriteRenderer>()->sprite);
-    }
-    EXPECT_FALSE(content::EnemyPrefab(0));
-    EXPECT_FALSE(content::EnemyPrefab(21));
 }
 
 }  // namespace

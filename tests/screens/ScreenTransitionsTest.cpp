@@ -60,12 +60,9 @@ TEST_F(ScreenTransitionsTest, ButtonsLeadWhereTheSceneFlowSays) {
         {"Upgrade", 4, 0, "ScreenUpgrade.Back", "Map", false, 4, 0},
         {"Boxes", 4, 0, "ScreenBoxes.Back", "Map", false, 4, 0},
         {"Final", 20, 0, "ScreenFinal.ToMap", "Map", true, 20, 0},
-        // Winning a level of "Battle" is the battle loop's own test (tests/battle).
+        // Winning a level of "Battle" or "LastBattle" is the battle loop's own test (tests/battle).
         {"Battle", 2, 2, "LevelManager.Quit", "Map", true, 2, 2},
-        {"LastBattle", 20, 0, "BattlePlaceholder.Win", "LastBattle", false, 20, 1},
-        {"LastBattle", 20, 8, "BattlePlaceholder.Win", "LastBattle", false, 20, 9},
-        {"LastBattle", 20, 9, "BattlePlaceholder.Win", "Map", true, 20, 10},
-        {"LastBattle", 20, 5, "BattlePlaceholder.Quit", "Map", true, 20, 5},
+        {"LastBattle", 20, 5, "LastBattle.Quit", "Map", true, 20, 5},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.from) + " " + c.op + " at " + std::to_string(c.curStage) +

@@ -1,0 +1,75 @@
+# The browser build, configured by scripts/web.sh with emscripten's CMake wrapper:
+#   voltrex.html/.js/.wasm/.data  the page, its program and its font, in the build folder;
+#   voltrex_node.js/.wasm         the same program linked for node, for the native/web comparison.
+# The C libraries come from VOLTREX_WEB_PREFIX (scripts/web-libs.sh builds them from Debian's
+# sources); nlohmann/json is header-only and used from the Debian package as it is.
+set(VOLTREX_WEB_PREFIX "" CACHE PATH "Prefix with SDL2, SDL2_ttf, SDL2_image, SDL2_mixer, FreeType, SQLite for the web")
+set(VOLTREX_JSON_INCLUDE "/usr/include/nlohmann" CACHE PATH "The nlohmann folder of nlohmann-json3-dev")
+set(VOLTREX_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The font the page carries")
+if(NOT EXISTS "${VOLTREX_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "VOLTREX_WEB_PREFIX must name the prefix scripts/web-libs.sh built")
+endif()
+
+# Only the json folder, never the rest of the host's /usr/include.
+file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/json-include")
+file(CREATE_LINK "${VOLTREX_JSON_INCLUDE}" "${CMAKE_BINARY_DIR}/json-include/nlohmann" SYMBOLIC)
+
+# Exceptions are on (the default build ignores them); symmetric transfer between routines needs tail
+# calls; libc++ 13 names its coroutine header experimental (engine/Coroutine.hpp).
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions -mtail-call)
+
+add_library(voltrex_web_libs INTERFACE)
+target_include_directories(voltrex_web_libs SYSTEM INTERFACE
+  "${VOLTREX_WEB_PREFIX}/include" "${VOLTREX_WEB_PREFIX}/include/SDL2" "${CMAKE_BINARY_DIR}/json-include")
+target_link_libraries(voltrex_web_libs INTERFACE
+  "${VOLTREX_WEB_PREFIX}/lib/libSDL2_ttf.a" "${VOLTREX_WEB_PREFIX}/lib/libfreetype.a"
+  "${VOLTREX_WEB_PREFIX}/lib/libSDL2_mixer.a" "${VOLTREX_WEB_PREFIX}/lib/libSDL2_image.a"
+  "${VOLTREX_WEB_PREFIX}/lib/libSDL2.a" "${VOLTREX_WEB_PREFIX}/lib/libsqlite3.a")
+
+# The same sources as the desktop, with the browser's transport, window and entry point.
+file(GLOB ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX ".*/WebCurl\\.cpp$")
+add_library(voltrex_engine STATIC ${ENGINE_SOURCES})
+target_include_directories(voltrex_engine PUBLIC src)
+target_link_libraries(voltrex_engine PUBLIC voltrex_web_libs)
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
+  src/core/*.cpp src/pool/*.cpp src/battle/*.cpp src/player/*.cpp src/enemies/*.cpp
+  src/screens/*.cpp src/services/*.cpp src/content/*.cpp)
+add_library(voltrex_game STATIC ${GAME_SOURCES})
+target_link_libraries(voltrex_game PUBLIC voltrex_engine)
+
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
+list(FILTER APP_SOURCES EXCLUDE REGEX ".*/(main|FrameLoop|SdlBackend|WebMain)\\.cpp$")
+add_library(voltrex_app STATIC ${APP_SOURCES})
+target_link_libraries(voltrex_app PUBLIC voltrex_game)
+
+# SDL's sound resumes the page's audio after the first gesture with these two library functions;
+# named in a file because a '$' does not survive the build tool's command lines.
+file(WRITE "${CMAKE_BINARY_DIR}/library-funcs.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+set(VOLTREX_WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -sEXPORTED_RUNTIME_METHODS=ccall,FS
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json")
+
+# The page. The program starts once the page has loaded it and its saves (web/shell.html).
+add_executable(voltrex src/app/WebMain.cpp)
+target_link_libraries(voltrex PRIVATE voltrex_app)
+set_target_properties(voltrex PROPERTIES SUFFIX ".html")
+# Linking optimizes the whole program once more; -O2 there is nearly as small as -O3 in half the time.
+target_link_options(voltrex PRIVATE ${VOLTREX_WEB_LINK} -O2 -lidbfs.js -sENVIRONMENT=web -sMINIFY_HTML=0
+  "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
+  "--preload-file=${VOLTREX_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+set_property(TARGET voltrex APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")
+
+# The same program for node, on the machine's own files, exiting with the game's exit code.
+add_executable(voltrex_node src/app/WebMain.cpp)
+target_link_libraries(voltrex_node PRIVATE voltrex_app)
+# A test tool: its objects are optimized already, the light link (-O1) takes seconds instead of a minute.
+target_link_options(voltrex_node PRIVATE ${VOLTREX_WEB_LINK} -O1 -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+
+# The shared web-request cases on the browser's fetch (tests/web/WebCasesMain.cpp), run by the
+# browser test in a page of their own.
+add_executable(web_request_cases tests/web/WebCasesMain.cpp)
+target_include_directories(web_request_cases PRIVATE tests/engine)
+target_link_libraries(web_request_cases PRIVATE voltrex_engine)
+target_link_options(web_request_cases PRIVATE -O1 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sENVIRONMENT=web)

@@ -1,0 +1,58 @@
+#include "battle/LastBattle.hpp"
+
+#include <array>
+#include <string>
+
+#include "battle/ProgressBar.hpp"
+#include "core/GameManager.hpp"
+#include "engine/UI.hpp"
+#include "services/EventManagement.hpp"
+
+namespace {
+
+constexpr std::array<int, 12> kSceneries = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};
+constexpr int kLastLevel = 9;  // curLevel of the tenth level
+constexpr float kTransitionSeconds = 0.1f;
+
+}  // namespace
+
+LastBattle::LastBattle() {
+    isExtra = true;
+}
+
+void LastBattle::SelectMap() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    const int i = engine().random().Range(0, static_cast<int>(kSceneries.size()) - 1);
+    gm->curMap = kSceneries[static_cast<size_t>(i)];
+}
+
+void LastBattle::InitProgressLine() {
+    const GameManager* gm = GameManager::instance;
+    ProgressBar* bar = progress.get();
+    if (!gm || !bar) return;
+    bar->Init("Extra stage " + std::to_string(gm->curLevel + 1));
+}
+
+void LastBattle::InitKills() {}
+
+void LastBattle::UpdateKills(int n) {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    gm->extraKills += n;
+    if (engine::Text* label = txt_kills.get()) label->text = "KILLS: " + std::to_string(gm->extraKills);
+}
+
+void LastBattle::NextStage() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    EventManagement::NewProgressionEvent("Complete", "Level " + std::to_string(gm->curLevel));
+    const int finished = gm->curLevel;
+    gm->curLevel += 1;
+    if (finished >= kLastLevel) {
+        Results();
+        return;
+    }
+    isPauseAvaliable = false;
+    gm->TransitionToScene("LastBattle", kTransitionSeconds, false);
+}

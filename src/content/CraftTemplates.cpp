@@ -1,0 +1,232 @@
+#include "content/CraftTemplates.hpp"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "content/CraftArt.hpp"
+#include "content/LootTemplates.hpp"
+#include "content/PlayerArt.hpp"
+#include "engine/Animator.hpp"
+#include "engine/Graphics.hpp"
+#include "engine/Particles.hpp"
+#include "engine/Renderer2D.hpp"
+#include "engine/Tween.hpp"
+#include "screens/Cell.hpp"
+#include "screens/DinoCraft.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::AnimProperty;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr float kArtScale = 1 / kBoardScale;  // inside "Art" one unit is one world unit
+constexpr float kIconScale = 1.4f;            // item pictures are 0.64 units; on a cell 0.9
+constexpr float kTouchUnits = 116;            // board units a finger can grab
+constexpr float kGlowPulseSeconds = 0.9f;
+const Color kGold = Color::Rgb(255, 214, 90);
+
+engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, const char* sprite, int order,
+                                  Vec3 pos = {}, float scale = 1) {
+    engine::Engine& e = parent->engine();
+    GameObject* go = e.CreateObject(name, parent);
+    go->transform.localPosition = pos;
+    go->transform.localScale = {scale, scale, 1};
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = e.Sys<engine::Resources>().LoadSprite(sprite);
+    sr->sortingOrder = order;
+    return sr;
+}
+
+// The best band glows and sparkles.
+GameObject* BuildPrecious(GameObject* art) {
+    engine::Engine& e = art->engine();
+    GameObject* precious = e.CreateObject("Precious", art);
+    engine::SpriteRenderer* glow = AddSprite(precious, "Glow", "Craft/Glow", 0, {}, 0.9f);
+    glow->color = kGold;
+    engine::Ref<engine::SpriteRenderer> ref(glow);
+    engine::Tweens::Alpha(&glow->gameObject(), 0.45f, 1.f, kGlowPulseSeconds,
+                          [ref](float a) {
+                              if (engine::SpriteRenderer* sr = ref.get()) sr->color.a = a;
+                          })
+        .SetLoops(-1, true)
+        .SetEase(engine::EaseType::InOutSine);
+
+    GameObject* go = e.CreateObject("Sparkles", precious);
+    auto* sparkles = go->AddComponent<engine::ParticleSystem>();
+    sparkles->loop = true;
+    sparkles->duration = 1;
+    sparkles->emissionRate = 5;
+    sparkles->startLifetime = {0.5f, 0.9f};
+    sparkles->startSpeed = {0.05f, 0.25f};
+    sparkles->startSize = {0.05f, 0.11f};
+    sparkles->endSizeFactor = 0.1f;
+    sparkles->startColor = Color::Rgb(255, 255, 235);
+    sparkles->endColor = Color{1, 0.8f, 0.3f, 0};
+    sparkles->coneAngle = 180;
+    sparkles->shapeRadius = 0.46f;
+    sparkles->worldSpace = false;
+    sparkles->particleShape = engine::ParticleSystem::Shape::Square;
+    sparkles->sortingOrder = 3;
+    precious->SetActive(false);
+    return precious;
+}
+
+GameObject* BuildCell(engine::Engine& e) {
+    RegisterCraftArt(e);
+    RegisterLootSprites(e);
+    GameObject* root = e.CreateObject("Cell");
+    auto* group = root->AddComponent<engine::SortingGroup>();
+    group->sortingOrder = kCellOrder;
+    auto* cell = root->AddComponent<Cell>();
+    cell->touchSize = {kTouchUnits, kTouchUnits};
+    cell->artScale = kArtScale;
+    cell->iconScale = kIconScale;
+
+    GameObject* art = e.CreateObject("Art", root);
+    art->transform.localScale = {kArtScale, kArtScale, kArtScale};
+    cell->art = art;
+    cell->precious = BuildPrecious(art);
+    cell->frame = AddSprite(art, "Frame", "Craft/Frame_0", 1);
+    cell->icon = AddSprite(art, "Icon", "Icons_Helmet/h_1", 2, {}, kIconScale);
+
+    engine::SpriteRenderer* badge = AddSprite(art, "Badge", "Craft/Badge", 4, {0.4f, -0.4f});
+    cell->badge = &badge->gameObject();
+    GameObject* level = e.CreateObject("Level", &badge->gameObject());
+    auto* text = level->AddComponent<engine::TextMesh>();
+    text->characterSize = 0.28f;
+    text->color = Color::Rgb(255, 255, 255);
+    text->sortingOrder = 5;
+    cell->level = text;
+
+    engine::SpriteRenderer* flash = AddSprite(art, "Flash", "Craft/Flash", 6);
+    flash->color.a = 0;
+    flash->gameObject().SetActive(false);
+    cell->flash = flash;
+
+    engine::SpriteRenderer* mark = AddSprite(art, "Rewarded", "Craft/AdBadge", 7, {0.4f, 0.4f}, 0.7f);
+    mark->gameObject().SetActive(false);
+    cell->rewardedImage = &mark->gameObject();
+    return root;
+}
+
+GameObject* BuildHand(engine::Engine& e) {
+    RegisterCraftArt(e);
+    GameObject* root = e.CreateObject("Hand");
+    auto* group = root->AddComponent<engine::SortingGroup>();
+    group->sortingOrder = kHandOrder;
+    GameObject* art = e.CreateObject("Art", root);
+    art->transform.localScale = {kArtScale, kArtScale, kArtScale};
+    // Tilted a little, the fingertip on the item and the hand below and to the right of it.
+    engine::SpriteRenderer* glove = AddSprite(art, "Glove", "Craft/Hand", 0, {0.05f, -0.05f}, 0.8f);
+    glove->transform().localRotation = 18;
+    return root;
+}
+
+// ------------------------------------------------------------------ the dinosaur
+
+// The battle rig's rest pose (world units before scale, degrees).
+constexpr float kBodyY = 1.2f;
+constexpr float kHeadX = 0.8f, kHeadY = 1.7f;
+constexpr float kArmRotation = -35;
+constexpr float kWaitCycle = 1.4f;    // seconds per breath
+constexpr float kJumpLength = 0.55f;  // seconds from take-off to landing
+constexpr float kJumpHeight = 0.7f;   // world units before scale
+
+engine::SpriteRenderer* AddPart(GameObject* parent, const char* name, const char* sprite, Vec3 pos,
+                                int order) {
+    return AddSprite(parent, name, sprite, order, pos);
+}
+
+std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool loop) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->loop = loop;
+    return clip;
+}
+
+void Track(engine::AnimationClip& clip, const char* path, AnimProperty p,
+           std::initializer_list<std::pair<float, float>> keys) {
+    engine::AnimationTrack& track = clip.AddTrack(path, p);
+    for (auto [t, v] : keys) track.Key(t, v);
+}
+
+// Breathing in place: the body swells a little, the head and tail follow.
+std::shared_ptr<engine::AnimationClip> WaitClip() {
+    auto clip = Clip(DinoCraft::kWaitState, kWaitCycle, true);
+    const float h = kWaitCycle / 2;
+    Track(*clip, "Rig", AnimProperty::PositionY, {{0, 0}});
+    Track(*clip, "Rig", AnimProperty::ScaleY, {{0, 1}});
+    Track(*clip, "Rig/Body", AnimProperty::PositionY,
+          {{0, kBodyY}, {h, kBodyY + 0.04f}, {kWaitCycle, kBodyY}});
+    Track(*clip, "Rig/Head", AnimProperty::PositionY,
+          {{0, kHeadY}, {h, kHeadY + 0.06f}, {kWaitCycle, kHeadY}});
+    Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kWaitCycle, 0}});
+    Track(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 6}, {kWaitCycle, 0}});
+    return clip;
+}
+
+// Crouch, hop, land with a squash, then back to breathing (EndAnimation).
+std::shared_ptr<engine::AnimationClip> JumpClip() {
+    auto clip = Clip(DinoCraft::kJumpState, kJumpLength, false);
+    Track(*clip, "Rig", AnimProperty::PositionY,
+          {{0, 0}, {0.08f, 0}, {0.26f, kJumpHeight}, {0.44f, 0}, {kJumpLength, 0}});
+    Track(*clip, "Rig", AnimProperty::ScaleY,
+          {{0, 1}, {0.08f, 0.86f}, {0.2f, 1.08f}, {0.44f, 0.9f}, {kJumpLength, 1}});
+    Track(*clip, "Rig/Body", AnimProperty::PositionY, {{0, kBodyY}});
+    Track(*clip, "Rig/Head", AnimProperty::PositionY, {{0, kHeadY}});
+    Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {0.26f, 12}, {kJumpLength, 0}});
+    Track(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {0.26f, -14}, {kJumpLength, 0}});
+    clip->AddEvent(kJumpLength, "EndAnimation");
+    return clip;
+}
+
+}  // namespace
+
+engine::Prefab CellPrefab() {
+    return {"Cell", BuildCell};
+}
+
+engine::Prefab HandPrefab() {
+    return {"Hand", BuildHand};
+}
+
+DinoCraft* BuildDinoPreview(engine::Engine& e, Vec3 feet, float scale) {
+    RegisterPlayerArt(e);
+    GameObject* root = e.CreateObject("Dino");
+    root->transform.localPosition = feet;
+    root->transform.localScale = {scale, scale, 1};
+    auto* group = root->AddComponent<engine::SortingGroup>();
+    group->sortingOrder = 5;
+    auto* dino = root->AddComponent<DinoCraft>();
+
+    GameObject* rig = e.CreateObject("Rig", root);
+    AddPart(rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, 0);
+    AddPart(rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, 1)->color = Color::Rgb(200, 210, 200);
+    engine::SpriteRenderer* body = AddPart(rig, "Body", "Player/Body", {0, kBodyY}, 2);
+    engine::SpriteRenderer* radar = AddPart(&body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, 1);
+    dino->armor = AddPart(&body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, 3);
+    AddPart(rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, 4);
+    dino->weapon = AddPart(rig, "Gun", "Guns/Gun_1", {0.1f, 1.0f}, 5);
+    engine::SpriteRenderer* head = AddPart(rig, "Head", "Player/Head", {kHeadX, kHeadY}, 7);
+    dino->jaw = AddPart(&head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, 6);
+    dino->helmet = AddPart(&head->gameObject(), "Helmet", "Helmets/Helmet_1", {0.35f, 0.44f}, 8);
+    engine::SpriteRenderer* arm = AddPart(rig, "Arm", "Player/Arm", {0.62f, 1.15f}, 9);
+    arm->transform().localRotation = kArmRotation;
+    radar->gameObject().SetActive(false);  // Init shows it
+    dino->radar = &radar->gameObject();
+
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->AddState(DinoCraft::kWaitState, WaitClip());
+    animator->AddState(DinoCraft::kJumpState, JumpClip());
+    dino->animator = animator;
+    return dino;
+}
+
+}  // namespace content

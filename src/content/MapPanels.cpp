@@ -1,0 +1,241 @@
+#include "content/MapPanels.hpp"
+
+#include <string>
+
+#include "content/HubArt.hpp"
+#include "content/PanelArt.hpp"
+#include "content/ScreenLayout.hpp"
+#include "core/GameManager.hpp"
+#include "engine/UI.hpp"
+#include "screens/LocalText.hpp"
+#include "screens/ScreenCredits.hpp"
+#include "screens/ScreenReset.hpp"
+#include "screens/ScreenSettings.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace UI = engine::UI;
+
+const Color kRim = Color::Rgb(120, 150, 210);
+const Color kDanger = Color::Rgb(196, 52, 48);
+const Color kGold = Color::Rgb(250, 204, 72);
+constexpr Vec2 kCloseSize{96, 96};
+constexpr Vec2 kStepSize{110, 110};
+constexpr Vec2 kSliderSize{440, 40};
+constexpr float kSliderX = 170;
+
+constexpr hub::LocalText kRussian{"Russian", "Русский"};
+constexpr hub::LocalText kEnglish{"English", "Английский"};
+constexpr hub::LocalText kPrivacy{"Privacy", "Приватность"};
+constexpr hub::LocalText kRate{"Rate us", "Оценить"};
+constexpr hub::LocalText kMore{"More games", "Другие игры"};
+constexpr hub::LocalText kStore{"Store", "Магазин"};
+constexpr hub::LocalText kGod{"God mode", "Бессмертие"};
+constexpr hub::LocalText kScrap{"Scrap 99999", "Скрап 99999"};
+constexpr hub::LocalText kBox{"+1 box", "+1 ящик"};
+
+// A pop-up over the map (the hub's dimmed layer and panel) on the framed plate of the game's panels.
+layout::Overlay CreateOverlay(GameObject* canvas, const std::string& name, Vec2 size) {
+    layout::Overlay o = layout::CreateOverlay(canvas, name, size);
+    if (auto* plate = o.panel ? o.panel->GetComponent<engine::Image>() : nullptr) {
+        plate->sprite = PanelPlateSprite(size, kRim);
+        plate->color = Color::White();
+    }
+    return o;
+}
+
+// Labels the panels' own code does not translate (the link captions, the developer buttons) are
+// configured in the game's language when the map is built; a language switch rebuilds the map.
+const char* Say(const hub::LocalText& text) {
+    const GameManager* gm = GameManager::instance;
+    const char* s = gm ? hub::ForLanguage(text, gm->language) : nullptr;
+    return s ? s : text.en;
+}
+
+engine::Image* AddIcon(GameObject* parent, const char* icon, Vec2 pos, Vec2 size) {
+    engine::Image* img =
+        UI::CreateImage(parent, std::string("Icon_") + icon, Color::White(), pos, size, PanelIcon(icon));
+    img->raycastTarget = false;
+    img->preserveAspect = true;
+    return img;
+}
+
+// A button showing only an icon.
+engine::Button* IconButton(GameObject* parent, const std::string& name, const char* icon,
+                           const std::string& binding, Vec2 pos, Vec2 size, engine::Component* target,
+                           Color color = layout::kQuietButton) {
+    engine::Button* b = layout::CreateButton(parent, name, "", binding, pos, size, color, target);
+    AddIcon(&b->gameObject(), icon, {0, 0}, {size.x * 0.66f, size.y * 0.66f});
+    return b;
+}
+
+void AddClose(GameObject* panel, const std::string& binding, engine::Component* target) {
+    layout::PinTo(layout::CreateIconButton(panel, "Close", "Hub/Close", binding, {0, 0}, kCloseSize, target),
+                  {1, 1}, {-22, -22});
+}
+
+engine::Text* Title(GameObject* panel, const char* text, float y) {
+    return layout::CreateLabel(panel, "Title", text, {0, y}, {1000, 110}, 86);
+}
+
+// ------------------------------------------------------------------ settings
+
+// Music or sound: its icon and label, then - slider +.
+engine::Slider* VolumeRow(GameObject* panel, ScreenSettings& screen, const char* name, const char* icon,
+                          float y, const char* minus, const char* plus, engine::Ref<engine::Text>& label) {
+    AddIcon(panel, icon, {-530, y}, {80, 80});
+    engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", name, {-335, y}, {300, 90}, 58);
+    t->alignment = engine::TextAnchor::MiddleLeft;
+    label = t;
+    layout::CreateButton(panel, minus, "-", std::string("ScreenSettings.") + minus, {-110, y}, kStepSize,
+                         layout::kButton, &screen);
+    layout::CreateButton(panel, plus, "+", std::string("ScreenSettings.") + plus, {450, y}, kStepSize,
+                         layout::kButton, &screen);
+    engine::Slider* slider =
+        UI::CreateSlider(panel, std::string(name) + "Slider", {kSliderX, y}, kSliderSize, 0, 1, 0.4f);
+    slider->gameObject().GetComponent<engine::Image>()->color = Color::Rgb(14, 16, 24);
+    if (engine::RectTransform* fill = slider->fillRect.get())
+        fill->gameObject().GetComponent<engine::Image>()->color = Color::Rgb(96, 214, 92);
+    if (engine::RectTransform* handle = slider->handleRect.get()) {
+        handle->sizeDelta = {64, 64};
+        auto* img = handle->gameObject().GetComponent<engine::Image>();
+        img->sprite = PanelIcon("knob");
+        img->preserveAspect = true;
+    }
+    slider->UpdateVisuals();
+    return slider;
+}
+
+GameObject* BuildResetPanel(GameObject* canvas) {
+    const Vec2 size{1000, 700};
+    layout::Overlay o = CreateOverlay(canvas, "ResetPanel", size);
+    auto* reset = o.root->AddComponent<ScreenReset>();
+    reset->attantionTxt = layout::CreateLabel(o.panel, "Attention", "", {0, 245}, {900, 110}, 84, kDanger);
+    reset->textTxt = layout::CreateLabel(o.panel, "Text", "", {0, 55}, {920, 250}, 54);
+    engine::Button* yes = layout::CreateButton(o.panel, "Yes", "", "ScreenReset.Touch_Yes", {-210, -215},
+                                               {320, 120}, kDanger, reset);
+    engine::Button* no = layout::CreateButton(o.panel, "No", "", "ScreenReset.Touch_No", {210, -215},
+                                              {320, 120}, layout::kButton, reset);
+    // CreateButton adds no label for an empty text; the dialog's own Translate fills these.
+    reset->yesTxt = layout::CreateLabel(&yes->gameObject(), "Text", "", {0, 0}, {320, 120}, 54);
+    reset->noTxt = layout::CreateLabel(&no->gameObject(), "Text", "", {0, 0}, {320, 120}, 54);
+    AddClose(o.panel, "ScreenReset.Close", reset);
+    reset->Translate();  // configured in the game's language from the start
+    return o.root;
+}
+
+// ------------------------------------------------------------------ credits
+
+void LinkButton(GameObject* panel, ScreenCredits& screen, const char* name, const char* icon, const char* op,
+                float x, const hub::LocalText& caption, engine::Ref<engine::Text>* label) {
+    IconButton(panel, name, icon, std::string("ScreenCredits.") + op, {x, -70}, {140, 140}, &screen);
+    engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", Say(caption), {x, -170},
+                                          {260, 60}, 34, layout::kDimText);
+    t->bestFit = true;  // a long word shrinks rather than run into its neighbour
+    if (label) *label = t;
+}
+
+GameObject* BuildLock(GameObject* panel, ScreenCredits& screen) {
+    engine::RectTransform* rt = UI::CreateRect(panel, "Password", {0, -305}, {1100, 130});
+    GameObject* lock = &rt->gameObject();
+    engine::Ref<engine::Text>* digits[] = {&screen.txt_1, &screen.txt_2, &screen.txt_3,
+                                           &screen.txt_4, &screen.txt_5, &screen.txt_6};
+    for (int i = 0; i < ScreenCredits::kDigits; ++i) {
+        engine::Button* b = layout::CreateButton(
+            lock, "Digit_" + std::to_string(i + 1), "0", "ScreenCredits.ClickBtn",
+            {-390.f + 104.f * static_cast<float>(i), 0}, {90, 116}, Color::Rgb(22, 26, 40), &screen);
+        b->args.values = {std::to_string(i)};
+        if (engine::Text* t = layout::ButtonLabel(b)) {
+            t->fontSize = 72;
+            t->color = kGold;
+            *digits[i] = t;
+        }
+    }
+    IconButton(lock, "Check", "lock", "ScreenCredits.CheckPassword", {300, 0}, {150, 116}, &screen);
+    return lock;
+}
+
+GameObject* BuildDeveloperPanel(GameObject* panel, ScreenCredits& screen) {
+    engine::RectTransform* rt = UI::CreateRect(panel, "Developer", {0, -305}, {1100, 130});
+    GameObject* dev = &rt->gameObject();
+    engine::Button* god = layout::CreateButton(dev, "God", Say(kGod), "ScreenCredits.ChangeGod", {-370, 0},
+                                               {340, 116}, layout::kButton, &screen);
+    if (engine::Text* t = layout::ButtonLabel(god)) {
+        auto* rt = t->gameObject().GetComponent<engine::RectTransform>();
+        rt->sizeDelta = {-100, 0};
+        rt->anchoredPosition = {-45, 0};  // clear of the on/off mark on the right
+        t->fontSize = 46;
+        t->bestFit = true;
+    }
+    screen.iconYes = &AddIcon(&god->gameObject(), "check", {125, 0}, {70, 70})->gameObject();
+    screen.iconNo = &AddIcon(&god->gameObject(), "cross", {125, 0}, {70, 70})->gameObject();
+    layout::CreateButton(dev, "Scrap", Say(kScrap), "ScreenCredits.AddScrap", {20, 0}, {380, 116},
+                         layout::kButton, &screen);
+    layout::CreateButton(dev, "Box", Say(kBox), "ScreenCredits.AddBox", {385, 0}, {300, 116}, layout::kButton,
+                         &screen);
+    dev->SetActive(false);
+    return dev;
+}
+
+}  // namespace
+
+ScreenSettings* BuildSettingsPanel(GameObject* canvas) {
+    if (!canvas) return nullptr;
+    RegisterHubArt(canvas->engine());
+    auto* screen = canvas->engine().CreateObject("ScreenSettings")->AddComponent<ScreenSettings>();
+    layout::Overlay o = CreateOverlay(canvas, "SettingsPanel", {1240, 820});
+    screen->panel = o.root;
+    screen->NameTxt = Title(o.panel, "Settings", 320);
+    screen->musSlider =
+        VolumeRow(o.panel, *screen, "Music", "note", 150, "Min_Mus", "Plus_Mus", screen->musTxt);
+    screen->soundSlider =
+        VolumeRow(o.panel, *screen, "Sound", "speaker", 0, "Min_Sound", "Plus_Sound", screen->soundTxt);
+    engine::Button* ru = layout::CreateButton(o.panel, "RU", Say(kRussian), "ScreenSettings.Ru", {-200, -150},
+                                              {340, 110}, layout::kQuietButton, screen);
+    engine::Button* en = layout::CreateButton(o.panel, "EN", Say(kEnglish), "ScreenSettings.En", {200, -150},
+                                              {340, 110}, layout::kQuietButton, screen);
+    screen->ruMark = ru->gameObject().GetComponent<engine::Image>();
+    screen->enMark = en->gameObject().GetComponent<engine::Image>();
+    engine::Button* reset =
+        layout::CreateButton(o.panel, "Reset", "Reset\ndata", "ScreenSettings.Open_Reset_Data", {0, -305},
+                             {380, 130}, kDanger, screen);
+    if (engine::Text* t = layout::ButtonLabel(reset)) {
+        t->fontSize = 42;
+        screen->ResetTxt = t;
+    }
+    AddClose(o.panel, "ScreenSettings.Close", screen);
+    screen->screenReset = BuildResetPanel(canvas);
+    screen->Translate();  // configured in the game's language from the start
+    return screen;
+}
+
+ScreenCredits* BuildCreditsPanel(GameObject* canvas) {
+    if (!canvas) return nullptr;
+    RegisterHubArt(canvas->engine());
+    auto* screen = canvas->engine().CreateObject("ScreenCredits")->AddComponent<ScreenCredits>();
+    layout::Overlay o = CreateOverlay(canvas, "CreditsPanel", {1300, 900});
+    screen->panel = o.root;
+    screen->titleTxt = Title(o.panel, "Credits", 355);
+    screen->gameTxt =
+        layout::CreateLabel(o.panel, "Game", "Brought to you by", {0, 250}, {1000, 70}, 48, layout::kDimText);
+    engine::Image* logo =
+        UI::CreateImage(o.panel, "Logo", Color::White(), {0, 115}, {560, 200}, PanelIcon("logo"));
+    logo->raycastTarget = false;
+    logo->preserveAspect = true;
+    LinkButton(o.panel, *screen, "Privacy", "shield", "Open_private", -330, kPrivacy, &screen->privateTxt);
+    LinkButton(o.panel, *screen, "Rate", "star", "Open_Rate", -110, kRate, &screen->rateTxt);
+    LinkButton(o.panel, *screen, "More", "more", "Open_More", 110, kMore, &screen->moreTxt);
+    LinkButton(o.panel, *screen, "Store", "bag", "Open_Store", 330, kStore, nullptr);
+    screen->password = BuildLock(o.panel, *screen);
+    screen->secretField = BuildDeveloperPanel(o.panel, *screen);
+    AddClose(o.panel, "ScreenCredits.Close", screen);
+    screen->Translate();  // configured in the game's language from the start
+    return screen;
+}
+
+}  // namespace content

@@ -1,0 +1,65 @@
+#include "enemies/Boss_2.hpp"
+
+#include "core/SoundManager.hpp"
+#include "enemies/EnemyProjectiles.hpp"
+
+namespace {
+constexpr int kClipsPerAttack = 5;
+constexpr int kShotSound = 32;
+}  // namespace
+
+const engine::OpTable* Boss_2::GetOps() const {
+    static const engine::OpTable ops = [] {
+        engine::OpTable t = BossOps();
+        t["Soot_1"] = engine::Op(&Boss_2::Soot_1);
+        t["Soot_2"] = engine::Op(&Boss_2::Soot_2);
+        return t;
+    }();
+    return &ops;
+}
+
+void Boss_2::StopAnimation() {
+    if (!isAlive) {
+        StopAnimationWhileDying(state);
+        return;
+    }
+    if (state == BossStates::Wait) {
+        if (!isActive || !AttackDue()) {
+            PlayState("_Wait");
+            return;
+        }
+        numShoot = kClipsPerAttack;
+        PlayState("_Attack");
+        state = BossStates::Attack;
+    } else if (state == BossStates::Attack) {
+        numShoot -= 1;
+        if (numShoot > 0) {
+            PlayState("_Attack");  // the looping clip plays once more
+            return;
+        }
+        attackTime = static_cast<float>(engine().time()) + attackDelay;
+        PlayState("_Wait");
+        state = BossStates::Wait;
+    }
+}
+
+void Boss_2::Soot_1() {
+    Volley(shotPoint_1, shotPoint_2);
+}
+void Boss_2::Soot_2() {
+    Volley(shotPoint_3, shotPoint_4);
+}
+
+void Boss_2::Volley(const engine::Ref<engine::GameObject>& a, const engine::Ref<engine::GameObject>& b) {
+    for (const auto* muzzle : {&a, &b}) {
+        const engine::GameObject* point = muzzle->get();
+        BulletEn7::Fire(engine(), shot, point ? point->transform.position() : transform().position(), power);
+    }
+    if (SoundManager* sound = FindSound()) sound->PlaySound(kShotSound);
+}
+
+void Boss_2::EndAttack() {
+    if (state == BossStates::Wait) return;
+    PlayState("_Wait");
+    state = BossStates::Wait;
+}

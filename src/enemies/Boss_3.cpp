@@ -1,0 +1,59 @@
+#include "enemies/Boss_3.hpp"
+
+#include "battle/LevelManager.hpp"
+#include "core/SoundManager.hpp"
+#include "player/Player.hpp"
+
+namespace {
+constexpr int kHandSound = 47;
+constexpr int kLegSound = 46;
+constexpr float kHandShake = 1;  // camera shake amplitude, world units
+}  // namespace
+
+const engine::OpTable* Boss_3::GetOps() const {
+    static const engine::OpTable ops = [] {
+        engine::OpTable t = BossOps();
+        t["AttackHand"] = engine::Op(&Boss_3::AttackHand);
+        t["AttackLeg"] = engine::Op(&Boss_3::AttackLeg);
+        return t;
+    }();
+    return &ops;
+}
+
+void Boss_3::StopAnimation() {
+    if (!isAlive) {
+        StopAnimationWhileDying(state);
+        return;
+    }
+    if (state == BossStates::Wait) {
+        if (!isActive || !AttackDue()) {
+            PlayState("_Wait");
+            return;
+        }
+        state = BossStates::Attack;
+        PlayState(isHand ? "_Attack_1" : "_Attack_2");
+        isHand = !isHand;
+    } else if (state == BossStates::Attack) {
+        state = BossStates::Wait;
+        PlayState("_Wait");
+        attackTime = static_cast<float>(engine().time()) + attackDelay;
+    }
+}
+
+void Boss_3::AttackHand() {
+    if (SoundManager* sound = FindSound()) sound->PlaySound(kHandSound);
+    if (Player* target = FindPlayer()) target->Damage_Physical(static_cast<float>(power), 0);
+    // The level ignores a shake while one is running.
+    if (LevelManager* level = FindLevel()) level->Shake(kHandShake);
+}
+
+void Boss_3::AttackLeg() {
+    if (SoundManager* sound = FindSound()) sound->PlaySound(kLegSound);
+    if (Player* target = FindPlayer()) target->Damage_Physical(static_cast<float>(power), punch);
+}
+
+void Boss_3::EndAttack() {
+    if (state == BossStates::Wait) return;
+    PlayState("_Wait");
+    state = BossStates::Wait;
+}

@@ -1,0 +1,17 @@
+#include "enemies/En_13.hpp"
+
+#include <string>
+
+#include "engine/Animator.hpp"
+
+void En_13::StopAnimation() {
+    PlayState("_Wait");
+    const float now = static_cast<float>(engine().time());
+    if (!isActive || now <= attackTime) return;
+    if (engine::Animator* gun = weaponAnimator.get()) {
+        gun->Reset();  // the recoil plays from its start even when it was the last state played
+        gun->Play("En_" + std::to_string(enemyId) + "_Attack");
+    }
+    Attack();
+    attackTime = now + attackDelay;
+}

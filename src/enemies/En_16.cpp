@@ -1,0 +1,68 @@
+#include "enemies/En_16.hpp"
+
+#include "core/SoundManager.hpp"
+
+namespace {
+constexpr int kBurstShots = 3;
+constexpr float kOpenBeforeBurst = 1;  // seconds
+constexpr float kShotGap = 0.2f;       // seconds between the shots of a burst
+constexpr float kOpenAfterBurst = 1;   // seconds
+constexpr int kShotSound = 6;
+constexpr const char* kShooting = "Shooting";
+}  // namespace
+
+void En_16::Init(int curLine, int curNum) {
+    ShowHatch(true);
+    Enemy_Shooter_2::Init(curLine, curNum);
+}
+
+void En_16::Activation() {
+    Enemy_Shooter_2::Activation();
+    StartRoutine(kShooting, Shooting());
+}
+
+void En_16::Free() {
+    StopRoutine(kShooting);
+    Enemy_Shooter_2::Free();
+}
+
+void En_16::Attack() {
+    FireStraightShot();
+    if (SoundManager* sound = FindSound()) sound->PlaySound(kShotSound);
+}
+
+void En_16::StopAnimation() {
+    PlayState("_Wait");
+}
+
+engine::Routine En_16::Shooting() {
+    while (true) {
+        ShootingStep();
+        co_await engine::WaitForSeconds(timer);
+    }
+}
+
+void En_16::ShootingStep() {
+    if (state == En16States::Close) {
+        ShowHatch(true);
+        timer = attackDelay;
+        state = En16States::Wait;
+    } else if (state == En16States::Wait) {
+        ShowHatch(false);
+        num = kBurstShots;
+        timer = kOpenBeforeBurst;
+        state = En16States::Attack;
+    } else if (num > 0) {  // Attack, shots left
+        Attack();
+        num -= 1;
+        timer = kShotGap;
+    } else {  // Attack, burst over
+        timer = kOpenAfterBurst;
+        state = En16States::Close;
+    }
+}
+
+void En_16::ShowHatch(bool shut) {
+    if (engine::GameObject* d = door.get()) d->SetActive(shut);
+    if (engine::GameObject* g = gun.get()) g->SetActive(!shut);
+}

@@ -1,0 +1,34 @@
+#include "enemies/En_17.hpp"
+
+#include "core/SoundManager.hpp"
+#include "enemies/EnemyProjectiles.hpp"
+
+namespace {
+constexpr const char* kShooting = "Shooting";
+}  // namespace
+
+void En_17::Activation() {
+    Enemy_Shooter::Activation();
+    StartRoutine(kShooting, Shooting());
+}
+
+void En_17::Free() {
+    StopRoutine(kShooting);
+    Enemy_Shooter::Free();
+}
+
+void En_17::Attack() {
+    BulletForward::Fire(engine(), shot, MuzzlePosition(), power);
+    if (SoundManager* sound = FindSound()) sound->PlaySound(numSound);
+}
+
+void En_17::StopAnimation() {
+    PlayState("_Wait");
+}
+
+engine::Routine En_17::Shooting() {
+    while (true) {
+        Attack();
+        co_await engine::WaitForSeconds(attackDelay);
+    }
+}

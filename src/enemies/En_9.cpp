@@ -1,0 +1,46 @@
+#include "enemies/En_9.hpp"
+
+namespace {
+constexpr int kFirstBurst = 3;
+constexpr int kLaterBurst = 5;
+constexpr float kShotGap = 0.5f;  // seconds between the shots of a burst
+constexpr const char* kShooting = "Shooting";
+}  // namespace
+
+void En_9::Init(int curLine, int curNum) {
+    num = kFirstBurst;
+    Enemy_Shooter::Init(curLine, curNum);
+}
+
+void En_9::Activation() {
+    Enemy_Shooter::Activation();
+    StartRoutine(kShooting, Shooting());
+}
+
+void En_9::Free() {
+    StopRoutine(kShooting);
+    Enemy_Shooter::Free();
+}
+
+void En_9::Attack() {
+    FireAimedShot();
+}
+
+void En_9::StopAnimation() {
+    PlayState("_Wait");
+}
+
+engine::Routine En_9::Shooting() {
+    while (true) {
+        if (num <= 0) {
+            timer = attackDelay;
+            co_await engine::WaitForSeconds(timer);
+            num = kLaterBurst;
+        } else {
+            Attack();
+            num -= 1;
+            timer = kShotGap;
+            co_await engine::WaitForSeconds(timer);
+        }
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The dinosaur of the finale: dressed in the player's helmet (with its jaw from helmet 8 on), armour
+// and gun, it runs in and, stopped at the egg, breathes. ScreenFinal moves it.
+#include "engine/Engine.hpp"
+
+class GameManager;
+namespace engine {
+class Animator;
+class SpriteRenderer;
+}  // namespace engine
+
+class FinalDino final : public engine::Component {
+public:
+    const char* TypeName() const override { return "FinalDino"; }
+    const engine::OpTable* GetOps() const override;
+
+    // First frame: "PlayerRun", the equipped items, the radar.
+    void Start() override;
+    // At the egg: "PlayerBreathe".
+    void Stop();
+    // Called by its clips at the end of each cycle; nothing to do here.
+    void StopAnimation();
+
+    engine::Ref<GameManager> GM;  // taken on the first frame
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::SpriteRenderer> helmet, jaw, armor, weapon;
+    engine::Ref<engine::GameObject> radar;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The dinosaur on the craft screen, wearing the equipped helmet, armour and gun; it jumps for joy
+// when something better is equipped. Its jump clip calls EndAnimation when it ends.
+#include <string>
+
+#include "engine/Engine.hpp"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+}  // namespace engine
+
+class GameManager;
+
+class DinoCraft final : public engine::Component {
+public:
+    static constexpr const char* kWaitState = "DinoWait_1";
+    static constexpr const char* kJumpState = "DinoJump_1";
+    static constexpr const char* kWait = "wait";  // the preview's states
+    static constexpr const char* kJump = "jump";
+
+    const char* TypeName() const override { return "DinoCraft"; }
+    const engine::OpTable* GetOps() const override;
+
+    void Init();
+    // Redraws the equipped items.
+    void ChangeSkin();
+    void Jump();
+    // The end of the jump clip.
+    void EndAnimation();
+
+    engine::Ref<GameManager> GM;
+    engine::Ref<engine::SpriteRenderer> helmet, jaw, weapon, armor;
+    engine::Ref<engine::Animator> animator;
+    std::string state = kWait;
+    engine::Ref<engine::GameObject> radar;
+
+private:
+    void SetSprite(const engine::Ref<engine::SpriteRenderer>& part, const std::string& path);
+};
