@@ -3,6 +3,7 @@
 // bar, kill counter, boss warning and bar, pause button) with the pause screen above a dark backdrop
 // and the battle report over everything.
 #include <string>
+#include <type_traits>
 
 #include "battle/BackGround.hpp"
 #include "battle/HudFit.hpp"
@@ -233,7 +234,12 @@ Controller* BuildBattle(engine::Engine& e) {
     lm->progress = BuildProgressBar(hud);
     lm->warning = BuildWarning(hud);
     lm->bossHp = BuildBossBar(hud);
-    engine::Text* killsLabel = layout::CreateLabel(hud, "Kills", "", {0, 0}, {500, 70}, 48);
+    if constexpr (std::is_same_v<Controller, LastBattle>) {
+        // The last battle counts its kills all along: on a plate, readable over any sky.
+        engine::Image* plate = HudImage(hud, "KillsBack", "Hud/Plate", {0, 0}, {380, 68});
+        layout::PinTo(plate, {0.5f, 1}, {0, -kKillsTop});
+    }
+    engine::Text* killsLabel = layout::CreateLabel(hud, "Kills", "", {0, 0}, {500, 68}, 46);
     // Below the whole top row (the progress block ends 190 units down), so it never meets it.
     layout::PinTo(killsLabel, {0.5f, 1}, {0, -kKillsTop});
     lm->kills = &killsLabel->gameObject();

@@ -304,7 +304,7 @@ std::shared_ptr<engine::Sprite> HelmetIcon(int n, const std::string& path) {
     Canvas c(kIconDesign, kIconDesign, kIconScale, kIconMargin);
     const Tier t = TierOf(n);
     IconBackdrop(c, t);
-    PaintHelmet(c, t, {18, 28}, 0.77f);
+    PaintHelmet(c, t, {10, 26}, 0.9f);
     return IconSprite(c, path);
 }
 
@@ -312,7 +312,7 @@ std::shared_ptr<engine::Sprite> ArmorIcon(int n, const std::string& path) {
     Canvas c(kIconDesign, kIconDesign, kIconScale, kIconMargin);
     const Tier t = TierOf(n);
     IconBackdrop(c, t);
-    PaintArmor(c, t, {15, 34}, 0.58f);
+    PaintArmor(c, t, {6, 30}, 0.68f);
     return IconSprite(c, path);
 }
 
@@ -320,7 +320,7 @@ std::shared_ptr<engine::Sprite> GunIcon(int n, const std::string& path) {
     Canvas c(kIconDesign, kIconDesign, kIconScale, kIconMargin);
     const Tier t = TierOf(n);
     IconBackdrop(c, t);
-    PaintGun(c, t, {6, 44}, 0.95f);
+    PaintGun(c, t, {2, 40}, 1.02f);
     return IconSprite(c, path);
 }
 

@@ -133,6 +133,18 @@ TEST_F(BattleHudLayout, APausedBattleShowsItsWholeMenuOnEveryScreen) {
     }
 }
 
+TEST_F(BattleHudLayout, TheLastBattlesKillCounterSitsBelowTheTopRow) {
+    for (const Screen& s : kScreens) {
+        SCOPED_TRACE(s.name);
+        Size(s.w, s.h);
+        engine.LoadSceneNow("LastBattle");
+        engine.RunFrames(2);
+        const Rect kills = RectOf("KillsBack");
+        ExpectOnScreen(kills, "kill counter");
+        for (const char* other : {"HpBar", "Progress", "Pause"}) EXPECT_FALSE(Overlap(kills, RectOf(other))) << other;
+    }
+}
+
 TEST_F(BattleHudLayout, AResizedScreenIsLaidOutAgainAtOnce) {
     Size(2560, 1080);
     engine.LoadSceneNow("Battle");
