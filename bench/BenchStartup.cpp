@@ -34,7 +34,7 @@ struct StartupRun {
     // Seconds from the spawn to the exit of one start that runs a single frame; -1 on failure.
     double Once() const {
         fs::remove_all(dir / "data");  // every start is a first launch: the consent waits in the loader
-        std::vector<std::string> args = {kBinary, "--headless", "--data-dir", (dir / "data").string(),
+        std::vector<std::string> args = {kBinary,         "--headless", "--data-dir", (dir / "data").string(),
                                          "--max-seconds", "0.001"};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
@@ -76,10 +76,20 @@ void Run(benchmark::State& state, bool warm) {
     }
 }
 
-void BM_StartupToFirstLoaderFrameColdCache(benchmark::State& state) { Run(state, false); }
-void BM_StartupToFirstLoaderFrameWarmCache(benchmark::State& state) { Run(state, true); }
+void BM_StartupToFirstLoaderFrameColdCache(benchmark::State& state) {
+    Run(state, false);
+}
+void BM_StartupToFirstLoaderFrameWarmCache(benchmark::State& state) {
+    Run(state, true);
+}
 
 }  // namespace
 
-BENCHMARK(BM_StartupToFirstLoaderFrameColdCache)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_StartupToFirstLoaderFrameWarmCache)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_StartupToFirstLoaderFrameColdCache)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK(BM_StartupToFirstLoaderFrameWarmCache)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);

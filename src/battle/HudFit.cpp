@@ -29,7 +29,8 @@ void HudFit::Fit() {
         const engine::Rect r = l->ScreenRect();
         from = r.x + r.w + gap * perUnit;
     }
-    if (auto* r = right.get(); r && r->gameObject().activeInHierarchy()) to = r->ScreenRect().x - gap * perUnit;
+    if (auto* r = right.get(); r && r->gameObject().activeInHierarchy())
+        to = r->ScreenRect().x - gap * perUnit;
 
     const float room = to - from;
     float scale = 1;
@@ -38,8 +39,10 @@ void HudFit::Fit() {
     // Scaling keeps the pivot in place; the rect's centre then lies this far from its left edge.
     const float centre = at.x + at.w * rt->pivot.x + (0.5f - rt->pivot.x) * width;
     float wanted = centre;
-    if (room <= width) wanted = (from + to) / 2;
-    else wanted = std::clamp(centre, from + width / 2, to - width / 2);
+    if (room <= width)
+        wanted = (from + to) / 2;
+    else
+        wanted = std::clamp(centre, from + width / 2, to - width / 2);
     transform().localScale = {scale, scale, 1};
     rt->anchoredPosition.x = home_.x + (wanted - centre) / perUnit;
 }

@@ -16,8 +16,8 @@ public:
     const char* TypeName() const override { return "HudFit"; }
 
     engine::Ref<engine::RectTransform> left, right;  // neighbours; either may be unset
-    float gap = 24;         // reference units kept free on each side
-    float minScale = 0.6f;  // the smallest it may shrink to
+    float gap = 24;                                  // reference units kept free on each side
+    float minScale = 0.6f;                           // the smallest it may shrink to
 
     // First frame: remembers its home place.
     void Start() override;

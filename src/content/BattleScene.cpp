@@ -21,9 +21,9 @@
 #include "content/ProjectileTemplates.hpp"
 #include "content/ReportScreen.hpp"
 #include "content/SceneryArt.hpp"
-#include "content/SpellTemplates.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
+#include "content/SpellTemplates.hpp"
 #include "core/CameraZoom.hpp"
 #include "enemies/Boss_HP.hpp"
 #include "engine/Graphics.hpp"
@@ -167,7 +167,8 @@ GameObject* BuildBossBar(GameObject* panel) {
     go->tag = "BossHP";
     HudImage(go, "Frame", "Hud/BossFrame", {0, 0}, {580, 70});
     HudImage(go, "Back", "Hud/BarBack", {38, 0}, {484, 46});
-    engine::Image* line = HudImage(go, "Line", "Hud/ProgressBar", {38, 0}, {484, 46}, Color::Rgb(220, 44, 62));
+    engine::Image* line =
+        HudImage(go, "Line", "Hud/ProgressBar", {38, 0}, {484, 46}, Color::Rgb(220, 44, 62));
     UI::CreateImage(go, "Skull", Color::White(), {-245, 0}, {84, 84}, SkullSprite())->raycastTarget = false;
     go->AddComponent<Boss_HP>()->line = line;
     go->SetActive(false);
@@ -186,8 +187,9 @@ ScreenPause* BuildPauseScreen(GameObject* area, GameObject* stats) {
                                                 {kPauseMenuX, 40}, {460, 130}, layout::kAccentButton, screen);
     cont->keyName = "Escape";  // the topmost Escape button wins, so Escape closes the pause
     screen->txt_continue = layout::ButtonLabel(cont);
-    engine::Button* quit = layout::CreateButton(go, "Quit", "Quit", "ScreenPause.PressQuit", {kPauseMenuX, -120},
-                                                {460, 120}, layout::kQuietButton, screen);
+    engine::Button* quit =
+        layout::CreateButton(go, "Quit", "Quit", "ScreenPause.PressQuit", {kPauseMenuX, -120}, {460, 120},
+                             layout::kQuietButton, screen);
     screen->txt_quit = layout::ButtonLabel(quit);
     for (engine::Button* b : {cont, quit})
         if (engine::Text* label = layout::ButtonLabel(b)) label->bestFit = true;
@@ -243,13 +245,14 @@ Controller* BuildBattle(engine::Engine& e) {
     // Below the whole top row (the progress block ends 190 units down), so it never meets it.
     layout::PinTo(killsLabel, {0.5f, 1}, {0, -kKillsTop});
     lm->kills = &killsLabel->gameObject();
-    engine::Button* pause = layout::CreateIconButton(hud, "Pause", "Hud/Pause", std::string(lm->TypeName()) + ".Pause",
-                                                     {0, 0}, kPauseSize, lm);
+    engine::Button* pause = layout::CreateIconButton(
+        hud, "Pause", "Hud/Pause", std::string(lm->TypeName()) + ".Pause", {0, 0}, kPauseSize, lm);
     pause->keyName = "Escape";
     layout::PinTo(pause, {1, 1}, {-kHudMargin, -kHudMargin});
     // The progress block and the boss bar keep clear of the HP bar and the pause button.
-    auto* hpRect = hud->transform.Find("HpBar") ? hud->transform.Find("HpBar")->GetComponent<engine::RectTransform>()
-                                                : nullptr;
+    auto* hpRect = hud->transform.Find("HpBar")
+                       ? hud->transform.Find("HpBar")->GetComponent<engine::RectTransform>()
+                       : nullptr;
     auto* pauseRect = pause->gameObject().GetComponent<engine::RectTransform>();
     for (engine::GameObject* row : {&lm->progress->gameObject(), lm->bossHp.get()}) {
         auto* fit = row->AddComponent<HudFit>();

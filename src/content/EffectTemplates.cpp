@@ -22,12 +22,12 @@ using engine::ParticleSystem;
 using engine::Texture;
 using engine::Vec2;
 
-constexpr int kScrapPx = 28;             // texture pixels; 0.28 world units at 100 px per unit
+constexpr int kScrapPx = 28;                     // texture pixels; 0.28 world units at 100 px per unit
 constexpr const char* kEffectLayer = "Layer_4";  // in front of every depth line
 constexpr int kEffectOrder = 30;                 // and in front of a boss, which stands on that layer too
-constexpr int kScrapOrder = 50;          // above the enemies of the line it is thrown on
-constexpr int kDamageOrder = 100;        // above enemies and scrap
-constexpr float kDamageTextSize = 0.5f;  // world units per line
+constexpr int kScrapOrder = 50;                  // above the enemies of the line it is thrown on
+constexpr int kDamageOrder = 100;                // above enemies and scrap
+constexpr float kDamageTextSize = 0.5f;          // world units per line
 constexpr int kOutlineCopies = 8;
 constexpr float kOutlineWidth = 0.035f;  // world units, before the number's own scale
 const Color kDamageInk = Color::Rgb(26, 18, 24);
@@ -41,7 +41,11 @@ constexpr float kScrapScale = 2.5f;  // 70 pixels for 0.28 world units: crisp at
 
 // Light metal so the piece's tint shows; the rim and details are darker greys, tinted too.
 art::Look ScrapLook(Color c) {
-    return {.fill = c, .outline = 1.6f, .shade = 0.3f, .shadeShift = {-1, -2}, .light = 0.7f,
+    return {.fill = c,
+            .outline = 1.6f,
+            .shade = 0.3f,
+            .shadeShift = {-1, -2},
+            .light = 0.7f,
             .ink = Color::Rgb(70, 70, 74)};
 }
 
@@ -127,8 +131,8 @@ ParticleSystem* AddBurst(GameObject* go, float seconds, int count, Color from, C
 }
 
 // A PooledParticleEffect plays its particles itself when handed out, at its new place.
-GameObject* ParticleEffect(engine::Engine& e, const char* name, float seconds, int count, Color from, Color to,
-                           engine::MinMax speed, engine::MinMax size, float gravity) {
+GameObject* ParticleEffect(engine::Engine& e, const char* name, float seconds, int count, Color from,
+                           Color to, engine::MinMax speed, engine::MinMax size, float gravity) {
     GameObject* go = e.CreateObject(name);
     ParticleSystem* ps = AddBurst(go, seconds, count, from, to, speed, size);
     ps->playOnAwake = false;
@@ -150,12 +154,12 @@ GameObject* Explosion(engine::Engine& e, const char* name, float seconds, Color 
     effect->timer = seconds;
 
     GameObject* flash = e.CreateObject("Flash", go);
-    ParticleSystem* f = AddBurst(flash, seconds, 14, core, Color{core.r, core.g, core.b, 0}, {0.3f, 1.2f},
-                                 {0.6f, 1.1f});
+    ParticleSystem* f =
+        AddBurst(flash, seconds, 14, core, Color{core.r, core.g, core.b, 0}, {0.3f, 1.2f}, {0.6f, 1.1f});
     f->endSizeFactor = 1.6f;
     GameObject* ring = e.CreateObject("Sparks", go);
-    ParticleSystem* s = AddBurst(ring, seconds, 30, sparks, Color{sparks.r, sparks.g, sparks.b, 0}, {3, 6},
-                                 {0.08f, 0.2f});
+    ParticleSystem* s =
+        AddBurst(ring, seconds, 30, sparks, Color{sparks.r, sparks.g, sparks.b, 0}, {3, 6}, {0.08f, 0.2f});
     s->gravity = 3;
     for (ParticleSystem* ps : {f, s}) {
         ps->playOnAwake = true;
@@ -175,9 +179,13 @@ void RegisterEffectSprites(engine::Engine& e) {
     resources.RegisterSpriteProvider("Scrap_", ScrapSprite);
 }
 
-engine::Prefab ScrapPrefab() { return {"Scrap", BuildScrap}; }
+engine::Prefab ScrapPrefab() {
+    return {"Scrap", BuildScrap};
+}
 
-engine::Prefab DamagePrefab() { return {"Damage", BuildDamage}; }
+engine::Prefab DamagePrefab() {
+    return {"Damage", BuildDamage};
+}
 
 engine::Prefab DeathEffectPrefab() {
     return {"DeathEffect", [](engine::Engine& e) {
@@ -220,7 +228,8 @@ engine::Prefab EffectPrefab(PooledObjectType kind) {
                         return Explosion(e, "ExplosionBlue", 0.7f, Color::Rgb(140, 220, 255),
                                          Color::Rgb(60, 120, 255));
                     }};
-        default: return {name, nullptr};
+        default:
+            return {name, nullptr};
     }
 }
 

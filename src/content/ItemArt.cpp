@@ -18,9 +18,9 @@ using art::Path;
 using engine::Color;
 using engine::Vec2;
 
-constexpr float kIconDesign = 128;      // design units across an icon
-constexpr float kIconScale = 2.0f;      // 256 pixels: crisp in the craft dialog at 2560 x 1440
-constexpr float kIconWorldPpu = 200;    // design units per world unit: a dropped icon is 0.64 units
+constexpr float kIconDesign = 128;    // design units across an icon
+constexpr float kIconScale = 2.0f;    // 256 pixels: crisp in the craft dialog at 2560 x 1440
+constexpr float kIconWorldPpu = 200;  // design units per world unit: a dropped icon is 0.64 units
 constexpr float kSpellIconDesign = 160;
 constexpr float kSpellIconScale = 1.6f;  // 256 pixels
 constexpr int kSpellIcons = 10;
@@ -76,15 +76,20 @@ void PaintHelmet(Canvas& c, const Tier& t, Vec2 at, float k) {
     // Wings of the best band, swept back behind everything.
     if (t.band >= 4) {
         const Look wing = Metal(Color::Rgb(255, 240, 190), 0.4f);
-        c.Shape(P(art::Smooth({{24, 50}, {2, 34}, {-6, 12}, {8, 18}, {14, 6}, {24, 20}, {30, 14}, {36, 40}}, 1)), wing);
-        c.Shape(P(art::Smooth({{96, 50}, {118, 34}, {126, 12}, {112, 18}, {106, 6}, {96, 20}, {90, 14}, {84, 40}}, 1)),
+        c.Shape(
+            P(art::Smooth({{24, 50}, {2, 34}, {-6, 12}, {8, 18}, {14, 6}, {24, 20}, {30, 14}, {36, 40}}, 1)),
+            wing);
+        c.Shape(P(art::Smooth(
+                    {{96, 50}, {118, 34}, {126, 12}, {112, 18}, {106, 6}, {96, 20}, {90, 14}, {84, 40}}, 1)),
                 wing);
     }
     // Horns from band 2, longer with each step.
     if (t.band >= 2) {
         const float h = 24 + 4.f * t.step + 4.f * (t.band - 2);
-        c.Shape(P(art::Smooth({{20, 46}, {6, 46 - h}, {12, 44 - h}, {32, 36}}, 1)), {.fill = kTooth, .light = 0.4f});
-        c.Shape(P(art::Smooth({{100, 46}, {114, 46 - h}, {108, 44 - h}, {88, 36}}, 1)), {.fill = kTooth, .light = 0.4f});
+        c.Shape(P(art::Smooth({{20, 46}, {6, 46 - h}, {12, 44 - h}, {32, 36}}, 1)),
+                {.fill = kTooth, .light = 0.4f});
+        c.Shape(P(art::Smooth({{100, 46}, {114, 46 - h}, {108, 44 - h}, {88, 36}}, 1)),
+                {.fill = kTooth, .light = 0.4f});
     }
     // A crest on the top: a fin in bands 1 and 2, a row of spikes above, taller with each band.
     if (t.band >= 1) {
@@ -111,7 +116,8 @@ void PaintHelmet(Canvas& c, const Tier& t, Vec2 at, float k) {
         c.Shape(P(art::RoundRect(53, 18, 12, 40, 5)), {.fill = t.trim, .outline = 1.2f, .shade = 0.2f});
     if (t.band >= 3) {
         c.Glow(at + Vec2{59, 40} * k, 16 * k, Color::Rgb(255, 120, 160, 170));
-        c.Shape(P(art::Star({59, 40}, 4, 9, 4, -90)), {.fill = Color::Rgb(255, 70, 120), .outline = 1.4f, .light = 0.8f});
+        c.Shape(P(art::Star({59, 40}, 4, 9, 4, -90)),
+                {.fill = Color::Rgb(255, 70, 120), .outline = 1.4f, .light = 0.8f});
     }
     // The steps of a band: rivets on the brim (1..4), an ear plate (from step 1), a second light
     // (from step 2) and an antenna (step 3).
@@ -123,11 +129,14 @@ void PaintHelmet(Canvas& c, const Tier& t, Vec2 at, float k) {
     if (t.step >= 3) {
         c.Stroke(at + Vec2{88, 26} * k, at + Vec2{96, 6} * k, 3 * k, kDarkSteel);
         c.Glow(at + Vec2{96, 5} * k, 8 * k, Color::Rgb(255, 90, 80, 200));
-        c.Shape(P(art::Circle({96, 5}, 3.5f)), {.fill = Color::Rgb(255, 90, 80), .outline = 1.2f, .light = 0.8f});
+        c.Shape(P(art::Circle({96, 5}, 3.5f)),
+                {.fill = Color::Rgb(255, 90, 80), .outline = 1.2f, .light = 0.8f});
     }
     // The visor slit, glowing from band 1.
-    c.Shape(P(art::RoundRect(62, 60, 44, 8, 3)), {.fill = art::Darker(t.trim, 0.4f), .outline = 1.2f, .shade = 0});
-    if (t.band >= 1) c.Glow(at + Vec2{84, 64} * k, 16 * k, Color{kVisor.r, kVisor.g, kVisor.b, 0.3f + 0.12f * t.band});
+    c.Shape(P(art::RoundRect(62, 60, 44, 8, 3)),
+            {.fill = art::Darker(t.trim, 0.4f), .outline = 1.2f, .shade = 0});
+    if (t.band >= 1)
+        c.Glow(at + Vec2{84, 64} * k, 16 * k, Color{kVisor.r, kVisor.g, kVisor.b, 0.3f + 0.12f * t.band});
     c.Fill(P(art::RoundRect(66, 62, 36, 4, 2)), t.band >= 1 ? kVisor : Color::Rgb(150, 200, 220));
     if (t.step >= 2) c.Fill(P(art::Circle({110, 64}, 2.5f)), Color::Rgb(255, 220, 90));
 }
@@ -144,14 +153,16 @@ std::shared_ptr<engine::Sprite> HelmetSprite(int n, const std::string& path) {
 void PaintJaw(Canvas& c, const Tier* armour) {
     for (float x = 24; x < 100; x += 11)
         c.Shape({{x, 12}, {x + 9, 12}, {x + 4.5f, 1}}, {.fill = kTooth, .outline = 1.4f, .shade = 0.15f});
-    c.Shape(art::Smooth({{3, 6}, {60, 9}, {106, 10}, {102, 22}, {70, 30}, {8, 28}}, 2), {.fill = kSkin, .light = 0.3f});
+    c.Shape(art::Smooth({{3, 6}, {60, 9}, {106, 10}, {102, 22}, {70, 30}, {8, 28}}, 2),
+            {.fill = kSkin, .light = 0.3f});
     if (!armour) return;
     c.Shape(art::Smooth({{8, 16}, {100, 15}, {96, 26}, {64, 31}, {12, 29}}, 1), Metal(armour->plate, 0.4f));
     Rivets(c, {20, 22}, {20 + 22.f * std::min(armour->step + 1, 3), 22}, std::min(armour->step + 2, 4),
            art::Lighter(armour->plate, 0.4f), 2.2f);
     if (armour->band >= 3)
         for (float x = 30; x < 96; x += 16)
-            c.Shape({{x, 30}, {x + 8, 30}, {x + 4, 36}}, {.fill = art::Lighter(armour->plate, 0.3f), .outline = 1.2f});
+            c.Shape({{x, 30}, {x + 8, 30}, {x + 4, 36}},
+                    {.fill = art::Lighter(armour->plate, 0.3f), .outline = 1.2f});
 }
 
 std::shared_ptr<engine::Sprite> JawSprite(int n, const std::string& path) {
@@ -175,14 +186,30 @@ void PaintArmor(Canvas& c, const Tier& t, Vec2 at, float k) {
         }
     }
     // The breastplate: a rounded shell over the body.
-    c.Shape(P(art::Smooth({{10, 56}, {22, 26}, {60, 14}, {110, 14}, {150, 26}, {162, 54}, {150, 84}, {100, 94},
-                            {50, 92}, {18, 80}},
-                           2)),
+    c.Shape(P(art::Smooth({{10, 56},
+                           {22, 26},
+                           {60, 14},
+                           {110, 14},
+                           {150, 26},
+                           {162, 54},
+                           {150, 84},
+                           {100, 94},
+                           {50, 92},
+                           {18, 80}},
+                          2)),
             Metal(t.plate));
     // Bands across it: one per step.
-    c.PushClip(P(art::Smooth({{10, 56}, {22, 26}, {60, 14}, {110, 14}, {150, 26}, {162, 54}, {150, 84},
-                               {100, 94}, {50, 92}, {18, 80}},
-                              2)));
+    c.PushClip(P(art::Smooth({{10, 56},
+                              {22, 26},
+                              {60, 14},
+                              {110, 14},
+                              {150, 26},
+                              {162, 54},
+                              {150, 84},
+                              {100, 94},
+                              {50, 92},
+                              {18, 80}},
+                             2)));
     for (int i = 0; i <= t.step; ++i) {
         const float x = 36 + 24.f * i;
         c.Shape(P(art::RoundRect(x, 8, 11, 92, 4)), {.fill = t.trim, .outline = 1.2f, .shade = 0.2f});
@@ -218,7 +245,8 @@ std::shared_ptr<engine::Sprite> ArmorSprite(int n, const std::string& path) {
 void PaintGun(Canvas& c, const Tier& t, Vec2 at, float k) {
     auto P = [&](Path p) { return art::Moved(art::Scaled(std::move(p), {0, 0}, {k, k}), at); };
     const int kind = t.id % 4;
-    const Look body = Metal(t.plate, 0.5f), dark = Metal(kDarkSteel, 0.3f), trim{.fill = t.trim, .outline = 1.6f};
+    const Look body = Metal(t.plate, 0.5f), dark = Metal(kDarkSteel, 0.3f),
+               trim{.fill = t.trim, .outline = 1.6f};
     if (t.band >= 1) {  // scope on top
         c.Shape(P(art::RoundRect(22, 0, 26, 9, 4)), dark);
         c.Fill(P(art::Circle({44, 4.5f}, 2.5f)), kVisor);
@@ -234,10 +262,12 @@ void PaintGun(Canvas& c, const Tier& t, Vec2 at, float k) {
         case 1:  // plasma: round body, glowing coils, orb at the mouth
             c.Shape(P(art::RoundRect(56, 11, 50, 18, 6)), dark);
             for (float x = 62; x < 102; x += 9)
-                c.Shape(P(art::RoundRect(x, 8, 5, 24, 2.5f)), {.fill = Color::Rgb(90, 230, 255), .outline = 1.4f});
+                c.Shape(P(art::RoundRect(x, 8, 5, 24, 2.5f)),
+                        {.fill = Color::Rgb(90, 230, 255), .outline = 1.4f});
             c.Shape(P(art::Ellipse({34, 20}, 34, 17)), body);
             c.Glow(at + Vec2{110, 20} * k, 16 * k, Color::Rgb(150, 250, 255, 170));
-            c.Shape(P(art::Circle({110, 20}, 9)), {.fill = Color::Rgb(170, 252, 255), .outline = 1.6f, .light = 0.9f});
+            c.Shape(P(art::Circle({110, 20}, 9)),
+                    {.fill = Color::Rgb(170, 252, 255), .outline = 1.6f, .light = 0.9f});
             break;
         case 2:  // laser: slim long barrel, fins, red lens
             c.Shape(P(art::RoundRect(36, 15, 78, 8, 3)), Metal(kSteel, 0.5f));
@@ -245,7 +275,8 @@ void PaintGun(Canvas& c, const Tier& t, Vec2 at, float k) {
             c.Shape(P({{48, 22}, {58, 36}, {66, 36}, {64, 22}}), trim);
             c.Shape(P(art::Smooth({{0, 10}, {40, 5}, {44, 20}, {40, 34}, {0, 29}}, 1)), body);
             c.Glow(at + Vec2{114, 19} * k, 12 * k, Color::Rgb(255, 60, 60, 170));
-            c.Shape(P(art::Circle({114, 19}, 5.5f)), {.fill = Color::Rgb(255, 70, 70), .outline = 1.4f, .light = 0.9f});
+            c.Shape(P(art::Circle({114, 19}, 5.5f)),
+                    {.fill = Color::Rgb(255, 70, 70), .outline = 1.4f, .light = 0.9f});
             break;
         default:  // rocket launcher: wide tube, warhead in the mouth
             c.Shape(P(art::RoundRect(0, 8, 112, 25, 7)), body);
@@ -265,7 +296,8 @@ void PaintGun(Canvas& c, const Tier& t, Vec2 at, float k) {
         c.Shape(P(art::Circle({18, 20}, 5)), {.fill = core, .outline = 1.4f, .light = 0.9f});
     }
     // Stripes on the grip: one per step.
-    for (int i = 0; i <= t.step; ++i) c.Fill(P(art::RoundRect(30.f + 5.f * i, 13, 3, 12, 1)), art::Lighter(t.trim, 0.3f));
+    for (int i = 0; i <= t.step; ++i)
+        c.Fill(P(art::RoundRect(30.f + 5.f * i, 13, 3, 12, 1)), art::Lighter(t.trim, 0.3f));
 }
 
 std::shared_ptr<engine::Sprite> GunSprite(int n, const std::string& path) {
@@ -284,14 +316,18 @@ void IconBackdrop(Canvas& c, const Tier& t) {
         c.Fill(rays, Color{band.r, band.g, band.b, 0.35f});
     }
     c.Glow({64, 62}, 62, Color{band.r, band.g, band.b, 0.9f});
-    c.Shape(art::Circle({64, 62}, 50, 48), {.fill = Color{band.r * 0.45f, band.g * 0.45f, band.b * 0.45f, 0.85f},
-                                             .outline = 3, .shade = 0, .ink = art::Darker(band, 0.55f)});
-    c.Shape(art::Circle({64, 62}, 44, 48), {.fill = Color{band.r * 0.6f, band.g * 0.6f, band.b * 0.6f, 0.6f},
-                                             .outline = 0, .shade = 0});
+    c.Shape(art::Circle({64, 62}, 50, 48),
+            {.fill = Color{band.r * 0.45f, band.g * 0.45f, band.b * 0.45f, 0.85f},
+             .outline = 3,
+             .shade = 0,
+             .ink = art::Darker(band, 0.55f)});
+    c.Shape(art::Circle({64, 62}, 44, 48),
+            {.fill = Color{band.r * 0.6f, band.g * 0.6f, band.b * 0.6f, 0.6f}, .outline = 0, .shade = 0});
     // Pips under the medallion: the step within the band.
     for (int i = 0; i <= t.step; ++i) {
         const float x = 64 + (static_cast<float>(i) - t.step / 2.f) * 14;
-        c.Shape(art::Circle({x, 118}, 4.5f, 16), {.fill = art::Lighter(band, 0.3f), .outline = 1.6f, .light = 0.8f});
+        c.Shape(art::Circle({x, 118}, 4.5f, 16),
+                {.fill = art::Lighter(band, 0.3f), .outline = 1.6f, .light = 0.8f});
     }
 }
 
@@ -329,12 +365,13 @@ std::shared_ptr<engine::Sprite> GunIcon(int n, const std::string& path) {
 // Per action: the disc colour (punch, speed attack, harpoon, bomber, electro, plasma spike, drone,
 // laser, fire, mega bomb).
 const std::array<Color, kSpellIcons> kSpellColors = {
-    Color::Rgb(236, 120, 48), Color::Rgb(250, 206, 56), Color::Rgb(80, 196, 226), Color::Rgb(226, 84, 70),
+    Color::Rgb(236, 120, 48),  Color::Rgb(250, 206, 56), Color::Rgb(80, 196, 226),  Color::Rgb(226, 84, 70),
     Color::Rgb(110, 160, 255), Color::Rgb(190, 96, 255), Color::Rgb(100, 210, 120), Color::Rgb(255, 70, 150),
-    Color::Rgb(255, 136, 30), Color::Rgb(228, 52, 44)};
+    Color::Rgb(255, 136, 30),  Color::Rgb(228, 52, 44)};
 
 void SpellGlyph(Canvas& c, int n, Color ink, Color accent) {
-    const Look glyph{.fill = ink, .outline = 3, .shade = 0.18f, .shadeShift = {-3, -4}, .ink = art::Darker(accent, 0.6f)};
+    const Look glyph{
+        .fill = ink, .outline = 3, .shade = 0.18f, .shadeShift = {-3, -4}, .ink = art::Darker(accent, 0.6f)};
     Look hot = glyph;
     hot.fill = art::Lighter(accent, 0.5f);
     switch (n) {
@@ -385,7 +422,9 @@ void SpellGlyph(Canvas& c, int n, Color ink, Color accent) {
             c.Shape(art::Ellipse({80, 126}, 38, 12), glyph);
             break;
         case 9:  // a flame
-            c.Shape(art::Smooth({{80, 22}, {112, 76}, {112, 110}, {80, 136}, {48, 110}, {48, 80}, {66, 64}}, 2), glyph);
+            c.Shape(
+                art::Smooth({{80, 22}, {112, 76}, {112, 110}, {80, 136}, {48, 110}, {48, 80}, {66, 64}}, 2),
+                glyph);
             c.Shape(art::Smooth({{80, 62}, {98, 96}, {96, 118}, {80, 126}, {64, 118}, {62, 96}}, 2), hot);
             break;
         default:  // the mega bomb
@@ -403,8 +442,8 @@ std::shared_ptr<engine::Sprite> SpellIcon(int n, bool on, const std::string& pat
     const Color disc = on ? base : Color::Rgb(62, 66, 80);
     const Color ink = on ? Color::Rgb(255, 252, 240) : Color::Rgb(120, 126, 142);
     c.Shape(art::Circle({80, 80}, 74, 64), {.fill = art::Darker(disc, 0.3f), .outline = 3.5f, .shade = 0});
-    c.Shape(art::Circle({80, 80}, 66, 64), {.fill = disc, .outline = 0, .shade = 0.22f, .shadeShift = {-4, -8},
-                                             .light = on ? 0.5f : 0.15f});
+    c.Shape(art::Circle({80, 80}, 66, 64),
+            {.fill = disc, .outline = 0, .shade = 0.22f, .shadeShift = {-4, -8}, .light = on ? 0.5f : 0.15f});
     SpellGlyph(c, (n - 1) % kSpellIcons + 1, ink, on ? base : disc);
     return c.ToSprite(path, {0.5f, 0.5f});
 }
@@ -458,8 +497,8 @@ std::shared_ptr<engine::Sprite> Make(const std::string& path) {
     return nullptr;
 }
 
-constexpr const char* kFamilies[] = {"Helmets/", "Armor/", "Guns/", "Icons_Helmet/", "Icons_Armor/", "Icons_Guns/",
-                                     "Icon_Spell/", "Box"};
+constexpr const char* kFamilies[] = {"Helmets/",     "Armor/",      "Guns/",       "Icons_Helmet/",
+                                     "Icons_Armor/", "Icons_Guns/", "Icon_Spell/", "Box"};
 // Paths other art may also register outright; RegisterItemArt puts these back each time it runs.
 constexpr const char* kClaimed[] = {"Icon_Spell/Spell_none", "Box"};
 
@@ -467,7 +506,8 @@ constexpr const char* kClaimed[] = {"Icon_Spell/Spell_none", "Box"};
 class ItemArtRegistration final : public engine::Subsystem {
 public:
     explicit ItemArtRegistration(engine::Engine& e) : Subsystem(e) {
-        for (const char* prefix : kFamilies) e.Sys<engine::Resources>().RegisterSpriteProvider(prefix, MakeItemSprite);
+        for (const char* prefix : kFamilies)
+            e.Sys<engine::Resources>().RegisterSpriteProvider(prefix, MakeItemSprite);
     }
     void Claim() {
         auto& res = engine_.Sys<engine::Resources>();

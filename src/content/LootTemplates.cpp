@@ -89,7 +89,10 @@ std::shared_ptr<engine::AnimationClip> PulseClip() {
     clip->loop = true;
     const float h = kPulseSeconds / 2;
     for (engine::AnimProperty p : {engine::AnimProperty::ScaleX, engine::AnimProperty::ScaleY})
-        clip->AddTrack("Halo", p).Key(0, 0.9f * kHaloScale).Key(h, 1.1f * kHaloScale).Key(kPulseSeconds, 0.9f * kHaloScale);
+        clip->AddTrack("Halo", p)
+            .Key(0, 0.9f * kHaloScale)
+            .Key(h, 1.1f * kHaloScale)
+            .Key(kPulseSeconds, 0.9f * kHaloScale);
     clip->AddTrack("Picture", engine::AnimProperty::PositionY).Key(0, 0).Key(h, 0.06f).Key(kPulseSeconds, 0);
     return clip;
 }

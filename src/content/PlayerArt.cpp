@@ -42,17 +42,27 @@ std::shared_ptr<engine::Sprite> BodySprite() {
     Canvas c(200, 130 + kNeckRoom);
     const Vec2 up{0, kNeckRoom};
     const Look skin = kSkinLook;
-    c.Shape(art::Capsule(Vec2{142, 62} + up, Vec2{178, 18} + up, 24), skin);  // the neck, under the torso's rim
+    c.Shape(art::Capsule(Vec2{142, 62} + up, Vec2{178, 18} + up, 24),
+            skin);  // the neck, under the torso's rim
     BackPlates(c, Vec2{40, 20} + up, Vec2{136, 10} + up, 5, 30);
-    const Path torso = art::Moved(art::Smooth({{8, 64}, {26, 26}, {80, 10}, {140, 12}, {184, 36}, {194, 74}, {170, 112},
-                                               {110, 124}, {50, 118}, {14, 96}},
+    const Path torso = art::Moved(art::Smooth({{8, 64},
+                                               {26, 26},
+                                               {80, 10},
+                                               {140, 12},
+                                               {184, 36},
+                                               {194, 74},
+                                               {170, 112},
+                                               {110, 124},
+                                               {50, 118},
+                                               {14, 96}},
                                               2),
                                   up);
     c.Shape(torso, skin);
     c.PushClip(torso);
     c.Fill(art::Ellipse(Vec2{132, 100} + up, 70, 34), kBelly);
     for (int i = 0; i < 3; ++i)  // stripes over the back
-        c.Fill(art::Rotated(art::Ellipse(Vec2{58.f + 26 * i, 24} + up, 7, 22), Vec2{58.f + 26 * i, 24} + up, -12),
+        c.Fill(art::Rotated(art::Ellipse(Vec2{58.f + 26 * i, 24} + up, 7, 22), Vec2{58.f + 26 * i, 24} + up,
+                            -12),
                kStripe);
     c.PopClip();
     // The front of the neck, over the torso: its throat runs into the belly.
@@ -66,12 +76,14 @@ std::shared_ptr<engine::Sprite> BodySprite() {
 std::shared_ptr<engine::Sprite> TailSprite() {
     Canvas c(170, 70);
     BackPlates(c, {70, 26}, {150, 12}, 4, 22);
-    const Path tail = art::Smooth({{168, 8}, {120, 14}, {64, 28}, {6, 42}, {4, 48}, {64, 50}, {120, 58}, {168, 64}}, 2);
+    const Path tail =
+        art::Smooth({{168, 8}, {120, 14}, {64, 28}, {6, 42}, {4, 48}, {64, 50}, {120, 58}, {168, 64}}, 2);
     c.Shape(tail, kSkinLook);
     c.PushClip(tail);
     c.Fill(art::Smooth({{168, 48}, {110, 50}, {40, 48}, {40, 60}, {120, 66}, {168, 70}}, 1), kBelly);
     for (int i = 0; i < 3; ++i)
-        c.Fill(art::Rotated(art::Ellipse({70.f + 32 * i, 24 - 4.f * i}, 6, 14), {70.f + 32 * i, 24}, -10), kStripe);
+        c.Fill(art::Rotated(art::Ellipse({70.f + 32 * i, 24 - 4.f * i}, 6, 14), {70.f + 32 * i, 24}, -10),
+               kStripe);
     c.PopClip();
     return c.ToSprite("Player/Tail", {0.97f, 0.5f});
 }
@@ -80,9 +92,11 @@ std::shared_ptr<engine::Sprite> TailSprite() {
 std::shared_ptr<engine::Sprite> LegSprite() {
     Canvas c(56, 92);
     c.Shape(art::Capsule({26, 46}, {27, 74}, 10), kSkinLook);
-    c.Shape(art::Smooth({{14, 78}, {40, 74}, {54, 82}, {50, 90}, {12, 90}}, 1), {.fill = kStripe, .light = 0.2f});
+    c.Shape(art::Smooth({{14, 78}, {40, 74}, {54, 82}, {50, 90}, {12, 90}}, 1),
+            {.fill = kStripe, .light = 0.2f});
     for (int i = 0; i < 3; ++i)
-        c.Shape({{42.f + 4 * i, 84}, {50.f + 4 * i, 86}, {42.f + 4 * i, 91}}, {.fill = kClaw, .outline = 1.4f});
+        c.Shape({{42.f + 4 * i, 84}, {50.f + 4 * i, 86}, {42.f + 4 * i, 91}},
+                {.fill = kClaw, .outline = 1.4f});
     c.Shape(art::Ellipse({28, 28}, 24, 27), kSkinLook);
     c.PushClip(art::Ellipse({28, 28}, 24, 27));
     c.Fill(art::Rotated(art::Ellipse({18, 22}, 5, 14), {18, 22}, -15), kStripe);
@@ -95,7 +109,8 @@ std::shared_ptr<engine::Sprite> ArmSprite() {
     Canvas c(70, 32);
     c.Shape(art::Capsule({8, 16}, {46, 16}, 8.5f), kSkinLook);
     for (int i = 0; i < 2; ++i)
-        c.Shape({{62, 8.f + 10 * i}, {70, 11.f + 10 * i}, {62, 15.f + 10 * i}}, {.fill = kClaw, .outline = 1.3f});
+        c.Shape({{62, 8.f + 10 * i}, {70, 11.f + 10 * i}, {62, 15.f + 10 * i}},
+                {.fill = kClaw, .outline = 1.3f});
     c.Shape(art::Circle({56, 16}, 10.5f), {.fill = kStripe, .light = 0.3f});
     return c.ToSprite("Player/Arm", {0.1f, 0.5f});
 }
@@ -105,9 +120,9 @@ std::shared_ptr<engine::Sprite> HeadSprite() {
     Canvas c(140, 84);
     for (float x = 54; x < 130; x += 11)  // upper teeth, under the lip
         c.Shape({{x, 62}, {x + 9, 62}, {x + 4.5f, 75}}, {.fill = kClaw, .outline = 1.4f, .shade = 0.15f});
-    const Path head = art::Smooth({{8, 44}, {14, 14}, {46, 4}, {84, 14}, {128, 24}, {138, 40}, {134, 62}, {90, 66},
-                                   {40, 70}, {12, 62}},
-                                  2);
+    const Path head = art::Smooth(
+        {{8, 44}, {14, 14}, {46, 4}, {84, 14}, {128, 24}, {138, 40}, {134, 62}, {90, 66}, {40, 70}, {12, 62}},
+        2);
     c.Shape(head, kSkinLook);
     c.PushClip(head);
     c.Fill(art::Smooth({{40, 58}, {134, 52}, {140, 70}, {40, 74}}, 1), art::Darker(kSkin, 0.18f));  // the lip
@@ -128,8 +143,10 @@ std::shared_ptr<engine::Sprite> HeadSprite() {
 std::shared_ptr<engine::Sprite> RadarSprite() {
     Canvas c(56, 66);
     c.Shape(art::RoundRect(25, 24, 6, 42, 2), {.fill = Color::Rgb(100, 106, 122)});
-    c.Shape(art::Rotated(art::Ellipse({28, 20}, 25, 11), {28, 20}, -8), {.fill = Color::Rgb(210, 218, 232), .light = 0.6f});
-    c.Shape(art::Rotated(art::Ellipse({28, 17}, 15, 5), {28, 17}, -8), {.fill = Color::Rgb(150, 160, 182), .outline = 1.4f});
+    c.Shape(art::Rotated(art::Ellipse({28, 20}, 25, 11), {28, 20}, -8),
+            {.fill = Color::Rgb(210, 218, 232), .light = 0.6f});
+    c.Shape(art::Rotated(art::Ellipse({28, 17}, 15, 5), {28, 17}, -8),
+            {.fill = Color::Rgb(150, 160, 182), .outline = 1.4f});
     c.Glow({28, 6}, 9, Color::Rgb(255, 90, 80, 200));
     c.Shape(art::Circle({28, 6}, 4.5f), {.fill = Color::Rgb(255, 80, 70), .outline = 1.6f, .light = 0.9f});
     return c.ToSprite("Player/Radar", {0.5f, 0.0f});

@@ -8,8 +8,8 @@
 #include "content/HudArt.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/ProjectileTemplates.hpp"
-#include "content/SpellTemplates.hpp"
 #include "content/ScreenLayout.hpp"
+#include "content/SpellTemplates.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
@@ -131,12 +131,16 @@ ClipBuilder& Stride(ClipBuilder& b, float cycle, float swing, float bob) {
     const float h = cycle / 2, q = cycle / 4, lag = cycle / 10;
     return b.Move("Rig/LegFront", AnimProperty::Rotation, {{0, swing}, {h, -swing}, {cycle, swing}})
         .Move("Rig/LegBack", AnimProperty::Rotation, {{0, -swing}, {h, swing}, {cycle, -swing}})
-        .Move("Rig/Body", AnimProperty::PositionY, {{0, -bob * 0.4f}, {q, bob}, {h, -bob * 0.4f}, {h + q, bob}, {cycle, -bob * 0.4f}})
-        .Move("Rig/Body", AnimProperty::ScaleY, {{0, -0.04f}, {q, 0.025f}, {h, -0.04f}, {h + q, 0.025f}, {cycle, -0.04f}})
-        .Move("Rig/Body", AnimProperty::ScaleX, {{0, 0.03f}, {q, -0.015f}, {h, 0.03f}, {h + q, -0.015f}, {cycle, 0.03f}})
+        .Move("Rig/Body", AnimProperty::PositionY,
+              {{0, -bob * 0.4f}, {q, bob}, {h, -bob * 0.4f}, {h + q, bob}, {cycle, -bob * 0.4f}})
+        .Move("Rig/Body", AnimProperty::ScaleY,
+              {{0, -0.04f}, {q, 0.025f}, {h, -0.04f}, {h + q, 0.025f}, {cycle, -0.04f}})
+        .Move("Rig/Body", AnimProperty::ScaleX,
+              {{0, 0.03f}, {q, -0.015f}, {h, 0.03f}, {h + q, -0.015f}, {cycle, 0.03f}})
         .Move("Rig/Head", AnimProperty::PositionY,
               {{0, 0}, {q + lag, bob * 1.2f}, {h, 0}, {h + q + lag, bob * 1.2f}, {cycle, 0}})
-        .Move("Rig/Head", AnimProperty::Rotation, {{0, 1.5f}, {q + lag, -2}, {h, 1.5f}, {h + q + lag, -2}, {cycle, 1.5f}})
+        .Move("Rig/Head", AnimProperty::Rotation,
+              {{0, 1.5f}, {q + lag, -2}, {h, 1.5f}, {h + q + lag, -2}, {cycle, 1.5f}})
         .Move("Rig/Tail", AnimProperty::Rotation, {{0, 6}, {h, -6}, {cycle, 6}})
         .Move("Rig/Arm", AnimProperty::Rotation, {{0, -8}, {h, 8}, {cycle, -8}});
 }
@@ -175,17 +179,33 @@ std::shared_ptr<engine::AnimationClip> AttackClip() {
     constexpr float kWindUp = 0.2f, kJolt = 0.41f, kRecover = 0.52f;
     return ClipBuilder("PlayerAttack", kAttackCycle)
         .Move("Rig/Head", AnimProperty::PositionX,
-              {{0, 0}, {kWindUp, -0.14f}, {kBiteMoment, 0.42f}, {kJolt, 0.34f}, {kRecover, 0.2f}, {kAttackCycle, 0}})
-        .Move("Rig/Head", AnimProperty::PositionY, {{0, 0}, {kWindUp, 0.08f}, {kBiteMoment, -0.05f}, {kAttackCycle, 0}})
+              {{0, 0},
+               {kWindUp, -0.14f},
+               {kBiteMoment, 0.42f},
+               {kJolt, 0.34f},
+               {kRecover, 0.2f},
+               {kAttackCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionY,
+              {{0, 0}, {kWindUp, 0.08f}, {kBiteMoment, -0.05f}, {kAttackCycle, 0}})
         .Move("Rig/Head", AnimProperty::Rotation,
               {{0, 0}, {kWindUp, 12}, {kBiteMoment, -8}, {kJolt, -3}, {kRecover, -5}, {kAttackCycle, 0}})
         .Move("Rig/Head/Jaw", AnimProperty::Rotation,
-              {{0, 0}, {kWindUp, -40}, {kBiteMoment - 0.03f, -30}, {kBiteMoment, 0}, {kJolt, 3}, {kAttackCycle, 0}})
-        .Move("Rig/Head/Helmet", AnimProperty::Rotation, {{0, 0}, {kBiteMoment, 0}, {kJolt, 6}, {kRecover, -3}, {kAttackCycle, 0}})
-        .Move("Rig/Body", AnimProperty::Rotation, {{0, 0}, {kWindUp, 3}, {kBiteMoment, -5}, {kAttackCycle, 0}})
-        .Move("Rig/Body", AnimProperty::ScaleX, {{0, 0}, {kWindUp, -0.03f}, {kBiteMoment, 0.05f}, {kRecover, 0}, {kAttackCycle, 0}})
-        .Move("Rig/Body", AnimProperty::ScaleY, {{0, 0}, {kWindUp, 0.03f}, {kBiteMoment, -0.04f}, {kRecover, 0}, {kAttackCycle, 0}})
-        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 0}, {kWindUp, -6}, {kBiteMoment, 8}, {kAttackCycle, 0}})
+              {{0, 0},
+               {kWindUp, -40},
+               {kBiteMoment - 0.03f, -30},
+               {kBiteMoment, 0},
+               {kJolt, 3},
+               {kAttackCycle, 0}})
+        .Move("Rig/Head/Helmet", AnimProperty::Rotation,
+              {{0, 0}, {kBiteMoment, 0}, {kJolt, 6}, {kRecover, -3}, {kAttackCycle, 0}})
+        .Move("Rig/Body", AnimProperty::Rotation,
+              {{0, 0}, {kWindUp, 3}, {kBiteMoment, -5}, {kAttackCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleX,
+              {{0, 0}, {kWindUp, -0.03f}, {kBiteMoment, 0.05f}, {kRecover, 0}, {kAttackCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleY,
+              {{0, 0}, {kWindUp, 0.03f}, {kBiteMoment, -0.04f}, {kRecover, 0}, {kAttackCycle, 0}})
+        .Move("Rig/Tail", AnimProperty::Rotation,
+              {{0, 0}, {kWindUp, -6}, {kBiteMoment, 8}, {kAttackCycle, 0}})
         .Event(kBiteMoment, "TeethAttack")
         .Event(kAttackCycle, "StopAnimation")
         .Build();
@@ -199,12 +219,16 @@ std::shared_ptr<engine::AnimationClip> PunchClip() {
         .Move("Rig/Arm", AnimProperty::PositionX,
               {{0, 0}, {kCoil, -0.12f}, {kPunchMoment, 0.34f}, {kFollow, 0.2f}, {kPunchCycle, 0}})
         .Move("Rig/Arm", AnimProperty::Rotation, {{0, 0}, {kCoil, 25}, {kPunchMoment, 38}, {kPunchCycle, 0}})
-        .Move("Rig/Arm", AnimProperty::ScaleX, {{0, 0}, {kCoil, -0.1f}, {kPunchMoment, 0.9f}, {kPunchCycle, 0}})
+        .Move("Rig/Arm", AnimProperty::ScaleX,
+              {{0, 0}, {kCoil, -0.1f}, {kPunchMoment, 0.9f}, {kPunchCycle, 0}})
         .Move("Rig/Body", AnimProperty::Rotation, {{0, 0}, {kCoil, 4}, {kPunchMoment, -7}, {kPunchCycle, 0}})
-        .Move("Rig/Body", AnimProperty::ScaleY, {{0, 0}, {kCoil, -0.05f}, {kPunchMoment, 0.03f}, {kPunchCycle, 0}})
-        .Move("Rig/Head", AnimProperty::PositionX, {{0, 0}, {kCoil, -0.06f}, {kPunchMoment, 0.15f}, {kPunchCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleY,
+              {{0, 0}, {kCoil, -0.05f}, {kPunchMoment, 0.03f}, {kPunchCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionX,
+              {{0, 0}, {kCoil, -0.06f}, {kPunchMoment, 0.15f}, {kPunchCycle, 0}})
         .Move("Rig/Head", AnimProperty::Rotation, {{0, 0}, {kCoil, 4}, {kPunchMoment, -4}, {kPunchCycle, 0}})
-        .Move("Rig", AnimProperty::PositionY, {{0, 0}, {kCoil, -0.03f}, {kPunchMoment, 0.06f}, {kFollow, 0}, {kPunchCycle, 0}})
+        .Move("Rig", AnimProperty::PositionY,
+              {{0, 0}, {kCoil, -0.03f}, {kPunchMoment, 0.06f}, {kFollow, 0}, {kPunchCycle, 0}})
         .Event(kPunchMoment, "PunchAttack")
         .Event(kPunchCycle, "StopAnimation")
         .Build();
@@ -230,11 +254,11 @@ std::shared_ptr<engine::AnimationClip> BreatheClip() {
 // with the pivot 0.36 from the back, so the barrel ends 0.84 ahead of the pivot.
 constexpr float kGunX = 0.1f, kGunY = 1.0f;
 constexpr Vec3 kMuzzle{0.84f, 0, 0};
-constexpr Vec3 kElectroMount{0, 0, 0};  // the field is centred ahead of the gun by its own layout
-constexpr float kGunShotLength = 0.2f;      // seconds of recoil
-constexpr float kGunBombLength = 0.2f;      // one bomb every 0.2 s
-constexpr float kGunLaserLength = 1.2f;     // raise, call the beam, hold, lower
-constexpr float kGunLaserCall = 0.4f;       // the beam is called with the gun fully raised
+constexpr Vec3 kElectroMount{0, 0, 0};   // the field is centred ahead of the gun by its own layout
+constexpr float kGunShotLength = 0.2f;   // seconds of recoil
+constexpr float kGunBombLength = 0.2f;   // one bomb every 0.2 s
+constexpr float kGunLaserLength = 1.2f;  // raise, call the beam, hold, lower
+constexpr float kGunLaserCall = 0.4f;    // the beam is called with the gun fully raised
 
 // Gun clips move the gun itself; every clip sets both moved properties so none inherits leftovers.
 std::shared_ptr<engine::AnimationClip> GunClip(const char* name, float length,
@@ -265,10 +289,22 @@ void AddGunAnimator(GameObject& gun) {
     // Raised to the sky, a kick as it calls the beam, held trembling, then back to firing
     // position, which ends the spell.
     auto laser = GunClip("GunLaser", kGunLaserLength,
-                         {{0, 0}, {0.3f, -0.05f}, {kGunLaserCall, -0.05f}, {kGunLaserCall + 0.03f, -0.14f},
-                          {0.55f, -0.06f}, {0.9f, -0.05f}, {kGunLaserLength, 0}},
-                         {{0, 0}, {0.3f, 38}, {kGunLaserCall, 38}, {kGunLaserCall + 0.03f, 45}, {0.55f, 37},
-                          {0.65f, 39}, {0.75f, 37}, {0.9f, 38}, {kGunLaserLength, 0}});
+                         {{0, 0},
+                          {0.3f, -0.05f},
+                          {kGunLaserCall, -0.05f},
+                          {kGunLaserCall + 0.03f, -0.14f},
+                          {0.55f, -0.06f},
+                          {0.9f, -0.05f},
+                          {kGunLaserLength, 0}},
+                         {{0, 0},
+                          {0.3f, 38},
+                          {kGunLaserCall, 38},
+                          {kGunLaserCall + 0.03f, 45},
+                          {0.55f, 37},
+                          {0.65f, 39},
+                          {0.75f, 37},
+                          {0.9f, 38},
+                          {kGunLaserLength, 0}});
     laser->AddEvent(kGunLaserCall, "LaserAttack");
     laser->AddEvent(kGunLaserLength, "To_Normal_Attack");
     anim->AddState("GunLaser", laser);
@@ -314,7 +350,8 @@ void BuildGunParts(GameObject& gun, WeaponController& weapon) {
     weapon.shotFX = AddShotFX(muzzle);
     AddGunAnimator(gun);
 
-    if (GameObject* go = Mount(gun, GarpunPrefab(), kMuzzle)) weapon.garpun = go->GetComponentInChildren<Garpun>(true);
+    if (GameObject* go = Mount(gun, GarpunPrefab(), kMuzzle))
+        weapon.garpun = go->GetComponentInChildren<Garpun>(true);
     if (GameObject* go = Mount(gun, SpellElectroPrefab(), kElectroMount))
         weapon.spellElectro = go->GetComponentInChildren<SpellElectro>(true);
     if (GameObject* go = Mount(gun, SpellFirePrefab(), kMuzzle))
@@ -415,7 +452,8 @@ GameObject* BuildPlayer(engine::Engine& e) {
     // Every hit shows on the body: the parts flash red and a red number rises (HitFlash).
     auto* flash = root->AddComponent<HitFlash>();
     flash->player = player;
-    for (engine::SpriteRenderer* part : {tail, legBack, body, radar, armor, legFront, gun, head, jaw, helmet, arm})
+    for (engine::SpriteRenderer* part :
+         {tail, legBack, body, radar, armor, legFront, gun, head, jaw, helmet, arm})
         flash->AddPart(part);
 
     player->weapon = weapon;
@@ -433,11 +471,11 @@ GameObject* BuildPlayer(engine::Engine& e) {
 
 namespace UI = engine::UI;
 
-constexpr Vec2 kHpBarSize{600, 96};  // reference units
+constexpr Vec2 kHpBarSize{600, 96};   // reference units
 constexpr Vec2 kHpLineSize{480, 52};  // the bar inside the frame, right of the heart
-constexpr float kHpLineX = 50;       // its centre, from the frame's centre
+constexpr float kHpLineX = 50;        // its centre, from the frame's centre
 constexpr Vec2 kActionButtonSize{200, 200};
-constexpr float kIconSize = 184;     // the round icon inside the button
+constexpr float kIconSize = 184;  // the round icon inside the button
 constexpr float kHudMargin = 40;
 constexpr float kActionButtonGap = 24;
 // The key badge sits on the circle's upper-left diagonal, just outside it.
@@ -497,8 +535,8 @@ ActionBtnBase* BuildActionButton(GameObject* parent, const std::string& action, 
 
     engine::Image* badge = HudImage(go, "Key", "Hud/Badge", {0, 0}, {kBadgeSize, kBadgeSize});
     layout::PinTo(badge, {0, 1}, {-kBadgeOut, kBadgeOut});
-    btn->keyLabel = layout::CreateLabel(&badge->gameObject(), "KeyText", key, {0, 1}, {kBadgeSize, kBadgeSize}, 34,
-                                        layout::kText);
+    btn->keyLabel = layout::CreateLabel(&badge->gameObject(), "KeyText", key, {0, 1},
+                                        {kBadgeSize, kBadgeSize}, 34, layout::kText);
 
     auto* button = go->AddComponent<engine::Button>();
     button->binding = "ActionBtnBase.Action";
@@ -544,8 +582,10 @@ void BuildPlayerHud(GameObject* canvasRoot, Player* player) {
     ActionBtnBase* punch = BuildActionButton(canvasRoot, "Punch", kPunchKey, {-kHudMargin, kHudMargin});
     ActionBtnBase* speed =
         BuildActionButton(canvasRoot, "SpeedAttack", kSpeedAttackKey, {-kHudMargin - step, kHudMargin});
-    ActionBtnBase* slot1 = BuildActionButton(canvasRoot, "Spell_1", kSpell1Key, {-kHudMargin - 2 * step, kHudMargin});
-    ActionBtnBase* slot2 = BuildActionButton(canvasRoot, "Spell_2", kSpell2Key, {-kHudMargin - 3 * step, kHudMargin});
+    ActionBtnBase* slot1 =
+        BuildActionButton(canvasRoot, "Spell_1", kSpell1Key, {-kHudMargin - 2 * step, kHudMargin});
+    ActionBtnBase* slot2 =
+        BuildActionButton(canvasRoot, "Spell_2", kSpell2Key, {-kHudMargin - 3 * step, kHudMargin});
     BuildStatsPanel(canvasRoot);
     if (player) {
         player->hpBar = bar;

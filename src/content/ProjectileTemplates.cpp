@@ -23,8 +23,8 @@ constexpr const char* kPrefix = "Projectiles/";
 constexpr const char* kShotLayer = "Layer_4";  // in front of every depth line
 constexpr int kShotOrder = 10;
 constexpr const char* kHarpoonLayer = "Layer_1";  // the dinosaur's layer: it rides in its group
-constexpr int kHarpoonOrder = 6;  // in front of the gun (5)
-constexpr float kHarpoonHome = -6.7f;  // resting local x: the head sits at the muzzle
+constexpr int kHarpoonOrder = 6;                  // in front of the gun (5)
+constexpr float kHarpoonHome = -6.7f;             // resting local x: the head sits at the muzzle
 
 // ---------------------------------------------------------------- art
 
@@ -36,7 +36,8 @@ const Color kBrass = Color::Rgb(255, 206, 84);
 std::shared_ptr<engine::Sprite> BulletSprite(const std::string& path) {  // a brass slug and its streak
     art::Canvas c(40, 14, kShotScale);
     c.Fill({{0, 7}, {24, 3}, {24, 11}}, Color::Rgb(255, 230, 150, 140));
-    c.Shape(art::Smooth({{12, 3}, {30, 3}, {38, 7}, {30, 11}, {12, 11}}, 1), {.fill = kBrass, .outline = 1.4f, .light = 0.8f});
+    c.Shape(art::Smooth({{12, 3}, {30, 3}, {38, 7}, {30, 11}, {12, 11}}, 1),
+            {.fill = kBrass, .outline = 1.4f, .light = 0.8f});
     return c.ToSprite(path, {0.6f, 0.5f});
 }
 
@@ -44,8 +45,9 @@ std::shared_ptr<engine::Sprite> PlasmaSprite(const std::string& path) {  // a cy
     art::Canvas c(40, 24, kShotScale);
     c.Glow({28, 12}, 14, Color::Rgb(80, 220, 255, 200));
     c.Fill(art::Smooth({{2, 12}, {22, 5}, {30, 12}, {22, 19}}, 1), Color::Rgb(90, 220, 255, 150));
-    c.Shape(art::Circle({28, 12}, 7.5f), {.fill = Color::Rgb(120, 235, 255), .outline = 1.2f,
-                                          .light = 0.9f, .ink = Color::Rgb(20, 90, 150)});
+    c.Shape(
+        art::Circle({28, 12}, 7.5f),
+        {.fill = Color::Rgb(120, 235, 255), .outline = 1.2f, .light = 0.9f, .ink = Color::Rgb(20, 90, 150)});
     c.Fill(art::Circle({29, 11}, 3.5f), Color::Rgb(235, 255, 255));
     return c.ToSprite(path, {0.7f, 0.5f});
 }
@@ -65,7 +67,8 @@ std::shared_ptr<engine::Sprite> RocketSprite(const std::string& path) {  // fins
     const art::Look red{.fill = Color::Rgb(226, 60, 44), .outline = 1.4f, .light = 0.5f};
     c.Shape({{14, 5}, {8, 0}, {22, 5}}, red);
     c.Shape({{14, 15}, {8, 20}, {22, 15}}, red);
-    c.Shape(art::RoundRect(13, 5, 28, 10, 3), {.fill = Color::Rgb(196, 202, 214), .outline = 1.4f, .light = 0.7f});
+    c.Shape(art::RoundRect(13, 5, 28, 10, 3),
+            {.fill = Color::Rgb(196, 202, 214), .outline = 1.4f, .light = 0.7f});
     c.Shape(art::Smooth({{40, 5}, {46, 6}, {52, 10}, {46, 14}, {40, 15}}, 1), red);
     return c.ToSprite(path, {0.6f, 0.5f});
 }
@@ -74,8 +77,9 @@ std::shared_ptr<engine::Sprite> SpeedSprite(const std::string& path) {  // the s
     art::Canvas c(42, 14, kShotScale);
     c.Fill({{0, 7}, {30, 1}, {30, 13}}, Color::Rgb(255, 140, 30, 150));
     c.Glow({32, 7}, 9, Color::Rgb(255, 180, 60, 230));
-    c.Shape(art::Ellipse({32, 7}, 8, 4.5f), {.fill = Color::Rgb(255, 190, 60), .outline = 1.2f,
-                                             .light = 0.9f, .ink = Color::Rgb(150, 60, 10)});
+    c.Shape(
+        art::Ellipse({32, 7}, 8, 4.5f),
+        {.fill = Color::Rgb(255, 190, 60), .outline = 1.2f, .light = 0.9f, .ink = Color::Rgb(150, 60, 10)});
     return c.ToSprite(path, {0.75f, 0.5f});
 }
 
@@ -93,7 +97,7 @@ std::shared_ptr<engine::Sprite> HarpoonSprite(const std::string& path) {
     art::Canvas c(56, 30, kShotScale);
     const art::Look steel{.fill = Color::Rgb(210, 216, 228), .outline = 1.8f, .light = 0.8f};
     c.Shape(art::RoundRect(0, 12, 26, 6, 2), {.fill = Color::Rgb(150, 100, 60), .outline = 1.6f});
-    c.Shape({{20, 15}, {28, 2}, {32, 11}}, steel);   // barbs
+    c.Shape({{20, 15}, {28, 2}, {32, 11}}, steel);  // barbs
     c.Shape({{20, 15}, {28, 28}, {32, 19}}, steel);
     c.Shape({{22, 8}, {56, 15}, {22, 22}, {28, 15}}, steel);
     return c.ToSprite(path, {0.1f, 0.5f});
@@ -123,9 +127,10 @@ std::shared_ptr<engine::Sprite> ProjectileSprite(const std::string& path) {
         const char* name;
         Make make;
     };
-    static constexpr Entry kArt[] = {{"Bullet", BulletSprite}, {"Plasma", PlasmaSprite}, {"Laser", LaserSprite},
-                                     {"Rocket", RocketSprite}, {"SpellBullet", SpeedSprite}, {"Bomb", BombSprite},
-                                     {"Harpoon", HarpoonSprite}, {"Cap", CapSprite}, {"Rope", RopeSprite}};
+    static constexpr Entry kArt[] = {
+        {"Bullet", BulletSprite},   {"Plasma", PlasmaSprite},     {"Laser", LaserSprite},
+        {"Rocket", RocketSprite},   {"SpellBullet", SpeedSprite}, {"Bomb", BombSprite},
+        {"Harpoon", HarpoonSprite}, {"Cap", CapSprite},           {"Rope", RopeSprite}};
     const std::string name = path.substr(std::string(kPrefix).size());
     for (const Entry& e : kArt)
         if (name == e.name) return e.make(path);
@@ -150,12 +155,12 @@ engine::SpriteRenderer* AddSprite(GameObject* go, const std::string& name, const
 
 struct BulletLook {
     PooledObjectType kind;
-    float speed;   // units per fixed step at spawn
-    float acc;     // units per fixed step gained each step
-    float punch;   // knock-back
+    float speed;  // units per fixed step at spawn
+    float acc;    // units per fixed step gained each step
+    float punch;  // knock-back
     PooledObjectType fx;
     int sound;
-    Vec2 hitBox;   // world units
+    Vec2 hitBox;  // world units
 };
 
 // Each gun kind feels different: the slug is quick and light, plasma slower and heavier, the laser
@@ -222,7 +227,8 @@ GameObject* BuildGarpun(engine::Engine& e) {
     head->transform.localPosition.x = garpun->headOffset;
     AddSprite(head, "Harpoon", kHarpoonLayer, kHarpoonOrder);
     // On the harpoon's own object so its contacts reach the Garpun component.
-    harpoon->AddComponent<engine::BoxCollider2D>(Vec2{0.4f, 0.24f}, Vec2{garpun->headOffset, 0})->isTrigger = true;
+    harpoon->AddComponent<engine::BoxCollider2D>(Vec2{0.4f, 0.24f}, Vec2{garpun->headOffset, 0})->isTrigger =
+        true;
     garpun->mask = mask;
     garpun->rope = rope;
 
@@ -243,6 +249,8 @@ std::vector<PoolObjects> ProjectilePoolEntries() {
     return entries;
 }
 
-engine::Prefab GarpunPrefab() { return {"GarpunMount", BuildGarpun}; }
+engine::Prefab GarpunPrefab() {
+    return {"GarpunMount", BuildGarpun};
+}
 
 }  // namespace content

@@ -41,22 +41,27 @@ struct Look {
     Color front, frontShade, frontDetail;
 };
 const Look kLooks[kMaps] = {
-    {Color::Rgb(86, 148, 214), Color::Rgb(214, 230, 240), Color::Rgb(250, 252, 255, 235), Color::Rgb(255, 250, 220),
-     Color::Rgb(150, 162, 184), Color::Rgb(128, 140, 164), Color::Rgb(104, 110, 128), Color::Rgb(84, 90, 108),
-     Color::Rgb(222, 78, 58), Color::Rgb(160, 146, 124), Color::Rgb(116, 100, 84), Color::Rgb(88, 74, 62),
-     Color::Rgb(70, 58, 48), Color::Rgb(44, 46, 58), Color::Rgb(30, 32, 42), Color::Rgb(104, 108, 122)},
-    {Color::Rgb(230, 128, 76), Color::Rgb(255, 222, 150), Color::Rgb(255, 236, 200, 210), Color::Rgb(255, 246, 196),
-     Color::Rgb(214, 140, 96), Color::Rgb(196, 120, 84), Color::Rgb(176, 96, 62), Color::Rgb(150, 78, 50),
-     Color::Rgb(255, 230, 170), Color::Rgb(240, 204, 138), Color::Rgb(222, 178, 108), Color::Rgb(196, 150, 86),
-     Color::Rgb(186, 138, 80), Color::Rgb(108, 66, 44), Color::Rgb(80, 48, 32), Color::Rgb(76, 128, 66)},
-    {Color::Rgb(112, 176, 236), Color::Rgb(222, 240, 252), Color::Rgb(255, 255, 255, 225), Color::Rgb(255, 255, 240),
-     Color::Rgb(178, 206, 236), Color::Rgb(150, 184, 224), Color::Rgb(126, 164, 212), Color::Rgb(102, 140, 196),
-     Color::Rgb(250, 253, 255), Color::Rgb(214, 232, 248), Color::Rgb(236, 245, 253), Color::Rgb(196, 218, 240),
-     Color::Rgb(168, 200, 232), Color::Rgb(88, 142, 200), Color::Rgb(64, 112, 176), Color::Rgb(200, 234, 255)},
-    {Color::Rgb(24, 12, 46), Color::Rgb(112, 46, 104), Color::Rgb(255, 240, 255, 230), Color::Rgb(200, 255, 170),
-     Color::Rgb(72, 44, 96), Color::Rgb(60, 36, 82), Color::Rgb(46, 30, 64), Color::Rgb(36, 24, 52),
-     Color::Rgb(140, 255, 100), Color::Rgb(80, 64, 88), Color::Rgb(58, 46, 64), Color::Rgb(104, 222, 80),
-     Color::Rgb(40, 32, 48), Color::Rgb(22, 18, 30), Color::Rgb(14, 12, 20), Color::Rgb(118, 236, 90)},
+    {Color::Rgb(86, 148, 214), Color::Rgb(214, 230, 240), Color::Rgb(250, 252, 255, 235),
+     Color::Rgb(255, 250, 220), Color::Rgb(150, 162, 184), Color::Rgb(128, 140, 164),
+     Color::Rgb(104, 110, 128), Color::Rgb(84, 90, 108), Color::Rgb(222, 78, 58), Color::Rgb(160, 146, 124),
+     Color::Rgb(116, 100, 84), Color::Rgb(88, 74, 62), Color::Rgb(70, 58, 48), Color::Rgb(44, 46, 58),
+     Color::Rgb(30, 32, 42), Color::Rgb(104, 108, 122)},
+    {Color::Rgb(230, 128, 76), Color::Rgb(255, 222, 150), Color::Rgb(255, 236, 200, 210),
+     Color::Rgb(255, 246, 196), Color::Rgb(214, 140, 96), Color::Rgb(196, 120, 84), Color::Rgb(176, 96, 62),
+     Color::Rgb(150, 78, 50), Color::Rgb(255, 230, 170), Color::Rgb(240, 204, 138), Color::Rgb(222, 178, 108),
+     Color::Rgb(196, 150, 86), Color::Rgb(186, 138, 80), Color::Rgb(108, 66, 44), Color::Rgb(80, 48, 32),
+     Color::Rgb(76, 128, 66)},
+    {Color::Rgb(112, 176, 236), Color::Rgb(222, 240, 252), Color::Rgb(255, 255, 255, 225),
+     Color::Rgb(255, 255, 240), Color::Rgb(178, 206, 236), Color::Rgb(150, 184, 224),
+     Color::Rgb(126, 164, 212), Color::Rgb(102, 140, 196), Color::Rgb(250, 253, 255),
+     Color::Rgb(214, 232, 248), Color::Rgb(236, 245, 253), Color::Rgb(196, 218, 240),
+     Color::Rgb(168, 200, 232), Color::Rgb(88, 142, 200), Color::Rgb(64, 112, 176),
+     Color::Rgb(200, 234, 255)},
+    {Color::Rgb(24, 12, 46), Color::Rgb(112, 46, 104), Color::Rgb(255, 240, 255, 230),
+     Color::Rgb(200, 255, 170), Color::Rgb(72, 44, 96), Color::Rgb(60, 36, 82), Color::Rgb(46, 30, 64),
+     Color::Rgb(36, 24, 52), Color::Rgb(140, 255, 100), Color::Rgb(80, 64, 88), Color::Rgb(58, 46, 64),
+     Color::Rgb(104, 222, 80), Color::Rgb(40, 32, 48), Color::Rgb(22, 18, 30), Color::Rgb(14, 12, 20),
+     Color::Rgb(118, 236, 90)},
 };
 
 // Share of the ground picture's height, from the top, where the ground begins: about 0.3 units
@@ -92,7 +97,8 @@ Path Ridge(engine::Random& g, int peaks, float high, float low, float bottom, bo
     for (int i = -2; i <= peaks + 2; ++i) {
         const float x = step * static_cast<float>(i);
         p.push_back({x, at(i)});
-        const float mid = sharp ? std::max(at(i), at(i + 1)) + step * 0.18f : std::min(at(i), at(i + 1)) - step * 0.1f;
+        const float mid =
+            sharp ? std::max(at(i), at(i + 1)) + step * 0.18f : std::min(at(i), at(i + 1)) - step * 0.1f;
         if (i < peaks + 2) p.push_back({x + step * 0.5f, mid});
     }
     p.push_back({step * static_cast<float>(peaks + 3), bottom + 50});
@@ -100,8 +106,8 @@ Path Ridge(engine::Random& g, int peaks, float high, float low, float bottom, bo
 }
 
 // A ridge lit from above: a light rim along its crest, its body darkening towards the foot.
-void ShadedRidge(Canvas& c, engine::Random& g, int peaks, float high, float low, float bottom, bool sharp, Color fill,
-                 Color shade) {
+void ShadedRidge(Canvas& c, engine::Random& g, int peaks, float high, float low, float bottom, bool sharp,
+                 Color fill, Color shade) {
     const Path ridge = Ridge(g, peaks, high, low, bottom, sharp);
     c.Fill(ridge, fill);
     c.Crescent(ridge, {0, 14}, art::Lighter(fill, 0.18f));
@@ -180,7 +186,8 @@ std::shared_ptr<engine::Texture> Back(int map) {
             ShadedRidge(c, g, 7, h * 0.25f, h * 0.55f, h, false, look.far, look.farShade);
             for (int i = 0; i < 6; ++i) {
                 const float x = g.Range(0.f, kWidth), y = g.Range(h * 0.45f, h * 0.6f);
-                Wrap(c, art::Rotated(art::Rect(x, y - 90, 14, 110), {x, y}, g.Range(-35.f, 35.f)), look.farShade);
+                Wrap(c, art::Rotated(art::Rect(x, y - 90, 14, 110), {x, y}, g.Range(-35.f, 35.f)),
+                     look.farShade);
             }
             ShadedRidge(c, g, 11, h * 0.5f, h * 0.75f, h, false, look.mid, look.midShade);
             for (int i = 0; i < 4; ++i) {
@@ -196,19 +203,21 @@ std::shared_ptr<engine::Texture> Back(int map) {
         case 1: {  // mesas with strata
             ShadedRidge(c, g, 5, h * 0.4f, h * 0.6f, h, true, look.far, look.farShade);
             for (int i = 0; i < 5; ++i) {
-                const float x = g.Range(0.f, kWidth), w = g.Range(220.f, 420.f), top = g.Range(h * 0.3f, h * 0.5f);
+                const float x = g.Range(0.f, kWidth), w = g.Range(220.f, 420.f),
+                            top = g.Range(h * 0.3f, h * 0.5f);
                 const Path mesa{{x, h}, {x + 40, top}, {x + w - 40, top}, {x + w, h}};
                 Wrap(c, mesa, look.mid);
                 for (int k = 0; k < 3; ++k)
-                    Wrap(c, art::Rect(x + 30 + 6.f * k, top + 40 + 50.f * k, w - 60 - 12.f * k, 12), look.midShade);
+                    Wrap(c, art::Rect(x + 30 + 6.f * k, top + 40 + 50.f * k, w - 60 - 12.f * k, 12),
+                         look.midShade);
                 Wrap(c, art::Rect(x + 40, top, w - 80, 10), look.detail);
             }
             break;
         }
         case 2: {  // snowy peaks in two rows
             for (int row = 0; row < 2; ++row) {
-                const Path ridge = Ridge(g, row == 0 ? 6 : 9, h * (row == 0 ? 0.12f : 0.4f), h * (row == 0 ? 0.45f : 0.7f),
-                                         h, true);
+                const Path ridge = Ridge(g, row == 0 ? 6 : 9, h * (row == 0 ? 0.12f : 0.4f),
+                                         h * (row == 0 ? 0.45f : 0.7f), h, true);
                 c.Fill(ridge, row == 0 ? look.far : look.mid);
                 c.PushClip(ridge);
                 const float capTo = h * (row == 0 ? 0.3f : 0.52f);
@@ -223,12 +232,15 @@ std::shared_ptr<engine::Texture> Back(int map) {
         default: {  // a ruined city with lit windows
             ShadedRidge(c, g, 9, h * 0.55f, h * 0.75f, h, false, look.far, look.farShade);
             for (int i = 0; i < 14; ++i) {
-                const float x = g.Range(0.f, kWidth), w = g.Range(70.f, 150.f), top = g.Range(h * 0.15f, h * 0.55f);
-                Path tower{{x, h}, {x, top + 20}, {x + w * 0.3f, top}, {x + w * 0.6f, top + 14}, {x + w, top + 4}, {x + w, h}};
+                const float x = g.Range(0.f, kWidth), w = g.Range(70.f, 150.f),
+                            top = g.Range(h * 0.15f, h * 0.55f);
+                Path tower{{x, h},           {x, top + 20}, {x + w * 0.3f, top}, {x + w * 0.6f, top + 14},
+                           {x + w, top + 4}, {x + w, h}};
                 Wrap(c, tower, look.mid);
                 for (float wy = top + 30; wy < h - 30; wy += 38)
                     for (float wx = x + 14; wx < x + w - 22; wx += 30)
-                        if (g.Range(0.f, 1.f) < 0.14f) {  // a few lit windows: life far away, not a light show
+                        if (g.Range(0.f, 1.f) <
+                            0.14f) {  // a few lit windows: life far away, not a light show
                             WrapGlow(c, {wx + 6, wy + 8}, 16, Color{0.5f, 1, 0.4f, 0.22f});
                             Wrap(c, art::Rect(wx, wy, 12, 16), Color{0.45f, 0.8f, 0.35f, 0.85f});
                         }
@@ -275,8 +287,11 @@ std::shared_ptr<engine::Texture> Ground(int map) {
                 Wrap(c, art::Ellipse({x, y}, r * 5, r * 0.35f, 16), look.groundDot);
                 break;
             case 2:  // ice cracks and glints
-                if (i % 3 == 0) Wrap(c, art::Circle({x, y}, r * 0.35f, 8), Color::White());
-                else Wrap(c, art::Rotated(art::Rect(x, y, r * 4, 2 + depth * 2), {x, y}, g.Range(-25.f, 25.f)), look.groundDot);
+                if (i % 3 == 0)
+                    Wrap(c, art::Circle({x, y}, r * 0.35f, 8), Color::White());
+                else
+                    Wrap(c, art::Rotated(art::Rect(x, y, r * 4, 2 + depth * 2), {x, y}, g.Range(-25.f, 25.f)),
+                         look.groundDot);
                 break;
             case 3:  // toxic puddles that glow
                 if (i % 5 == 0) {
@@ -288,7 +303,8 @@ std::shared_ptr<engine::Texture> Ground(int map) {
                 break;
             default:  // pebbles and bolts
                 Wrap(c, art::Ellipse({x, y}, r * 1.6f, r * 0.6f, 14), look.groundDot);
-                if (i % 7 == 0) Wrap(c, art::Star({x, y - r}, 3, r * 0.8f, r * 0.8f, 0), Color::Rgb(150, 150, 160));
+                if (i % 7 == 0)
+                    Wrap(c, art::Star({x, y - r}, 3, r * 0.8f, r * 0.8f, 0), Color::Rgb(150, 150, 160));
                 break;
         }
     }
@@ -330,7 +346,8 @@ std::shared_ptr<engine::Texture> Front(int map) {
             default:  // tyres and a pipe
                 Wrap(c, art::Circle({x, h * 0.46f}, 46, 32), look.frontDetail);
                 Wrap(c, art::Circle({x, h * 0.46f}, 20, 24), look.front);
-                Wrap(c, art::Rotated(art::Rect(x + 70, h * 0.38f, 160, 22), {x + 70, h * 0.38f}, -12), look.frontShade);
+                Wrap(c, art::Rotated(art::Rect(x + 70, h * 0.38f, 160, 22), {x + 70, h * 0.38f}, -12),
+                     look.frontShade);
                 break;
         }
     }
@@ -352,10 +369,14 @@ std::shared_ptr<engine::Material> SceneryMaterial(const std::string& path) {
     if (map < 0 || map >= kMaps) return nullptr;
     const std::string layer = name.substr(0, under);
     std::shared_ptr<engine::Texture> tex;
-    if (layer == "Sky") tex = Sky(map);
-    else if (layer == "Back") tex = Back(map);
-    else if (layer == "Ground") tex = Ground(map);
-    else if (layer == "Front") tex = Front(map);
+    if (layer == "Sky")
+        tex = Sky(map);
+    else if (layer == "Back")
+        tex = Back(map);
+    else if (layer == "Ground")
+        tex = Ground(map);
+    else if (layer == "Front")
+        tex = Front(map);
     if (!tex) return nullptr;
     if (layer != "Sky") ClearBottom(*tex);  // the sky is the back-most layer and reaches off screen
     auto material = engine::Material::Create(path, tex);

@@ -27,19 +27,19 @@ using F = synth::Filter;
 struct Level {
     float peak, rms;
 };
-constexpr Level kUiLevel{0.42f, 0.07f};      // clicks and taps: soft
-constexpr Level kPickupLevel{0.5f, 0.1f};    // craft moves
-constexpr Level kJingleLevel{0.6f, 0.13f};   // rewards, upgrades
-constexpr Level kShotLevel{0.62f, 0.16f};    // the gun, drone and enemy shots
-constexpr Level kImpactLevel{0.7f, 0.2f};    // hits, bites, punches
-constexpr Level kBoomLevel{0.9f, 0.28f};     // explosions
-constexpr Level kSustainLevel{0.55f, 0.15f}; // beam, flame, field
+constexpr Level kUiLevel{0.42f, 0.07f};       // clicks and taps: soft
+constexpr Level kPickupLevel{0.5f, 0.1f};     // craft moves
+constexpr Level kJingleLevel{0.6f, 0.13f};    // rewards, upgrades
+constexpr Level kShotLevel{0.62f, 0.16f};     // the gun, drone and enemy shots
+constexpr Level kImpactLevel{0.7f, 0.2f};     // hits, bites, punches
+constexpr Level kBoomLevel{0.9f, 0.28f};      // explosions
+constexpr Level kSustainLevel{0.55f, 0.15f};  // beam, flame, field
 constexpr Level kAlarmLevel{0.5f, 0.14f};
 constexpr float kBattleMusicPeak = 0.62f;
 constexpr float kMapMusicPeak = 0.5f;
 
-std::shared_ptr<engine::AudioClip> Effect(int number, const std::string& purpose, const std::vector<Voice>& voices,
-                                          Level level) {
+std::shared_ptr<engine::AudioClip> Effect(int number, const std::string& purpose,
+                                          const std::vector<Voice>& voices, Level level) {
     std::vector<float> buf;
     uint32_t seed = static_cast<uint32_t>(number) * 7919u + 17u;
     for (const Voice& v : voices) synth::Render(buf, v, seed++);
@@ -68,21 +68,49 @@ std::vector<Voice> Join(std::vector<Voice> a, const std::vector<Voice>& b) {
 
 // A bell or chime: a sine with a decaying inharmonic modulator.
 Voice Bell(double start, double freq, double length, float gain, double ratio = 3.5, float index = 2.2f) {
-    return {.wave = W::Sine, .start = start, .length = length, .f0 = freq, .attack = 0.002, .decay = length * 0.35,
-            .release = length * 0.3, .gain = gain, .fmRatio = ratio, .fmIndex = index, .fmDecay = length * 0.25};
+    return {.wave = W::Sine,
+            .start = start,
+            .length = length,
+            .f0 = freq,
+            .attack = 0.002,
+            .decay = length * 0.35,
+            .release = length * 0.3,
+            .gain = gain,
+            .fmRatio = ratio,
+            .fmIndex = index,
+            .fmDecay = length * 0.25};
 }
 
 // The low thump under every explosion: a sine that drops in pitch, a little saturated.
 Voice Thump(double start, double from, double to, double length, float gain) {
-    return {.wave = W::Sine, .start = start, .length = length, .f0 = from, .f1 = to, .glide = length * 0.4,
-            .attack = 0.001, .decay = length * 0.35, .release = length * 0.3, .gain = gain, .drive = 0.8f};
+    return {.wave = W::Sine,
+            .start = start,
+            .length = length,
+            .f0 = from,
+            .f1 = to,
+            .glide = length * 0.4,
+            .attack = 0.001,
+            .decay = length * 0.35,
+            .release = length * 0.3,
+            .gain = gain,
+            .drive = 0.8f};
 }
 
 // Filtered noise whose cutoff falls: the body of a blast or a whoosh.
 Voice Blast(double start, double length, double cutoffFrom, double cutoffTo, float gain, double decay) {
-    return {.wave = W::Noise, .start = start, .length = length, .f0 = 44100, .attack = 0.002, .decay = decay,
-            .release = length * 0.4, .gain = gain, .filter = F::LowPass, .cutoff0 = cutoffFrom,
-            .cutoff1 = cutoffTo, .resonance = 0.1f, .drive = 0.6f};
+    return {.wave = W::Noise,
+            .start = start,
+            .length = length,
+            .f0 = 44100,
+            .attack = 0.002,
+            .decay = decay,
+            .release = length * 0.4,
+            .gain = gain,
+            .filter = F::LowPass,
+            .cutoff0 = cutoffFrom,
+            .cutoff1 = cutoffTo,
+            .resonance = 0.1f,
+            .drive = 0.6f};
 }
 
 // ---------------------------------------------------------------- effects
@@ -491,7 +519,8 @@ struct Note {
 // A loop of `bars` bars of 16 sixteenths; every tail wraps into the start, so it loops seamlessly.
 class Track {
 public:
-    Track(int bars, double sixteenth) : sixteenth_(sixteenth), buf_(synth::Samples(bars * 16 * sixteenth), 0.f) {}
+    Track(int bars, double sixteenth)
+        : sixteenth_(sixteenth), buf_(synth::Samples(bars * 16 * sixteenth), 0.f) {}
 
     // `voice` at MIDI note `midi`, `step` sixteenths into the loop, held `length` sixteenths (the
     // release rings on past that).
@@ -554,8 +583,7 @@ std::shared_ptr<engine::AudioClip> BattleMusic() {
     Track t(kBars, kSixteenth);
     const Chord am{45, {57, 60, 64}}, f{41, {57, 60, 65}}, c{48, {55, 60, 64}}, g{43, {55, 59, 62}},
         e{40, {56, 59, 64}}, dm{38, {57, 62, 65}};
-    const Chord chords[kBars] = {am, f, c, g,  am, f, c, g, am, f, g,  e,
-                                 dm, am, f, e, am, f, g, e};
+    const Chord chords[kBars] = {am, f, c, g, am, f, c, g, am, f, g, e, dm, am, f, e, am, f, g, e};
     // clang-format off
     const std::vector<std::vector<Note>> tune = {
         {{0, 76, 2}, {2, 81, 2}, {4, 76, 1}, {5, 74, 1}, {6, 72, 2}, {8, 74, 2}, {10, 76, 4}, {14, 72, 2}},
@@ -611,12 +639,15 @@ std::shared_ptr<engine::AudioClip> BattleMusic() {
                 t.Hit(kSnare, at + step);
                 t.Hit(kSnareBody, at + step);
             }
-        if (bar == 3) for (int step : {13, 14, 15}) t.Hit(kSnare, at + step);  // the fill into the tune
+        if (bar == 3)
+            for (int step : {13, 14, 15}) t.Hit(kSnare, at + step);  // the fill into the tune
         for (int s = 0; s < 16; ++s) {
             Voice hat = kHat;
             hat.gain *= s % 4 == 2 ? 1.2f : (s % 2 == 0 ? 0.9f : 0.55f);
-            if (s % 4 == 2 && !intro) t.Hit(kOpenHat, at + s);
-            else t.Hit(hat, at + s);
+            if (s % 4 == 2 && !intro)
+                t.Hit(kOpenHat, at + s);
+            else
+                t.Hit(hat, at + s);
         }
         if (bar == 4 || bar == 12 || bar == 16) t.Hit(kCrash, at);
         // Lead: the tune in the two A parts and the last, long notes in the middle.
@@ -690,7 +721,8 @@ std::shared_ptr<engine::AudioClip> MapMusic() {
     for (int bar = 0; bar < kBars; ++bar) {
         const int at = bar * 16;
         for (auto [step, len] : comping)
-            for (size_t k = 1; k < chords[bar].size(); ++k) t.Play(piano, at + step, chords[bar][k] + 12, len);
+            for (size_t k = 1; k < chords[bar].size(); ++k)
+                t.Play(piano, at + step, chords[bar][k] + 12, len);
         for (size_t k = 1; k < chords[bar].size(); ++k) t.Play(pad, at, chords[bar][k] + 12, 16);
         t.Play(bass, at, roots[bar], 7);
         t.Play(bass, at + 8, roots[bar] + (bar % 2 ? 7 : 12), 6);
@@ -751,7 +783,8 @@ std::shared_ptr<engine::AudioClip> FinaleTheme() {
         const int at = bar * 16;
         const std::vector<int>& chord = chords[static_cast<size_t>(bar)];
         for (int m : chord) t.Play(strings, at, m - 12, 15.5);
-        for (const Note& n : melody[static_cast<size_t>(bar)]) t.Play(bellBus, bell, at + n.step, n.midi, n.length - 0.3);
+        for (const Note& n : melody[static_cast<size_t>(bar)])
+            t.Play(bellBus, bell, at + n.step, n.midi, n.length - 0.3);
         for (int e = 0; e < 8; ++e)
             t.Play(harp, at + 2 * e, chord[static_cast<size_t>(arpOrder[e]) % chord.size()] + 12, 2);
         t.Play(bass, at, roots[bar], 7);
@@ -810,10 +843,21 @@ void AddFinaleSounds(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
     const double held = 3 * kTriplet;
     for (double f : {587.3, 740.0, 880.0}) note(held, 1.6, f);  // D5 F#5 A5
     note(held, 1.6, 146.8, 0.8);                                // D3
-    for (int i = 0; i < 10; ++i) fanfare.push_back(Thump(held + i * 0.05, 98, 80, 0.2, 0.35f + 0.03f * static_cast<float>(i)));
-    fanfare.push_back({.wave = W::Noise, .start = held - 0.1, .length = 1.8, .f0 = 44100, .attack = 0.25, .decay = 0.6,
-                       .sustain = 0.2f, .release = 0.8, .gain = 0.2f, .filter = F::HighPass, .cutoff0 = 5000});
-    for (const Voice& v : Arpeggio(Bell(held + 0.1, 0, 0.9, 0.18f, 2.0, 1.f), {1174.7, 1480.0, 1760.0, 2349.3}, 0.09))
+    for (int i = 0; i < 10; ++i)
+        fanfare.push_back(Thump(held + i * 0.05, 98, 80, 0.2, 0.35f + 0.03f * static_cast<float>(i)));
+    fanfare.push_back({.wave = W::Noise,
+                       .start = held - 0.1,
+                       .length = 1.8,
+                       .f0 = 44100,
+                       .attack = 0.25,
+                       .decay = 0.6,
+                       .sustain = 0.2f,
+                       .release = 0.8,
+                       .gain = 0.2f,
+                       .filter = F::HighPass,
+                       .cutoff0 = 5000});
+    for (const Voice& v :
+         Arpeggio(Bell(held + 0.1, 0, 0.9, 0.18f, 2.0, 1.f), {1174.7, 1480.0, 1760.0, 2349.3}, 0.09))
         fanfare.push_back(v);
     bank[kFinaleFanfareSound] = Effect(kFinaleFanfareSound, "finale_fanfare", fanfare, kJingleLevel);
 }

@@ -92,7 +92,8 @@ bool ReadClip(Reader& r, std::shared_ptr<engine::AudioClip>& clip) {
     uint64_t frames = 0;
     if (!r.Get(nameBytes) || nameBytes == 0 || nameBytes > kMaxNameBytes) return false;
     std::string name(nameBytes, '\0');
-    if (!r.GetBytes(name.data(), nameBytes) || !r.Get(channels) || !r.Get(rate) || !r.Get(frames)) return false;
+    if (!r.GetBytes(name.data(), nameBytes) || !r.Get(channels) || !r.Get(rate) || !r.Get(frames))
+        return false;
     if ((channels != 1 && channels != 2) || rate == 0 || frames == 0 || frames > kMaxFrames) return false;
     std::vector<int16_t> samples(static_cast<size_t>(frames * channels));
     if (!r.GetBytes(samples.data(), samples.size() * sizeof(int16_t))) return false;
@@ -124,7 +125,8 @@ std::vector<std::shared_ptr<engine::AudioClip>> LoadSoundCache(const std::string
     uint32_t keyBytes = 0, clips = 0;
     if (!r.GetBytes(magic, sizeof(magic)) || !r.Get(keyBytes) || keyBytes > kMaxNameBytes) return {};
     std::string key(keyBytes, '\0');
-    if (!r.GetBytes(key.data(), keyBytes) || key != SoundCacheKey() || !r.Get(clips) || clips != count) return {};
+    if (!r.GetBytes(key.data(), keyBytes) || key != SoundCacheKey() || !r.Get(clips) || clips != count)
+        return {};
     std::vector<std::shared_ptr<engine::AudioClip>> bank(count);
     for (auto& clip : bank)
         if (!ReadClip(r, clip)) return {};
@@ -161,7 +163,8 @@ bool SaveSoundCache(const std::string& dir, const std::vector<std::shared_ptr<en
         if (!f.flush()) {
             f.close();
             fs::remove(tmp, ec);
-            engine::Debug::Log("sound cache: cannot write in " + dir + "; the sounds are synthesized at each start");
+            engine::Debug::Log("sound cache: cannot write in " + dir +
+                               "; the sounds are synthesized at each start");
             return false;
         }
     }

@@ -9,10 +9,10 @@ namespace content::synth {
 
 namespace {
 
-constexpr size_t kControlBlock = 32;  // samples between updates of envelope, pitch and filter (0.7 ms)
-constexpr float kLimiterKnee = 0.6f;  // the soft limiter leaves everything below this untouched
+constexpr size_t kControlBlock = 32;    // samples between updates of envelope, pitch and filter (0.7 ms)
+constexpr float kLimiterKnee = 0.6f;    // the soft limiter leaves everything below this untouched
 constexpr float kLimiterDrive = 1.15f;  // the loudest peak is pushed this far into the limiter
-constexpr double kMaxCutoff = 18000;   // Hz: the filter stays stable below the Nyquist rate
+constexpr double kMaxCutoff = 18000;    // Hz: the filter stays stable below the Nyquist rate
 constexpr double kMinCutoff = 20;
 // Seconds of a loop's end that the reverb and the echo hear before its start: their tails have
 // died away (below -60 dB) by then.
@@ -84,9 +84,10 @@ struct Envelope {
         if (i < attackN) {
             v = static_cast<float>(i) / static_cast<float>(attackN);
         } else {
-            v = decaySamples > 0 ? sustain + (1 - sustain) * static_cast<float>(std::exp(
-                                                                 -static_cast<double>(i - attackN) / decaySamples))
-                                 : sustain;
+            v = decaySamples > 0
+                    ? sustain + (1 - sustain) * static_cast<float>(std::exp(
+                                                    -static_cast<double>(i - attackN) / decaySamples))
+                    : sustain;
         }
         if (i > releaseAt) v *= static_cast<float>(n - i) / static_cast<float>(releaseN);
         return v;
@@ -111,10 +112,14 @@ struct Svf {
         ic1 = 2 * v1 - ic1;
         ic2 = 2 * v2 - ic2;
         switch (mode) {
-            case Filter::LowPass: return v2;
-            case Filter::HighPass: return x - k * v1 - v2;
-            case Filter::BandPass: return v1;
-            case Filter::None: break;
+            case Filter::LowPass:
+                return v2;
+            case Filter::HighPass:
+                return x - k * v1 - v2;
+            case Filter::BandPass:
+                return v1;
+            case Filter::None:
+                break;
         }
         return x;
     }
@@ -131,7 +136,8 @@ float Oscillator(double phase, float duty, float held, const SineTable& sine) {
 
 // One copy of the voice at `detune` (a frequency factor).
 template <Wave kWave>
-void RenderCopy(std::vector<float>& buf, const Voice& v, double detune, float gain, uint32_t seed, bool wrap) {
+void RenderCopy(std::vector<float>& buf, const Voice& v, double detune, float gain, uint32_t seed,
+                bool wrap) {
     const size_t n = std::max<size_t>(1, Samples(v.length));
     const size_t start = Samples(v.start);
     if (!wrap && buf.size() < start + n) buf.resize(start + n, 0.f);
@@ -144,13 +150,16 @@ void RenderCopy(std::vector<float>& buf, const Voice& v, double detune, float ga
     const double f0 = v.f0 * detune;
     const double f1 = (v.f1 > 0 ? v.f1 : v.f0) * detune;
     const size_t glideN = v.glide > 0 ? std::max<size_t>(1, Samples(v.glide)) : n;
-    const double glideBlock = std::pow(f1 / f0, static_cast<double>(kControlBlock) / static_cast<double>(glideN));
+    const double glideBlock =
+        std::pow(f1 / f0, static_cast<double>(kControlBlock) / static_cast<double>(glideN));
     const double cutoffBlock =
-        v.cutoff1 > 0 ? std::pow(v.cutoff1 / v.cutoff0, static_cast<double>(kControlBlock) / static_cast<double>(n))
-                      : 1.0;
+        v.cutoff1 > 0
+            ? std::pow(v.cutoff1 / v.cutoff0, static_cast<double>(kControlBlock) / static_cast<double>(n))
+            : 1.0;
     const bool filtered = v.filter != Filter::None;
     const bool fm = v.fmIndex > 0 && v.fmRatio > 0;
-    const double fmFade = v.fmDecay > 0 ? std::exp(-static_cast<double>(kControlBlock) / (v.fmDecay * kRate)) : 1.0;
+    const double fmFade =
+        v.fmDecay > 0 ? std::exp(-static_cast<double>(kControlBlock) / (v.fmDecay * kRate)) : 1.0;
     const double vibBlock = v.vibratoHz * kControlBlock / kRate;
     const double tremBlock = v.tremoloHz * kControlBlock / kRate;
     const SineTable& sine = Sine();
@@ -218,7 +227,8 @@ void RenderWave(std::vector<float>& buf, const Voice& v, uint32_t seed, bool wra
     for (int c = 0; c < copies; ++c) {
         // Spread evenly over -detune..+detune cents.
         const double cents = copies > 1 ? v.detune * (2.0 * c / (copies - 1) - 1) : 0;
-        RenderCopy<kWave>(buf, v, std::pow(2.0, cents / 1200), gain, seed + static_cast<uint32_t>(c) * 7919u, wrap);
+        RenderCopy<kWave>(buf, v, std::pow(2.0, cents / 1200), gain, seed + static_cast<uint32_t>(c) * 7919u,
+                          wrap);
     }
 }
 
@@ -260,11 +270,21 @@ size_t Samples(double seconds) {
 
 void Render(std::vector<float>& buf, const Voice& v, uint32_t seed, bool wrap) {
     switch (v.wave) {
-        case Wave::Sine: RenderWave<Wave::Sine>(buf, v, seed, wrap); break;
-        case Wave::Square: RenderWave<Wave::Square>(buf, v, seed, wrap); break;
-        case Wave::Triangle: RenderWave<Wave::Triangle>(buf, v, seed, wrap); break;
-        case Wave::Saw: RenderWave<Wave::Saw>(buf, v, seed, wrap); break;
-        case Wave::Noise: RenderWave<Wave::Noise>(buf, v, seed, wrap); break;
+        case Wave::Sine:
+            RenderWave<Wave::Sine>(buf, v, seed, wrap);
+            break;
+        case Wave::Square:
+            RenderWave<Wave::Square>(buf, v, seed, wrap);
+            break;
+        case Wave::Triangle:
+            RenderWave<Wave::Triangle>(buf, v, seed, wrap);
+            break;
+        case Wave::Saw:
+            RenderWave<Wave::Saw>(buf, v, seed, wrap);
+            break;
+        case Wave::Noise:
+            RenderWave<Wave::Noise>(buf, v, seed, wrap);
+            break;
     }
 }
 

@@ -7,9 +7,9 @@
 #include "content/VectorArt.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
-#include "engine/Random.hpp"
 #include "engine/Particles.hpp"
 #include "engine/Physics2D.hpp"
+#include "engine/Random.hpp"
 #include "engine/Renderer2D.hpp"
 #include "player/Dron.hpp"
 #include "player/DronBullet.hpp"
@@ -23,9 +23,9 @@ namespace content {
 
 namespace {
 
+using art::Path;
 using engine::Color;
 using engine::GameObject;
-using art::Path;
 using engine::Vec2;
 
 constexpr const char* kPrefix = "Spells/";
@@ -79,21 +79,42 @@ std::shared_ptr<engine::Sprite> FlameSprite(const std::string& path) {
     const float w = kFlameSize.x * 100, h = kFlameSize.y * 100, cy = h / 2;
     art::Canvas c(w, h, 0.7f, 0);
     c.Glow({w * 0.55f, cy}, h * 0.6f, Color::Rgb(255, 120, 30, 150));
-    c.Fill(art::Smooth({{0, cy - 8}, {w * 0.3f, cy - 60}, {w * 0.6f, 8}, {w * 0.8f, cy - 50}, {w, cy - 20}, {w * 0.98f, cy + 24},
-                        {w * 0.78f, cy + 56}, {w * 0.58f, h - 8}, {w * 0.3f, cy + 60}, {0, cy + 8}},
+    c.Fill(art::Smooth({{0, cy - 8},
+                        {w * 0.3f, cy - 60},
+                        {w * 0.6f, 8},
+                        {w * 0.8f, cy - 50},
+                        {w, cy - 20},
+                        {w * 0.98f, cy + 24},
+                        {w * 0.78f, cy + 56},
+                        {w * 0.58f, h - 8},
+                        {w * 0.3f, cy + 60},
+                        {0, cy + 8}},
                        2),
            Color::Rgb(226, 60, 22, 220));
-    c.Fill(art::Smooth({{0, cy - 5}, {w * 0.3f, cy - 42}, {w * 0.55f, cy - 70}, {w * 0.8f, cy - 30}, {w * 0.9f, cy},
-                        {w * 0.8f, cy + 32}, {w * 0.55f, cy + 70}, {w * 0.3f, cy + 42}, {0, cy + 5}},
+    c.Fill(art::Smooth({{0, cy - 5},
+                        {w * 0.3f, cy - 42},
+                        {w * 0.55f, cy - 70},
+                        {w * 0.8f, cy - 30},
+                        {w * 0.9f, cy},
+                        {w * 0.8f, cy + 32},
+                        {w * 0.55f, cy + 70},
+                        {w * 0.3f, cy + 42},
+                        {0, cy + 5}},
                        2),
            Color::Rgb(255, 150, 30, 235));
-    c.Fill(art::Smooth({{0, cy - 3}, {w * 0.25f, cy - 20}, {w * 0.5f, cy - 28}, {w * 0.68f, cy}, {w * 0.5f, cy + 28},
-                        {w * 0.25f, cy + 20}, {0, cy + 3}},
+    c.Fill(art::Smooth({{0, cy - 3},
+                        {w * 0.25f, cy - 20},
+                        {w * 0.5f, cy - 28},
+                        {w * 0.68f, cy},
+                        {w * 0.5f, cy + 28},
+                        {w * 0.25f, cy + 20},
+                        {0, cy + 3}},
                        2),
            Color::Rgb(255, 236, 140));
     engine::Random rng(11);
     for (int i = 0; i < 10; ++i) {
-        const float x = w * rng.Range(0.35f, 0.95f), y = cy + rng.Range(-0.4f, 0.4f) * h, r = rng.Range(8.f, 18.f);
+        const float x = w * rng.Range(0.35f, 0.95f), y = cy + rng.Range(-0.4f, 0.4f) * h,
+                    r = rng.Range(8.f, 18.f);
         c.Glow({x, y}, r * 1.8f, Color::Rgb(255, 200, 60, 200));
         c.Fill(art::Circle({x, y}, r * 0.6f), Color::Rgb(255, 230, 120, 230));
     }
@@ -108,13 +129,15 @@ std::shared_ptr<engine::Sprite> BeamSprite(const std::string& path) {
     for (int i = 0; i < 5; ++i) {  // widening halos
         const float half = m * (1 - 0.18f * static_cast<float>(i));
         const float a = 0.25f + 0.15f * static_cast<float>(i);
-        c.Fill(art::Rect(m - half, 0, 2 * half, h), Color{0.35f + 0.13f * i, 0.8f + 0.04f * i, 1, std::min(a, 1.f)});
+        c.Fill(art::Rect(m - half, 0, 2 * half, h),
+               Color{0.35f + 0.13f * i, 0.8f + 0.04f * i, 1, std::min(a, 1.f)});
     }
     c.Fill(art::Rect(m - w * 0.08f, 0, w * 0.16f, h), Color::White());
     return c.ToSprite(path, {0.5f, 0});
 }
 
-std::shared_ptr<engine::Sprite> FlashSprite(const std::string& path) {  // the glow where the beam meets the ground
+std::shared_ptr<engine::Sprite> FlashSprite(
+    const std::string& path) {  // the glow where the beam meets the ground
     art::Canvas c(200, 84, 1, 0);
     c.Fill(art::Ellipse({100, 42}, 98, 40), Color::Rgb(60, 200, 255, 110));
     c.Fill(art::Ellipse({100, 42}, 66, 26), Color::Rgb(170, 240, 255, 220));
@@ -142,8 +165,8 @@ std::shared_ptr<engine::Sprite> MegaBombSprite(const std::string& path) {
 std::shared_ptr<engine::Sprite> SpikeSprite(const std::string& path) {  // a glowing plasma shard
     art::Canvas c(40, 110, 2);
     c.Glow({20, 58}, 30, Color::Rgb(150, 90, 255, 170));
-    c.Shape({{20, 2}, {34, 64}, {20, 106}, {6, 64}}, {.fill = Color::Rgb(176, 124, 255), .outline = 2,
-                                                      .light = 0.6f, .ink = Color::Rgb(60, 20, 120)});
+    c.Shape({{20, 2}, {34, 64}, {20, 106}, {6, 64}},
+            {.fill = Color::Rgb(176, 124, 255), .outline = 2, .light = 0.6f, .ink = Color::Rgb(60, 20, 120)});
     c.Fill({{20, 14}, {27, 64}, {20, 94}, {13, 64}}, Color::Rgb(236, 224, 255));
     return c.ToSprite(path, {0.5f, 0.5f});
 }
@@ -161,7 +184,8 @@ std::shared_ptr<engine::Sprite> DronSprite(const std::string& path) {
     return c.ToSprite(path, {0.5f, 0.5f});
 }
 
-std::shared_ptr<engine::Sprite> DronGunSprite(const std::string& path) {  // a short barrel, pivot at its back end
+std::shared_ptr<engine::Sprite> DronGunSprite(
+    const std::string& path) {  // a short barrel, pivot at its back end
     art::Canvas c(50, 16, 2);
     c.Shape(art::RoundRect(0, 4, 44, 8, 3), {.fill = Color::Rgb(70, 76, 90), .outline = 1.6f, .light = 0.4f});
     c.Shape(art::RoundRect(40, 2, 10, 12, 2), {.fill = Color::Rgb(100, 106, 120), .outline = 1.6f});
@@ -187,11 +211,11 @@ std::shared_ptr<engine::Sprite> SpellSprite(const std::string& path) {
         const char* name;
         Make make;
     };
-    static constexpr Entry kArt[] = {{"Field", FieldSprite},         {"Flame", FlameSprite},
-                                     {"Beam", BeamSprite},           {"Flash", FlashSprite},
-                                     {"MegaBomb", MegaBombSprite},   {"Spike", SpikeSprite},
-                                     {"Dron", DronSprite},           {"DronGun", DronGunSprite},
-                                     {"DronBullet", DronBulletSprite}, {"Star", StarSprite}};
+    static constexpr Entry kArt[] = {
+        {"Field", FieldSprite}, {"Flame", FlameSprite},       {"Beam", BeamSprite},
+        {"Flash", FlashSprite}, {"MegaBomb", MegaBombSprite}, {"Spike", SpikeSprite},
+        {"Dron", DronSprite},   {"DronGun", DronGunSprite},   {"DronBullet", DronBulletSprite},
+        {"Star", StarSprite}};
     const std::string name = path.substr(std::string(kPrefix).size());
     for (const Entry& e : kArt)
         if (name == e.name) return e.make(path);
@@ -220,7 +244,8 @@ GameObject* Child(engine::Engine& e, const char* name, GameObject* parent, Vec2 
 
 // A looping clip that keeps a spell's picture alive: `path` turns by `spin` degrees and its scale
 // pulses by `pulse` (x) and `pulseY` (y) over `length` seconds.
-std::shared_ptr<engine::AnimationClip> AliveClip(const char* path, float length, float spin, float pulse, float pulseY) {
+std::shared_ptr<engine::AnimationClip> AliveClip(const char* path, float length, float spin, float pulse,
+                                                 float pulseY) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = "Alive";
     clip->length = length;
@@ -228,9 +253,17 @@ std::shared_ptr<engine::AnimationClip> AliveClip(const char* path, float length,
     clip->AddTrack(path, engine::AnimProperty::Rotation).Key(0, 0).Key(length, spin);
     const float q = length / 4;
     clip->AddTrack(path, engine::AnimProperty::ScaleX)
-        .Key(0, 1).Key(q, 1 + pulse).Key(2 * q, 1 - pulse * 0.5f).Key(3 * q, 1 + pulse * 0.6f).Key(length, 1);
+        .Key(0, 1)
+        .Key(q, 1 + pulse)
+        .Key(2 * q, 1 - pulse * 0.5f)
+        .Key(3 * q, 1 + pulse * 0.6f)
+        .Key(length, 1);
     clip->AddTrack(path, engine::AnimProperty::ScaleY)
-        .Key(0, 1).Key(q, 1 - pulseY * 0.6f).Key(2 * q, 1 + pulseY).Key(3 * q, 1 - pulseY * 0.4f).Key(length, 1);
+        .Key(0, 1)
+        .Key(q, 1 - pulseY * 0.6f)
+        .Key(2 * q, 1 + pulseY)
+        .Key(3 * q, 1 - pulseY * 0.4f)
+        .Key(length, 1);
     return clip;
 }
 
@@ -255,8 +288,8 @@ GameObject* BuildElectro(engine::Engine& e) {
 GameObject* BuildFire(engine::Engine& e) {
     RegisterSpellSprites(e);
     GameObject* root = e.CreateObject("SpellFire");
-    auto* col = root->AddComponent<engine::BoxCollider2D>(
-        kFlameSize, Vec2{kFlameStartX + kFlameSize.x / 2, 0});
+    auto* col =
+        root->AddComponent<engine::BoxCollider2D>(kFlameSize, Vec2{kFlameStartX + kFlameSize.x / 2, 0});
     auto* spell = root->AddComponent<SpellFire>();
     spell->col = col;
     AddSprite(Child(e, "Flame", root, {kFlameStartX, 0}), "Flame", kGunLayer, kGunSpellOrder);
@@ -351,13 +384,29 @@ GameObject* BuildDron(engine::Engine& e) {
 
 }  // namespace
 
-engine::Prefab SpellElectroPrefab() { return {"SpellElectro", BuildElectro}; }
-engine::Prefab SpellFirePrefab() { return {"SpellFire", BuildFire}; }
-engine::Prefab SpellLaserPrefab() { return {"SpellLaser", BuildLaser}; }
-engine::Prefab SpellMegaBombPrefab() { return {"SpellMegaBomb", BuildMegaBomb}; }
-engine::Prefab SpellSpikePrefab() { return {"SpellSpike", BuildSpike}; }
-engine::Prefab DronPrefab() { return {"Dron", BuildDron}; }
-engine::Prefab DronBulletPrefab() { return {"DronBullet", BuildDronBullet}; }
-std::vector<PoolObjects> SpellPoolEntries() { return {}; }
+engine::Prefab SpellElectroPrefab() {
+    return {"SpellElectro", BuildElectro};
+}
+engine::Prefab SpellFirePrefab() {
+    return {"SpellFire", BuildFire};
+}
+engine::Prefab SpellLaserPrefab() {
+    return {"SpellLaser", BuildLaser};
+}
+engine::Prefab SpellMegaBombPrefab() {
+    return {"SpellMegaBomb", BuildMegaBomb};
+}
+engine::Prefab SpellSpikePrefab() {
+    return {"SpellSpike", BuildSpike};
+}
+engine::Prefab DronPrefab() {
+    return {"Dron", BuildDron};
+}
+engine::Prefab DronBulletPrefab() {
+    return {"DronBullet", BuildDronBullet};
+}
+std::vector<PoolObjects> SpellPoolEntries() {
+    return {};
+}
 
 }  // namespace content

@@ -8,7 +8,7 @@ namespace content::art {
 
 namespace {
 
-constexpr int kSubRows = 4;        // sub-scanlines per pixel row: vertical anti-aliasing
+constexpr int kSubRows = 4;          // sub-scanlines per pixel row: vertical anti-aliasing
 constexpr float kMiterLimit = 2.2f;  // an outline corner reaches at most this many widths out
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -361,7 +361,8 @@ void Canvas::Glow(Vec2 centre, float radius, Color c) {
     m.a.resize(static_cast<size_t>(m.w) * m.h);
     for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x) {
-            const float dx = static_cast<float>(m.x0 + x) + 0.5f - cx, dy = static_cast<float>(m.y0 + y) + 0.5f - cy;
+            const float dx = static_cast<float>(m.x0 + x) + 0.5f - cx,
+                        dy = static_cast<float>(m.y0 + y) + 0.5f - cy;
             const float t = std::clamp(1 - std::sqrt(dx * dx + dy * dy) / r, 0.f, 1.f);
             m.a[static_cast<size_t>(y) * m.w + x] = t * t;
         }

@@ -50,10 +50,10 @@ Color Lighter(Color c, float amount = 0.35f);
 // How a shape is painted. Unset tones are derived from the fill.
 struct Look {
     Color fill = Color::White();
-    float outline = 2.4f;    // design units of ink around the shape; 0 = none
-    float shade = 0.28f;     // darkness of the lower crescent; 0 = flat
-    Vec2 shadeShift{-2, -5}; // where the lit part sits relative to the shape (design units)
-    float light = 0;         // strength of a highlight near the top left; 0 = none
+    float outline = 2.4f;     // design units of ink around the shape; 0 = none
+    float shade = 0.28f;      // darkness of the lower crescent; 0 = flat
+    Vec2 shadeShift{-2, -5};  // where the lit part sits relative to the shape (design units)
+    float light = 0;          // strength of a highlight near the top left; 0 = none
     Color ink = kInk;
 };
 

@@ -41,6 +41,6 @@ private:
     };
     std::vector<Part> parts_;
     std::vector<engine::Ref<engine::SpriteRenderer>> configured_;
-    float lastHp_ = -1;       // hit points seen last frame; -1 before the first look
-    double flashUntil_ = 0;   // game seconds; 0 while not flashing
+    float lastHp_ = -1;      // hit points seen last frame; -1 before the first look
+    double flashUntil_ = 0;  // game seconds; 0 while not flashing
 };

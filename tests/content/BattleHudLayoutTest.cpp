@@ -24,8 +24,8 @@ struct Screen {
     int w, h;
     const char* name;
 };
-const Screen kScreens[] = {{1024, 768, "4:3"},    {1280, 800, "16:10"},   {1280, 720, "16:9"},
-                           {1920, 1080, "16:9"},  {2560, 1440, "16:9"},   {2560, 1080, "21:9"}};
+const Screen kScreens[] = {{1024, 768, "4:3"},   {1280, 800, "16:10"}, {1280, 720, "16:9"},
+                           {1920, 1080, "16:9"}, {2560, 1440, "16:9"}, {2560, 1080, "21:9"}};
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -102,7 +102,8 @@ protected:
             // Round icon and round badge: their centres lie further apart than their radii.
             const float dx = (icon.x + icon.w / 2) - (badge.x + badge.w / 2);
             const float dy = (icon.y + icon.h / 2) - (badge.y + badge.h / 2);
-            EXPECT_GT(std::sqrt(dx * dx + dy * dy), icon.w / 2 + badge.w / 2) << name << ": the key badge overlaps";
+            EXPECT_GT(std::sqrt(dx * dx + dy * dy), icon.w / 2 + badge.w / 2)
+                << name << ": the key badge overlaps";
         }
         for (size_t i = 1; i < buttons.size(); ++i) EXPECT_FALSE(Overlap(buttons[i - 1], buttons[i]));
     }
@@ -127,7 +128,8 @@ TEST_F(BattleHudLayout, APausedBattleShowsItsWholeMenuOnEveryScreen) {
         engine.RunFrames(2);
         GameManager::instance->LM->Pause();
         engine.RunFrames(1);
-        for (const char* name : {"Title", "Continue", "Quit", "Stats", "Reset"}) ExpectOnScreen(RectOf(name), name);
+        for (const char* name : {"Title", "Continue", "Quit", "Stats", "Reset"})
+            ExpectOnScreen(RectOf(name), name);
         EXPECT_FALSE(Overlap(RectOf("Continue"), RectOf("Stats")));
         EXPECT_FALSE(Overlap(RectOf("Quit"), RectOf("Stats")));
     }
@@ -141,7 +143,8 @@ TEST_F(BattleHudLayout, TheLastBattlesKillCounterSitsBelowTheTopRow) {
         engine.RunFrames(2);
         const Rect kills = RectOf("KillsBack");
         ExpectOnScreen(kills, "kill counter");
-        for (const char* other : {"HpBar", "Progress", "Pause"}) EXPECT_FALSE(Overlap(kills, RectOf(other))) << other;
+        for (const char* other : {"HpBar", "Progress", "Pause"})
+            EXPECT_FALSE(Overlap(kills, RectOf(other))) << other;
     }
 }
 

@@ -23,7 +23,9 @@ protected:
         content::RegisterPlayerArt(e);
         content::RegisterLootSprites(e);
     }
-    std::shared_ptr<engine::Sprite> Load(const std::string& path) { return e.Sys<engine::Resources>().LoadSprite(path); }
+    std::shared_ptr<engine::Sprite> Load(const std::string& path) {
+        return e.Sys<engine::Resources>().LoadSprite(path);
+    }
 
     // The mean colour of the opaque pixels.
     static Color Mean(const engine::Texture& t) {
@@ -56,12 +58,12 @@ TEST_F(ItemArtTest, EveryPathOfEachFamilyHasItsPicture) {
             std::snprintf(name, sizeof name, "Icon_Spell/BtnSpell%s%04d", state, k);
             EXPECT_TRUE(Load(name)) << name;
         }
-    for (const char* path : {"Icon_Spell/Spell_none", "Box", "Loot/Box", "Loot/Chest", "Player/Body", "Player/Head",
-                             "Player/Jaw", "Player/Radar"})
+    for (const char* path : {"Icon_Spell/Spell_none", "Box", "Loot/Box", "Loot/Chest", "Player/Body",
+                             "Player/Head", "Player/Jaw", "Player/Radar"})
         EXPECT_TRUE(Load(path)) << path;
     // Outside the families: nothing, and no crash.
-    for (const char* path : {"Helmets/Helmet_0", "Helmets/Helmet_21", "Guns/Gun_x", "Icons_Armor/a_", "Icon_Spell/BtnSpellOn11",
-                             "Icon_Spell/BtnSpellOn0011"})
+    for (const char* path : {"Helmets/Helmet_0", "Helmets/Helmet_21", "Guns/Gun_x", "Icons_Armor/a_",
+                             "Icon_Spell/BtnSpellOn11", "Icon_Spell/BtnSpellOn0011"})
         EXPECT_FALSE(content::MakeItemSprite(path)) << path;
 }
 
@@ -125,7 +127,8 @@ TEST_F(ItemArtTest, TheGearGetsGranderFromBandToBand) {
 TEST_F(ItemArtTest, ThePicturesThatOtherArtMayAlsoClaimAreOursAfterRegistering) {
     auto& res = e.Sys<engine::Resources>();
     res.RegisterSprite("Box", engine::Sprite::Create(engine::Texture::Create(4, 4), "other"));
-    res.RegisterSprite("Icon_Spell/Spell_none", engine::Sprite::Create(engine::Texture::Create(4, 4), "other"));
+    res.RegisterSprite("Icon_Spell/Spell_none",
+                       engine::Sprite::Create(engine::Texture::Create(4, 4), "other"));
     content::RegisterItemArt(e);
     EXPECT_EQ(Load("Box")->name, "Box");
     EXPECT_EQ(Load("Icon_Spell/Spell_none")->name, "Icon_Spell/Spell_none");

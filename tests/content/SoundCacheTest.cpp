@@ -21,7 +21,8 @@ protected:
         dir = tmpl;
         for (int n = 0; n < 3; ++n) {
             std::vector<int16_t> samples(1000 + 100 * n);
-            for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i * 37 + n) % 2000 - 1000);
+            for (size_t i = 0; i < samples.size(); ++i)
+                samples[i] = static_cast<int16_t>((i * 37 + n) % 2000 - 1000);
             bank.push_back(engine::AudioClip::FromSamples(std::to_string(n) + "_test", samples));
         }
     }
@@ -57,7 +58,8 @@ TEST_F(SoundCacheTest, AMissingShortDamagedOrForeignFileIsIgnored) {
     auto write = [&](const std::string& bytes) { std::ofstream(File(), std::ios::binary) << bytes; };
     std::string flipped = good;
     flipped[flipped.size() / 2] ^= 0x5A;
-    for (const std::string& bad : {good.substr(0, good.size() / 2), flipped, std::string(), std::string("VXSB")}) {
+    for (const std::string& bad :
+         {good.substr(0, good.size() / 2), flipped, std::string(), std::string("VXSB")}) {
         write(bad);
         EXPECT_TRUE(content::LoadSoundCache(dir, bank.size()).empty()) << bad.size();
     }

@@ -99,7 +99,8 @@ TEST(SceneryArt, EveryLayerOfEveryMapTilesAcrossItsWidth) {
             for (int y = 0; y < t.height(); ++y) {
                 const Color a = t.GetPixel(t.width() - 1, y), b = t.GetPixel(0, y), c = t.GetPixel(1, y);
                 seam += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
-                inside += std::abs(b.r - c.r) + std::abs(b.g - c.g) + std::abs(b.b - c.b) + std::abs(b.a - c.a);
+                inside +=
+                    std::abs(b.r - c.r) + std::abs(b.g - c.g) + std::abs(b.b - c.b) + std::abs(b.a - c.a);
             }
             EXPECT_LE(seam / t.height(), inside / t.height() + 0.02) << path;
         }
