@@ -135,17 +135,14 @@ void WarnAboutTimeEndpoint(const engine::Settings& settings) {
 class GameRun final : public LoopBody {
 public:
     GameRun(Options options, std::optional<Script> script, engine::Settings settings, std::string dataDir)
-        : options_(std::move(options)),
-          script_(std::move(script)),
-          settings_(std::move(settings)),
+        : options_(std::move(options)), script_(std::move(script)), settings_(std::move(settings)),
           dataDir_(std::move(dataDir)) {}
 
     // Opens the backend and loads the first scene; false with the exit code in `code` when it cannot.
     bool Start(CreatedDirs& created, int& code) {
         engine::Engine& engine = engine_;
         const ScreenOptions screen{options_.width, options_.height, options_.fullscreen};
-        backend_ = options_.headless ? MakeHeadlessBackend(engine, options_.fps, screen)
-                                     : MakeSdlBackend(engine, screen);
+        backend_ = options_.headless ? MakeHeadlessBackend(engine, options_.fps, screen) : MakeSdlBackend(engine, screen);
 
         ConfigureEngine(engine);
         std::string error;
@@ -162,8 +159,7 @@ public:
         created.Keep();
         engine.SetPrefs(std::move(prefs));
 
-        content::SetSoundCacheDir(
-            content::DefaultSoundCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
+        content::SetSoundCacheDir(content::DefaultSoundCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
         content::RegisterContent(engine);
         hooks_ = std::make_unique<GameHooks>(engine);
         const std::string start = content::StartScene();
@@ -206,8 +202,7 @@ public:
                 return false;
             }
             if (s == ScriptDriver::Status::Quit) return false;
-            if (s == ScriptDriver::Status::Finished && backend_->IsHeadless() && !options_.maxSeconds)
-                return false;
+            if (s == ScriptDriver::Status::Finished && backend_->IsHeadless() && !options_.maxSeconds) return false;
         }
         if (limit_ && engine::IsDue(engine.unscaledTime(), *limit_)) return false;
         if (autoplay_) autoplay_->Step();
@@ -299,12 +294,9 @@ int RunApp(const std::vector<std::string>& args) {
         Script s;
         std::string error;
         switch (LoadScript(o.scriptPath, s, error)) {
-            case ScriptLoad::Ok:
-                break;
-            case ScriptLoad::Unreadable:
-                return Complain(kExitUsage, "script " + error);
-            case ScriptLoad::Invalid:
-                return Complain(kExitScriptFailed, error);
+            case ScriptLoad::Ok: break;
+            case ScriptLoad::Unreadable: return Complain(kExitUsage, "script " + error);
+            case ScriptLoad::Invalid: return Complain(kExitScriptFailed, error);
         }
         script = std::move(s);
     }
@@ -315,8 +307,7 @@ int RunApp(const std::vector<std::string>& args) {
         if (!error.empty()) return Complain(kExitUsage, "config " + error);
     }
     const std::string dataDir = ResolveDataDir(o);
-    if (dataDir.empty())
-        return Complain(kExitUsage, "no data directory: set HOME or XDG_DATA_HOME, or give --data-dir");
+    if (dataDir.empty()) return Complain(kExitUsage, "no data directory: set HOME or XDG_DATA_HOME, or give --data-dir");
 
     CreatedDirs created;
     if (!PrepareDataDir(dataDir, created, error)) return Complain(kExitUsage, error);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMinWindowWidth = 320;  // pixels: the smallest window the layouts are made for
 constexpr int kMinWindowHeight = 240;
-constexpr double kMaxFrameSeconds = 0.1;  // a stall (window drag, breakpoint) counts as one slow frame
+constexpr double kMaxFrameSeconds = 0.1;   // a stall (window drag, breakpoint) counts as one slow frame
 constexpr double kDefaultRefreshSeconds = 1.0 / 60;  // when the display does not say
 
 class SdlBackend final : public Backend {
@@ -75,8 +75,7 @@ public:
             return false;
         }
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer_, &info) == 0)
-            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         SDL_DisplayMode mode{};
         if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 &&
             mode.refresh_rate > 0)
@@ -95,23 +94,15 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT:
-                    quit_ = true;
-                    break;
-                case SDL_WINDOWEVENT:
-                    OnWindowEvent(e.window);
-                    break;
+                case SDL_QUIT: quit_ = true; break;
+                case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT)
-                        engine_.input().QueuePointerDown(ToScreen(e.button.x, e.button.y));
+                    if (e.button.button == SDL_BUTTON_LEFT) engine_.input().QueuePointerDown(ToScreen(e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT)
-                        engine_.input().QueuePointerUp(ToScreen(e.button.x, e.button.y));
+                    if (e.button.button == SDL_BUTTON_LEFT) engine_.input().QueuePointerUp(ToScreen(e.button.x, e.button.y));
                     break;
-                case SDL_MOUSEMOTION:
-                    engine_.input().QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
-                    break;
+                case SDL_MOUSEMOTION: engine_.input().QueuePointerMove(ToScreen(e.motion.x, e.motion.y)); break;
                 case SDL_KEYDOWN:
                     // F11 belongs to the window, as in every desktop game; the game never sees it.
                     if (e.key.keysym.sym == SDLK_F11) {
@@ -123,20 +114,11 @@ public:
                 case SDL_KEYUP:
                     if (e.key.keysym.sym != SDLK_F11) QueueKey(e.key.keysym.sym, false);
                     break;
-                case SDL_CONTROLLERDEVICEADDED:
-                    AddController(e.cdevice.which);
-                    break;
-                case SDL_CONTROLLERDEVICEREMOVED:
-                    RemoveController(e.cdevice.which);
-                    break;
-                case SDL_CONTROLLERBUTTONDOWN:
-                    QueueButton(e.cbutton.button, true);
-                    break;
-                case SDL_CONTROLLERBUTTONUP:
-                    QueueButton(e.cbutton.button, false);
-                    break;
-                default:
-                    break;
+                case SDL_CONTROLLERDEVICEADDED: AddController(e.cdevice.which); break;
+                case SDL_CONTROLLERDEVICEREMOVED: RemoveController(e.cdevice.which); break;
+                case SDL_CONTROLLERBUTTONDOWN: QueueButton(e.cbutton.button, true); break;
+                case SDL_CONTROLLERBUTTONUP: QueueButton(e.cbutton.button, false); break;
+                default: break;
             }
         }
         return !quit_;
@@ -150,8 +132,7 @@ public:
         // Vsync that does not block (some drivers ignore it) would let the loop spin: pace it then.
         if (!vsync_) PaceFrame();
         const uint64_t now = SDL_GetPerformanceCounter();
-        const double dt =
-            static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
         lastCounter_ = now;
         if (dt < refreshSeconds_ / 2) vsync_ = false;  // presenting did not wait for the display
         return std::clamp(dt, 0.0, kMaxFrameSeconds);
@@ -164,9 +145,7 @@ public:
         SDL_RenderPresent(renderer_);
     }
 
-    bool IsHeadless() const override {
-        return false;
-    }
+    bool IsHeadless() const override { return false; }
 
 private:
     static bool HasEnv(const char* name) {
@@ -260,17 +239,10 @@ private:
 
     void OnWindowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                UpdateScreenSize();
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                engine_.SetFocus(true);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                engine_.SetFocus(false);
-                break;
-            default:
-                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.SetFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: engine_.SetFocus(false); break;
+            default: break;
         }
     }
 
@@ -296,10 +268,8 @@ private:
     void QueueKey(SDL_Keycode sym, bool down) {
         const char* name = SDL_GetKeyName(sym);
         if (!name || !*name) return;
-        if (down)
-            engine_.input().QueueKeyDown(name);
-        else
-            engine_.input().QueueKeyUp(name);
+        if (down) engine_.input().QueueKeyDown(name);
+        else engine_.input().QueueKeyUp(name);
     }
 
     engine::Engine& engine_;
@@ -314,7 +284,7 @@ private:
     bool quit_ = false;
     uint64_t lastCounter_ = 0;
     double refreshSeconds_ = kDefaultRefreshSeconds;  // one display refresh
-    float scaleX_ = 1, scaleY_ = 1;                   // drawable pixels per window unit
+    float scaleX_ = 1, scaleY_ = 1;  // drawable pixels per window unit
 };
 
 }  // namespace

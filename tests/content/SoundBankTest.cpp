@@ -17,9 +17,9 @@ using namespace engine;
 namespace {
 
 // Every sound number the game plays.
-const int kUsedNumbers[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23,
-                            24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 40, 43, 44, 46, 47, 48,
-                            49,
+const int kUsedNumbers[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17, 18, 19, 20,
+                            21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 40, 43, 44,
+                            46, 47, 48, 49,
                             // the enemies' attacks
                             50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
 
@@ -101,8 +101,7 @@ TEST(SoundBank, ClicksAreSofterThanShotsAndShotsSofterThanExplosions) {
     const auto bank = content::BuildSoundBank();
     const int clicks[] = {12, 25}, shots[] = {3, 4, 6, 11}, explosions[] = {14, 15, 17, 18};
     for (int click : clicks)
-        for (int shot : shots)
-            EXPECT_LT(Levels(*bank[click]).first, Levels(*bank[shot]).first) << click << " " << shot;
+        for (int shot : shots) EXPECT_LT(Levels(*bank[click]).first, Levels(*bank[shot]).first) << click << " " << shot;
     for (int shot : shots)
         for (int boom : explosions)
             EXPECT_LT(Levels(*bank[shot]).first, Levels(*bank[boom]).first) << shot << " " << boom;

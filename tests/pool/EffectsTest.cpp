@@ -189,7 +189,7 @@ TEST_F(EffectsTest, ADamageNumberGrowsRisesShrinksAndReturnsAtPointNineSeconds) 
     engine.RunFrames(5);  // 0.883 s
     EXPECT_TRUE(go.activeSelf());
     EXPECT_GT(go.transform.position().y, 2.45f);  // out-quint: nearly there
-    engine.RunFrames(1);                          // 0.9 s
+    engine.RunFrames(1);  // 0.9 s
     EXPECT_FALSE(go.activeSelf());
     EXPECT_NEAR(go.transform.position().y, 2.5f, 1e-5);
     EXPECT_EQ(Idle(PooledObjectType::Damage), idle + 1);
