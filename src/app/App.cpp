@@ -142,7 +142,8 @@ public:
     bool Start(CreatedDirs& created, int& code) {
         engine::Engine& engine = engine_;
         const ScreenOptions screen{options_.width, options_.height, options_.fullscreen};
-        backend_ = options_.headless ? MakeHeadlessBackend(engine, options_.fps, screen) : MakeSdlBackend(engine, screen);
+        backend_ = options_.headless ? MakeHeadlessBackend(engine, options_.fps, screen)
+                                     : MakeSdlBackend(engine, screen);
 
         ConfigureEngine(engine);
         std::string error;
@@ -159,7 +160,8 @@ public:
         created.Keep();
         engine.SetPrefs(std::move(prefs));
 
-        content::SetSoundCacheDir(content::DefaultSoundCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
+        content::SetSoundCacheDir(
+            content::DefaultSoundCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
         content::RegisterContent(engine);
         hooks_ = std::make_unique<GameHooks>(engine);
         const std::string start = content::StartScene();

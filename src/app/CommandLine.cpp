@@ -60,8 +60,16 @@ using ValueSetter = std::function<std::string(Options&, const std::string&)>;
 
 const std::map<std::string, ValueSetter>& ValueFlags() {
     static const std::map<std::string, ValueSetter> flags = {
-        {"--data-dir", [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }},
-        {"--config", [](Options& o, const std::string& v) { o.configPath = v; return std::string(); }},
+        {"--data-dir",
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--config",
+         [](Options& o, const std::string& v) {
+             o.configPath = v;
+             return std::string();
+         }},
         {"--seed",
          [](Options& o, const std::string& v) {
              uint64_t seed = 0;
@@ -69,7 +77,11 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
              o.seed = seed;
              return std::string();
          }},
-        {"--lang", [](Options& o, const std::string& v) { o.lang = v; return std::string(); }},
+        {"--lang",
+         [](Options& o, const std::string& v) {
+             o.lang = v;
+             return std::string();
+         }},
         {"--platform",
          [](Options& o, const std::string& v) {
              o.platform = ParsePlatform(v);
@@ -82,7 +94,11 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
                  return "--fps needs an integer from 1 to " + std::to_string(kMaxFps) + ", got '" + v + "'";
              return std::string();
          }},
-        {"--script", [](Options& o, const std::string& v) { o.scriptPath = v; return std::string(); }},
+        {"--script",
+         [](Options& o, const std::string& v) {
+             o.scriptPath = v;
+             return std::string();
+         }},
         {"--max-seconds",
          [](Options& o, const std::string& v) {
              double s = 0;
@@ -90,8 +106,16 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
              o.maxSeconds = s;
              return std::string();
          }},
-        {"--dump-state", [](Options& o, const std::string& v) { o.dumpStatePath = v; return std::string(); }},
-        {"--screenshot", [](Options& o, const std::string& v) { o.screenshotPath = v; return std::string(); }},
+        {"--dump-state",
+         [](Options& o, const std::string& v) {
+             o.dumpStatePath = v;
+             return std::string();
+         }},
+        {"--screenshot",
+         [](Options& o, const std::string& v) {
+             o.screenshotPath = v;
+             return std::string();
+         }},
         {"--size",
          [](Options& o, const std::string& v) {
              if (!ParseSize(v, o.width, o.height))
@@ -107,7 +131,8 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
 bool SetSwitch(Options& o, const std::string& flag) {
     if (flag == "--headless") o.headless = true;
     else if (flag == "--autoplay") o.autoplay = true;
-    else if (flag == "--fullscreen") o.fullscreen = true;
+    else if (flag == "--fullscreen")
+        o.fullscreen = true;
     else if (flag == "--help" || flag == "-h") o.help = true;
     else return false;
     return true;
@@ -128,7 +153,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!inlineValue && SetSwitch(o, flag)) continue;
         auto it = ValueFlags().find(flag);
         if (it == ValueFlags().end()) {
-            bool isSwitch = inlineValue && (flag == "--headless" || flag == "--autoplay" || flag == "--fullscreen" || flag == "--help");
+            bool isSwitch = inlineValue && (flag == "--headless" || flag == "--autoplay" ||
+                                            flag == "--fullscreen" || flag == "--help");
             result.error = isSwitch ? flag + " takes no value"
                            : flag.rfind("-", 0) == 0 ? "unknown option '" + flag + "' (see --help)"
                                                      : "unexpected argument '" + flag + "' (see --help)";
@@ -163,7 +189,8 @@ std::string UsageText() {
            "               [--max-seconds S] [--dump-state FILE] [--screenshot FILE] [--size WxH]\n"
            "               [--fullscreen] [--help]\n"
            "\n"
-           "  --headless         no window and no sound; frames of exactly 1/fps seconds, as fast as possible\n"
+           "  --headless         no window and no sound; frames of exactly 1/fps seconds, as fast as "
+           "possible\n"
            "  --data-dir DIR     saves, settings and logs (default $XDG_DATA_HOME/voltrex or\n"
            "                     ~/.local/share/voltrex)\n"
            "  --config FILE      settings file to use instead of DIR/settings.json\n"

@@ -114,10 +114,18 @@ public:
                 case SDL_KEYUP:
                     if (e.key.keysym.sym != SDLK_F11) QueueKey(e.key.keysym.sym, false);
                     break;
-                case SDL_CONTROLLERDEVICEADDED: AddController(e.cdevice.which); break;
-                case SDL_CONTROLLERDEVICEREMOVED: RemoveController(e.cdevice.which); break;
-                case SDL_CONTROLLERBUTTONDOWN: QueueButton(e.cbutton.button, true); break;
-                case SDL_CONTROLLERBUTTONUP: QueueButton(e.cbutton.button, false); break;
+                case SDL_CONTROLLERDEVICEADDED:
+                    AddController(e.cdevice.which);
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                    RemoveController(e.cdevice.which);
+                    break;
+                case SDL_CONTROLLERBUTTONDOWN:
+                    QueueButton(e.cbutton.button, true);
+                    break;
+                case SDL_CONTROLLERBUTTONUP:
+                    QueueButton(e.cbutton.button, false);
+                    break;
                 default: break;
             }
         }

@@ -11,7 +11,9 @@ float CameraZoomSize(float aspect) {
     return aspect < kWideAspect ? (3.0f - aspect) * 4.0f : kWideSize;
 }
 
-void CameraZoom::Start() { Fit(); }
+void CameraZoom::Start() {
+    Fit();
+}
 
 void CameraZoom::LateUpdate() {
     const auto& p = engine().platform();

@@ -40,8 +40,10 @@ const char* Input::GamepadKeyName(GamepadButton button) {
 void Input::QueueGamepadButton(GamepadButton button, bool down) {
     const std::string key = GamepadKeyName(button);
     if (key.empty()) return;
-    if (down) QueueKeyDown(key);
-    else QueueKeyUp(key);
+    if (down)
+        QueueKeyDown(key);
+    else
+        QueueKeyUp(key);
 }
 
 void Input::BeginFrame() {

@@ -17,7 +17,7 @@ class HpBar final : public engine::Component {
 public:
     const char* TypeName() const override { return "HpBar"; }
 
-    static constexpr double kTrailHoldSeconds = 0.35;  // game seconds the trail waits after a hit
+    static constexpr double kTrailHoldSeconds = 0.35;    // game seconds the trail waits after a hit
     static constexpr float kTrailDrainPerSecond = 0.6f;  // fill per game second
 
     engine::Ref<engine::Image> hpLine;   // fill 0..1 = remaining hit points

@@ -101,7 +101,8 @@ TEST(SoundBank, ClicksAreSofterThanShotsAndShotsSofterThanExplosions) {
     const auto bank = content::BuildSoundBank();
     const int clicks[] = {12, 25}, shots[] = {3, 4, 6, 11}, explosions[] = {14, 15, 17, 18};
     for (int click : clicks)
-        for (int shot : shots) EXPECT_LT(Levels(*bank[click]).first, Levels(*bank[shot]).first) << click << " " << shot;
+        for (int shot : shots)
+            EXPECT_LT(Levels(*bank[click]).first, Levels(*bank[shot]).first) << click << " " << shot;
     for (int shot : shots)
         for (int boom : explosions)
             EXPECT_LT(Levels(*bank[shot]).first, Levels(*bank[boom]).first) << shot << " " << boom;

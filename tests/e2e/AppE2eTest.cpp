@@ -231,9 +231,9 @@ TEST_F(AppE2e, WindowBackendRunsOnTheDummyDriver) {
     EXPECT_EQ(PngSize(ReadText(dir / "s.png")), std::make_pair(1280, 720));
 
     // The window opens at the size asked for, and fullscreen on the dummy driver still runs.
-    r = RunVoltrex({"--data-dir", Data(), "--size", "1024x768", "--max-seconds", "0.2", "--dump-state",
-                    At("w.json")},
-                   dir.path(), {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+    r = RunVoltrex(
+        {"--data-dir", Data(), "--size", "1024x768", "--max-seconds", "0.2", "--dump-state", At("w.json")},
+        dir.path(), {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     d = Dump("w.json");
     EXPECT_EQ(d["platform"]["screenWidth"], 1024);

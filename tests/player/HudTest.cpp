@@ -5,10 +5,10 @@
 #include "engine/Renderer2D.hpp"
 #include "player/HitFlash.hpp"
 #include "player/HpBar.hpp"
-#include "pool/ObjectPooler.hpp"
-#include "pool/PopDamage.hpp"
 #include "player/Stats.hpp"
 #include "player/WeaponFollow.hpp"
+#include "pool/ObjectPooler.hpp"
+#include "pool/PopDamage.hpp"
 
 using namespace engine;
 using player_test::PlayerWorld;
@@ -34,7 +34,8 @@ TEST_F(HudTest, TheDamageTrailHoldsAMomentThenDrainsToTheLineAndNeverLagsARise) 
     bar.UpdateHp(0.5f, "75/150");
     const double hit = engine.time();
     auto trail = [&] { return bar.expLine->fillAmount; };
-    const int holdFrames = static_cast<int>(HpBar::kTrailHoldSeconds * kFps);  // frames wholly inside the hold
+    const int holdFrames =
+        static_cast<int>(HpBar::kTrailHoldSeconds * kFps);  // frames wholly inside the hold
     for (int i = 0; i < holdFrames; ++i) {
         engine.RunFrames(1);
         ASSERT_FLOAT_EQ(trail(), 1) << engine.time() - hit;
