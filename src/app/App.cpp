@@ -160,8 +160,12 @@ public:
         created.Keep();
         engine.SetPrefs(std::move(prefs));
 
+#ifndef __EMSCRIPTEN__
+        // The synthesized sounds are kept in the user's cache; a page has no folder that outlives it
+        // besides its saves, so the browser build synthesizes them at every start.
         content::SetSoundCacheDir(
             content::DefaultSoundCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
+#endif
         content::RegisterContent(engine);
         hooks_ = std::make_unique<GameHooks>(engine);
         const std::string start = content::StartScene();
