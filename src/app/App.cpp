@@ -22,6 +22,8 @@
 #include "app/StateDump.hpp"
 #include "app/StopSignals.hpp"
 #include "content/Content.hpp"
+#include "content/SoundBank.hpp"
+#include "content/SoundCache.hpp"
 #include "core/ServerTime.hpp"
 #include "engine/Due.hpp"
 #include "engine/Engine.hpp"
@@ -139,7 +141,9 @@ public:
     // Opens the backend and loads the first scene; false with the exit code in `code` when it cannot.
     bool Start(CreatedDirs& created, int& code) {
         engine::Engine& engine = engine_;
-        backend_ = options_.headless ? MakeHeadlessBackend(engine, options_.fps) : MakeSdlBackend(engine);
+        const ScreenOptions screen{options_.width, options_.height, options_.fullscreen};
+        backend_ = options_.headless ? MakeHeadlessBackend(engine, options_.fps, screen)
+                                     : MakeSdlBackend(engine, screen);
 
         ConfigureEngine(engine);
         std::string error;
@@ -156,6 +160,12 @@ public:
         created.Keep();
         engine.SetPrefs(std::move(prefs));
 
+#ifndef __EMSCRIPTEN__
+        // The synthesized sounds are kept in the user's cache; a page has no folder that outlives it
+        // besides its saves, so the browser build synthesizes them at every start.
+        content::SetSoundCacheDir(
+            content::DefaultSoundCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
+#endif
         content::RegisterContent(engine);
         hooks_ = std::make_unique<GameHooks>(engine);
         const std::string start = content::StartScene();

@@ -26,10 +26,20 @@ public:
     virtual bool IsHeadless() const = 0;
 };
 
-// The desktop window: 1280x720, resizable, titled "Voltrex". In the browser build: the page's canvas
-// (WebBackend.cpp), sized by the page.
-std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine);
-// Frames of exactly 1/fps seconds; fps above 0.
-std::unique_ptr<Backend> MakeHeadlessBackend(engine::Engine& engine, int fps);
+// The size the game's screen starts at (pixels) and whether the window starts fullscreen.
+struct ScreenOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+};
+
+// The desktop window titled "Voltrex": resizable (every screen lays itself out again at once), F11
+// toggles fullscreen, and a game controller's buttons stand for the battle keys (engine/Input.hpp).
+// In the browser build: the page's canvas (WebBackend.cpp), sized by the page, so `screen` is only
+// where it starts.
+std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine, ScreenOptions screen = {});
+// Frames of exactly 1/fps seconds (fps above 0) on a screen of the given size; no window, so
+// `fullscreen` means nothing here.
+std::unique_ptr<Backend> MakeHeadlessBackend(engine::Engine& engine, int fps, ScreenOptions screen = {});
 
 }  // namespace app

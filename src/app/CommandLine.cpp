@@ -32,6 +32,21 @@ bool ParseSeconds(const std::string& text, double& out) {
     return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0;
 }
 
+}  // namespace
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) return false;
+    if (w < kMinWidth || w > kMaxWidth || h < kMinHeight || h > kMaxHeight) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+namespace {
+
 std::optional<engine::PlatformKind> ParsePlatform(const std::string& text) {
     if (text == "desktop") return engine::PlatformKind::Desktop;
     if (text == "android") return engine::PlatformKind::Android;
@@ -45,8 +60,16 @@ using ValueSetter = std::function<std::string(Options&, const std::string&)>;
 
 const std::map<std::string, ValueSetter>& ValueFlags() {
     static const std::map<std::string, ValueSetter> flags = {
-        {"--data-dir", [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }},
-        {"--config", [](Options& o, const std::string& v) { o.configPath = v; return std::string(); }},
+        {"--data-dir",
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--config",
+         [](Options& o, const std::string& v) {
+             o.configPath = v;
+             return std::string();
+         }},
         {"--seed",
          [](Options& o, const std::string& v) {
              uint64_t seed = 0;
@@ -54,7 +77,11 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
              o.seed = seed;
              return std::string();
          }},
-        {"--lang", [](Options& o, const std::string& v) { o.lang = v; return std::string(); }},
+        {"--lang",
+         [](Options& o, const std::string& v) {
+             o.lang = v;
+             return std::string();
+         }},
         {"--platform",
          [](Options& o, const std::string& v) {
              o.platform = ParsePlatform(v);
@@ -67,7 +94,11 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
                  return "--fps needs an integer from 1 to " + std::to_string(kMaxFps) + ", got '" + v + "'";
              return std::string();
          }},
-        {"--script", [](Options& o, const std::string& v) { o.scriptPath = v; return std::string(); }},
+        {"--script",
+         [](Options& o, const std::string& v) {
+             o.scriptPath = v;
+             return std::string();
+         }},
         {"--max-seconds",
          [](Options& o, const std::string& v) {
              double s = 0;
@@ -75,8 +106,24 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
              o.maxSeconds = s;
              return std::string();
          }},
-        {"--dump-state", [](Options& o, const std::string& v) { o.dumpStatePath = v; return std::string(); }},
-        {"--screenshot", [](Options& o, const std::string& v) { o.screenshotPath = v; return std::string(); }},
+        {"--dump-state",
+         [](Options& o, const std::string& v) {
+             o.dumpStatePath = v;
+             return std::string();
+         }},
+        {"--screenshot",
+         [](Options& o, const std::string& v) {
+             o.screenshotPath = v;
+             return std::string();
+         }},
+        {"--size",
+         [](Options& o, const std::string& v) {
+             if (!ParseSize(v, o.width, o.height))
+                 return "--size needs WIDTHxHEIGHT from " + std::to_string(kMinWidth) + "x" +
+                        std::to_string(kMinHeight) + " to " + std::to_string(kMaxWidth) + "x" +
+                        std::to_string(kMaxHeight) + ", got '" + v + "'";
+             return std::string();
+         }},
     };
     return flags;
 }
@@ -84,6 +131,8 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
 bool SetSwitch(Options& o, const std::string& flag) {
     if (flag == "--headless") o.headless = true;
     else if (flag == "--autoplay") o.autoplay = true;
+    else if (flag == "--fullscreen")
+        o.fullscreen = true;
     else if (flag == "--help" || flag == "-h") o.help = true;
     else return false;
     return true;
@@ -104,7 +153,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!inlineValue && SetSwitch(o, flag)) continue;
         auto it = ValueFlags().find(flag);
         if (it == ValueFlags().end()) {
-            bool isSwitch = inlineValue && (flag == "--headless" || flag == "--autoplay" || flag == "--help");
+            bool isSwitch = inlineValue && (flag == "--headless" || flag == "--autoplay" ||
+                                            flag == "--fullscreen" || flag == "--help");
             result.error = isSwitch ? flag + " takes no value"
                            : flag.rfind("-", 0) == 0 ? "unknown option '" + flag + "' (see --help)"
                                                      : "unexpected argument '" + flag + "' (see --help)";
@@ -136,9 +186,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "usage: voltrex [--headless] [--data-dir DIR] [--config FILE] [--seed N] [--lang ru|en|LOCALE]\n"
            "               [--platform desktop|android|ios|web] [--fps N] [--script FILE] [--autoplay]\n"
-           "               [--max-seconds S] [--dump-state FILE] [--screenshot FILE] [--help]\n"
+           "               [--max-seconds S] [--dump-state FILE] [--screenshot FILE] [--size WxH]\n"
+           "               [--fullscreen] [--help]\n"
            "\n"
-           "  --headless         no window and no sound; frames of exactly 1/fps seconds, as fast as possible\n"
+           "  --headless         no window and no sound; frames of exactly 1/fps seconds, as fast as "
+           "possible\n"
            "  --data-dir DIR     saves, settings and logs (default $XDG_DATA_HOME/voltrex or\n"
            "                     ~/.local/share/voltrex)\n"
            "  --config FILE      settings file to use instead of DIR/settings.json\n"
@@ -152,6 +204,8 @@ std::string UsageText() {
            "                     headless without it stops when the script ends, or after 10 s\n"
            "  --dump-state FILE  write the game state as JSON at the end\n"
            "  --screenshot FILE  write a PNG of the screen at the end\n"
+           "  --size WxH         window size, and the screen size headless (default 1280x720)\n"
+           "  --fullscreen       start the window fullscreen (F11 toggles it)\n"
            "  --help             this text\n"
            "\n"
            "exit codes: 0 normal end, 1 start-up failure, 2 bad command line or unusable file,\n"

@@ -10,6 +10,12 @@
 
 namespace app {
 
+inline constexpr int kDefaultWidth = 1280;  // pixels
+inline constexpr int kDefaultHeight = 720;
+// --size limits: from a small window up to an 8K screen.
+inline constexpr int kMinWidth = 320, kMaxWidth = 7680;
+inline constexpr int kMinHeight = 240, kMaxHeight = 4320;
+
 struct Options {
     bool headless = false;
     std::string dataDir;     // empty: the default (see DefaultDataDir)
@@ -23,6 +29,9 @@ struct Options {
     std::optional<double> maxSeconds;  // seconds of unscaled loop time
     std::string dumpStatePath;
     std::string screenshotPath;
+    int width = kDefaultWidth;  // the window's (and the headless screen's) size in pixels
+    int height = kDefaultHeight;
+    bool fullscreen = false;  // the window starts fullscreen (F11 toggles it)
     bool help = false;
 };
 
@@ -34,6 +43,9 @@ struct ParseResult {
 
 // `args` excludes the program name. Accepts "--flag value" and "--flag=value".
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// "1280x720" (or "1280X720") into its two numbers, each within the --size limits; false otherwise.
+bool ParseSize(const std::string& text, int& width, int& height);
 
 // The text --help prints.
 std::string UsageText();

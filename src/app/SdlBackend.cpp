@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/Backend.hpp"
 #include "engine/Audio.hpp"
@@ -12,14 +13,14 @@ namespace app {
 
 namespace {
 
-constexpr int kWindowWidth = 1280;  // pixels
-constexpr int kWindowHeight = 720;
+constexpr int kMinWindowWidth = 320;  // pixels: the smallest window the layouts are made for
+constexpr int kMinWindowHeight = 240;
 constexpr double kMaxFrameSeconds = 0.1;   // a stall (window drag, breakpoint) counts as one slow frame
 constexpr double kDefaultRefreshSeconds = 1.0 / 60;  // when the display does not say
 
 class SdlBackend final : public Backend {
 public:
-    explicit SdlBackend(engine::Engine& engine) : engine_(engine) {}
+    SdlBackend(engine::Engine& engine, ScreenOptions screen) : engine_(engine), screen_(screen) {}
     ~SdlBackend() override { Close(); }
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -30,6 +31,9 @@ public:
         // SIGINT/SIGTERM/SIGHUP are the driver's (app/StopSignals.hpp): all three end the run the
         // same way, in the window as headless.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The art is painted at about the density of a large screen and drawn smaller on smaller
+        // ones: filtered, not picked pixel by pixel.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         const char* asked = SDL_getenv("SDL_VIDEODRIVER");
         const bool driverChosen = asked && *asked;
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -52,12 +56,14 @@ public:
             error = NoWindow("no display found");
             return false;
         }
-        window_ = SDL_CreateWindow("Voltrex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                   kWindowHeight, SDL_WINDOW_RESIZABLE);
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | (screen_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        window_ = SDL_CreateWindow("Voltrex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_.width,
+                                   screen_.height, flags);
         if (!window_) {
             error = NoWindow(SDL_GetError());
             return false;
         }
+        SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             engine::Debug::LogWarning(std::string("no accelerated renderer (") + SDL_GetError() +
@@ -77,6 +83,7 @@ public:
         engine::Debug::Log("window: video " + driver + ", renderer " + (info.name ? info.name : "?"));
 
         UpdateScreenSize();
+        OpenControllers();
         engine_.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
         // Without sound the game still runs; AudioSystem has said why.
         audioOpen_ = engine_.Sys<engine::AudioSystem>().OpenDevice();
@@ -97,9 +104,28 @@ public:
                     break;
                 case SDL_MOUSEMOTION: engine_.input().QueuePointerMove(ToScreen(e.motion.x, e.motion.y)); break;
                 case SDL_KEYDOWN:
-                    if (!e.key.repeat) QueueKey(e.key.keysym.sym, true);
+                    // F11 belongs to the window, as in every desktop game; the game never sees it.
+                    if (e.key.keysym.sym == SDLK_F11) {
+                        if (!e.key.repeat) ToggleFullscreen();
+                    } else if (!e.key.repeat) {
+                        QueueKey(e.key.keysym.sym, true);
+                    }
                     break;
-                case SDL_KEYUP: QueueKey(e.key.keysym.sym, false); break;
+                case SDL_KEYUP:
+                    if (e.key.keysym.sym != SDLK_F11) QueueKey(e.key.keysym.sym, false);
+                    break;
+                case SDL_CONTROLLERDEVICEADDED:
+                    AddController(e.cdevice.which);
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                    RemoveController(e.cdevice.which);
+                    break;
+                case SDL_CONTROLLERBUTTONDOWN:
+                    QueueButton(e.cbutton.button, true);
+                    break;
+                case SDL_CONTROLLERBUTTONUP:
+                    QueueButton(e.cbutton.button, false);
+                    break;
                 default: break;
             }
         }
@@ -140,6 +166,10 @@ private:
     }
 
     void Close() {
+        for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+        controllers_.clear();
+        if (controllersUp_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        controllersUp_ = false;
         if (audioOpen_) engine_.Sys<engine::AudioSystem>().CloseDevice();
         audioOpen_ = false;
         if (renderer_) {
@@ -152,6 +182,60 @@ private:
         if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         videoUp_ = false;
         engine_.openUrl = nullptr;
+    }
+
+    void ToggleFullscreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            engine::Debug::LogWarning(std::string("cannot change fullscreen: ") + SDL_GetError());
+        UpdateScreenSize();  // some drivers send no size event for the change
+    }
+
+    // Controllers are optional: without the subsystem (no device support) the game runs on. SDL
+    // reports the pads already plugged in as added devices at the next poll.
+    void OpenControllers() {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            engine::Debug::Log(std::string("no game controller support: ") + SDL_GetError());
+            return;
+        }
+        controllersUp_ = true;
+    }
+
+    void AddController(int deviceIndex) {
+        if (!controllersUp_ || !SDL_IsGameController(deviceIndex)) return;
+        SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+        if (!c) return;
+        if (std::find(controllers_.begin(), controllers_.end(), c) == controllers_.end()) {
+            controllers_.push_back(c);
+            const char* name = SDL_GameControllerName(c);
+            engine::Debug::Log(std::string("game controller: ") + (name ? name : "unnamed"));
+        } else {
+            SDL_GameControllerClose(c);  // opened twice: keep one reference
+        }
+    }
+
+    void RemoveController(SDL_JoystickID id) {
+        for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) != id) continue;
+            SDL_GameControllerClose(*it);
+            controllers_.erase(it);
+            return;
+        }
+    }
+
+    void QueueButton(Uint8 button, bool down) {
+        struct Pad {
+            Uint8 sdl;
+            engine::GamepadButton button;
+        };
+        static constexpr Pad kPad[] = {{SDL_CONTROLLER_BUTTON_A, engine::GamepadButton::A},
+                                       {SDL_CONTROLLER_BUTTON_B, engine::GamepadButton::B},
+                                       {SDL_CONTROLLER_BUTTON_X, engine::GamepadButton::X},
+                                       {SDL_CONTROLLER_BUTTON_Y, engine::GamepadButton::Y},
+                                       {SDL_CONTROLLER_BUTTON_START, engine::GamepadButton::Start},
+                                       {SDL_CONTROLLER_BUTTON_BACK, engine::GamepadButton::Back}};
+        for (const Pad& p : kPad)
+            if (p.sdl == button) engine_.input().QueueGamepadButton(p.button, down);
     }
 
     // Sleeps off the rest of one display refresh since the last frame began.
@@ -197,7 +281,10 @@ private:
     }
 
     engine::Engine& engine_;
+    ScreenOptions screen_;  // the size and mode the window opens with
     SDL_Window* window_ = nullptr;
+    std::vector<SDL_GameController*> controllers_;  // open pads
+    bool controllersUp_ = false;
     SDL_Renderer* renderer_ = nullptr;
     bool videoUp_ = false;
     bool audioOpen_ = false;
@@ -210,6 +297,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine) { return std::make_unique<SdlBackend>(engine); }
+std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine, ScreenOptions screen) {
+    return std::make_unique<SdlBackend>(engine, screen);
+}
 
 }  // namespace app

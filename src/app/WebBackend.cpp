@@ -185,7 +185,7 @@ private:
 }  // namespace
 
 // In the browser build the window is the page's canvas.
-std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine) {
+std::unique_ptr<Backend> MakeSdlBackend(engine::Engine& engine, ScreenOptions /*screen: the page sizes it*/) {
     return std::make_unique<WebBackend>(engine);
 }
 

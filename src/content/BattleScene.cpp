@@ -3,8 +3,10 @@
 // bar, kill counter, boss warning and bar, pause button) with the pause screen above a dark backdrop
 // and the battle report over everything.
 #include <string>
+#include <type_traits>
 
 #include "battle/BackGround.hpp"
+#include "battle/HudFit.hpp"
 #include "battle/LastBattle.hpp"
 #include "battle/LevelManager.hpp"
 #include "battle/ProgressBar.hpp"
@@ -13,14 +15,15 @@
 #include "battle/ScrollTexture.hpp"
 #include "content/EffectTemplates.hpp"
 #include "content/EnemyTemplates.hpp"
+#include "content/HudArt.hpp"
 #include "content/LootTemplates.hpp"
 #include "content/PlayerTemplate.hpp"
 #include "content/ProjectileTemplates.hpp"
 #include "content/ReportScreen.hpp"
 #include "content/SceneryArt.hpp"
-#include "content/SpellTemplates.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
+#include "content/SpellTemplates.hpp"
 #include "core/CameraZoom.hpp"
 #include "enemies/Boss_HP.hpp"
 #include "engine/Graphics.hpp"
@@ -39,6 +42,14 @@ using engine::Vec2;
 namespace UI = engine::UI;
 
 constexpr float kHudMargin = 40;  // reference units from the safe area's edges
+constexpr Vec2 kProgressSize{580, 150};
+constexpr Vec2 kPauseSize{130, 130};
+constexpr float kKillsTop = 204;  // reference units from the top to the last battle's kill counter
+// The pause screen: the menu left of the centre, the statistics (720 x 640, shown at 0.85) right of
+// it; together they span -590..666 of a 4:3 screen's -720..720.
+constexpr float kPauseMenuX = -360;
+constexpr float kPauseStatsX = 360;
+constexpr float kPauseStatsScale = 0.85f;
 const Color kSkyFallback = Color::Rgb(40, 44, 60);
 
 // One scenery layer: drawn with its material over a 1 x 1 rectangle that BackGround scales, its
@@ -59,7 +70,7 @@ constexpr LayerSetup kLayers[] = {
 GameObject* BuildLayer(engine::Engine& e, GameObject* parent, const LayerSetup& setup) {
     GameObject* go = e.CreateObject(setup.name, parent);
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->size = {1, 1};
+    sr->size = {SceneryRepeats(), 1};  // the picture repeats past the screen's edges
     sr->sortingLayerName = setup.sortingLayer;
     sr->sortingOrder = setup.order;
     go->AddComponent<ScrollTexture>()->delay = setup.delay;
@@ -87,21 +98,31 @@ GameObject* SafePanel(GameObject* parent, const std::string& name) {
     return &rt->gameObject();
 }
 
+engine::Image* HudImage(GameObject* parent, const char* name, const char* sprite, Vec2 at, Vec2 size,
+                        Color color = Color::White()) {
+    engine::Image* img = UI::CreateImage(parent, name, color, at, size,
+                                         parent->engine().Sys<engine::Resources>().LoadSprite(sprite));
+    img->raycastTarget = false;
+    return img;
+}
+
+// The stage title on its plate and the progress bar under it; HudFit keeps the block clear of the
+// HP bar and the pause button on every screen.
 ProgressBar* BuildProgressBar(GameObject* panel) {
-    engine::RectTransform* rt = UI::CreateRect(panel, "Progress", {0, 0}, {700, 150});
-    layout::PinTo(rt, {0.5f, 1}, {0, -30});
+    engine::RectTransform* rt = UI::CreateRect(panel, "Progress", {0, 0}, kProgressSize);
+    layout::PinTo(rt, {0.5f, 1}, {0, -kHudMargin});
     GameObject* go = &rt->gameObject();
     auto* bar = go->AddComponent<ProgressBar>();
-    // A dark plate keeps the title readable over bright skies and clouds.
-    UI::CreateImage(go, "TitleBack", Color::Rgb(16, 18, 26, 170), {0, 40}, {380, 70})->raycastTarget = false;
-    bar->stageTxt = layout::CreateLabel(go, "Title", "Stage 1-1", {0, 40}, {700, 70}, 54);
-    engine::Image* frame = UI::CreateImage(go, "Frame", Color::Rgb(16, 18, 26, 220), {0, -36}, {620, 56});
-    frame->raycastTarget = false;
-    engine::Image* fill = UI::CreateImage(go, "Line", Color::Rgb(96, 214, 92), {0, -36}, {604, 42});
-    fill->raycastTarget = false;
+    HudImage(go, "TitleBack", "Hud/Plate", {0, 41}, {380, 68});
+    bar->stageTxt = layout::CreateLabel(go, "Title", "Stage 1-1", {0, 42}, {370, 64}, 50);
+    bar->stageTxt->bestFit = true;
+    bar->stageTxt->minFontSize = 30;
+    HudImage(go, "Frame", "Hud/ProgressFrame", {0, -38}, {580, 60});
+    engine::Image* fill =
+        HudImage(go, "Line", "Hud/ProgressBar", {0, -38}, {556, 40}, Color::Rgb(104, 218, 96));
     fill->fillAmount = 0;
     bar->line = fill;
-    bar->persentTxt = layout::CreateLabel(go, "Persent", "0%", {0, -36}, {604, 42}, 36);
+    bar->persentTxt = layout::CreateLabel(go, "Persent", "0%", {0, -36}, {556, 40}, 34);
     return bar;
 }
 
@@ -144,10 +165,10 @@ GameObject* BuildBossBar(GameObject* panel) {
     layout::PinTo(rt, {0.5f, 1}, {0, -60});
     GameObject* go = &rt->gameObject();
     go->tag = "BossHP";
-    UI::CreateImage(go, "Frame", Color::Rgb(16, 18, 26, 230), {0, 0}, {580, 70})->raycastTarget = false;
-    UI::CreateImage(go, "Back", Color::Rgb(70, 16, 24), {38, 0}, {484, 46})->raycastTarget = false;
-    engine::Image* line = UI::CreateImage(go, "Line", Color::Rgb(220, 40, 60), {38, 0}, {484, 46});
-    line->raycastTarget = false;
+    HudImage(go, "Frame", "Hud/BossFrame", {0, 0}, {580, 70});
+    HudImage(go, "Back", "Hud/BarBack", {38, 0}, {484, 46});
+    engine::Image* line =
+        HudImage(go, "Line", "Hud/ProgressBar", {38, 0}, {484, 46}, Color::Rgb(220, 44, 62));
     UI::CreateImage(go, "Skull", Color::White(), {-245, 0}, {84, 84}, SkullSprite())->raycastTarget = false;
     go->AddComponent<Boss_HP>()->line = line;
     go->SetActive(false);
@@ -159,18 +180,26 @@ ScreenPause* BuildPauseScreen(GameObject* area, GameObject* stats) {
     rt->Stretch();
     GameObject* go = &rt->gameObject();
     auto* screen = go->AddComponent<ScreenPause>();
-    screen->txt_pause = layout::CreateLabel(go, "Title", "PAUSE", {-480, 220}, {700, 140}, 110);
+    // The menu and the statistics side by side, both within the 1440 units of a 4:3 screen.
+    screen->txt_pause = layout::CreateLabel(go, "Title", "PAUSE", {kPauseMenuX, 230}, {560, 140}, 104);
+    screen->txt_pause->bestFit = true;
     engine::Button* cont = layout::CreateButton(go, "Continue", "Continue", "ScreenPause.PressContinue",
-                                                {-480, 20}, {520, 140}, layout::kAccentButton, screen);
+                                                {kPauseMenuX, 40}, {460, 130}, layout::kAccentButton, screen);
     cont->keyName = "Escape";  // the topmost Escape button wins, so Escape closes the pause
     screen->txt_continue = layout::ButtonLabel(cont);
-    engine::Button* quit = layout::CreateButton(go, "Quit", "Quit", "ScreenPause.PressQuit", {-480, -150},
-                                                {520, 130}, layout::kQuietButton, screen);
+    engine::Button* quit =
+        layout::CreateButton(go, "Quit", "Quit", "ScreenPause.PressQuit", {kPauseMenuX, -120}, {460, 120},
+                             layout::kQuietButton, screen);
     screen->txt_quit = layout::ButtonLabel(quit);
+    for (engine::Button* b : {cont, quit})
+        if (engine::Text* label = layout::ButtonLabel(b)) label->bestFit = true;
     if (stats) {
         // The statistics panel is shown beside the menu, drawn above the backdrop.
         stats->transform.SetParent(go, false);
-        if (auto* srt = stats->GetComponent<engine::RectTransform>()) srt->anchoredPosition = {420, 0};
+        if (auto* srt = stats->GetComponent<engine::RectTransform>()) {
+            srt->anchoredPosition = {kPauseStatsX, 0};
+            srt->transform().localScale = {kPauseStatsScale, kPauseStatsScale, 1};
+        }
         screen->stats = stats;
     }
     go->SetActive(false);
@@ -180,6 +209,7 @@ ScreenPause* BuildPauseScreen(GameObject* area, GameObject* stats) {
 // The scene of one battle level, run by a `Controller` (LevelManager or LastBattle).
 template <class Controller>
 Controller* BuildBattle(engine::Engine& e) {
+    RegisterHudArt(e);
     // The camera first, so the controller moves it before the scenery follows it each frame.
     GameObject* cam = layout::CreateCamera(e, kSkyFallback);
     auto* lm = cam->AddComponent<Controller>();
@@ -206,13 +236,29 @@ Controller* BuildBattle(engine::Engine& e) {
     lm->progress = BuildProgressBar(hud);
     lm->warning = BuildWarning(hud);
     lm->bossHp = BuildBossBar(hud);
-    engine::Text* killsLabel = layout::CreateLabel(hud, "Kills", "", {0, 0}, {500, 70}, 48);
-    layout::PinTo(killsLabel, {0.5f, 1}, {0, -190});
+    if constexpr (std::is_same_v<Controller, LastBattle>) {
+        // The last battle counts its kills all along: on a plate, readable over any sky.
+        engine::Image* plate = HudImage(hud, "KillsBack", "Hud/Plate", {0, 0}, {380, 68});
+        layout::PinTo(plate, {0.5f, 1}, {0, -kKillsTop});
+    }
+    engine::Text* killsLabel = layout::CreateLabel(hud, "Kills", "", {0, 0}, {500, 68}, 46);
+    // Below the whole top row (the progress block ends 190 units down), so it never meets it.
+    layout::PinTo(killsLabel, {0.5f, 1}, {0, -kKillsTop});
     lm->kills = &killsLabel->gameObject();
-    engine::Button* pause = layout::CreateButton(hud, "Pause", "II", std::string(lm->TypeName()) + ".Pause",
-                                                 {0, 0}, {150, 150}, layout::kQuietButton, lm);
+    engine::Button* pause = layout::CreateIconButton(
+        hud, "Pause", "Hud/Pause", std::string(lm->TypeName()) + ".Pause", {0, 0}, kPauseSize, lm);
     pause->keyName = "Escape";
     layout::PinTo(pause, {1, 1}, {-kHudMargin, -kHudMargin});
+    // The progress block and the boss bar keep clear of the HP bar and the pause button.
+    auto* hpRect = hud->transform.Find("HpBar")
+                       ? hud->transform.Find("HpBar")->GetComponent<engine::RectTransform>()
+                       : nullptr;
+    auto* pauseRect = pause->gameObject().GetComponent<engine::RectTransform>();
+    for (engine::GameObject* row : {&lm->progress->gameObject(), lm->bossHp.get()}) {
+        auto* fit = row->AddComponent<HudFit>();
+        fit->left = hpRect;
+        fit->right = pauseRect;
+    }
 
     engine::Image* back = UI::CreateImage(canvas, "Back", Color{0, 0, 0, 0.65f});
     UI::SetAnchors(back->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {1, 1});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
 #include "engine/Renderer2D.hpp"
@@ -21,69 +22,52 @@ using engine::ParticleSystem;
 using engine::Texture;
 using engine::Vec2;
 
-constexpr int kScrapPx = 28;             // texture pixels; 0.28 world units at 100 px per unit
+constexpr int kScrapPx = 28;                     // texture pixels; 0.28 world units at 100 px per unit
 constexpr const char* kEffectLayer = "Layer_4";  // in front of every depth line
 constexpr int kEffectOrder = 30;                 // and in front of a boss, which stands on that layer too
-constexpr int kScrapOrder = 50;          // above the enemies of the line it is thrown on
-constexpr int kDamageOrder = 100;        // above enemies and scrap
+constexpr int kScrapOrder = 50;                  // above the enemies of the line it is thrown on
+constexpr int kDamageOrder = 100;                // above enemies and scrap
+constexpr float kDamageTextSize = 0.5f;          // world units per line
+constexpr int kOutlineCopies = 8;
+constexpr float kOutlineWidth = 0.035f;  // world units, before the number's own scale
+const Color kDamageInk = Color::Rgb(26, 18, 24);
 
 // Light metal so the piece's tint shows; the rim and details are darker greys, tinted too.
 const Color kMetal = Color::Rgb(245, 245, 245);
 const Color kShade = Color::Rgb(175, 175, 175);
 const Color kRim = Color::Rgb(110, 110, 110);
 
-std::vector<Vec2> RegularPolygon(Vec2 c, float r, int n, float phaseDeg) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < n; ++i) {
-        const float a = (phaseDeg + 360.f * i / n) * engine::Mathf::Deg2Rad;
-        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    return pts;
-}
+constexpr float kScrapScale = 2.5f;  // 70 pixels for 0.28 world units: crisp at any screen size
 
-std::shared_ptr<Texture> NutTexture() {  // a hex nut
-    auto t = Texture::Create(kScrapPx, kScrapPx);
-    const Vec2 c{kScrapPx / 2.f, kScrapPx / 2.f};
-    t->FillPolygon(RegularPolygon(c, 11, 6, 0), kMetal);
-    t->FillCircle(c.x, c.y, 4.5f, kRim);
-    t->FillCircle(c.x - 3, c.y - 4, 2, Color::White());
-    t->Outline(kRim);
-    return t;
-}
-
-std::shared_ptr<Texture> GearTexture() {  // a small cog
-    auto t = Texture::Create(kScrapPx, kScrapPx);
-    const Vec2 c{kScrapPx / 2.f, kScrapPx / 2.f};
-    std::vector<Vec2> teeth;
-    for (int i = 0; i < 16; ++i) {
-        const float r = (i % 2 == 0) ? 12.f : 8.5f;
-        const float a = (360.f * i / 16) * engine::Mathf::Deg2Rad;
-        teeth.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    t->FillPolygon(teeth, kMetal);
-    t->FillCircle(c.x, c.y, 6, kShade);
-    t->FillCircle(c.x, c.y, 2.5f, kRim);
-    t->Outline(kRim);
-    return t;
-}
-
-std::shared_ptr<Texture> PlateTexture() {  // a bent plate with rivets
-    auto t = Texture::Create(kScrapPx, kScrapPx);
-    t->FillPolygon({{3, 8}, {20, 3}, {25, 14}, {18, 25}, {5, 21}}, kMetal);
-    t->FillPolygon({{3, 8}, {20, 3}, {17, 9}, {5, 13}}, kShade);
-    t->FillCircle(9, 17, 1.6f, kRim);
-    t->FillCircle(18, 17, 1.6f, kRim);
-    t->Outline(kRim);
-    return t;
+// Light metal so the piece's tint shows; the rim and details are darker greys, tinted too.
+art::Look ScrapLook(Color c) {
+    return {.fill = c,
+            .outline = 1.6f,
+            .shade = 0.3f,
+            .shadeShift = {-1, -2},
+            .light = 0.7f,
+            .ink = Color::Rgb(70, 70, 74)};
 }
 
 std::shared_ptr<engine::Sprite> ScrapSprite(const std::string& path) {
-    std::shared_ptr<Texture> tex;
-    if (path == "Scrap_1") tex = NutTexture();
-    else if (path == "Scrap_2") tex = GearTexture();
-    else if (path == "Scrap_3") tex = PlateTexture();
-    else return nullptr;
-    return engine::Sprite::Create(tex, path);
+    art::Canvas c(kScrapPx, kScrapPx, kScrapScale, 2);
+    const Vec2 mid{kScrapPx / 2.f, kScrapPx / 2.f};
+    if (path == "Scrap_1") {  // a hex nut
+        c.Shape(art::Star(mid, 3, 11, 11, 0), ScrapLook(kMetal));
+        c.Shape(art::Circle(mid, 4.5f), ScrapLook(kRim));
+    } else if (path == "Scrap_2") {  // a small cog
+        c.Shape(art::Star(mid, 8, 12, 8.5f, 0), ScrapLook(kMetal));
+        c.Shape(art::Circle(mid, 5.5f), ScrapLook(kShade));
+        c.Fill(art::Circle(mid, 2.2f), kRim);
+    } else if (path == "Scrap_3") {  // a bent plate with rivets
+        c.Shape({{3, 8}, {20, 3}, {25, 14}, {18, 25}, {5, 21}}, ScrapLook(kMetal));
+        c.Fill({{3, 8}, {20, 3}, {17, 9}, {5, 13}}, kShade);
+        c.Fill(art::Circle({9, 17}, 1.8f), kRim);
+        c.Fill(art::Circle({18, 17}, 1.8f), kRim);
+    } else {
+        return nullptr;
+    }
+    return c.ToSprite(path, {0.5f, 0.5f});
 }
 
 GameObject* BuildScrap(engine::Engine& e) {
@@ -99,16 +83,29 @@ GameObject* BuildScrap(engine::Engine& e) {
     return go;
 }
 
+// The number in warm yellow over eight dark copies around it: an outline that reads on the pale
+// skies, the snow and the night of every map.
 GameObject* BuildDamage(engine::Engine& e) {
     GameObject* go = e.CreateObject("Damage");
     auto* group = go->AddComponent<engine::SortingGroup>();
     group->sortingLayerName = "Layer_0";
     group->sortingOrder = kDamageOrder;
+    auto* pop = go->AddComponent<PopDamage>();
+    for (int i = 0; i < kOutlineCopies; ++i) {
+        GameObject* copy = e.CreateObject("Outline", go);
+        const float a = static_cast<float>(i) * 2 * 3.14159265f / kOutlineCopies;
+        copy->transform.localPosition = {kOutlineWidth * std::cos(a), kOutlineWidth * std::sin(a), 0};
+        auto* text = copy->AddComponent<engine::TextMesh>();
+        text->text = "-12";
+        text->characterSize = kDamageTextSize;
+        text->color = kDamageInk;
+        pop->outline.push_back(text);
+    }
     auto* text = go->AddComponent<engine::TextMesh>();
     text->text = "-12";
-    text->characterSize = 0.45f;
-    text->color = Color::Rgb(255, 225, 60);
-    auto* pop = go->AddComponent<PopDamage>();
+    text->characterSize = kDamageTextSize;
+    text->color = Color::Rgb(255, 228, 70);
+    text->sortingOrder = 1;  // over its outline
     pop->txt = text;
     return go;
 }
@@ -134,8 +131,8 @@ ParticleSystem* AddBurst(GameObject* go, float seconds, int count, Color from, C
 }
 
 // A PooledParticleEffect plays its particles itself when handed out, at its new place.
-GameObject* ParticleEffect(engine::Engine& e, const char* name, float seconds, int count, Color from, Color to,
-                           engine::MinMax speed, engine::MinMax size, float gravity) {
+GameObject* ParticleEffect(engine::Engine& e, const char* name, float seconds, int count, Color from,
+                           Color to, engine::MinMax speed, engine::MinMax size, float gravity) {
     GameObject* go = e.CreateObject(name);
     ParticleSystem* ps = AddBurst(go, seconds, count, from, to, speed, size);
     ps->playOnAwake = false;
@@ -157,12 +154,12 @@ GameObject* Explosion(engine::Engine& e, const char* name, float seconds, Color 
     effect->timer = seconds;
 
     GameObject* flash = e.CreateObject("Flash", go);
-    ParticleSystem* f = AddBurst(flash, seconds, 14, core, Color{core.r, core.g, core.b, 0}, {0.3f, 1.2f},
-                                 {0.6f, 1.1f});
+    ParticleSystem* f =
+        AddBurst(flash, seconds, 14, core, Color{core.r, core.g, core.b, 0}, {0.3f, 1.2f}, {0.6f, 1.1f});
     f->endSizeFactor = 1.6f;
     GameObject* ring = e.CreateObject("Sparks", go);
-    ParticleSystem* s = AddBurst(ring, seconds, 30, sparks, Color{sparks.r, sparks.g, sparks.b, 0}, {3, 6},
-                                 {0.08f, 0.2f});
+    ParticleSystem* s =
+        AddBurst(ring, seconds, 30, sparks, Color{sparks.r, sparks.g, sparks.b, 0}, {3, 6}, {0.08f, 0.2f});
     s->gravity = 3;
     for (ParticleSystem* ps : {f, s}) {
         ps->playOnAwake = true;
@@ -182,9 +179,13 @@ void RegisterEffectSprites(engine::Engine& e) {
     resources.RegisterSpriteProvider("Scrap_", ScrapSprite);
 }
 
-engine::Prefab ScrapPrefab() { return {"Scrap", BuildScrap}; }
+engine::Prefab ScrapPrefab() {
+    return {"Scrap", BuildScrap};
+}
 
-engine::Prefab DamagePrefab() { return {"Damage", BuildDamage}; }
+engine::Prefab DamagePrefab() {
+    return {"Damage", BuildDamage};
+}
 
 engine::Prefab DeathEffectPrefab() {
     return {"DeathEffect", [](engine::Engine& e) {
@@ -227,7 +228,8 @@ engine::Prefab EffectPrefab(PooledObjectType kind) {
                         return Explosion(e, "ExplosionBlue", 0.7f, Color::Rgb(140, 220, 255),
                                          Color::Rgb(60, 120, 255));
                     }};
-        default: return {name, nullptr};
+        default:
+            return {name, nullptr};
     }
 }
 

@@ -1,164 +1,164 @@
 #include "content/LootTemplates.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 
 #include "battle/Box.hpp"
+#include "content/ItemArt.hpp"
+#include "content/VectorArt.hpp"
+#include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
+#include "engine/Particles.hpp"
 #include "engine/Renderer2D.hpp"
 
 namespace content {
 
 namespace {
 
+using art::Canvas;
 using engine::Color;
-using engine::Sprite;
-using engine::Texture;
 using engine::Vec2;
 
-constexpr int kIconPx = 128;
-constexpr float kIconPpu = 200;  // an icon stands 0.64 world units tall when dropped
-constexpr int kLootOrder = 60;   // above the enemies and the scrap of their line
-const Color kInk = Color::Rgb(20, 22, 30);
+constexpr float kLootDesign = 128;  // design units across a loot picture
+constexpr float kLootScale = 2.0f;  // 256 pixels
+constexpr float kLootPpu = 200;     // design units per world unit: a drop stands 0.64 units tall
+constexpr int kLootOrder = 60;      // above the enemies and the scrap of their line
+constexpr float kPulseSeconds = 1.2f;
+constexpr float kPictureScale = 1.5f;  // a drop shows its item at about 1 world unit, easy to spot
+constexpr float kHaloScale = 1.5f;
+const Color kGold = Color::Rgb(255, 206, 64);
 
-// Four tiers of five items each: grey, green, blue, gold.
-const Color kTierColors[4] = {Color::Rgb(176, 182, 192), Color::Rgb(96, 200, 96), Color::Rgb(80, 150, 240),
-                              Color::Rgb(246, 196, 56)};
-
-Color Shade(Color c, float f) {
-    return {std::clamp(c.r * f, 0.f, 1.f), std::clamp(c.g * f, 0.f, 1.f), std::clamp(c.b * f, 0.f, 1.f), c.a};
+std::shared_ptr<engine::Sprite> LootSprite(Canvas& c, const std::string& path, Vec2 pivot = {0.5f, 0}) {
+    return c.ToSprite(path, pivot, kLootPpu);
 }
 
-// The tile behind every icon, tinted by tier, and the pips for the step within the tier (1..5).
-void IconFrame(Texture& t, int id) {
-    const Color tier = kTierColors[id / 5];
-    t.FillRect(6, 6, kIconPx - 12, kIconPx - 12, Shade(tier, 0.35f));
-    t.FillRect(10, 10, kIconPx - 20, kIconPx - 20, Shade(tier, 0.55f));
-    const int pips = id % 5 + 1;
-    for (int i = 0; i < pips; ++i) t.FillCircle(22.f + i * 21, kIconPx - 20.f, 6, Shade(tier, 1.3f));
+// A wooden crate with iron corners: the picture of a box until the item is known.
+std::shared_ptr<engine::Sprite> CrateSprite(const std::string& path) {
+    Canvas c(kLootDesign, kLootDesign, kLootScale);
+    const Color wood = Color::Rgb(184, 120, 62), iron = Color::Rgb(96, 102, 118);
+    c.Shape(art::RoundRect(14, 30, 100, 90, 8), {.fill = wood, .light = 0.3f});
+    c.PushClip(art::RoundRect(14, 30, 100, 90, 8));
+    for (float y = 52; y < 120; y += 22) c.Fill(art::Rect(14, y, 100, 3), art::Darker(wood, 0.3f));
+    c.PopClip();
+    c.Shape(art::Capsule({26, 44}, {102, 108}, 6), {.fill = art::Darker(wood, 0.15f), .outline = 2});
+    for (Vec2 p : {Vec2{20, 36}, Vec2{108, 36}, Vec2{20, 114}, Vec2{108, 114}})
+        c.Shape(art::RoundRect(p.x - 9, p.y - 9, 18, 18, 4), {.fill = iron, .outline = 2, .light = 0.5f});
+    return LootSprite(c, path);
 }
 
-std::shared_ptr<Texture> HelmetIcon(int id) {
-    auto t = Texture::Create(kIconPx, kIconPx);
-    IconFrame(*t, id);
-    const Color c = kTierColors[id / 5];
-    t->FillEllipse(64, 62, 40, 36, c);                                           // dome
-    t->FillRect(24, 62, 80, 22, c);                                              // cheek guards
-    t->FillRect(38, 58, 52, 14, Shade(c, 0.3f));                                 // visor
-    t->FillRect(42, 60, 14, 6, Color::Rgb(255, 90, 70));                         // eye glow
-    if (id >= 5) t->FillPolygon({{56, 26}, {64, 8}, {72, 26}}, Shade(c, 0.7f));  // crest from tier 2
-    if (id >= 10) t->FillRect(60, 26, 8, 30, Shade(c, 1.25f));
-    t->Outline(kInk, 2);
-    return t;
+// A treasure chest: rounded lid, gold bands, a lock and a gleam.
+std::shared_ptr<engine::Sprite> ChestSprite(const std::string& path) {
+    Canvas c(kLootDesign, kLootDesign, kLootScale);
+    const Color wood = Color::Rgb(150, 78, 40);
+    c.Shape(art::RoundRect(10, 62, 108, 58, 8), {.fill = wood, .light = 0.25f});
+    c.Shape(art::Smooth({{10, 66}, {14, 40}, {40, 24}, {88, 24}, {114, 40}, {118, 66}}, 2),
+            {.fill = art::Lighter(wood, 0.12f), .light = 0.45f});
+    for (float x : {26.f, 90.f})
+        c.Shape(art::Rect(x, 26, 12, 94), {.fill = kGold, .outline = 2, .light = 0.5f});
+    c.Shape(art::Rect(10, 60, 108, 9), {.fill = kGold, .outline = 2});
+    c.Shape(art::RoundRect(52, 58, 24, 30, 5), {.fill = kGold, .outline = 2.2f, .light = 0.7f});
+    c.Fill(art::Circle({64, 70}, 3.5f), art::kInk);
+    c.Fill(art::Rect(62.5f, 70, 3, 9), art::kInk);
+    c.Fill(art::Star({100, 38}, 4, 9, 2.5f), Color::Rgb(255, 252, 220));  // the gleam
+    return LootSprite(c, path);
 }
 
-std::shared_ptr<Texture> ArmorIcon(int id) {
-    auto t = Texture::Create(kIconPx, kIconPx);
-    IconFrame(*t, id);
-    const Color c = kTierColors[id / 5];
-    t->FillPolygon({{30, 30}, {98, 30}, {106, 52}, {92, 58}, {90, 98}, {38, 98}, {36, 58}, {22, 52}}, c);
-    t->FillRect(60, 36, 8, 58, Shade(c, 0.65f));  // seam
-    t->FillCircle(48, 52, 7, Shade(c, 1.3f));
-    t->FillCircle(80, 52, 7, Shade(c, 1.3f));
-    if (id >= 10) t->FillRect(40, 74, 48, 8, Shade(c, 0.5f));  // belt from tier 3
-    t->Outline(kInk, 2);
-    return t;
+// The light a drop stands in: a golden halo with a beam, so loot shows from across the field.
+std::shared_ptr<engine::Sprite> HaloSprite(const std::string& path) {
+    Canvas c(kLootDesign, kLootDesign * 1.6f, kLootScale);
+    c.Fill({{44, 0}, {84, 0}, {100, 180}, {28, 180}}, Color{kGold.r, kGold.g, kGold.b, 0.3f});
+    c.Fill({{56, 0}, {72, 0}, {80, 180}, {48, 180}}, Color{1, 0.97f, 0.8f, 0.3f});
+    c.Glow({64, 150}, 64, Color{kGold.r, kGold.g, kGold.b, 1.f});
+    c.Glow({64, 150}, 40, Color{1, 0.97f, 0.8f, 0.8f});
+    c.Fill(art::Ellipse({64, 192}, 50, 10), Color{0, 0, 0, 0.3f});  // its shadow on the ground
+    return LootSprite(c, path, {0.5f, 0.05f});
 }
 
-std::shared_ptr<Texture> GunIcon(int id) {
-    auto t = Texture::Create(kIconPx, kIconPx);
-    IconFrame(*t, id);
-    const Color c = kTierColors[id / 5];
-    const int barrel = 20 + (id % 5) * 4;         // pixels: longer barrels further up each tier
-    t->FillRect(18, 46, 56, 22, Shade(c, 0.8f));  // body
-    t->FillRect(74, 50, barrel, 12, c);           // barrel
-    t->FillPolygon({{28, 66}, {46, 66}, {40, 96}, {24, 96}}, Shade(c, 0.6f));  // grip
-    if (id >= 5) t->FillRect(30, 36, 30, 10, Shade(c, 1.25f));                 // sight
-    if (id >= 15) t->FillCircle(108, 56, 6, Color::Rgb(255, 120, 60));         // muzzle glow
-    t->Outline(kInk, 2);
-    return t;
-}
-
-std::shared_ptr<Texture> CrateTexture() {
-    auto t = Texture::Create(kIconPx, kIconPx);
-    const Color wood = Color::Rgb(170, 112, 58);
-    t->FillRect(14, 24, 100, 90, wood);
-    t->FillRect(14, 24, 100, 14, Shade(wood, 0.7f));
-    t->DrawLine({20, 44}, {108, 108}, 8, Shade(wood, 0.7f));
-    t->Outline(kInk, 3);
-    return t;
-}
-
-std::shared_ptr<Texture> ChestTexture() {
-    auto t = Texture::Create(kIconPx, kIconPx);
-    const Color wood = Color::Rgb(132, 70, 36);
-    const Color gold = Color::Rgb(250, 204, 60);
-    t->FillEllipse(64, 48, 54, 26, Shade(wood, 1.15f));  // rounded lid
-    t->FillRect(10, 48, 108, 66, wood);
-    t->FillRect(10, 58, 108, 8, gold);  // lid rim
-    t->FillRect(26, 30, 10, 84, gold);  // bands
-    t->FillRect(92, 30, 10, 84, gold);
-    t->FillRect(54, 62, 20, 24, gold);  // lock
-    t->FillRect(61, 70, 6, 10, kInk);
-    t->Outline(kInk, 3);
-    return t;
-}
-
-// "Icons_Helmet/h_7" -> 6; -1 unless the number is 1..20.
-int ItemIdOf(const std::string& path, const std::string& prefix) {
-    if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return -1;
-    const std::string digits = path.substr(prefix.size());
-    if (digits.size() > 2 ||
-        !std::all_of(digits.begin(), digits.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; }))
-        return -1;
-    const int n = std::stoi(digits);
-    return n >= 1 && n <= kItemIcons ? n - 1 : -1;
-}
-
-std::shared_ptr<Sprite> Icon(std::shared_ptr<Texture> t, const std::string& path) {
-    // Pivot on the bottom edge: a dropped box rests on its ground line.
-    return t ? Sprite::Create(std::move(t), path, kIconPpu, {0.5f, 0}) : nullptr;
-}
-
-std::shared_ptr<Sprite> LootSprite(const std::string& path) {
-    struct Family {
-        const char* prefix;
-        std::shared_ptr<Texture> (*make)(int);
-    };
-    static const Family families[] = {
-        {"Icons_Helmet/h_", HelmetIcon}, {"Icons_Armor/a_", ArmorIcon}, {"Icons_Guns/g_", GunIcon}};
-    for (const Family& f : families) {
-        const int id = ItemIdOf(path, f.prefix);
-        if (id >= 0) return Icon(f.make(id), path);
-    }
-    if (path == "Loot/Box") return Icon(CrateTexture(), path);
-    if (path == "Loot/Chest") return Icon(ChestTexture(), path);
+std::shared_ptr<engine::Sprite> MakeLootSprite(const std::string& path) {
+    if (path == "Loot/Box") return CrateSprite(path);
+    if (path == "Loot/Chest") return ChestSprite(path);
+    if (path == "Loot/Halo") return HaloSprite(path);
     return nullptr;
+}
+
+// The halo breathes, the picture bobs: a drop looks alive until it is gone.
+std::shared_ptr<engine::AnimationClip> PulseClip() {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "LootPulse";
+    clip->length = kPulseSeconds;
+    clip->loop = true;
+    const float h = kPulseSeconds / 2;
+    for (engine::AnimProperty p : {engine::AnimProperty::ScaleX, engine::AnimProperty::ScaleY})
+        clip->AddTrack("Halo", p)
+            .Key(0, 0.9f * kHaloScale)
+            .Key(h, 1.1f * kHaloScale)
+            .Key(kPulseSeconds, 0.9f * kHaloScale);
+    clip->AddTrack("Picture", engine::AnimProperty::PositionY).Key(0, 0).Key(h, 0.06f).Key(kPulseSeconds, 0);
+    return clip;
+}
+
+// Golden sparkles rising around the drop.
+void AddSparkles(engine::GameObject* parent) {
+    engine::GameObject* go = parent->engine().CreateObject("Sparkles", parent);
+    go->transform.localPosition = {0, 0.25f, 0};
+    auto* fx = go->AddComponent<engine::ParticleSystem>();
+    fx->loop = true;
+    fx->duration = 1;
+    fx->emissionRate = 6;
+    fx->startLifetime = {0.6f, 1.0f};
+    fx->startSpeed = {0.3f, 0.7f};
+    fx->startSize = {0.04f, 0.08f};
+    fx->endSizeFactor = 0.2f;
+    fx->startColor = Color::Rgb(255, 250, 200);
+    fx->endColor = Color::Rgb(255, 200, 60, 0);
+    fx->coneAngle = 40;
+    fx->shapeRadius = 0.25f;
+    fx->particleShape = engine::ParticleSystem::Shape::Square;
+    fx->sortingOrder = 3;
+    fx->worldSpace = false;  // they travel with the bouncing drop
 }
 
 template <class T>
 engine::GameObject* BuildLoot(engine::Engine& e, const char* name, const char* picture) {
     RegisterLootSprites(e);
+    auto& res = e.Sys<engine::Resources>();
     engine::GameObject* go = e.CreateObject(name);
     auto* group = go->AddComponent<engine::SortingGroup>();
     group->sortingLayerName = "Layer_0";
     group->sortingOrder = kLootOrder;
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = e.Sys<engine::Resources>().LoadSprite(picture);
+
+    engine::GameObject* halo = e.CreateObject("Halo", go);
+    auto* glow = halo->AddComponent<engine::SpriteRenderer>();
+    glow->sprite = res.LoadSprite("Loot/Halo");
+    glow->sortingOrder = 0;
+    engine::GameObject* pic = e.CreateObject("Picture", go);
+    pic->transform.localScale = {kPictureScale, kPictureScale, 1};
+    auto* sr = pic->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = res.LoadSprite(picture);
+    sr->sortingOrder = 2;
+    AddSparkles(go);
+    auto* anim = go->AddComponent<engine::Animator>();
+    anim->AddState("LootPulse", PulseClip());
+    anim->Play("LootPulse");
+
     auto* loot = go->AddComponent<T>();
     loot->sprite = sr;
     return go;
 }
 
+// The loot pictures, once per engine.
+class LootArtRegistration final : public engine::Subsystem {
+public:
+    explicit LootArtRegistration(engine::Engine& e) : Subsystem(e) {
+        e.Sys<engine::Resources>().RegisterSpriteProvider("Loot/", MakeLootSprite);
+    }
+};
+
 }  // namespace
 
 void RegisterLootSprites(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite("Loot/Box")) return;
-    for (const char* prefix : {"Icons_Helmet/", "Icons_Armor/", "Icons_Guns/", "Loot/"})
-        resources.RegisterSpriteProvider(prefix, LootSprite);
+    RegisterItemArt(e);  // the item icons a box shows
+    e.Sys<LootArtRegistration>();
 }
 
 engine::Prefab BoxPrefab() {

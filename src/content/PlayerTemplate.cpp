@@ -5,10 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "content/HudArt.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/ProjectileTemplates.hpp"
-#include "content/SpellTemplates.hpp"
 #include "content/ScreenLayout.hpp"
+#include "content/SpellTemplates.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
@@ -17,6 +18,7 @@
 #include "engine/UI.hpp"
 #include "player/ActionBtnBase.hpp"
 #include "player/Garpun.hpp"
+#include "player/HitFlash.hpp"
 #include "player/HpBar.hpp"
 #include "player/Player.hpp"
 #include "player/SpellElectro.hpp"
@@ -53,13 +55,16 @@ constexpr float kArmX = 0.62f, kArmY = 1.15f, kArmRotation = -35;
 
 const PoseValue kRestPose[] = {
     {"Rig", AnimProperty::ScaleX, 1},
+    {"Rig", AnimProperty::PositionY, 0},
     {"Rig/Body", AnimProperty::PositionY, kBodyY},
     {"Rig/Body", AnimProperty::Rotation, 0},
+    {"Rig/Body", AnimProperty::ScaleX, 1},
     {"Rig/Body", AnimProperty::ScaleY, 1},
     {"Rig/Head", AnimProperty::PositionX, kHeadX},
     {"Rig/Head", AnimProperty::PositionY, kHeadY},
     {"Rig/Head", AnimProperty::Rotation, 0},
     {"Rig/Head/Jaw", AnimProperty::Rotation, 0},
+    {"Rig/Head/Helmet", AnimProperty::Rotation, 0},
     {"Rig/Arm", AnimProperty::PositionX, kArmX},
     {"Rig/Arm", AnimProperty::Rotation, kArmRotation},
     {"Rig/Arm", AnimProperty::ScaleX, 1},
@@ -109,6 +114,7 @@ private:
     std::shared_ptr<engine::AnimationClip> clip_;
 };
 
+// Clip lengths and event moments: the attack decision, the bite and the punch run on these.
 constexpr float kRunCycle = 0.5f;   // seconds per stride
 constexpr float kWaitCycle = 0.5f;  // short, so a bite is never long overdue
 constexpr float kBackCycle = 0.6f;
@@ -116,66 +122,129 @@ constexpr float kAttackCycle = 0.7f;
 constexpr float kBiteMoment = 0.35f;  // jaw snaps shut
 constexpr float kPunchCycle = 0.6f;
 constexpr float kPunchMoment = 0.3f;  // arm fully out
+constexpr float kBreatheCycle = 1.6f;
 
-ClipBuilder& Stride(ClipBuilder& b, float cycle, float swing) {
-    const float h = cycle / 2, q = cycle / 4;
+// Two steps per cycle. Each footfall squashes the body a little (it lands), mid-stride stretches it
+// (it pushes off); the head follows the body a beat late and the tail sways against the stride,
+// so the walk reads as weight rather than sliding.
+ClipBuilder& Stride(ClipBuilder& b, float cycle, float swing, float bob) {
+    const float h = cycle / 2, q = cycle / 4, lag = cycle / 10;
     return b.Move("Rig/LegFront", AnimProperty::Rotation, {{0, swing}, {h, -swing}, {cycle, swing}})
         .Move("Rig/LegBack", AnimProperty::Rotation, {{0, -swing}, {h, swing}, {cycle, -swing}})
-        .Move("Rig/Body", AnimProperty::PositionY, {{0, 0}, {q, 0.06f}, {h, 0}, {h + q, 0.06f}, {cycle, 0}})
-        .Move("Rig/Head", AnimProperty::PositionY, {{0, 0}, {q, 0.07f}, {h, 0}, {h + q, 0.07f}, {cycle, 0}})
-        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 4}, {h, -4}, {cycle, 4}})
-        .Move("Rig/Arm", AnimProperty::Rotation, {{0, -6}, {h, 6}, {cycle, -6}});
+        .Move("Rig/Body", AnimProperty::PositionY,
+              {{0, -bob * 0.4f}, {q, bob}, {h, -bob * 0.4f}, {h + q, bob}, {cycle, -bob * 0.4f}})
+        .Move("Rig/Body", AnimProperty::ScaleY,
+              {{0, -0.04f}, {q, 0.025f}, {h, -0.04f}, {h + q, 0.025f}, {cycle, -0.04f}})
+        .Move("Rig/Body", AnimProperty::ScaleX,
+              {{0, 0.03f}, {q, -0.015f}, {h, 0.03f}, {h + q, -0.015f}, {cycle, 0.03f}})
+        .Move("Rig/Head", AnimProperty::PositionY,
+              {{0, 0}, {q + lag, bob * 1.2f}, {h, 0}, {h + q + lag, bob * 1.2f}, {cycle, 0}})
+        .Move("Rig/Head", AnimProperty::Rotation,
+              {{0, 1.5f}, {q + lag, -2}, {h, 1.5f}, {h + q + lag, -2}, {cycle, 1.5f}})
+        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 6}, {h, -6}, {cycle, 6}})
+        .Move("Rig/Arm", AnimProperty::Rotation, {{0, -8}, {h, 8}, {cycle, -8}});
 }
 
 std::shared_ptr<engine::AnimationClip> RunClip() {
     ClipBuilder b("PlayerRun", kRunCycle);
-    return Stride(b, kRunCycle, 25).Event(kRunCycle, "StopAnimation").Build();
+    return Stride(b, kRunCycle, 25, 0.07f).Event(kRunCycle, "StopAnimation").Build();
 }
 
+// Standing ready: a short breath, the tail flicking.
 std::shared_ptr<engine::AnimationClip> WaitClip() {
     const float h = kWaitCycle / 2;
     return ClipBuilder("PlayerWait", kWaitCycle)
-        .Move("Rig/Body", AnimProperty::ScaleY, {{0, 0}, {h, 0.03f}, {kWaitCycle, 0}})
-        .Move("Rig/Head", AnimProperty::PositionY, {{0, 0}, {h, -0.03f}, {kWaitCycle, 0}})
-        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 3}, {kWaitCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleY, {{0, 0}, {h, 0.035f}, {kWaitCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleX, {{0, 0}, {h, -0.012f}, {kWaitCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionY, {{0, 0}, {h, 0.035f}, {kWaitCycle, 0}})
+        .Move("Rig/Head/Jaw", AnimProperty::Rotation, {{0, 0}, {h, -4}, {kWaitCycle, 0}})
+        .Move("Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kWaitCycle, 0}})
         .Event(kWaitCycle, "StopAnimation")
         .Build();
 }
 
-// Turned around (the rig mirrored) and trudging off to the left.
+// Turned around (the rig mirrored), trudging off to the left with the head and the tail hanging.
 std::shared_ptr<engine::AnimationClip> BackClip() {
     ClipBuilder b("PlayerBack", kBackCycle);
-    return Stride(b, kBackCycle, 18)
+    Stride(b, kBackCycle, 18, 0.04f)
         .Move("Rig", AnimProperty::ScaleX, {{0, -2}})
-        .Event(kBackCycle, "StopAnimation")
-        .Build();
+        .Move("Rig/Head", AnimProperty::Rotation, {{0, -10}, {kBackCycle / 2, -13}, {kBackCycle, -10}})
+        .Move("Rig/Tail", AnimProperty::Rotation, {{0, -8}, {kBackCycle / 2, -12}, {kBackCycle, -8}});
+    return b.Event(kBackCycle, "StopAnimation").Build();
 }
 
-// Wind up with the jaw open, lunge, snap shut (the bite), recover.
+// Wind up (head back, jaw wide, the body rearing), lunge, snap shut (the bite), a jolt through the
+// head and the helmet, recover.
 std::shared_ptr<engine::AnimationClip> AttackClip() {
+    constexpr float kWindUp = 0.2f, kJolt = 0.41f, kRecover = 0.52f;
     return ClipBuilder("PlayerAttack", kAttackCycle)
         .Move("Rig/Head", AnimProperty::PositionX,
-              {{0, 0}, {0.2f, -0.12f}, {kBiteMoment, 0.38f}, {0.5f, 0.2f}, {kAttackCycle, 0}})
-        .Move("Rig/Head", AnimProperty::Rotation, {{0, 0}, {0.2f, 10}, {kBiteMoment, -6}, {kAttackCycle, 0}})
+              {{0, 0},
+               {kWindUp, -0.14f},
+               {kBiteMoment, 0.42f},
+               {kJolt, 0.34f},
+               {kRecover, 0.2f},
+               {kAttackCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionY,
+              {{0, 0}, {kWindUp, 0.08f}, {kBiteMoment, -0.05f}, {kAttackCycle, 0}})
+        .Move("Rig/Head", AnimProperty::Rotation,
+              {{0, 0}, {kWindUp, 12}, {kBiteMoment, -8}, {kJolt, -3}, {kRecover, -5}, {kAttackCycle, 0}})
         .Move("Rig/Head/Jaw", AnimProperty::Rotation,
-              {{0, 0}, {0.2f, -38}, {kBiteMoment, 0}, {kAttackCycle, 0}})
-        .Move("Rig/Body", AnimProperty::Rotation, {{0, 0}, {kBiteMoment, -4}, {kAttackCycle, 0}})
+              {{0, 0},
+               {kWindUp, -40},
+               {kBiteMoment - 0.03f, -30},
+               {kBiteMoment, 0},
+               {kJolt, 3},
+               {kAttackCycle, 0}})
+        .Move("Rig/Head/Helmet", AnimProperty::Rotation,
+              {{0, 0}, {kBiteMoment, 0}, {kJolt, 6}, {kRecover, -3}, {kAttackCycle, 0}})
+        .Move("Rig/Body", AnimProperty::Rotation,
+              {{0, 0}, {kWindUp, 3}, {kBiteMoment, -5}, {kAttackCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleX,
+              {{0, 0}, {kWindUp, -0.03f}, {kBiteMoment, 0.05f}, {kRecover, 0}, {kAttackCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleY,
+              {{0, 0}, {kWindUp, 0.03f}, {kBiteMoment, -0.04f}, {kRecover, 0}, {kAttackCycle, 0}})
+        .Move("Rig/Tail", AnimProperty::Rotation,
+              {{0, 0}, {kWindUp, -6}, {kBiteMoment, 8}, {kAttackCycle, 0}})
         .Event(kBiteMoment, "TeethAttack")
         .Event(kAttackCycle, "StopAnimation")
         .Build();
 }
 
-// Draw the fist back, drive it forward (the blow), bring it home.
+// Draw the fist back with the body coiling, drive it forward (the blow) with a hop of the whole
+// rig, bring it home.
 std::shared_ptr<engine::AnimationClip> PunchClip() {
+    constexpr float kCoil = 0.15f, kFollow = 0.42f;
     return ClipBuilder("PlayerPunch", kPunchCycle)
         .Move("Rig/Arm", AnimProperty::PositionX,
-              {{0, 0}, {0.15f, -0.1f}, {kPunchMoment, 0.3f}, {0.45f, 0.15f}, {kPunchCycle, 0}})
-        .Move("Rig/Arm", AnimProperty::Rotation, {{0, 0}, {0.15f, 20}, {kPunchMoment, 35}, {kPunchCycle, 0}})
-        .Move("Rig/Arm", AnimProperty::ScaleX, {{0, 0}, {kPunchMoment, 0.9f}, {kPunchCycle, 0}})
-        .Move("Rig/Body", AnimProperty::Rotation, {{0, 0}, {kPunchMoment, -6}, {kPunchCycle, 0}})
-        .Move("Rig/Head", AnimProperty::PositionX, {{0, 0}, {kPunchMoment, 0.15f}, {kPunchCycle, 0}})
+              {{0, 0}, {kCoil, -0.12f}, {kPunchMoment, 0.34f}, {kFollow, 0.2f}, {kPunchCycle, 0}})
+        .Move("Rig/Arm", AnimProperty::Rotation, {{0, 0}, {kCoil, 25}, {kPunchMoment, 38}, {kPunchCycle, 0}})
+        .Move("Rig/Arm", AnimProperty::ScaleX,
+              {{0, 0}, {kCoil, -0.1f}, {kPunchMoment, 0.9f}, {kPunchCycle, 0}})
+        .Move("Rig/Body", AnimProperty::Rotation, {{0, 0}, {kCoil, 4}, {kPunchMoment, -7}, {kPunchCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleY,
+              {{0, 0}, {kCoil, -0.05f}, {kPunchMoment, 0.03f}, {kPunchCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionX,
+              {{0, 0}, {kCoil, -0.06f}, {kPunchMoment, 0.15f}, {kPunchCycle, 0}})
+        .Move("Rig/Head", AnimProperty::Rotation, {{0, 0}, {kCoil, 4}, {kPunchMoment, -4}, {kPunchCycle, 0}})
+        .Move("Rig", AnimProperty::PositionY,
+              {{0, 0}, {kCoil, -0.03f}, {kPunchMoment, 0.06f}, {kFollow, 0}, {kPunchCycle, 0}})
         .Event(kPunchMoment, "PunchAttack")
         .Event(kPunchCycle, "StopAnimation")
+        .Build();
+}
+
+// Catching its breath: slow, deep, the head low and the jaw a little open.
+std::shared_ptr<engine::AnimationClip> BreatheClip() {
+    const float h = kBreatheCycle / 2;
+    return ClipBuilder("PlayerBreathe", kBreatheCycle)
+        .Move("Rig/Body", AnimProperty::ScaleY, {{0, 0}, {h, 0.05f}, {kBreatheCycle, 0}})
+        .Move("Rig/Body", AnimProperty::ScaleX, {{0, 0}, {h, -0.015f}, {kBreatheCycle, 0}})
+        .Move("Rig/Head", AnimProperty::PositionY, {{0, -0.03f}, {h, 0.04f}, {kBreatheCycle, -0.03f}})
+        .Move("Rig/Head", AnimProperty::Rotation, {{0, -5}, {h, -8}, {kBreatheCycle, -5}})
+        .Move("Rig/Head/Jaw", AnimProperty::Rotation, {{0, -2}, {h, -8}, {kBreatheCycle, -2}})
+        .Move("Rig/Tail", AnimProperty::Rotation, {{0, -3}, {h, 5}, {kBreatheCycle, -3}})
+        .Event(kBreatheCycle, "StopAnimation")
         .Build();
 }
 
@@ -185,11 +254,11 @@ std::shared_ptr<engine::AnimationClip> PunchClip() {
 // with the pivot 0.36 from the back, so the barrel ends 0.84 ahead of the pivot.
 constexpr float kGunX = 0.1f, kGunY = 1.0f;
 constexpr Vec3 kMuzzle{0.84f, 0, 0};
-constexpr Vec3 kElectroMount{0, 0, 0};  // the field is centred ahead of the gun by its own layout
-constexpr float kGunShotLength = 0.2f;      // seconds of recoil
-constexpr float kGunBombLength = 0.2f;      // one bomb every 0.2 s
-constexpr float kGunLaserLength = 1.2f;     // raise, call the beam, hold, lower
-constexpr float kGunLaserCall = 0.4f;       // the beam is called with the gun fully raised
+constexpr Vec3 kElectroMount{0, 0, 0};   // the field is centred ahead of the gun by its own layout
+constexpr float kGunShotLength = 0.2f;   // seconds of recoil
+constexpr float kGunBombLength = 0.2f;   // one bomb every 0.2 s
+constexpr float kGunLaserLength = 1.2f;  // raise, call the beam, hold, lower
+constexpr float kGunLaserCall = 0.4f;    // the beam is called with the gun fully raised
 
 // Gun clips move the gun itself; every clip sets both moved properties so none inherits leftovers.
 std::shared_ptr<engine::AnimationClip> GunClip(const char* name, float length,
@@ -209,16 +278,33 @@ std::shared_ptr<engine::AnimationClip> GunClip(const char* name, float length,
 void AddGunAnimator(GameObject& gun) {
     auto* anim = gun.AddComponent<engine::Animator>();
     anim->AddState("GunIdle", GunClip("GunIdle", 0.1f, {{0, 0}}, {{0, 0}}));
-    // Kick back and return.
-    anim->AddState("GunShot", GunClip("GunShot", kGunShotLength, {{0, 0}, {0.04f, -0.09f}, {kGunShotLength, 0}},
-                                      {{0, 0}, {0.04f, 3}, {kGunShotLength, 0}}));
+    // Kicks back and up at once, overshoots a little forward, settles.
+    anim->AddState("GunShot", GunClip("GunShot", kGunShotLength,
+                                      {{0, 0}, {0.03f, -0.13f}, {0.12f, 0.02f}, {kGunShotLength, 0}},
+                                      {{0, 0}, {0.03f, 5}, {0.12f, -1}, {kGunShotLength, 0}}));
     // Tossed upward: the bombs leave on a high arc.
     anim->AddState("GunBombardir",
-                   GunClip("GunBombardir", kGunBombLength, {{0, 0}, {0.05f, -0.06f}, {kGunBombLength, 0}},
-                           {{0, 0}, {0.05f, 24}, {kGunBombLength, 8}}));
-    // Raised to the sky to call the beam, then back to firing position, which ends the spell.
-    auto laser = GunClip("GunLaser", kGunLaserLength, {{0, 0}, {0.3f, -0.05f}, {0.9f, -0.05f}, {kGunLaserLength, 0}},
-                         {{0, 0}, {0.3f, 38}, {0.9f, 38}, {kGunLaserLength, 0}});
+                   GunClip("GunBombardir", kGunBombLength, {{0, 0}, {0.05f, -0.08f}, {kGunBombLength, 0}},
+                           {{0, 0}, {0.05f, 26}, {0.12f, 20}, {kGunBombLength, 8}}));
+    // Raised to the sky, a kick as it calls the beam, held trembling, then back to firing
+    // position, which ends the spell.
+    auto laser = GunClip("GunLaser", kGunLaserLength,
+                         {{0, 0},
+                          {0.3f, -0.05f},
+                          {kGunLaserCall, -0.05f},
+                          {kGunLaserCall + 0.03f, -0.14f},
+                          {0.55f, -0.06f},
+                          {0.9f, -0.05f},
+                          {kGunLaserLength, 0}},
+                         {{0, 0},
+                          {0.3f, 38},
+                          {kGunLaserCall, 38},
+                          {kGunLaserCall + 0.03f, 45},
+                          {0.55f, 37},
+                          {0.65f, 39},
+                          {0.75f, 37},
+                          {0.9f, 38},
+                          {kGunLaserLength, 0}});
     laser->AddEvent(kGunLaserCall, "LaserAttack");
     laser->AddEvent(kGunLaserLength, "To_Normal_Attack");
     anim->AddState("GunLaser", laser);
@@ -264,7 +350,8 @@ void BuildGunParts(GameObject& gun, WeaponController& weapon) {
     weapon.shotFX = AddShotFX(muzzle);
     AddGunAnimator(gun);
 
-    if (GameObject* go = Mount(gun, GarpunPrefab(), kMuzzle)) weapon.garpun = go->GetComponentInChildren<Garpun>(true);
+    if (GameObject* go = Mount(gun, GarpunPrefab(), kMuzzle))
+        weapon.garpun = go->GetComponentInChildren<Garpun>(true);
     if (GameObject* go = Mount(gun, SpellElectroPrefab(), kElectroMount))
         weapon.spellElectro = go->GetComponentInChildren<SpellElectro>(true);
     if (GameObject* go = Mount(gun, SpellFirePrefab(), kMuzzle))
@@ -325,12 +412,13 @@ GameObject* BuildPlayer(engine::Engine& e) {
     root->AddComponent<engine::BoxCollider2D>(Vec2{2.4f, 2.2f}, Vec2{0, 1.1f});
 
     GameObject* rig = e.CreateObject("Rig", root);
-    AddPart(rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, 0);
-    AddPart(rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, 1)->color = Color::Rgb(200, 210, 200);
+    engine::SpriteRenderer* tail = AddPart(rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, 0);
+    engine::SpriteRenderer* legBack = AddPart(rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, 1);
+    legBack->color = Color::Rgb(200, 210, 200);
     engine::SpriteRenderer* body = AddPart(rig, "Body", "Player/Body", {0, kBodyY}, 2);
     engine::SpriteRenderer* radar = AddPart(&body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, 1);
     engine::SpriteRenderer* armor = AddPart(&body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, 3);
-    AddPart(rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, 4);
+    engine::SpriteRenderer* legFront = AddPart(rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, 4);
     engine::SpriteRenderer* gun = AddPart(rig, "Gun", "Guns/Gun_1", {kGunX, kGunY}, 5);
     engine::SpriteRenderer* head = AddPart(rig, "Head", "Player/Head", {kHeadX, kHeadY}, 7);
     engine::SpriteRenderer* jaw = AddPart(&head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, 6);
@@ -359,6 +447,14 @@ GameObject* BuildPlayer(engine::Engine& e) {
     animator->AddState("PlayerBack", BackClip());
     animator->AddState("PlayerAttack", AttackClip());
     animator->AddState("PlayerPunch", PunchClip());
+    animator->AddState("PlayerBreathe", BreatheClip());
+
+    // Every hit shows on the body: the parts flash red and a red number rises (HitFlash).
+    auto* flash = root->AddComponent<HitFlash>();
+    flash->player = player;
+    for (engine::SpriteRenderer* part :
+         {tail, legBack, body, radar, armor, legFront, gun, head, jaw, helmet, arm})
+        flash->AddPart(part);
 
     player->weapon = weapon;
     player->helmet = helmet;
@@ -375,26 +471,40 @@ GameObject* BuildPlayer(engine::Engine& e) {
 
 namespace UI = engine::UI;
 
-constexpr Vec2 kHpBarSize{620, 92};  // reference units
+constexpr Vec2 kHpBarSize{600, 96};   // reference units
+constexpr Vec2 kHpLineSize{480, 52};  // the bar inside the frame, right of the heart
+constexpr float kHpLineX = 50;        // its centre, from the frame's centre
 constexpr Vec2 kActionButtonSize{200, 200};
+constexpr float kIconSize = 184;  // the round icon inside the button
 constexpr float kHudMargin = 40;
 constexpr float kActionButtonGap = 24;
+// The key badge sits on the circle's upper-left diagonal, just outside it.
+constexpr float kBadgeSize = 52;
+constexpr float kBadgeOut = 18;  // reference units the badge reaches past the button's corner
+const Color kHpColor = Color::Rgb(232, 58, 62);
+const Color kTrailColor = Color::Rgb(255, 226, 150);
 
+engine::Image* HudImage(GameObject* parent, const char* name, const char* sprite, Vec2 at, Vec2 size,
+                        Color color = Color::White()) {
+    engine::Image* img = UI::CreateImage(parent, name, color, at, size,
+                                         parent->engine().Sys<engine::Resources>().LoadSprite(sprite));
+    img->raycastTarget = false;
+    return img;
+}
+
+// The frame with the heart, the dark track, the light damage trail (expLine), the red line and the
+// "cur/max" label over it.
 HpBar* BuildHpBar(GameObject* parent) {
     engine::RectTransform* rt = UI::CreateRect(parent, "HpBar", {0, 0}, kHpBarSize);
     auto* bar = rt->gameObject().AddComponent<HpBar>();
     layout::PinTo(bar, {0, 1}, {kHudMargin, -kHudMargin});
     GameObject* go = &rt->gameObject();
-    engine::Image* frame = UI::CreateImage(go, "Frame", Color::Rgb(16, 18, 26, 220));
-    UI::SetAnchors(frame->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {1, 1});
-    frame->raycastTarget = false;
-    engine::Image* back = UI::CreateImage(go, "Back", Color::Rgb(70, 24, 28), {0, 8}, {600, 56});
-    back->raycastTarget = false;
-    engine::Image* hp = UI::CreateImage(go, "HpLine", Color::Rgb(222, 58, 58), {0, 8}, {600, 56});
-    hp->raycastTarget = false;
-    engine::Image* exp = UI::CreateImage(go, "ExpLine", Color::Rgb(80, 150, 255), {0, -32}, {600, 10});
-    exp->raycastTarget = false;
-    engine::Text* txt = layout::CreateLabel(go, "Txt", "", {0, 8}, {600, 56}, 42, layout::kText);
+    HudImage(go, "Frame", "Hud/HpFrame", {0, 0}, kHpBarSize);
+    HudImage(go, "Heart", "Hud/Heart", {-kHpBarSize.x / 2 + 50, 0}, {62, 56});
+    HudImage(go, "Back", "Hud/BarBack", {kHpLineX, 0}, kHpLineSize);
+    engine::Image* exp = HudImage(go, "ExpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kTrailColor);
+    engine::Image* hp = HudImage(go, "HpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kHpColor);
+    engine::Text* txt = layout::CreateLabel(go, "Txt", "", {kHpLineX, 2}, kHpLineSize, 40, layout::kText);
     bar->hpLine = hp;
     bar->expLine = exp;
     bar->txt = txt;
@@ -402,13 +512,14 @@ HpBar* BuildHpBar(GameObject* parent) {
 }
 
 engine::Image* AddIcon(GameObject* parent, const char* name) {
-    engine::Image* img = UI::CreateImage(parent, name, Color::White(), {0, 0}, {184, 184});
+    engine::Image* img = UI::CreateImage(parent, name, Color::White(), {0, 0}, {kIconSize, kIconSize});
     img->raycastTarget = false;
     img->preserveAspect = true;
     return img;
 }
 
-// An action button named after its action.
+// An action button named after its action: the dark icon, the bright one that refills during a
+// reload, and a round key badge outside the circle's upper-left edge.
 ActionBtnBase* BuildActionButton(GameObject* parent, const std::string& action, const std::string& key,
                                  Vec2 offsetFromLowerRight) {
     engine::Image* hit = UI::CreateImage(parent, action, Color::Clear(), {0, 0}, kActionButtonSize);
@@ -422,11 +533,10 @@ ActionBtnBase* BuildActionButton(GameObject* parent, const std::string& action, 
     on->fillMethod = engine::FillMethod::Vertical;  // refills from the bottom during the reload
     btn->iconOn = on;
 
-    engine::Image* badge = UI::CreateImage(go, "Key", Color::Rgb(16, 18, 26, 230), {0, 0}, {64, 64});
-    badge->raycastTarget = false;
-    layout::PinTo(badge, {0, 1}, {-6, 6});
-    btn->keyLabel =
-        layout::CreateLabel(&badge->gameObject(), "KeyText", key, {0, 0}, {64, 64}, 40, layout::kText);
+    engine::Image* badge = HudImage(go, "Key", "Hud/Badge", {0, 0}, {kBadgeSize, kBadgeSize});
+    layout::PinTo(badge, {0, 1}, {-kBadgeOut, kBadgeOut});
+    btn->keyLabel = layout::CreateLabel(&badge->gameObject(), "KeyText", key, {0, 1},
+                                        {kBadgeSize, kBadgeSize}, 34, layout::kText);
 
     auto* button = go->AddComponent<engine::Button>();
     button->binding = "ActionBtnBase.Action";
@@ -465,14 +575,17 @@ engine::Prefab PlayerPrefab() {
 void BuildPlayerHud(GameObject* canvasRoot, Player* player) {
     if (!canvasRoot) return;
     RegisterPlayerArt(canvasRoot->engine());
+    RegisterHudArt(canvasRoot->engine());
     HpBar* bar = BuildHpBar(canvasRoot);
     // Right to left from the corner: punch, speed attack, slot 1, slot 2 (keys 1..4).
     const float step = kActionButtonSize.x + kActionButtonGap;
     ActionBtnBase* punch = BuildActionButton(canvasRoot, "Punch", kPunchKey, {-kHudMargin, kHudMargin});
     ActionBtnBase* speed =
         BuildActionButton(canvasRoot, "SpeedAttack", kSpeedAttackKey, {-kHudMargin - step, kHudMargin});
-    ActionBtnBase* slot1 = BuildActionButton(canvasRoot, "Spell_1", kSpell1Key, {-kHudMargin - 2 * step, kHudMargin});
-    ActionBtnBase* slot2 = BuildActionButton(canvasRoot, "Spell_2", kSpell2Key, {-kHudMargin - 3 * step, kHudMargin});
+    ActionBtnBase* slot1 =
+        BuildActionButton(canvasRoot, "Spell_1", kSpell1Key, {-kHudMargin - 2 * step, kHudMargin});
+    ActionBtnBase* slot2 =
+        BuildActionButton(canvasRoot, "Spell_2", kSpell2Key, {-kHudMargin - 3 * step, kHudMargin});
     BuildStatsPanel(canvasRoot);
     if (player) {
         player->hpBar = bar;

@@ -2,7 +2,9 @@
 // The dinosaur template and its part of the battle HUD.
 //
 // PlayerPrefab() builds "Player" (tag "Player"): the Player component, its Animator with the clips
-// "PlayerRun", "PlayerWait", "PlayerBack", "PlayerAttack" and "PlayerPunch", a body collider, and
+// "PlayerRun", "PlayerWait", "PlayerBack", "PlayerAttack", "PlayerPunch" and "PlayerBreathe" (keyframed
+// bob, squash, recoil and follow-through; the bite and the punch land at their clip's snap), its
+// HitFlash, a body collider, and
 // the child "Rig" with the drawn parts (Tail, LegBack, Body with Armor and Radar, LegFront,
 // Head with Jaw, Helmet and TeethFX, Arm, and Gun carrying WeaponController, WeaponFollow and its
 // Animator with "GunIdle", "GunShot", "GunBombardir" and "GunLaser"; under the gun the muzzle

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/Renderer2D.hpp"
@@ -16,114 +17,124 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Texture;
 using engine::Vec2;
 
 constexpr const char* kPrefix = "Projectiles/";
 constexpr const char* kShotLayer = "Layer_4";  // in front of every depth line
 constexpr int kShotOrder = 10;
 constexpr const char* kHarpoonLayer = "Layer_1";  // the dinosaur's layer: it rides in its group
-constexpr int kHarpoonOrder = 6;  // in front of the gun (5)
-constexpr float kHarpoonHome = -6.7f;  // resting local x: the head sits at the muzzle
-const Color kRim = Color::Rgb(40, 40, 50);
+constexpr int kHarpoonOrder = 6;                  // in front of the gun (5)
+constexpr float kHarpoonHome = -6.7f;             // resting local x: the head sits at the muzzle
 
-// ---------------------------------------------------------------- art (100 px per unit)
+// ---------------------------------------------------------------- art
 
-std::shared_ptr<Texture> BulletTexture() {  // a brass slug
-    auto t = Texture::Create(26, 12);
-    t->FillEllipse(15, 6, 9, 4, Color::Rgb(255, 215, 80));
-    t->FillRect(3, 2, 10, 8, Color::Rgb(220, 160, 50));
-    t->FillEllipse(17, 4.5f, 4, 1.5f, Color::Rgb(255, 250, 200));
-    t->Outline(kRim);
-    return t;
+// Shots are small and fast: painted at 2.5 times their design size, so they stay sharp at any
+// screen size, with a glow or a streak that makes them easy to follow.
+constexpr float kShotScale = 2.5f;
+const Color kBrass = Color::Rgb(255, 206, 84);
+
+std::shared_ptr<engine::Sprite> BulletSprite(const std::string& path) {  // a brass slug and its streak
+    art::Canvas c(40, 14, kShotScale);
+    c.Fill({{0, 7}, {24, 3}, {24, 11}}, Color::Rgb(255, 230, 150, 140));
+    c.Shape(art::Smooth({{12, 3}, {30, 3}, {38, 7}, {30, 11}, {12, 11}}, 1),
+            {.fill = kBrass, .outline = 1.4f, .light = 0.8f});
+    return c.ToSprite(path, {0.6f, 0.5f});
 }
 
-std::shared_ptr<Texture> PlasmaTexture() {  // a glowing cyan ball with a short tail
-    auto t = Texture::Create(34, 22);
-    t->FillEllipse(12, 11, 11, 6, Color::Rgb(60, 200, 255, 110));
-    t->FillCircle(22, 11, 9, Color::Rgb(80, 220, 255));
-    t->FillCircle(22, 11, 5, Color::Rgb(220, 250, 255));
-    return t;
+std::shared_ptr<engine::Sprite> PlasmaSprite(const std::string& path) {  // a cyan ball with a comet tail
+    art::Canvas c(40, 24, kShotScale);
+    c.Glow({28, 12}, 14, Color::Rgb(80, 220, 255, 200));
+    c.Fill(art::Smooth({{2, 12}, {22, 5}, {30, 12}, {22, 19}}, 1), Color::Rgb(90, 220, 255, 150));
+    c.Shape(
+        art::Circle({28, 12}, 7.5f),
+        {.fill = Color::Rgb(120, 235, 255), .outline = 1.2f, .light = 0.9f, .ink = Color::Rgb(20, 90, 150)});
+    c.Fill(art::Circle({29, 11}, 3.5f), Color::Rgb(235, 255, 255));
+    return c.ToSprite(path, {0.7f, 0.5f});
 }
 
-std::shared_ptr<Texture> LaserTexture() {  // a long thin red bolt
-    auto t = Texture::Create(48, 8);
-    t->FillEllipse(24, 4, 23, 3.5f, Color::Rgb(255, 40, 60, 170));
-    t->FillEllipse(25, 4, 20, 1.5f, Color::Rgb(255, 220, 220));
-    return t;
+std::shared_ptr<engine::Sprite> LaserSprite(const std::string& path) {  // a long red bolt
+    art::Canvas c(52, 10, kShotScale);
+    c.Fill(art::Capsule({4, 5}, {48, 5}, 4.5f), Color::Rgb(255, 40, 70, 150));
+    c.Fill(art::Capsule({8, 5}, {47, 5}, 2.6f), Color::Rgb(255, 110, 120));
+    c.Fill(art::Capsule({12, 5}, {46, 5}, 1.2f), Color::Rgb(255, 240, 240));
+    return c.ToSprite(path, {0.5f, 0.5f});
 }
 
-std::shared_ptr<Texture> RocketTexture() {  // a grey rocket with a red nose and fins
-    auto t = Texture::Create(44, 18);
-    t->FillRect(10, 5, 24, 8, Color::Rgb(170, 175, 185));
-    t->FillPolygon({{34, 5}, {43, 9}, {34, 13}}, Color::Rgb(220, 50, 40));
-    t->FillPolygon({{10, 5}, {4, 0}, {16, 5}}, Color::Rgb(220, 50, 40));
-    t->FillPolygon({{10, 13}, {4, 18}, {16, 13}}, Color::Rgb(220, 50, 40));
-    t->FillEllipse(6, 9, 5, 3, Color::Rgb(255, 170, 40));
-    t->Outline(kRim);
-    return t;
+std::shared_ptr<engine::Sprite> RocketSprite(const std::string& path) {  // fins, a red nose, a flame
+    art::Canvas c(52, 20, kShotScale);
+    c.Glow({8, 10}, 9, Color::Rgb(255, 170, 40, 230));
+    c.Fill(art::Smooth({{0, 10}, {10, 5}, {14, 10}, {10, 15}}, 1), Color::Rgb(255, 236, 150));
+    const art::Look red{.fill = Color::Rgb(226, 60, 44), .outline = 1.4f, .light = 0.5f};
+    c.Shape({{14, 5}, {8, 0}, {22, 5}}, red);
+    c.Shape({{14, 15}, {8, 20}, {22, 15}}, red);
+    c.Shape(art::RoundRect(13, 5, 28, 10, 3),
+            {.fill = Color::Rgb(196, 202, 214), .outline = 1.4f, .light = 0.7f});
+    c.Shape(art::Smooth({{40, 5}, {46, 6}, {52, 10}, {46, 14}, {40, 15}}, 1), red);
+    return c.ToSprite(path, {0.6f, 0.5f});
 }
 
-std::shared_ptr<Texture> SpeedTexture() {  // an orange streak: the speed attack
-    auto t = Texture::Create(36, 12);
-    t->FillPolygon({{0, 6}, {24, 1}, {24, 11}}, Color::Rgb(255, 140, 30, 150));
-    t->FillEllipse(26, 6, 8, 4.5f, Color::Rgb(255, 170, 40));
-    t->FillEllipse(27, 6, 4, 2, Color::Rgb(255, 245, 210));
-    return t;
+std::shared_ptr<engine::Sprite> SpeedSprite(const std::string& path) {  // the speed attack: a hot streak
+    art::Canvas c(42, 14, kShotScale);
+    c.Fill({{0, 7}, {30, 1}, {30, 13}}, Color::Rgb(255, 140, 30, 150));
+    c.Glow({32, 7}, 9, Color::Rgb(255, 180, 60, 230));
+    c.Shape(
+        art::Ellipse({32, 7}, 8, 4.5f),
+        {.fill = Color::Rgb(255, 190, 60), .outline = 1.2f, .light = 0.9f, .ink = Color::Rgb(150, 60, 10)});
+    return c.ToSprite(path, {0.75f, 0.5f});
 }
 
-std::shared_ptr<Texture> BombTexture() {  // a round black bomb with a lit fuse
-    auto t = Texture::Create(36, 36);
-    t->FillCircle(17, 20, 13, Color::Rgb(45, 45, 55));
-    t->FillCircle(12, 25, 4, Color::Rgb(120, 120, 135));
-    t->FillRect(15, 3, 6, 5, Color::Rgb(150, 150, 160));
-    t->FillCircle(18, 2.5f, 2.5f, Color::Rgb(255, 200, 60));
-    t->Outline(Color::Rgb(15, 15, 20));
-    return t;
+std::shared_ptr<engine::Sprite> BombSprite(const std::string& path) {  // a round bomb with a lit fuse
+    art::Canvas c(36, 38, kShotScale);
+    c.Shape(art::Circle({17, 22}, 13), {.fill = Color::Rgb(58, 60, 72), .outline = 2, .light = 0.7f});
+    c.Shape(art::RoundRect(13, 5, 9, 6, 2), {.fill = Color::Rgb(150, 154, 166), .outline = 1.6f});
+    c.Glow({20, 3}, 7, Color::Rgb(255, 210, 80, 240));
+    c.Fill(art::Star({20, 3}, 5, 4.5f, 1.8f), Color::Rgb(255, 250, 200));
+    return c.ToSprite(path, {0.5f, 0.45f});
 }
 
-std::shared_ptr<Texture> HarpoonTexture() {  // an arrow head, point to the right
-    auto t = Texture::Create(40, 24);
-    t->FillRect(0, 10, 20, 4, Color::Rgb(120, 90, 60));
-    t->FillPolygon({{18, 2}, {39, 12}, {18, 22}, {24, 12}}, Color::Rgb(200, 205, 215));
-    t->Outline(kRim);
-    return t;
+// The harpoon's head: a barbed steel point, 0.56 units long, its back at the rope's end.
+std::shared_ptr<engine::Sprite> HarpoonSprite(const std::string& path) {
+    art::Canvas c(56, 30, kShotScale);
+    const art::Look steel{.fill = Color::Rgb(210, 216, 228), .outline = 1.8f, .light = 0.8f};
+    c.Shape(art::RoundRect(0, 12, 26, 6, 2), {.fill = Color::Rgb(150, 100, 60), .outline = 1.6f});
+    c.Shape({{20, 15}, {28, 2}, {32, 11}}, steel);  // barbs
+    c.Shape({{20, 15}, {28, 28}, {32, 19}}, steel);
+    c.Shape({{22, 8}, {56, 15}, {22, 22}, {28, 15}}, steel);
+    return c.ToSprite(path, {0.1f, 0.5f});
 }
 
-std::shared_ptr<Texture> RopeTexture() {  // one unit of rope
-    auto t = Texture::Create(100, 4);
-    t->FillRect(0, 1, 100, 2, Color::Rgb(150, 120, 80));
-    for (int x = 0; x < 100; x += 8) t->FillRect(x, 1, 3, 2, Color::Rgb(110, 85, 55));
-    return t;
+// One unit of rope, stretched to its length: a braided tan cord with a dark edge, patterned only
+// across, so any stretch keeps its look.
+std::shared_ptr<engine::Sprite> RopeSprite(const std::string& path) {
+    art::Canvas c(100, 10, 1.f, 0);
+    c.Fill(art::Rect(0, 0, 100, 10), Color::Rgb(60, 40, 24));
+    c.Fill(art::Rect(0, 2, 100, 6), Color::Rgb(214, 170, 104));
+    c.Fill(art::Rect(0, 2.5f, 100, 2), Color::Rgb(250, 222, 160));
+    c.Fill(art::Rect(0, 6.5f, 100, 1.5f), Color::Rgb(150, 108, 62));
+    return c.ToSprite(path, {0, 0.5f});
 }
 
-std::shared_ptr<Texture> CapTexture() {  // the ring at the muzzle the rope runs out of
-    auto t = Texture::Create(20, 20);
-    t->FillCircle(10, 10, 8, Color::Rgb(90, 95, 105));
-    t->FillCircle(10, 10, 3.5f, Color::Rgb(30, 30, 35));
-    t->Outline(kRim);
-    return t;
+std::shared_ptr<engine::Sprite> CapSprite(const std::string& path) {  // the ring the rope runs out of
+    art::Canvas c(22, 22, kShotScale);
+    c.Shape(art::Circle({11, 11}, 9), {.fill = Color::Rgb(110, 116, 130), .outline = 1.8f, .light = 0.6f});
+    c.Fill(art::Circle({11, 11}, 3.8f), Color::Rgb(30, 30, 36));
+    return c.ToSprite(path, {0.5f, 0.5f});
 }
 
 std::shared_ptr<engine::Sprite> ProjectileSprite(const std::string& path) {
+    using Make = std::shared_ptr<engine::Sprite> (*)(const std::string&);
+    struct Entry {
+        const char* name;
+        Make make;
+    };
+    static constexpr Entry kArt[] = {
+        {"Bullet", BulletSprite},   {"Plasma", PlasmaSprite},     {"Laser", LaserSprite},
+        {"Rocket", RocketSprite},   {"SpellBullet", SpeedSprite}, {"Bomb", BombSprite},
+        {"Harpoon", HarpoonSprite}, {"Cap", CapSprite},           {"Rope", RopeSprite}};
     const std::string name = path.substr(std::string(kPrefix).size());
-    std::shared_ptr<Texture> tex;
-    Vec2 pivot{0.5f, 0.5f};
-    if (name == "Bullet") tex = BulletTexture();
-    else if (name == "Plasma") tex = PlasmaTexture();
-    else if (name == "Laser") tex = LaserTexture();
-    else if (name == "Rocket") tex = RocketTexture();
-    else if (name == "SpellBullet") tex = SpeedTexture();
-    else if (name == "Bomb") tex = BombTexture();
-    else if (name == "Harpoon") tex = HarpoonTexture();
-    else if (name == "Cap") tex = CapTexture();
-    else if (name == "Rope") {
-        tex = RopeTexture();
-        pivot = {0, 0.5f};  // stretched from its left end
-    } else {
-        return nullptr;
-    }
-    return engine::Sprite::Create(tex, path, 100, pivot);
+    for (const Entry& e : kArt)
+        if (name == e.name) return e.make(path);
+    return nullptr;
 }
 
 void RegisterProjectileSprites(engine::Engine& e) {
@@ -144,12 +155,12 @@ engine::SpriteRenderer* AddSprite(GameObject* go, const std::string& name, const
 
 struct BulletLook {
     PooledObjectType kind;
-    float speed;   // units per fixed step at spawn
-    float acc;     // units per fixed step gained each step
-    float punch;   // knock-back
+    float speed;  // units per fixed step at spawn
+    float acc;    // units per fixed step gained each step
+    float punch;  // knock-back
     PooledObjectType fx;
     int sound;
-    Vec2 hitBox;   // world units
+    Vec2 hitBox;  // world units
 };
 
 // Each gun kind feels different: the slug is quick and light, plasma slower and heavier, the laser
@@ -216,7 +227,8 @@ GameObject* BuildGarpun(engine::Engine& e) {
     head->transform.localPosition.x = garpun->headOffset;
     AddSprite(head, "Harpoon", kHarpoonLayer, kHarpoonOrder);
     // On the harpoon's own object so its contacts reach the Garpun component.
-    harpoon->AddComponent<engine::BoxCollider2D>(Vec2{0.4f, 0.24f}, Vec2{garpun->headOffset, 0})->isTrigger = true;
+    harpoon->AddComponent<engine::BoxCollider2D>(Vec2{0.4f, 0.24f}, Vec2{garpun->headOffset, 0})->isTrigger =
+        true;
     garpun->mask = mask;
     garpun->rope = rope;
 
@@ -237,6 +249,8 @@ std::vector<PoolObjects> ProjectilePoolEntries() {
     return entries;
 }
 
-engine::Prefab GarpunPrefab() { return {"GarpunMount", BuildGarpun}; }
+engine::Prefab GarpunPrefab() {
+    return {"GarpunMount", BuildGarpun};
+}
 
 }  // namespace content

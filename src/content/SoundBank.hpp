@@ -5,6 +5,7 @@
 // ("17_enemy_destroyed"). Numbers without a use of their own hold a short generic blip
 // ("10_spare") so a template configured with one still sounds.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Audio.hpp"
@@ -21,8 +22,17 @@ inline constexpr int kEggCrackSound = 21;
 inline constexpr int kEggHatchSound = 23;
 inline constexpr int kFinaleFanfareSound = 29;
 
-// Built on the first call (a few tens of milliseconds) and shared afterwards: every call returns the
-// same clips. Deterministic: the same samples on every run.
+// Built on the first call and shared afterwards: every call returns the same clips. Deterministic:
+// the same samples on every run. With a cache folder set, the first call reads the bank from there
+// (a few milliseconds) and, when it has to synthesize it (a few hundred), writes it there for the
+// next start (SoundCache.hpp).
 std::vector<std::shared_ptr<engine::AudioClip>> BuildSoundBank();
+
+// Where BuildSoundBank keeps the synthesized bank; "" (the default, and what tests use) keeps
+// nothing. Only the first build reads it.
+void SetSoundCacheDir(const std::string& dir);
+
+// A new synthesis, bypassing the shared bank and the cache (tests that compare the two).
+std::vector<std::shared_ptr<engine::AudioClip>> SynthesizeSoundBank();
 
 }  // namespace content

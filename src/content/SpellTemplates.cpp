@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "content/VectorArt.hpp"
+#include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
 #include "engine/Physics2D.hpp"
+#include "engine/Random.hpp"
 #include "engine/Renderer2D.hpp"
 #include "player/Dron.hpp"
 #include "player/DronBullet.hpp"
@@ -20,9 +23,9 @@ namespace content {
 
 namespace {
 
+using art::Path;
 using engine::Color;
 using engine::GameObject;
-using engine::Texture;
 using engine::Vec2;
 
 constexpr const char* kPrefix = "Spells/";
@@ -33,7 +36,7 @@ constexpr int kGunSpellOrder = 12;
 constexpr const char* kSpellLayer = "Layer_4";
 constexpr int kSpellOrder = 20;
 
-// Sizes in world units; the art is drawn at a lower resolution to keep the big pictures light.
+// Sizes in world units.
 constexpr float kFieldRadius = 4.2f;
 constexpr float kFieldOffsetX = 1.5f;  // the field's centre ahead of the gun's origin
 constexpr Vec2 kFlameSize{6, 2.4f};
@@ -43,148 +46,179 @@ constexpr Vec2 kBeamHitSize{1.4f, 3};  // the burning part near the ground
 constexpr Vec2 kBlastSize{9, 4};       // the mega bomb's reach
 constexpr float kSpikeBlastRadius = 1.6f;
 
-std::vector<Vec2> Star(Vec2 c, float outer, float inner, int points, float phaseDeg) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < points * 2; ++i) {
-        const float r = i % 2 == 0 ? outer : inner;
-        const float a = (phaseDeg + 180.f * i / points) * engine::Mathf::Deg2Rad;
-        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    return pts;
-}
+// Big pictures are painted at a lower density (they are soft glows and flames), small ones higher.
+// A design unit is 1/100 of a world unit, as everywhere.
 
-// A soft glowing ring crossed by zig-zag arcs.
-std::shared_ptr<Texture> FieldTexture() {
-    constexpr int px = 300;  // at 36 px per unit: about 8.4 units across
-    auto t = Texture::Create(px, px);
-    const float c = px / 2.f;
-    t->FillCircle(c, c, c - 2, Color::Rgb(90, 170, 255, 40));
-    t->FillCircle(c, c, c * 0.7f, Color::Rgb(120, 200, 255, 45));
+// The electric field: a pale sphere crossed by branching bolts, 8.4 units across.
+std::shared_ptr<engine::Sprite> FieldSprite(const std::string& path) {
+    const float d = 2 * kFieldRadius * 100, c = d / 2;
+    art::Canvas canvas(d, d, 0.6f, 0);
+    canvas.Glow({c, c}, c, Color::Rgb(80, 160, 255, 120));
+    canvas.Fill(art::Circle({c, c}, c - 6, 64), Color::Rgb(110, 190, 255, 40));
     engine::Random rng(7);
-    for (int arc = 0; arc < 9; ++arc) {
-        const float a0 = arc * 40.f * engine::Mathf::Deg2Rad;
-        Vec2 p{c + 12 * std::cos(a0), c + 12 * std::sin(a0)};
-        for (int seg = 0; seg < 6; ++seg) {
-            const float a = a0 + rng.Range(-0.5f, 0.5f);
-            const float r = 12 + (seg + 1) * (c - 16) / 6.f;
+    for (int arc = 0; arc < 10; ++arc) {
+        const float a0 = static_cast<float>(arc) * 36.f * engine::Mathf::Deg2Rad;
+        Vec2 p{c + 20 * std::cos(a0), c + 20 * std::sin(a0)};
+        for (int seg = 0; seg < 7; ++seg) {
+            const float a = a0 + rng.Range(-0.45f, 0.45f);
+            const float r = 20 + static_cast<float>(seg + 1) * (c - 30) / 7.f;
             const Vec2 q{c + r * std::cos(a), c + r * std::sin(a)};
-            t->DrawLine(p, q, 4, Color::Rgb(120, 220, 255, 200));
-            t->DrawLine(p, q, 1.5f, Color::White());
+            canvas.Stroke(p, q, 22, Color::Rgb(90, 180, 255, 90));
+            canvas.Stroke(p, q, 10, Color::Rgb(150, 225, 255, 230));
+            canvas.Stroke(p, q, 4, Color::White());
             p = q;
         }
     }
-    t->FillCircle(c, c, 10, Color::Rgb(220, 245, 255));
-    return t;
+    canvas.Glow({c, c}, 60, Color::Rgb(230, 250, 255, 240));
+    return canvas.ToSprite(path, {0.5f, 0.5f});
 }
 
-// Tongues of fire widening away from the muzzle (pivot at the left end).
-std::shared_ptr<Texture> FlameTexture() {
-    constexpr int w = 240, h = 96;  // 40 px per unit
-    auto t = Texture::Create(w, h);
-    const float cy = h / 2.f;
-    t->FillPolygon({{0, cy - 6}, {w * 0.55f, 4}, {w - 4.f, cy - 14}, {w - 4.f, cy + 14}, {w * 0.55f, h - 4.f}, {0, cy + 6}},
-                   Color::Rgb(230, 70, 20, 200));
-    t->FillPolygon({{0, cy - 4}, {w * 0.5f, 16}, {w * 0.85f, cy - 8}, {w * 0.85f, cy + 8}, {w * 0.5f, h - 16.f}, {0, cy + 4}},
-                   Color::Rgb(255, 150, 30, 230));
-    t->FillPolygon({{0, cy - 2}, {w * 0.4f, cy - 10}, {w * 0.6f, cy}, {w * 0.4f, cy + 10}, {0, cy + 2}},
-                   Color::Rgb(255, 240, 150));
-    for (int i = 0; i < 7; ++i) t->FillCircle(w * (0.45f + 0.07f * i), cy + (i % 2 ? 18.f : -18.f), 7 - i * 0.6f,
-                                              Color::Rgb(255, 200, 60, 220));
-    return t;
+// Tongues of fire widening away from the muzzle (pivot at the left end): red rim, orange body,
+// yellow core, licks of flame above and below, all glowing.
+std::shared_ptr<engine::Sprite> FlameSprite(const std::string& path) {
+    const float w = kFlameSize.x * 100, h = kFlameSize.y * 100, cy = h / 2;
+    art::Canvas c(w, h, 0.7f, 0);
+    c.Glow({w * 0.55f, cy}, h * 0.6f, Color::Rgb(255, 120, 30, 150));
+    c.Fill(art::Smooth({{0, cy - 8},
+                        {w * 0.3f, cy - 60},
+                        {w * 0.6f, 8},
+                        {w * 0.8f, cy - 50},
+                        {w, cy - 20},
+                        {w * 0.98f, cy + 24},
+                        {w * 0.78f, cy + 56},
+                        {w * 0.58f, h - 8},
+                        {w * 0.3f, cy + 60},
+                        {0, cy + 8}},
+                       2),
+           Color::Rgb(226, 60, 22, 220));
+    c.Fill(art::Smooth({{0, cy - 5},
+                        {w * 0.3f, cy - 42},
+                        {w * 0.55f, cy - 70},
+                        {w * 0.8f, cy - 30},
+                        {w * 0.9f, cy},
+                        {w * 0.8f, cy + 32},
+                        {w * 0.55f, cy + 70},
+                        {w * 0.3f, cy + 42},
+                        {0, cy + 5}},
+                       2),
+           Color::Rgb(255, 150, 30, 235));
+    c.Fill(art::Smooth({{0, cy - 3},
+                        {w * 0.25f, cy - 20},
+                        {w * 0.5f, cy - 28},
+                        {w * 0.68f, cy},
+                        {w * 0.5f, cy + 28},
+                        {w * 0.25f, cy + 20},
+                        {0, cy + 3}},
+                       2),
+           Color::Rgb(255, 236, 140));
+    engine::Random rng(11);
+    for (int i = 0; i < 10; ++i) {
+        const float x = w * rng.Range(0.35f, 0.95f), y = cy + rng.Range(-0.4f, 0.4f) * h,
+                    r = rng.Range(8.f, 18.f);
+        c.Glow({x, y}, r * 1.8f, Color::Rgb(255, 200, 60, 200));
+        c.Fill(art::Circle({x, y}, r * 0.6f), Color::Rgb(255, 230, 120, 230));
+    }
+    return c.ToSprite(path, {0, 0.5f});
 }
 
-// A vertical beam: white core, cyan rim (pivot at the foot).
-std::shared_ptr<Texture> BeamTexture() {
-    constexpr int w = 24, h = 200;  // 20 px per unit
-    auto t = Texture::Create(w, h);
-    t->FillRect(0, 0, w, h, Color::Rgb(60, 200, 255, 110));
-    t->FillRect(4, 0, w - 8, h, Color::Rgb(130, 235, 255, 200));
-    t->FillRect(9, 0, w - 18, h, Color::White());
-    return t;
+// A vertical beam (pivot at the foot): a white core in a cyan glow, soft at the edges.
+std::shared_ptr<engine::Sprite> BeamSprite(const std::string& path) {
+    const float w = kBeamSize.x * 100, h = kBeamSize.y * 100;
+    art::Canvas c(w, h, 0.4f, 0);
+    const float m = w / 2;
+    for (int i = 0; i < 5; ++i) {  // widening halos
+        const float half = m * (1 - 0.18f * static_cast<float>(i));
+        const float a = 0.25f + 0.15f * static_cast<float>(i);
+        c.Fill(art::Rect(m - half, 0, 2 * half, h),
+               Color{0.35f + 0.13f * i, 0.8f + 0.04f * i, 1, std::min(a, 1.f)});
+    }
+    c.Fill(art::Rect(m - w * 0.08f, 0, w * 0.16f, h), Color::White());
+    return c.ToSprite(path, {0.5f, 0});
 }
 
-std::shared_ptr<Texture> FlashTexture() {  // the glow where the beam meets the ground
-    constexpr int w = 120, h = 50;
-    auto t = Texture::Create(w, h);
-    t->FillEllipse(w / 2.f, h / 2.f, w / 2.f - 1, h / 2.f - 1, Color::Rgb(60, 200, 255, 120));
-    t->FillEllipse(w / 2.f, h / 2.f, w / 3.f, h / 3.f, Color::Rgb(170, 240, 255, 220));
-    t->FillEllipse(w / 2.f, h / 2.f, w / 6.f, h / 6.f, Color::White());
-    return t;
+std::shared_ptr<engine::Sprite> FlashSprite(
+    const std::string& path) {  // the glow where the beam meets the ground
+    art::Canvas c(200, 84, 1, 0);
+    c.Fill(art::Ellipse({100, 42}, 98, 40), Color::Rgb(60, 200, 255, 110));
+    c.Fill(art::Ellipse({100, 42}, 66, 26), Color::Rgb(170, 240, 255, 220));
+    c.Fill(art::Ellipse({100, 42}, 32, 13), Color::White());
+    return c.ToSprite(path, {0.5f, 0.5f});
 }
 
-// A fat bomb, nose down, with tail fins and a warning stripe.
-std::shared_ptr<Texture> MegaBombTexture() {
-    constexpr int w = 120, h = 170;  // 50 px per unit
-    auto t = Texture::Create(w, h);
-    const Color dark = Color::Rgb(55, 60, 70), body = Color::Rgb(95, 105, 120);
-    t->FillPolygon({{20, 10}, {100, 10}, {80, 40}, {40, 40}}, dark);  // fins (top: the tail)
-    t->FillRect(52, 10, 16, 40, dark);
-    t->FillEllipse(60, 100, 44, 62, body);
-    t->FillEllipse(46, 84, 12, 30, Color::Rgb(150, 160, 175));
-    t->FillRect(18, 70, 84, 14, Color::Rgb(240, 200, 40));
-    for (int x = 22; x < 100; x += 16) t->FillPolygon({{float(x), 70}, {x + 8.f, 70}, {x + 2.f, 84}, {x - 6.f, 84}}, dark);
-    t->FillCircle(60, 150, 8, Color::Rgb(220, 60, 40));
-    t->Outline(Color::Rgb(30, 30, 35), 2);
-    return t;
+// A fat bomb, nose down, with tail fins and a warning stripe (2.4 x 3.4 units).
+std::shared_ptr<engine::Sprite> MegaBombSprite(const std::string& path) {
+    art::Canvas c(240, 340, 0.8f);
+    const Color dark = Color::Rgb(60, 66, 80), body = Color::Rgb(104, 114, 132);
+    c.Shape({{40, 20}, {200, 20}, {160, 80}, {80, 80}}, {.fill = dark, .outline = 4});
+    c.Shape(art::RoundRect(104, 20, 32, 80, 6), {.fill = dark, .outline = 4});
+    const Path shell = art::Ellipse({120, 200}, 88, 124, 64);
+    c.Shape(shell, {.fill = body, .outline = 5, .shade = 0.3f, .shadeShift = {-8, -14}, .light = 0.6f});
+    c.PushClip(shell);
+    c.Fill(art::Rect(20, 140, 200, 28), Color::Rgb(244, 204, 44));
+    for (float x = 0; x < 240; x += 32) c.Fill({{x, 140}, {x + 16, 140}, {x + 4, 168}, {x - 12, 168}}, dark);
+    c.PopClip();
+    c.Glow({120, 300}, 26, Color::Rgb(255, 80, 60, 220));
+    c.Shape(art::Circle({120, 300}, 14), {.fill = Color::Rgb(230, 60, 44), .outline = 3, .light = 0.8f});
+    return c.ToSprite(path, {0.5f, 0.5f});
 }
 
-// A glowing plasma shard.
-std::shared_ptr<Texture> SpikeTexture() {
-    constexpr int w = 40, h = 110;  // 100 px per unit: 0.4 x 1.1
-    auto t = Texture::Create(w, h);
-    t->FillEllipse(w / 2.f, h / 2.f, w / 2.f - 1, h / 2.f - 1, Color::Rgb(150, 90, 255, 90));
-    t->FillPolygon({{w / 2.f, 2}, {w - 8.f, h * 0.6f}, {w / 2.f, h - 4.f}, {8, h * 0.6f}}, Color::Rgb(170, 120, 255));
-    t->FillPolygon({{w / 2.f, 12}, {w - 14.f, h * 0.6f}, {w / 2.f, h - 14.f}, {14, h * 0.6f}}, Color::Rgb(225, 210, 255));
-    return t;
+std::shared_ptr<engine::Sprite> SpikeSprite(const std::string& path) {  // a glowing plasma shard
+    art::Canvas c(40, 110, 2);
+    c.Glow({20, 58}, 30, Color::Rgb(150, 90, 255, 170));
+    c.Shape({{20, 2}, {34, 64}, {20, 106}, {6, 64}},
+            {.fill = Color::Rgb(176, 124, 255), .outline = 2, .light = 0.6f, .ink = Color::Rgb(60, 20, 120)});
+    c.Fill({{20, 14}, {27, 64}, {20, 94}, {13, 64}}, Color::Rgb(236, 224, 255));
+    return c.ToSprite(path, {0.5f, 0.5f});
 }
 
-// A small quadcopter body.
-std::shared_ptr<Texture> DronTexture() {
-    constexpr int w = 110, h = 56;
-    auto t = Texture::Create(w, h);
-    const Color frame = Color::Rgb(70, 80, 95);
-    t->FillRect(10, 12, 90, 6, frame);  // rotor arms
-    t->FillEllipse(14, 10, 13, 4, Color::Rgb(200, 210, 220, 160));
-    t->FillEllipse(96, 10, 13, 4, Color::Rgb(200, 210, 220, 160));
-    t->FillEllipse(55, 30, 28, 16, Color::Rgb(240, 170, 40));
-    t->FillEllipse(64, 28, 9, 7, Color::Rgb(120, 220, 255));
-    t->FillRect(40, 44, 30, 6, frame);
-    t->Outline(Color::Rgb(40, 40, 50));
-    return t;
+// A small quadcopter: two rotors, an orange body with a glowing eye.
+std::shared_ptr<engine::Sprite> DronSprite(const std::string& path) {
+    art::Canvas c(110, 56, 1.6f);
+    const art::Look frame{.fill = Color::Rgb(76, 86, 104), .outline = 1.8f, .light = 0.4f};
+    c.Shape(art::RoundRect(10, 12, 90, 6, 3), frame);
+    for (float x : {14.f, 96.f}) c.Fill(art::Ellipse({x, 9}, 14, 3.5f), Color::Rgb(220, 230, 240, 170));
+    c.Shape(art::Smooth({{28, 22}, {82, 22}, {84, 36}, {70, 48}, {40, 48}, {26, 36}}, 1),
+            {.fill = Color::Rgb(244, 176, 48), .outline = 2, .light = 0.6f});
+    c.Glow({64, 32}, 12, Color::Rgb(120, 230, 255, 200));
+    c.Shape(art::Circle({64, 32}, 7), {.fill = Color::Rgb(130, 230, 255), .outline = 1.6f, .light = 0.9f});
+    return c.ToSprite(path, {0.5f, 0.5f});
 }
 
-std::shared_ptr<Texture> DronGunTexture() {  // a short barrel, pivot at its back end
-    auto t = Texture::Create(50, 16);
-    t->FillRect(0, 3, 46, 10, Color::Rgb(60, 65, 75));
-    t->FillRect(40, 1, 10, 14, Color::Rgb(90, 95, 105));
-    return t;
+std::shared_ptr<engine::Sprite> DronGunSprite(
+    const std::string& path) {  // a short barrel, pivot at its back end
+    art::Canvas c(50, 16, 2);
+    c.Shape(art::RoundRect(0, 4, 44, 8, 3), {.fill = Color::Rgb(70, 76, 90), .outline = 1.6f, .light = 0.4f});
+    c.Shape(art::RoundRect(40, 2, 10, 12, 2), {.fill = Color::Rgb(100, 106, 120), .outline = 1.6f});
+    return c.ToSprite(path, {0.1f, 0.5f});
 }
 
-std::shared_ptr<Texture> DronBulletTexture() {
-    auto t = Texture::Create(30, 12);
-    t->FillEllipse(15, 6, 14, 5, Color::Rgb(255, 90, 90, 150));
-    t->FillEllipse(17, 6, 8, 3, Color::Rgb(255, 230, 220));
-    return t;
+std::shared_ptr<engine::Sprite> DronBulletSprite(const std::string& path) {
+    art::Canvas c(30, 12, 2.5f);
+    c.Fill(art::Capsule({3, 6}, {27, 6}, 5), Color::Rgb(255, 90, 90, 150));
+    c.Fill(art::Capsule({10, 6}, {26, 6}, 2.6f), Color::Rgb(255, 232, 224));
+    return c.ToSprite(path, {0.5f, 0.5f});
 }
 
-std::shared_ptr<Texture> StarTexture() {  // one spark of the mega explosion's particles
-    auto t = Texture::Create(16, 16);
-    t->FillPolygon(Star({8, 8}, 7.5f, 3, 4, 0), Color::White());
-    return t;
+std::shared_ptr<engine::Sprite> StarSprite(const std::string& path) {  // one spark of the mega explosion
+    art::Canvas c(16, 16, 2, 0);
+    c.Fill(art::Star({8, 8}, 4, 7.5f, 3, 0), Color::White());
+    return c.ToSprite(path, {0.5f, 0.5f});
 }
 
 std::shared_ptr<engine::Sprite> SpellSprite(const std::string& path) {
+    using Make = std::shared_ptr<engine::Sprite> (*)(const std::string&);
+    struct Entry {
+        const char* name;
+        Make make;
+    };
+    static constexpr Entry kArt[] = {
+        {"Field", FieldSprite}, {"Flame", FlameSprite},       {"Beam", BeamSprite},
+        {"Flash", FlashSprite}, {"MegaBomb", MegaBombSprite}, {"Spike", SpikeSprite},
+        {"Dron", DronSprite},   {"DronGun", DronGunSprite},   {"DronBullet", DronBulletSprite},
+        {"Star", StarSprite}};
     const std::string name = path.substr(std::string(kPrefix).size());
-    if (name == "Field") return engine::Sprite::Create(FieldTexture(), path, 300 / (2 * kFieldRadius));
-    if (name == "Flame") return engine::Sprite::Create(FlameTexture(), path, 40, {0, 0.5f});
-    if (name == "Beam") return engine::Sprite::Create(BeamTexture(), path, 20, {0.5f, 0});
-    if (name == "Flash") return engine::Sprite::Create(FlashTexture(), path, 60);
-    if (name == "MegaBomb") return engine::Sprite::Create(MegaBombTexture(), path, 50);
-    if (name == "Spike") return engine::Sprite::Create(SpikeTexture(), path, 100);
-    if (name == "Dron") return engine::Sprite::Create(DronTexture(), path, 100);
-    if (name == "DronGun") return engine::Sprite::Create(DronGunTexture(), path, 100, {0.1f, 0.5f});
-    if (name == "DronBullet") return engine::Sprite::Create(DronBulletTexture(), path, 100);
-    if (name == "Star") return engine::Sprite::Create(StarTexture(), path, 100);
+    for (const Entry& e : kArt)
+        if (name == e.name) return e.make(path);
     return nullptr;
 }
 
@@ -208,6 +242,37 @@ GameObject* Child(engine::Engine& e, const char* name, GameObject* parent, Vec2 
     return go;
 }
 
+// A looping clip that keeps a spell's picture alive: `path` turns by `spin` degrees and its scale
+// pulses by `pulse` (x) and `pulseY` (y) over `length` seconds.
+std::shared_ptr<engine::AnimationClip> AliveClip(const char* path, float length, float spin, float pulse,
+                                                 float pulseY) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Alive";
+    clip->length = length;
+    clip->loop = true;
+    clip->AddTrack(path, engine::AnimProperty::Rotation).Key(0, 0).Key(length, spin);
+    const float q = length / 4;
+    clip->AddTrack(path, engine::AnimProperty::ScaleX)
+        .Key(0, 1)
+        .Key(q, 1 + pulse)
+        .Key(2 * q, 1 - pulse * 0.5f)
+        .Key(3 * q, 1 + pulse * 0.6f)
+        .Key(length, 1);
+    clip->AddTrack(path, engine::AnimProperty::ScaleY)
+        .Key(0, 1)
+        .Key(q, 1 - pulseY * 0.6f)
+        .Key(2 * q, 1 + pulseY)
+        .Key(3 * q, 1 - pulseY * 0.4f)
+        .Key(length, 1);
+    return clip;
+}
+
+void AddAliveClip(GameObject* root, std::shared_ptr<engine::AnimationClip> clip) {
+    auto* anim = root->AddComponent<engine::Animator>();
+    anim->AddState(clip->name, clip);
+    anim->Play(clip->name);
+}
+
 GameObject* BuildElectro(engine::Engine& e) {
     RegisterSpellSprites(e);
     GameObject* root = e.CreateObject("SpellElectro");
@@ -215,6 +280,7 @@ GameObject* BuildElectro(engine::Engine& e) {
     auto* spell = root->AddComponent<SpellElectro>();
     spell->col = col;
     AddSprite(Child(e, "Field", root, {kFieldOffsetX, 0}), "Field", kGunLayer, kGunSpellOrder);
+    AddAliveClip(root, AliveClip("Field", 2.4f, 360, 0.05f, 0.05f));  // the bolts turn, the sphere throbs
     root->SetActive(false);
     return root;
 }
@@ -222,11 +288,12 @@ GameObject* BuildElectro(engine::Engine& e) {
 GameObject* BuildFire(engine::Engine& e) {
     RegisterSpellSprites(e);
     GameObject* root = e.CreateObject("SpellFire");
-    auto* col = root->AddComponent<engine::BoxCollider2D>(
-        kFlameSize, Vec2{kFlameStartX + kFlameSize.x / 2, 0});
+    auto* col =
+        root->AddComponent<engine::BoxCollider2D>(kFlameSize, Vec2{kFlameStartX + kFlameSize.x / 2, 0});
     auto* spell = root->AddComponent<SpellFire>();
     spell->col = col;
     AddSprite(Child(e, "Flame", root, {kFlameStartX, 0}), "Flame", kGunLayer, kGunSpellOrder);
+    AddAliveClip(root, AliveClip("Flame", 0.24f, 0, 0.06f, 0.12f));  // flickering tongues
     root->SetActive(false);
     return root;
 }
@@ -317,13 +384,29 @@ GameObject* BuildDron(engine::Engine& e) {
 
 }  // namespace
 
-engine::Prefab SpellElectroPrefab() { return {"SpellElectro", BuildElectro}; }
-engine::Prefab SpellFirePrefab() { return {"SpellFire", BuildFire}; }
-engine::Prefab SpellLaserPrefab() { return {"SpellLaser", BuildLaser}; }
-engine::Prefab SpellMegaBombPrefab() { return {"SpellMegaBomb", BuildMegaBomb}; }
-engine::Prefab SpellSpikePrefab() { return {"SpellSpike", BuildSpike}; }
-engine::Prefab DronPrefab() { return {"Dron", BuildDron}; }
-engine::Prefab DronBulletPrefab() { return {"DronBullet", BuildDronBullet}; }
-std::vector<PoolObjects> SpellPoolEntries() { return {}; }
+engine::Prefab SpellElectroPrefab() {
+    return {"SpellElectro", BuildElectro};
+}
+engine::Prefab SpellFirePrefab() {
+    return {"SpellFire", BuildFire};
+}
+engine::Prefab SpellLaserPrefab() {
+    return {"SpellLaser", BuildLaser};
+}
+engine::Prefab SpellMegaBombPrefab() {
+    return {"SpellMegaBomb", BuildMegaBomb};
+}
+engine::Prefab SpellSpikePrefab() {
+    return {"SpellSpike", BuildSpike};
+}
+engine::Prefab DronPrefab() {
+    return {"Dron", BuildDron};
+}
+engine::Prefab DronBulletPrefab() {
+    return {"DronBullet", BuildDronBullet};
+}
+std::vector<PoolObjects> SpellPoolEntries() {
+    return {};
+}
 
 }  // namespace content

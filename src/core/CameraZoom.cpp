@@ -12,10 +12,21 @@ float CameraZoomSize(float aspect) {
 }
 
 void CameraZoom::Start() {
+    Fit();
+}
+
+void CameraZoom::LateUpdate() {
+    const auto& p = engine().platform();
+    if (p.screenWidth != fittedWidth_ || p.screenHeight != fittedHeight_) Fit();
+}
+
+void CameraZoom::Fit() {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) camera = gameObject().GetComponent<engine::Camera>();
     const auto& p = engine().platform();
     if (!camera || p.screenWidth <= 0 || p.screenHeight <= 0) return;
+    fittedWidth_ = p.screenWidth;
+    fittedHeight_ = p.screenHeight;
     camera->orthographicSize =
         CameraZoomSize(static_cast<float>(p.screenWidth) / static_cast<float>(p.screenHeight));
 }

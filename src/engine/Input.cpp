@@ -21,6 +21,31 @@ void Input::QueuePointerUp(Vec2 pos) { queue_.push_back({Kind::PointerUp, pos, {
 void Input::QueueKeyDown(const std::string& name) { queue_.push_back({Kind::KeyDown, {}, Normalize(name)}); }
 void Input::QueueKeyUp(const std::string& name) { queue_.push_back({Kind::KeyUp, {}, Normalize(name)}); }
 
+const char* Input::GamepadKeyName(GamepadButton button) {
+    struct Binding {
+        GamepadButton button;
+        const char* key;
+    };
+    // Face buttons in reading order of the action buttons: punch, speed attack, spell 1, spell 2.
+    static constexpr Binding kBindings[] = {{GamepadButton::A, "1"},
+                                            {GamepadButton::B, "2"},
+                                            {GamepadButton::X, "3"},
+                                            {GamepadButton::Y, "4"},
+                                            {GamepadButton::Start, "Escape"}};
+    for (const Binding& b : kBindings)
+        if (b.button == button) return b.key;
+    return "";
+}
+
+void Input::QueueGamepadButton(GamepadButton button, bool down) {
+    const std::string key = GamepadKeyName(button);
+    if (key.empty()) return;
+    if (down)
+        QueueKeyDown(key);
+    else
+        QueueKeyUp(key);
+}
+
 void Input::BeginFrame() {
     keysDown_.clear();
     keysUp_.clear();

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// The buttons of a game controller the game listens to, by their place on the pad (the bottom face
+// button is A on most pads).
+enum class GamepadButton { A, B, X, Y, Start, Back };
+
 // A pointer event for UI and object callbacks; positions in screen pixels, origin top-left.
 struct PointerEvent {
     Vec2 position;
@@ -37,6 +41,12 @@ public:
     void QueuePointerUp(Vec2 pos);
     void QueueKeyDown(const std::string& name);
     void QueueKeyUp(const std::string& name);
+    // A controller button stands for a key (GamepadKeyName), so everything a key presses, the pad
+    // presses too; buttons without a key do nothing.
+    void QueueGamepadButton(GamepadButton button, bool down);
+    // "1".."4" for A, B, X, Y (the four action buttons of a battle), "Escape" for Start (pause and
+    // resume); "" for the others.
+    static const char* GamepadKeyName(GamepadButton button);
 
     // Called by the engine at step 1 of each frame.
     void BeginFrame();

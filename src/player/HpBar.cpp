@@ -1,8 +1,25 @@
 #include "player/HpBar.hpp"
 
+#include <algorithm>
+
 #include "engine/UI.hpp"
 
 void HpBar::UpdateHp(float n, const std::string& t) {
-    if (auto* line = hpLine.get()) line->SetFillAmount(n);
+    auto* line = hpLine.get();
+    if (line && n < line->fillAmount) holdUntil_ = engine().time() + kTrailHoldSeconds;
+    if (line) line->SetFillAmount(n);
     if (auto* label = txt.get()) label->text = t;
+}
+
+void HpBar::Update() {
+    auto* line = hpLine.get();
+    auto* trail = expLine.get();
+    if (!line || !trail) return;
+    if (trail->fillAmount <= line->fillAmount) {
+        trail->SetFillAmount(line->fillAmount);
+        return;
+    }
+    if (engine().time() < holdUntil_) return;
+    const float drained = trail->fillAmount - kTrailDrainPerSecond * static_cast<float>(engine().deltaTime());
+    trail->SetFillAmount(std::max(drained, line->fillAmount));
 }

@@ -1,9 +1,16 @@
 #pragma once
 // The floating damage number over a hit enemy: pops up, rises 1.5 units slowing down, shrinks away
 // and returns itself to the pool 0.9 s after it was started.
+//
+// So that a volley stays readable, a number started close to others that are still young drifts
+// aside while it rises (alternately right and left, further for each neighbour), so a burst fans
+// out like a fountain; it starts where it was put and rises exactly as any other. Dark copies of
+// the text around it (its outline) keep it readable on every background.
 #include <string>
+#include <vector>
 
 #include "engine/Engine.hpp"
+#include "engine/Graphics.hpp"
 #include "engine/Math.hpp"
 #include "pool/IPooledObject.hpp"
 
@@ -19,15 +26,22 @@ public:
 
     PooledObjectType GetPoolType() const override { return PoolType; }
     void SetPoolType(PooledObjectType type) override { PoolType = type; }
-    // Once, after the pool made the object: remembers its sorting group.
+    // Once, after the pool made the object: remembers its sorting group, its outline texts and the
+    // template's colour.
     void InitObject() override;
     // Handed out: nothing; the enemy's Init call starts the number.
     void OnObjectSpawn() override {}
     void OnObjectDespawn() override {}
     void Despawn() override;
 
-    // Shows "-n" on the sorting layer `lay` and starts the rise, grow and shrink tweens.
+    // Shows "-n" on the sorting layer `lay` (in the template's colour) and starts the rise, grow and
+    // shrink tweens, from a place beside the young numbers around it.
     void Init(int n, const std::string& lay);
+    // The colour of the number just started (the dinosaur's own hits are red).
+    void SetColor(engine::Color c);
+    // Game seconds since Init; a number started more than kCrowdSeconds ago no longer crowds others.
+    double Age() const;
+    static constexpr double kCrowdSeconds = 0.45;
     // Nothing: the number returns itself when its rise ends.
     void Free() {}
 
@@ -35,4 +49,14 @@ public:
     PooledObjectType PoolType = PooledObjectType::PopCrit;
     engine::Ref<engine::SortingGroup> sort;
     engine::Vec3 scaleUp{1.3f, 1.3f, 1};  // the full size the number grows to
+    std::vector<engine::Ref<engine::TextMesh>> outline;  // dark copies around txt (template children)
+
+    // World units the number drifts sideways while it rises: 0 alone, then +0.55, -0.55, +1.1 ...
+    // for each young number started near `at`.
+    float Drift(engine::Vec3 at) const;
+
+private:
+    engine::Color baseColor_ = engine::Color::White();
+    double startedAt_ = -1000;  // game seconds of the last Init
+    engine::Vec3 origin_{};     // where it started rising
 };

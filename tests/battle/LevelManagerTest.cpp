@@ -439,6 +439,17 @@ TEST(BattleScene, TheBattleSceneRunsItsLevelAndShowsItInTheStateDump) {
     pressEscape();
     EXPECT_FALSE(lm->isPause);
     EXPECT_EQ(engine.timeScale(), 1);
+
+    // A game controller's Start button does the same.
+    auto pressStart = [&engine] {
+        engine.input().QueueGamepadButton(engine::GamepadButton::Start, true);
+        engine.input().QueueGamepadButton(engine::GamepadButton::Start, false);
+        engine.RunFrames(2);
+    };
+    pressStart();
+    EXPECT_TRUE(lm->isPause);
+    pressStart();
+    EXPECT_FALSE(lm->isPause);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -48,13 +50,18 @@ TEST(SoundBank, EveryNumberHasADistinctlyNamedClip) {
     EXPECT_EQ(names.size(), static_cast<size_t>(content::kSoundBankSize));
 }
 
-TEST(SoundBank, MusicTracksAreLongLoops) {
+TEST(SoundBank, MusicTracksAreLongSeamlessLoops) {
     const auto bank = content::BuildSoundBank();
     EXPECT_EQ(bank[0]->name(), "0_battle_music");
     EXPECT_EQ(bank[1]->name(), "1_map_music");
     for (int n : {0, 1}) {
-        EXPECT_GT(bank[n]->length(), 4.0) << n;
-        EXPECT_LT(bank[n]->length(), 16.5) << n;
+        const auto& s = bank[n]->samples();
+        EXPECT_GE(bank[n]->length(), 30.0) << n;
+        EXPECT_LT(bank[n]->length(), 60.0) << n;
+        // Across the seam the wave moves no more than it does between neighbouring samples inside.
+        int widest = 0;
+        for (size_t i = 1; i < s.size(); ++i) widest = std::max(widest, std::abs(s[i] - s[i - 1]));
+        EXPECT_LE(std::abs(s.front() - s.back()), widest) << n;
     }
 }
 
@@ -70,12 +77,61 @@ TEST(SoundBank, TheFinaleHasItsOwnThemeAndMoments) {
     EXPECT_GT(bank[content::kFinaleFanfareSound]->length(), 1.5);  // rings under the sliding texts
 }
 
-TEST(SoundBank, ClipsAreAudibleAndStayBelowFullScale) {
+// Peak (0..1 of full scale) and RMS of a clip.
+std::pair<double, double> Levels(const engine::AudioClip& clip) {
+    double peak = 0, power = 0;
+    for (int16_t s : clip.samples()) {
+        peak = std::max(peak, std::abs(s / 32767.0));
+        power += (s / 32767.0) * (s / 32767.0);
+    }
+    return {peak, std::sqrt(power / static_cast<double>(clip.samples().size()))};
+}
+
+TEST(SoundBank, ClipsAreAudibleAndNeverClipAtFullVolume) {
     for (const auto& clip : content::BuildSoundBank()) {
-        int peak = 0;
-        for (int16_t s : clip->samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
-        EXPECT_LT(peak, 32767) << clip->name();
-        EXPECT_GT(peak, 8000) << clip->name();
+        const auto [peak, rms] = Levels(*clip);
+        EXPECT_LE(peak, 1.0) << clip->name();
+        EXPECT_LT(peak, 0.95) << clip->name() << ": no headroom left for the mix";
+        EXPECT_GT(peak, 0.12) << clip->name();
+        EXPECT_GT(rms, 0.02) << clip->name();
+    }
+}
+
+TEST(SoundBank, ClicksAreSofterThanShotsAndShotsSofterThanExplosions) {
+    const auto bank = content::BuildSoundBank();
+    const int clicks[] = {12, 25}, shots[] = {3, 4, 6, 11}, explosions[] = {14, 15, 17, 18};
+    for (int click : clicks)
+        for (int shot : shots)
+            EXPECT_LT(Levels(*bank[click]).first, Levels(*bank[shot]).first) << click << " " << shot;
+    for (int shot : shots)
+        for (int boom : explosions)
+            EXPECT_LT(Levels(*bank[shot]).first, Levels(*bank[boom]).first) << shot << " " << boom;
+    // Explosions have weight: they last, and most of their energy lies below 250 Hz; clicks are light.
+    auto lowShare = [](const engine::AudioClip& c) {
+        const double a = 1 - std::exp(-2 * 3.14159265 * 250 / 44100.0);  // one-pole low-pass at 250 Hz
+        double low = 0, lowPower = 0, power = 0;
+        for (int16_t s : c.samples()) {
+            const double v = s / 32767.0;
+            low += a * (v - low);
+            lowPower += low * low;
+            power += v * v;
+        }
+        return lowPower / power;
+    };
+    for (int boom : explosions) {
+        EXPECT_GE(bank[boom]->length(), 0.4) << boom;
+        EXPECT_GT(lowShare(*bank[boom]), 0.5) << boom;
+    }
+    for (int click : clicks) EXPECT_LT(lowShare(*bank[click]), 0.25) << click;
+}
+
+TEST(SoundBank, TheSharedBankIsTheSynthesizedOne) {
+    const auto shared = content::BuildSoundBank();  // possibly read from the tests' cache
+    const auto fresh = content::SynthesizeSoundBank();
+    ASSERT_EQ(shared.size(), fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(shared[i]->name(), fresh[i]->name());
+        EXPECT_EQ(shared[i]->samples(), fresh[i]->samples()) << fresh[i]->name();
     }
 }
 

@@ -33,4 +33,21 @@ TEST(CameraZoom, FirstFrameSetsTheMainCameraFromTheScreen) {
     }
 }
 
+TEST(CameraZoom, AResizedScreenIsFittedAgainInTheSameFrame) {
+    engine::Engine engine;
+    engine::GameObject* cam = engine.CreateObject("Main Camera");
+    auto* camera = cam->AddComponent<engine::Camera>();
+    cam->AddComponent<CameraZoom>();
+    engine.RunFrames(1);
+    EXPECT_NEAR(camera->orthographicSize, 4.8889f, 1e-3);
+    engine.platform().screenWidth = 1024;
+    engine.platform().screenHeight = 768;
+    engine.RunFrames(1);
+    EXPECT_NEAR(camera->orthographicSize, 6.6667f, 1e-3);
+    // Left alone while the screen keeps its size.
+    camera->orthographicSize = 3;
+    engine.RunFrames(1);
+    EXPECT_EQ(camera->orthographicSize, 3.0f);
+}
+
 }  // namespace

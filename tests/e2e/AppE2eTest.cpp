@@ -48,6 +48,7 @@ TEST_F(AppE2e, BadInputFailsWithOneLineAndCreatesNothing) {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--fps"}, "--fps needs a value"},
         {{"--seed", "x1"}, "--seed needs a non-negative integer"},
+        {{"--size", "10x10"}, "--size needs WIDTHxHEIGHT"},
         {{"--script", At("missing.txt")}, "missing.txt: no such file"},
         {{"--config", At("missing.json")}, "missing.json: no such file"},
         {{"--config", At("broken.json")}, "broken.json: not valid JSON"},
@@ -116,6 +117,20 @@ TEST_F(AppE2e, ScreenshotIsAPngOfTheScreen) {
                              dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(PngSize(ReadText(dir / "s.png")), std::make_pair(1280, 720));
+}
+
+TEST_F(AppE2e, SizeSetsTheScreenAndTheScreenshot) {
+    for (const auto& [size, wh] : std::vector<std::pair<std::string, std::pair<int, int>>>{
+             {"1024x768", {1024, 768}}, {"2560x1080", {2560, 1080}}}) {
+        RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--size", size, "--max-seconds", "0.2",
+                                  "--screenshot", At(size + ".png"), "--dump-state", At(size + ".json")},
+                                 dir.path());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(PngSize(ReadText(dir / (size + ".png"))), wh) << size;
+        json d = Dump(size + ".json");
+        EXPECT_EQ(d["platform"]["screenWidth"], wh.first) << size;
+        EXPECT_EQ(d["platform"]["screenHeight"], wh.second) << size;
+    }
 }
 
 TEST_F(AppE2e, SameSeedSameRunOtherSeedOtherSky) {
@@ -214,6 +229,18 @@ TEST_F(AppE2e, WindowBackendRunsOnTheDummyDriver) {
     EXPECT_EQ(d["scene"], "Intro");
     EXPECT_EQ(d["platform"]["screenWidth"], 1280);
     EXPECT_EQ(PngSize(ReadText(dir / "s.png")), std::make_pair(1280, 720));
+
+    // The window opens at the size asked for, and fullscreen on the dummy driver still runs.
+    r = RunVoltrex(
+        {"--data-dir", Data(), "--size", "1024x768", "--max-seconds", "0.2", "--dump-state", At("w.json")},
+        dir.path(), {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    d = Dump("w.json");
+    EXPECT_EQ(d["platform"]["screenWidth"], 1024);
+    EXPECT_EQ(d["platform"]["screenHeight"], 768);
+    r = RunVoltrex({"--data-dir", Data(), "--fullscreen", "--max-seconds", "0.2"}, dir.path(),
+                   {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 TEST_F(AppE2e, WindowWithoutDisplaySuggestsHeadless) {

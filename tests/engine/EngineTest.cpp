@@ -351,4 +351,25 @@ TEST(InputTest, PressAndReleaseQueuedTogetherSpanTwoFramesInArrivalOrder) {
     EXPECT_FALSE(in.GetKey("Escape"));
 }
 
+TEST(InputTest, GameControllerButtonsStandForTheBattleKeys) {
+    const std::pair<GamepadButton, const char*> cases[] = {{GamepadButton::A, "1"},
+                                                           {GamepadButton::B, "2"},
+                                                           {GamepadButton::X, "3"},
+                                                           {GamepadButton::Y, "4"},
+                                                           {GamepadButton::Start, "Escape"}};
+    for (const auto& [button, key] : cases) {
+        Input in;
+        in.QueueGamepadButton(button, true);
+        in.BeginFrame();
+        EXPECT_TRUE(in.GetKeyDown(key)) << key;
+        in.QueueGamepadButton(button, false);
+        in.BeginFrame();
+        EXPECT_TRUE(in.GetKeyUp(key)) << key;
+    }
+    Input in;
+    in.QueueGamepadButton(GamepadButton::Back, true);  // no key of its own
+    in.BeginFrame();
+    EXPECT_FALSE(in.AnyKeyDown());
+}
+
 }  // namespace

@@ -24,6 +24,14 @@ protected:
     ActionBtnBase* btn = nullptr;
 };
 
+TEST_F(ActionBtnBaseTest, AGameControllerButtonPressesItLikeItsKey) {
+    ASSERT_EQ(btn->keyName, "1");
+    engine.input().QueueGamepadButton(GamepadButton::A, true);
+    engine.RunFrames(1);
+    EXPECT_TRUE(player->isPunch);
+    EXPECT_FALSE(btn->isAvaliable);
+}
+
 TEST_F(ActionBtnBaseTest, APressSendsTheActionAndLocksTheButtonEmpty) {
     EXPECT_TRUE(btn->isAvaliable);
     EXPECT_FLOAT_EQ(Fill(), 1);

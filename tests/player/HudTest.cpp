@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.hpp"
+#include "content/EffectTemplates.hpp"
+#include "engine/Renderer2D.hpp"
+#include "player/HitFlash.hpp"
 #include "player/HpBar.hpp"
 #include "player/Stats.hpp"
 #include "player/WeaponFollow.hpp"
+#include "pool/ObjectPooler.hpp"
+#include "pool/PopDamage.hpp"
 
 using namespace engine;
 using player_test::PlayerWorld;
@@ -20,6 +25,57 @@ TEST_F(HudTest, UpdateHpSetsTheFillAndTheText) {
     EXPECT_EQ(bar.txt->text, "0/150");
     bar.UpdateHp(0.5f, "75/150");
     EXPECT_FLOAT_EQ(bar.hpLine->fillAmount, 0.5f);
+}
+
+TEST_F(HudTest, TheDamageTrailHoldsAMomentThenDrainsToTheLineAndNeverLagsARise) {
+    Spawn();
+    HpBar& bar = *player->hpBar;
+    EXPECT_FLOAT_EQ(bar.expLine->fillAmount, 1);
+    bar.UpdateHp(0.5f, "75/150");
+    const double hit = engine.time();
+    auto trail = [&] { return bar.expLine->fillAmount; };
+    const int holdFrames =
+        static_cast<int>(HpBar::kTrailHoldSeconds * kFps);  // frames wholly inside the hold
+    for (int i = 0; i < holdFrames; ++i) {
+        engine.RunFrames(1);
+        ASSERT_FLOAT_EQ(trail(), 1) << engine.time() - hit;
+    }
+    engine.RunFrames(10);  // 0.2 s of draining at 0.6 a second
+    EXPECT_LT(trail(), 1);
+    EXPECT_GT(trail(), 0.5f);
+    engine.RunFrames(50);
+    EXPECT_FLOAT_EQ(trail(), 0.5f);
+    bar.UpdateHp(0.8f, "120/150");
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(trail(), 0.8f);
+}
+
+TEST_F(HudTest, AHitFlashesTheDinosaurRedAndShowsItsOwnNumber) {
+    auto* pool = engine.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
+    pool->Pool = content::BattlePoolEntries();
+    Spawn();
+    MakeLevel();
+    auto* flash = player->gameObject().GetComponent<HitFlash>();
+    ASSERT_NE(flash, nullptr);
+    SpriteRenderer* head = player->gameObject().transform.Find("Rig/Head")->GetComponent<SpriteRenderer>();
+    const Color own = head->color;
+    engine.RunFrames(1);
+
+    player->Damage_Physical(12.4f, 0);
+    engine.RunFrames(1);
+    EXPECT_TRUE(flash->flashing());
+    EXPECT_NE(head->color, own);
+    PopDamage* number = nullptr;
+    for (GameObject* go : pool->_poolMasters.at(PooledObjectType::Damage)->transform.children())
+        if (go->activeSelf()) number = go->GetComponent<PopDamage>();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->txt->text, "-12");
+    EXPECT_EQ(number->txt->color, HitFlash::kNumberColor);
+    EXPECT_EQ(number->gameObject().GetComponent<SortingGroup>()->sortingLayerName, "Layer_4");
+
+    engine.RunFor(HitFlash::kFlashSeconds + 0.02);
+    EXPECT_FALSE(flash->flashing());
+    EXPECT_EQ(head->color, own);
 }
 
 TEST_F(HudTest, TheGunDriftsOnePercentPerFrameTowardTheEnemyHeight) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -192,6 +193,51 @@ TEST_F(EffectsTest, ADamageNumberGrowsRisesShrinksAndReturnsAtPointNineSeconds) 
     EXPECT_FALSE(go.activeSelf());
     EXPECT_NEAR(go.transform.position().y, 2.5f, 1e-5);
     EXPECT_EQ(Idle(PooledObjectType::Damage), idle + 1);
+}
+
+TEST_F(EffectsTest, AVolleyAtOneSpotFansOutWhileItsNumbersRise) {
+    std::vector<PopDamage*> volley;
+    for (int i = 0; i < 5; ++i) {
+        auto* pop = SpawnAs<PopDamage>(PooledObjectType::Damage, {2, 1});
+        pop->Init(7, "Layer_0");
+        volley.push_back(pop);
+    }
+    // Each starts where it was put...
+    for (PopDamage* pop : volley) EXPECT_FLOAT_EQ(pop->transform().position().x, 2);
+    engine.RunFrames(53);  // 0.883 s: about to return
+    std::vector<float> xs;
+    for (PopDamage* pop : volley) {
+        xs.push_back(pop->transform().position().x);
+        EXPECT_GT(pop->transform().position().y, 2.45f);  // ...and rises as any other
+    }
+    EXPECT_NEAR(xs[0], 2, 1e-5);  // the first, alone when it started, keeps its place
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i] - xs[i - 1], 0.45f) << i;
+
+    // Once the volley is old, a new number at that spot has it to itself again.
+    engine.RunFrames(10);
+    auto* late = SpawnAs<PopDamage>(PooledObjectType::Damage, {2, 1});
+    EXPECT_FLOAT_EQ(late->Drift({2, 1, 0}), 0);
+}
+
+TEST_F(EffectsTest, ADamageNumberHasAnOutlineAndForgetsAColourGivenToItsLastUse) {
+    auto* pop = SpawnAs<PopDamage>(PooledObjectType::Damage);
+    const engine::Color base = pop->txt->color;
+    pop->Init(31, "Layer_4");
+    ASSERT_FALSE(pop->outline.empty());
+    for (auto& copy : pop->outline) EXPECT_EQ(copy->text, "-31");
+    // Every number of the pool once shown red (as the dinosaur's own hits are)...
+    pop->SetColor(engine::Color::Rgb(255, 0, 0));
+    while (Idle(PooledObjectType::Damage) > 0) {
+        auto* other = SpawnAs<PopDamage>(PooledObjectType::Damage);
+        other->Init(1, "Layer_4");
+        other->SetColor(engine::Color::Rgb(255, 0, 0));
+    }
+    engine.RunFrames(60);  // all returned
+    // ...comes back in its own colour.
+    auto* again = SpawnAs<PopDamage>(PooledObjectType::Damage);
+    again->Init(5, "Layer_0");
+    EXPECT_EQ(again->txt->color, base);
 }
 
 TEST_F(EffectsTest, ADamageNumberForZeroShowsMinusZero) {

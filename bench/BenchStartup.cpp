@@ -1,0 +1,95 @@
+// Start-up: the real program from its launch to the end of its first frame in "Loader" (all
+// content registered, the single instances made, the sound bank ready), then its normal end. Run
+// with an empty sound cache (the first start after an install or an update: the bank is
+// synthesized and written) and with the cache of an earlier start (every start after that).
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifdef VOLTREX_BINARY
+const std::string kBinary = VOLTREX_BINARY;
+#else
+const std::string kBinary = "./voltrex";
+#endif
+
+struct StartupRun {
+    fs::path dir = fs::temp_directory_path() / ("voltrex_bench_startup_" + std::to_string(::getpid()));
+    fs::path cache = dir / "cache";
+
+    StartupRun() { fs::create_directories(dir); }
+    ~StartupRun() { fs::remove_all(dir); }
+
+    // Seconds from the spawn to the exit of one start that runs a single frame; -1 on failure.
+    double Once() const {
+        fs::remove_all(dir / "data");  // every start is a first launch: the consent waits in the loader
+        std::vector<std::string> args = {kBinary,         "--headless", "--data-dir", (dir / "data").string(),
+                                         "--max-seconds", "0.001"};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> vars;
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("XDG_CACHE_HOME=", 0) != 0) vars.push_back(*e);
+        vars.push_back("XDG_CACHE_HOME=" + cache.string());
+        std::vector<char*> envp;
+        for (std::string& v : vars) envp.push_back(v.data());
+        envp.push_back(nullptr);
+
+        const auto t0 = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (::posix_spawn(&pid, kBinary.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+    }
+};
+
+void Run(benchmark::State& state, bool warm) {
+    StartupRun run;
+    if (warm && run.Once() < 0) {  // fills the cache
+        state.SkipWithError(("cannot start " + kBinary).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!warm) fs::remove_all(run.cache);
+        state.ResumeTiming();
+        const double seconds = run.Once();
+        if (seconds < 0) {
+            state.SkipWithError("the start failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_StartupToFirstLoaderFrameColdCache(benchmark::State& state) {
+    Run(state, false);
+}
+void BM_StartupToFirstLoaderFrameWarmCache(benchmark::State& state) {
+    Run(state, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartupToFirstLoaderFrameColdCache)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK(BM_StartupToFirstLoaderFrameWarmCache)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);

@@ -1,0 +1,195 @@
+#include "content/SoundCache.hpp"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Log.hpp"
+#include "engine/OutputFile.hpp"
+
+#ifndef VOLTREX_SOUND_KEY
+#define VOLTREX_SOUND_KEY "dev"  // a build without the key of its sources
+#endif
+
+namespace content {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kMagic[4] = {'V', 'X', 'S', 'B'};
+constexpr const char* kPrefix = "sounds-";
+constexpr const char* kSuffix = ".bin";
+constexpr uint32_t kMaxNameBytes = 256;
+constexpr uint64_t kMaxFrames = 44100ull * 600;  // ten minutes: anything longer is a damaged file
+
+// FNV-1a over 8-byte words (then the last bytes): catches a torn or damaged file, and reads a bank
+// of several megabytes in a millisecond or two.
+uint64_t Checksum(const std::string& bytes, size_t length) {
+    constexpr uint64_t kPrime = 1099511628211ull;
+    uint64_t h = 14695981039346656037ull;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= length; i += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof(word));
+        h = (h ^ word) * kPrime;
+    }
+    for (; i < length; ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * kPrime;
+    return h;
+}
+
+// The whole file, or "" when it cannot be read.
+std::string ReadAll(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size == 0) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+    return bytes;
+}
+
+template <class T>
+void Put(std::string& out, T value) {
+    char raw[sizeof(T)];
+    std::memcpy(raw, &value, sizeof(T));
+    out.append(raw, sizeof(T));
+}
+
+class Reader {
+public:
+    explicit Reader(const std::string& bytes, size_t end) : bytes_(bytes), end_(end) {}
+    template <class T>
+    bool Get(T& value) {
+        if (end_ - at_ < sizeof(T)) return false;
+        std::memcpy(&value, bytes_.data() + at_, sizeof(T));
+        at_ += sizeof(T);
+        return true;
+    }
+    bool GetBytes(void* into, size_t n) {
+        if (end_ - at_ < n) return false;
+        std::memcpy(into, bytes_.data() + at_, n);
+        at_ += n;
+        return true;
+    }
+    bool AtEnd() const { return at_ == end_; }
+
+private:
+    const std::string& bytes_;
+    size_t end_;
+    size_t at_ = 0;
+};
+
+fs::path FileIn(const std::string& dir) {
+    return fs::path(dir) / (std::string(kPrefix) + SoundCacheKey() + kSuffix);
+}
+
+// One clip as stored: name, channels, rate, frames, samples.
+bool ReadClip(Reader& r, std::shared_ptr<engine::AudioClip>& clip) {
+    uint32_t nameBytes = 0, channels = 0, rate = 0;
+    uint64_t frames = 0;
+    if (!r.Get(nameBytes) || nameBytes == 0 || nameBytes > kMaxNameBytes) return false;
+    std::string name(nameBytes, '\0');
+    if (!r.GetBytes(name.data(), nameBytes) || !r.Get(channels) || !r.Get(rate) || !r.Get(frames))
+        return false;
+    if ((channels != 1 && channels != 2) || rate == 0 || frames == 0 || frames > kMaxFrames) return false;
+    std::vector<int16_t> samples(static_cast<size_t>(frames * channels));
+    if (!r.GetBytes(samples.data(), samples.size() * sizeof(int16_t))) return false;
+    clip = engine::AudioClip::FromSamples(std::move(name), std::move(samples), static_cast<int>(channels),
+                                          static_cast<int>(rate));
+    return true;
+}
+
+}  // namespace
+
+std::string SoundCacheKey() {
+    return VOLTREX_SOUND_KEY;
+}
+
+std::vector<std::shared_ptr<engine::AudioClip>> LoadSoundCache(const std::string& dir, size_t count) {
+    // The file is native 16-bit samples; a big-endian machine simply synthesizes.
+    if constexpr (std::endian::native != std::endian::little) return {};
+    const std::string bytes = ReadAll(FileIn(dir));
+    if (bytes.size() < sizeof(kMagic) + sizeof(uint64_t)) return {};
+    const size_t body = bytes.size() - sizeof(uint64_t);
+    uint64_t stored = 0;
+    std::memcpy(&stored, bytes.data() + body, sizeof(stored));
+    if (stored != Checksum(bytes, body) || std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) != 0) {
+        engine::Debug::Log("sound cache " + FileIn(dir).string() + " is damaged; synthesizing again");
+        return {};
+    }
+    Reader r(bytes, body);
+    char magic[sizeof(kMagic)];
+    uint32_t keyBytes = 0, clips = 0;
+    if (!r.GetBytes(magic, sizeof(magic)) || !r.Get(keyBytes) || keyBytes > kMaxNameBytes) return {};
+    std::string key(keyBytes, '\0');
+    if (!r.GetBytes(key.data(), keyBytes) || key != SoundCacheKey() || !r.Get(clips) || clips != count)
+        return {};
+    std::vector<std::shared_ptr<engine::AudioClip>> bank(count);
+    for (auto& clip : bank)
+        if (!ReadClip(r, clip)) return {};
+    if (!r.AtEnd()) return {};
+    return bank;
+}
+
+bool SaveSoundCache(const std::string& dir, const std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    std::string out(kMagic, sizeof(kMagic));
+    const std::string key = SoundCacheKey();
+    Put(out, static_cast<uint32_t>(key.size()));
+    out += key;
+    Put(out, static_cast<uint32_t>(bank.size()));
+    for (const auto& clip : bank) {
+        if (!clip || clip->name().empty() || clip->name().size() > kMaxNameBytes) return false;
+        Put(out, static_cast<uint32_t>(clip->name().size()));
+        out += clip->name();
+        Put(out, static_cast<uint32_t>(clip->channels()));
+        Put(out, static_cast<uint32_t>(clip->frequency()));
+        Put(out, static_cast<uint64_t>(clip->sampleFrames()));
+        const auto& s = clip->samples();
+        out.append(reinterpret_cast<const char*>(s.data()), s.size() * sizeof(int16_t));
+    }
+    Put(out, Checksum(out, out.size()));
+
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const fs::path target = FileIn(dir);
+    const std::string tmp = engine::UniqueTempPath(target.string());
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        f.write(out.data(), static_cast<std::streamsize>(out.size()));
+        if (!f.flush()) {
+            f.close();
+            fs::remove(tmp, ec);
+            engine::Debug::Log("sound cache: cannot write in " + dir +
+                               "; the sounds are synthesized at each start");
+            return false;
+        }
+    }
+    fs::rename(tmp, target, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        engine::Debug::Log("sound cache: cannot write " + target.string() + ": " + ec.message());
+        return false;
+    }
+    // The files of other versions are of no further use.
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kPrefix, 0) == 0 && name.size() > std::strlen(kSuffix) &&
+            name.compare(name.size() - std::strlen(kSuffix), std::string::npos, kSuffix) == 0 &&
+            entry.path() != target)
+            fs::remove(entry.path(), ec);
+    }
+    return true;
+}
+
+std::string DefaultSoundCacheDir(const char* xdgCacheHome, const char* home) {
+    // XDG says a relative value is invalid and must be ignored.
+    if (xdgCacheHome && xdgCacheHome[0] == '/') return std::string(xdgCacheHome) + "/voltrex";
+    if (home && *home) return std::string(home) + "/.cache/voltrex";
+    return "";
+}
+
+}  // namespace content

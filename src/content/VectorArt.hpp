@@ -1,0 +1,114 @@
+#pragma once
+// The drawing kit of the game's art: shapes as polygons in design units (pixels at 100 per world
+// unit, y down), painted anti-aliased onto a texture drawn `scale` times larger, each shape with a
+// dark outline and two-tone shading (a darker crescent on its lower side, an optional highlight).
+// Every sprite of the dinosaur, its gear and its icons is made with it, so they share one look.
+//
+//   art::Canvas c(120, 80, art::kArtScale);           // a 120 x 80 design, 1.6 x the pixels
+//   c.Shape(art::Ellipse({60, 50}, 48, 28), {.fill = steel});
+//   auto sprite = c.ToSprite("Helmets/Helmet_1", {0.5f, 0.1f});
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Graphics.hpp"
+#include "engine/Math.hpp"
+
+namespace content::art {
+
+using engine::Color;
+using engine::Vec2;
+
+// Texture pixels per design unit: sprites stay crisp up to 2560 x 1440 (about 150 screen pixels
+// per world unit) and are never scaled down by more than about half at 1280 x 720.
+inline constexpr float kArtScale = 1.6f;
+inline constexpr float kDesignPpu = 100;  // design units per world unit
+
+inline const Color kInk = Color::Rgb(24, 26, 36);  // the outline of everything
+
+using Path = std::vector<Vec2>;  // a closed polygon, design units
+
+Path Ellipse(Vec2 centre, float rx, float ry, int segments = 40);
+Path Circle(Vec2 centre, float r, int segments = 32);
+Path Rect(float x, float y, float w, float h);
+Path RoundRect(float x, float y, float w, float h, float radius);
+// A bar from a to b with round ends of radius r.
+Path Capsule(Vec2 a, Vec2 b, float r);
+// A regular star or spiky ring: `points` tips at radius `outer`, notches at `inner`.
+Path Star(Vec2 centre, int points, float outer, float inner, float rotationDeg = -90);
+// Corners cut away `passes` times (Chaikin): a rough outline becomes a smooth curve.
+Path Smooth(const Path& p, int passes = 2);
+Path Moved(Path p, Vec2 by);
+Path Rotated(Path p, Vec2 pivot, float degrees);  // clockwise on screen (y down)
+Path Scaled(Path p, Vec2 pivot, Vec2 factor);
+Path MirroredX(Path p, float axisX);
+
+// Darker and lighter tones of a colour (alpha kept).
+Color Darker(Color c, float amount = 0.28f);
+Color Lighter(Color c, float amount = 0.35f);
+
+// How a shape is painted. Unset tones are derived from the fill.
+struct Look {
+    Color fill = Color::White();
+    float outline = 2.4f;     // design units of ink around the shape; 0 = none
+    float shade = 0.28f;      // darkness of the lower crescent; 0 = flat
+    Vec2 shadeShift{-2, -5};  // where the lit part sits relative to the shape (design units)
+    float light = 0;          // strength of a highlight near the top left; 0 = none
+    Color ink = kInk;
+};
+
+// An RGBA picture being painted.
+class Canvas {
+public:
+    // `margin` design units of room around the design on every side, so outlines and glows at its
+    // edge are not cut; the design's own coordinates are unchanged by it.
+    Canvas(float designWidth, float designHeight, float scale = kArtScale, float margin = kMargin);
+    static constexpr float kMargin = 4;
+
+    // Outline (under), fill, shaded crescent, highlight.
+    void Shape(const Path& p, const Look& look);
+    // A flat, anti-aliased fill without outline.
+    void Fill(const Path& p, Color c);
+    // A line with round ends, `width` design units wide.
+    void Stroke(Vec2 a, Vec2 b, float width, Color c);
+    // The part of `p` that `p` moved by `shift` does not cover: a rim of light along one side.
+    void Crescent(const Path& p, Vec2 shift, Color c);
+    // A soft glow: a disc fading out from the centre.
+    void Glow(Vec2 centre, float radius, Color c);
+    // Everything painted until PopClip stays inside `p` (clips nest).
+    void PushClip(const Path& p);
+    void PopClip();
+
+    float scale() const { return scale_; }
+    std::shared_ptr<engine::Texture> texture() const { return tex_; }
+    // The texture as a sprite of the design's world size; `pivot` is 0..1 of the design area
+    // ((0, 0) = bottom-left), the margin aside.
+    std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, Vec2 pivot) const;
+    // The same for another number of design units per world unit.
+    std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, Vec2 pivot, float designPpu) const;
+
+private:
+    // Coverage 0..1 of a path over a box of pixels.
+    struct Mask {
+        int x0 = 0, y0 = 0, w = 0, h = 0;
+        std::vector<float> a;
+        float At(int x, int y) const {
+            x -= x0;
+            y -= y0;
+            return x < 0 || y < 0 || x >= w || y >= h ? 0.f : a[static_cast<size_t>(y) * w + x];
+        }
+    };
+    Mask Cover(const Path& p) const;
+    void Paint(const Mask& m, Color c, const Mask* minus = nullptr, const Mask* times = nullptr);
+
+    std::shared_ptr<engine::Texture> tex_;
+    float designW_, designH_, margin_;
+    int width_, height_;  // pixels
+    float scale_;
+    std::vector<std::vector<float>> clips_;  // full-canvas coverage, innermost last
+};
+
+// `p` grown outward by `by` design units (mitred corners, limited): the outline of a shape.
+Path Inflated(const Path& p, float by);
+
+}  // namespace content::art

@@ -1,0 +1,52 @@
+#include "player/HitFlash.hpp"
+
+#include <cmath>
+
+#include "engine/Renderer2D.hpp"
+#include "player/Player.hpp"
+#include "pool/ObjectPooler.hpp"
+#include "pool/PopDamage.hpp"
+
+namespace {
+constexpr const char* kNumberLayer = "Layer_4";  // in front of the dinosaur and every line
+}  // namespace
+
+void HitFlash::AddPart(engine::SpriteRenderer* renderer) {
+    configured_.push_back(renderer);
+}
+
+void HitFlash::Start() {
+    for (auto& ref : configured_)
+        if (auto* sr = ref.get()) parts_.push_back({sr, sr->color});
+}
+
+void HitFlash::Tint(bool on) {
+    for (Part& p : parts_)
+        if (auto* sr = p.renderer.get()) sr->color = on ? engine::Multiply(p.color, kTint) : p.color;
+}
+
+void HitFlash::LateUpdate() {
+    if (flashUntil_ > 0 && engine().time() >= flashUntil_) {
+        flashUntil_ = 0;
+        Tint(false);
+    }
+    Player* p = player.get();
+    if (!p) return;
+    const float hp = p->curHp;
+    const float lost = lastHp_ - hp;
+    lastHp_ = hp;
+    if (lost <= 0) return;  // the first look, a heal, or nothing happened
+
+    flashUntil_ = engine().time() + kFlashSeconds;
+    Tint(true);
+    if (ObjectPooler* pool = ObjectPooler::Instance) {
+        engine::Vec3 at = p->transform().position();
+        at.x += numberOffset.x;
+        at.y += numberOffset.y;
+        if (engine::GameObject* go = pool->SpawnFromPool(PooledObjectType::Damage, at, 0))
+            if (auto* number = go->GetComponent<PopDamage>()) {
+                number->Init(static_cast<int>(std::lround(lost)), kNumberLayer);
+                number->SetColor(kNumberColor);
+            }
+    }
+}

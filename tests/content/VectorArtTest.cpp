@@ -1,0 +1,126 @@
+// The drawing kit: coverage is exact where it can be, outlines grow outward whatever the winding,
+// clips hold, and the scenery it paints tiles without a seam.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/SceneryArt.hpp"
+#include "content/VectorArt.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Graphics.hpp"
+
+using namespace content;
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+// Sum of alpha over the texture, in pixels.
+double Coverage(const engine::Texture& t) {
+    double sum = 0;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) sum += t.GetPixel(x, y).a;
+    return sum;
+}
+
+TEST(VectorArt, FillsCoverTheirAreaWithSoftEdges) {
+    struct Case {
+        const char* name;
+        art::Path path;
+        double area;  // design units squared
+    };
+    const Case cases[] = {
+        {"rect on pixel edges", art::Rect(10, 10, 40, 20), 800},
+        {"rect between pixels", art::Rect(10.5f, 10.25f, 30.5f, 20.5f), 30.5 * 20.5},
+        {"ellipse", art::Ellipse({50, 40}, 30, 20, 96), 3.14159265 * 30 * 20},
+        {"reversed winding", art::MirroredX(art::Rect(20, 20, 30, 30), 35), 900},
+    };
+    for (const Case& c : cases) {
+        art::Canvas canvas(100, 80, 1, 0);
+        canvas.Fill(c.path, Color::White());
+        EXPECT_NEAR(Coverage(*canvas.texture()), c.area, c.area * 0.01) << c.name;
+    }
+    // At twice the scale, four times the pixels.
+    art::Canvas big(100, 80, 2, 0);
+    big.Fill(art::Rect(10, 10, 40, 20), Color::White());
+    EXPECT_NEAR(Coverage(*big.texture()), 3200, 1);
+    // An edge between pixels is blended, not stepped.
+    art::Canvas soft(20, 20, 1, 0);
+    soft.Fill(art::Rect(2, 2, 10.5f, 10), Color::White());
+    EXPECT_NEAR(soft.texture()->GetPixel(12, 5).a, 0.5f, 0.02f);
+}
+
+TEST(VectorArt, OutlinesGrowOutwardForEitherWinding) {
+    const art::Path square = art::Rect(10, 10, 20, 20);
+    for (const art::Path& p : {square, art::MirroredX(square, 20)}) {
+        const art::Path grown = art::Inflated(p, 3);
+        float minX = 1e9f, maxX = -1e9f;
+        for (const Vec2& v : grown) {
+            minX = std::min(minX, v.x);
+            maxX = std::max(maxX, v.x);
+        }
+        EXPECT_NEAR(minX, 7, 0.01f);
+        EXPECT_NEAR(maxX, 33, 0.01f);
+    }
+    // A shape with an outline: ink around, fill inside.
+    art::Canvas c(40, 40, 1, 0);
+    c.Shape(art::Rect(10, 10, 20, 20), {.fill = Color::White(), .outline = 3, .shade = 0});
+    EXPECT_EQ(c.texture()->GetPixel(8, 20), art::kInk);
+    EXPECT_EQ(c.texture()->GetPixel(20, 20), Color::White());
+    EXPECT_EQ(c.texture()->GetPixel(3, 20).a, 0);
+}
+
+TEST(VectorArt, AClipKeepsPaintInsideAndNests) {
+    art::Canvas c(60, 20, 1, 0);
+    c.PushClip(art::Rect(0, 0, 30, 20));
+    c.PushClip(art::Rect(10, 0, 40, 20));
+    c.Fill(art::Rect(0, 0, 60, 20), Color::White());
+    c.PopClip();
+    c.PopClip();
+    EXPECT_NEAR(Coverage(*c.texture()), 20 * 20, 1);  // only x 10..30
+    EXPECT_EQ(c.texture()->GetPixel(5, 10).a, 0);
+    EXPECT_EQ(c.texture()->GetPixel(20, 10).a, 1);
+    EXPECT_EQ(c.texture()->GetPixel(40, 10).a, 0);
+}
+
+TEST(SceneryArt, EveryLayerOfEveryMapTilesAcrossItsWidth) {
+    engine::Engine e;
+    RegisterSceneryArt(e);
+    auto& res = e.Sys<engine::Resources>();
+    for (int map = 1; map <= 4; ++map)
+        for (const char* layer : {"Sky_", "Back_", "Ground_", "Front_"}) {
+            const std::string path = std::string("Backgraunds/") + layer + std::to_string(map);
+            auto material = res.LoadMaterial(path);
+            ASSERT_TRUE(material) << path;
+            EXPECT_EQ(material->textureScale.x, SceneryRepeats()) << path;
+            const engine::Texture& t = *material->mainTexture;
+            // The last column runs on into the first as neighbouring columns run into each other.
+            double seam = 0, inside = 0;
+            for (int y = 0; y < t.height(); ++y) {
+                const Color a = t.GetPixel(t.width() - 1, y), b = t.GetPixel(0, y), c = t.GetPixel(1, y);
+                seam += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+                inside +=
+                    std::abs(b.r - c.r) + std::abs(b.g - c.g) + std::abs(b.b - c.b) + std::abs(b.a - c.a);
+            }
+            EXPECT_LE(seam / t.height(), inside / t.height() + 0.02) << path;
+        }
+}
+
+TEST(SceneryArt, EachMapHasAMoodOfItsOwn) {
+    engine::Engine e;
+    RegisterSceneryArt(e);
+    auto& res = e.Sys<engine::Resources>();
+    std::vector<Color> skies;
+    for (int map = 1; map <= 4; ++map) {
+        const engine::Texture& t = *res.LoadMaterial("Backgraunds/Sky_" + std::to_string(map))->mainTexture;
+        skies.push_back(t.GetPixel(t.width() / 3, t.height() / 2));
+    }
+    for (size_t i = 0; i < skies.size(); ++i)
+        for (size_t j = i + 1; j < skies.size(); ++j) {
+            const float d = std::abs(skies[i].r - skies[j].r) + std::abs(skies[i].g - skies[j].g) +
+                            std::abs(skies[i].b - skies[j].b);
+            EXPECT_GT(d, 0.15f) << "maps " << i + 1 << " and " << j + 1;
+        }
+}
+
+}  // namespace
