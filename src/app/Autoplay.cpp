@@ -38,7 +38,17 @@ std::optional<engine::Rect> ChildRect(const engine::GameObject& parent, const ch
 }
 }  // namespace
 
+bool Autoplay::finished() const {
+    if (untilStage_ && record_.stagesCleared() >= *untilStage_) return true;
+    return record_.lastBattleOver() && engine_.ActiveScene() == "Map";
+}
+
+bool Autoplay::stuck() const {
+    return engine_.unscaledTime() - record_.lastActivityAt() > kStuckSeconds;
+}
+
 void Autoplay::Step() {
+    record_.Observe(engine_);
     const std::string& scene = engine_.ActiveScene();
     // A new screen is looked at before anything on it is touched.
     if (scene != lastScene_) {
