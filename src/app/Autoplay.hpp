@@ -56,12 +56,15 @@ private:
     bool BossFightWithoutBoss() const;
     // The desktop ad overlay is up (its close button is on screen).
     bool ShowingAd();
+    // The ad on show is a rewarded one whose countdown still runs (its reward comes at the end).
+    bool RewardedAdRunning() const;
     // Taps the button once the player has looked at the screen for a moment.
     void TapWhenReady(const std::string& binding);
 
     // Between battles: a waiting box first, then the affordable upgrades, then the next battle.
     void PlayMap();
-    // Opens the box through the minigame, then goes back.
+    // Opens the box through the minigame, takes the offer to double its items (a rewarded ad,
+    // watched to its end), then goes back.
     void PlayBoxes();
     // Stops each moving arrow when it is about to stand inside its window.
     void PlayUnlocker();
@@ -91,6 +94,7 @@ private:
     };
     std::array<ArrowSeen, 3> arrows_{};
     bool watchingEnd_ = false;  // the finale's back button has been seen
+    bool doubleTaken_ = false;  // the box's double reward was taken on this visit
 };
 
 }  // namespace app

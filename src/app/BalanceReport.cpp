@@ -434,6 +434,12 @@ std::string BalanceSvg(const std::vector<RunSummary>& runs) {
 }
 
 int RunBalanceReport(const Options& options) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no processes.
+    (void)options;
+    std::fprintf(stderr, "voltrex: --balance-report needs the desktop build\n");
+    return kExitUsage;
+#else
     std::error_code ec;
     const std::string exe = fs::read_symlink("/proc/self/exe", ec).string();
     if (ec || exe.empty()) {
@@ -509,6 +515,7 @@ int RunBalanceReport(const Options& options) {
         return kExitUnfinished;
     }
     return kExitOk;
+#endif
 }
 
 }  // namespace app
