@@ -120,7 +120,8 @@ long PeakRssKb() {
 std::string Duration(double seconds) {
     const long total = std::lround(seconds);
     const long h = total / 3600, m = total / 60 % 60, sec = total % 60;
-    return (h ? std::to_string(h) + "h " : "") + (h || m ? std::to_string(m) + "m " : "") + std::to_string(sec) + "s";
+    return (h ? std::to_string(h) + "h " : "") + (h || m ? std::to_string(m) + "m " : "") +
+           std::to_string(sec) + "s";
 }
 
 uint64_t ClockSeed() {
@@ -279,8 +280,9 @@ private:
         const double game = engine_.unscaledTime();
         const long rssKb = PeakRssKb();
         autoplay_->record().WriteEnd(seed_, done && !options_.untilStage, game, wall, rssKb);
-        const char* how = done ? (options_.untilStage ? "stage goal reached" : "played to the end")
-                               : stuck_ ? "stuck" : "out of time";
+        const char* how = done     ? (options_.untilStage ? "stage goal reached" : "played to the end")
+                          : stuck_ ? "stuck"
+                                   : "out of time";
         char figures[160];
         std::snprintf(figures, sizeof figures, "game time %.0f s (%s), wall time %.1f s, peak memory %ld MB",
                       game, Duration(game).c_str(), wall, (rssKb + 512) / 1024);
@@ -295,7 +297,8 @@ private:
             return Complain(kExitUnfinished, "the autoplay is stuck in scene " + engine_.ActiveScene() +
                                                  ": no battle began or ended for " +
                                                  Duration(Autoplay::kStuckSeconds));
-        return Complain(kExitUnfinished, "the autoplay ran out of time (--max-seconds) before the end of the game");
+        return Complain(kExitUnfinished,
+                        "the autoplay ran out of time (--max-seconds) before the end of the game");
     }
 
     void ConfigureEngine(engine::Engine& engine) {

@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "app/Buttons.hpp"
+#include "battle/LevelManager.hpp"
 #include "core/GameManager.hpp"
+#include "enemies/Boss_HP.hpp"
 #include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
-#include "battle/LevelManager.hpp"
-#include "enemies/Boss_HP.hpp"
 #include "player/ActionBtnBase.hpp"
 #include "player/Player.hpp"
 #include "screens/UpgradeField.hpp"

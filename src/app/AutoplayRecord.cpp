@@ -19,12 +19,15 @@ constexpr int kBossEvery = 5;  // enemy ids 5, 10, 15 and 20 are the bosses
 constexpr int kLevelsPerStage = 5;
 
 // Seconds kept to the hundredth: the record is read by people too.
-double Hundredths(double seconds) { return std::round(seconds * 100) / 100; }
+double Hundredths(double seconds) {
+    return std::round(seconds * 100) / 100;
+}
 
 // The boss still standing in the running battle, 0 when there is none.
 int BossAlive(const GameManager& gm) {
     for (const auto& ref : gm.enemyArr)
-        if (const EnemyBase* e = ref.get(); e && e->enemyId % kBossEvery == 0 && e->curHp > 0) return e->enemyId;
+        if (const EnemyBase* e = ref.get(); e && e->enemyId % kBossEvery == 0 && e->curHp > 0)
+            return e->enemyId;
     return 0;
 }
 
@@ -96,7 +99,9 @@ void AutoplayRecord::EndAttempt(double now, const LevelManager* lm) {
         lastBattleKills_ = gm ? gm->extraKills : 0;
         if (died) ++defeats_;
         Append(nlohmann::json{{"event", "lastBattle"},
-                              {"result", died ? "defeat" : lm && lm->isResult ? "cleared" : "quit"},
+                              {"result", died                 ? "defeat"
+                                         : lm && lm->isResult ? "cleared"
+                                                              : "quit"},
                               {"levels", lastBattleLevel_},
                               {"kills", lastBattleKills_},
                               {"seconds", Hundredths(seconds)}}
@@ -114,8 +119,12 @@ void AutoplayRecord::EndAttempt(double now, const LevelManager* lm) {
     Append(nlohmann::json{{"event", "attempt"},
                           {"stage", attemptStage_},
                           {"attempt", attemptNo_},
-                          {"result", cleared ? "cleared" : died ? "defeat" : "quit"},
-                          {"levels", cleared ? kLevelsPerStage : gm ? gm->curLevel : 0},
+                          {"result", cleared ? "cleared"
+                                     : died  ? "defeat"
+                                             : "quit"},
+                          {"levels", cleared ? kLevelsPerStage
+                                     : gm    ? gm->curLevel
+                                             : 0},
                           {"boss", boss},
                           {"seconds", Hundredths(seconds)}}
                .dump());

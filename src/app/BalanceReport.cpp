@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr int kStages = 20;         // regular stages; the plot has one band per stage
+constexpr int kStages = 20;  // regular stages; the plot has one band per stage
 constexpr int kLastBattleLevels = 10;
 constexpr int kBossEvery = 5;       // every fifth stage ends with a boss
 constexpr double kPlotWidth = 960;  // SVG pixels
@@ -73,8 +73,10 @@ Spread SpreadBy(const std::vector<const StageResult*>& results, F value) {
 
 std::string Number(double v) {
     char buf[32];
-    if (std::fabs(v - std::round(v)) < 1e-9) std::snprintf(buf, sizeof buf, "%.0f", v);
-    else std::snprintf(buf, sizeof buf, "%.1f", v);
+    if (std::fabs(v - std::round(v)) < 1e-9)
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+    else
+        std::snprintf(buf, sizeof buf, "%.1f", v);
     return buf;
 }
 
@@ -82,9 +84,12 @@ std::string Number(double v) {
 std::string Clock(double seconds) {
     const long t = std::lround(seconds);
     char buf[32];
-    if (t >= 3600) std::snprintf(buf, sizeof buf, "%ldh %02ldm", t / 3600, t / 60 % 60);
-    else if (t >= 60) std::snprintf(buf, sizeof buf, "%ldm %02lds", t / 60, t % 60);
-    else std::snprintf(buf, sizeof buf, "%lds", t);
+    if (t >= 3600)
+        std::snprintf(buf, sizeof buf, "%ldh %02ldm", t / 3600, t / 60 % 60);
+    else if (t >= 60)
+        std::snprintf(buf, sizeof buf, "%ldm %02lds", t / 60, t % 60);
+    else
+        std::snprintf(buf, sizeof buf, "%lds", t);
     return buf;
 }
 
@@ -94,9 +99,13 @@ std::string SpreadText(const Spread& s, std::string (*format)(double) = Number) 
     return format(s.median) + " (" + format(s.min) + "–" + format(s.max) + ")";
 }
 
-std::string ClockSpread(const Spread& s) { return SpreadText(s, [](double v) { return Clock(v); }); }
+std::string ClockSpread(const Spread& s) {
+    return SpreadText(s, [](double v) { return Clock(v); });
+}
 
-std::string BossName(int id) { return id == 0 ? "no boss" : "boss " + std::to_string(id); }
+std::string BossName(int id) {
+    return id == 0 ? "no boss" : "boss " + std::to_string(id);
+}
 
 std::string SeedsText(const std::vector<RunSummary>& runs) {
     if (runs.empty()) return "none";
@@ -108,10 +117,14 @@ std::string SeedsText(const std::vector<RunSummary>& runs) {
 std::string Esc(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
     }
     return out;
 }
@@ -153,22 +166,22 @@ void Panel(std::ostringstream& svg, double top, const std::string& title, const 
     for (int stage = 0; stage < kStages; ++stage) {
         const double x0 = kLeft + band * stage + band * 0.15;
         if (stage % kBossEvery == kBossEvery - 1)
-            svg << "<rect x='" << kLeft + band * stage << "' y='" << top << "' width='" << band << "' height='"
-                << kPanelHeight << "' class='boss'/>\n";
+            svg << "<rect x='" << kLeft + band * stage << "' y='" << top << "' width='" << band
+                << "' height='" << kPanelHeight << "' class='boss'/>\n";
         for (size_t k = 0; k < series.size(); ++k) {
             const Spread& v = series[k].values[static_cast<size_t>(stage)];
             if (v.n == 0) continue;
             const double x = x0 + barWidth * static_cast<double>(k), cx = x + barWidth / 2;
             svg << "<rect x='" << x << "' y='" << y(v.median) << "' width='" << barWidth * 0.9 << "' height='"
                 << top + kPanelHeight - y(v.median) << "' fill='" << series[k].colour << "'><title>stage "
-                << stage + 1 << ", " << Esc(series[k].name) << ": median " << Number(v.median * scale)
-                << ", " << Number(v.min * scale) << "–" << Number(v.max * scale) << "</title></rect>\n";
+                << stage + 1 << ", " << Esc(series[k].name) << ": median " << Number(v.median * scale) << ", "
+                << Number(v.min * scale) << "–" << Number(v.max * scale) << "</title></rect>\n";
             if (v.max > v.min)
                 svg << "<line x1='" << cx << "' x2='" << cx << "' y1='" << y(v.min) << "' y2='" << y(v.max)
                     << "' class='range'/>\n";
         }
         svg << "<text x='" << kLeft + band * (stage + 0.5) << "' y='" << top + kPanelHeight + 14
-                << "' class='tick' text-anchor='middle'>" << stage + 1 << "</text>\n";
+            << "' class='tick' text-anchor='middle'>" << stage + 1 << "</text>\n";
     }
     double legendX = kLeft + width;
     for (size_t k = series.size(); k-- > 0;) {
@@ -243,8 +256,9 @@ struct Child {
 
 // Starts this program on one seed; the child's output goes to files in its folder.
 pid_t Spawn(const std::string& exe, const Options& options, uint64_t seed, const fs::path& dir) {
-    std::vector<std::string> args = {exe,         "--headless", "--autoplay", "--seed", std::to_string(seed),
-                                     "--data-dir", (dir / "data").string()};
+    std::vector<std::string> args = {
+        exe,          "--headless",           "--autoplay", "--seed", std::to_string(seed),
+        "--data-dir", (dir / "data").string()};
     if (options.maxSeconds) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.17g", *options.maxSeconds);
@@ -273,7 +287,7 @@ void Collect(RunSummary& run, int status, const fs::path& dir) {
         run.problem = "no record";
     if (run.exitCode != kExitOk) {
         const std::string why = LastLine(dir / "stderr.txt");
-        run.problem = !why.empty() ? why
+        run.problem = !why.empty()          ? why
                       : WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
                                             : "exit code " + std::to_string(run.exitCode);
     }
@@ -297,7 +311,8 @@ bool ReadRunRecord(const std::string& path, RunSummary& run) {
                 s.stage = j.at("stage");
                 s.attempts = j.at("attempts");
                 s.defeats = j.at("defeats");
-                for (const auto& [boss, n] : j.at("defeatsByBoss").items()) s.defeatsByBoss[std::stoi(boss)] = n;
+                for (const auto& [boss, n] : j.at("defeatsByBoss").items())
+                    s.defeatsByBoss[std::stoi(boss)] = n;
                 s.seconds = j.at("seconds");
                 s.battleSeconds = j.at("battleSeconds");
                 s.scrapEarned = j.at("scrapEarned");
@@ -338,7 +353,8 @@ std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::stri
     int ended = 0;
     for (const RunSummary& r : runs) ended += r.reachedEnd;
     md << "# Voltrex balance report\n\n"
-       << "The built-in player's whole game (consent, intro, every stage with its bosses, crafting, upgrades, "
+       << "The built-in player's whole game (consent, intro, every stage with its bosses, crafting, "
+          "upgrades, "
        << "boxes, the finale and one run of the last battle) for the seeds " << SeedsText(runs) << ": "
        << runs.size() << " runs, " << ended << " of them to the end. Made by `" << command << "`.\n\n"
        << "Game time is the time a person would have spent playing (virtual seconds, the headless "
@@ -351,12 +367,14 @@ std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::stri
     md << "## Runs\n\n| seed | result | stages cleared | defeats | game time | wall time | peak memory | "
           "last battle |\n|---|---|---|---|---|---|---|---|\n";
     for (const RunSummary& r : runs) {
-        md << "| " << r.seed << " | " << (r.reachedEnd ? "the end" : Esc(r.problem.empty() ? "not ended" : r.problem))
-           << " | " << r.stagesCleared << " | " << r.defeats << " | " << Clock(r.gameSeconds) << " | "
+        md << "| " << r.seed << " | "
+           << (r.reachedEnd ? "the end" : Esc(r.problem.empty() ? "not ended" : r.problem)) << " | "
+           << r.stagesCleared << " | " << r.defeats << " | " << Clock(r.gameSeconds) << " | "
            << Number(std::round(r.wallSeconds * 10) / 10) << " s | " << (r.peakRssKb + 512) / 1024 << " MB | "
-           << (r.lastBattlePlayed ? std::to_string(r.lastBattleLevel) + " of " + std::to_string(kLastBattleLevels) +
-                                        " levels, " + std::to_string(r.lastBattleKills) + " kills"
-                                  : std::string("–"))
+           << (r.lastBattlePlayed
+                   ? std::to_string(r.lastBattleLevel) + " of " + std::to_string(kLastBattleLevels) +
+                         " levels, " + std::to_string(r.lastBattleKills) + " kills"
+                   : std::string("–"))
            << " |\n";
     }
 
@@ -369,10 +387,12 @@ std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::stri
         for (const StageResult* s : results)
             for (const auto& [boss, n] : s->defeatsByBoss) byBoss[boss] += n;
         std::string defeats;
-        for (const auto& [boss, n] : byBoss) defeats += (defeats.empty() ? "" : ", ") + BossName(boss) + ": " + std::to_string(n);
+        for (const auto& [boss, n] : byBoss)
+            defeats += (defeats.empty() ? "" : ", ") + BossName(boss) + ": " + std::to_string(n);
         md << "| " << stage + 1 << (stage % kBossEvery == kBossEvery - 1 ? " (boss)" : "") << " | "
-           << results.size() << " | " << SpreadText(SpreadBy(results, [](const StageResult& s) { return s.attempts; }))
-           << " | " << ClockSpread(SpreadBy(results, [](const StageResult& s) { return s.seconds; })) << " | "
+           << results.size() << " | "
+           << SpreadText(SpreadBy(results, [](const StageResult& s) { return s.attempts; })) << " | "
+           << ClockSpread(SpreadBy(results, [](const StageResult& s) { return s.seconds; })) << " | "
            << ClockSpread(SpreadBy(results, [](const StageResult& s) { return s.battleSeconds; })) << " | "
            << SpreadText(SpreadBy(results, [](const StageResult& s) { return s.scrapEarned; })) << " | "
            << SpreadText(SpreadBy(results, [](const StageResult& s) { return s.scrapSpent; })) << " | "
@@ -394,8 +414,11 @@ std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::stri
         for (const RunSummary& r : runs) {
             const auto it = std::find_if(r.stages.begin(), r.stages.end(),
                                          [&](const StageResult& s) { return s.stage == stage; });
-            if (it == r.stages.end()) md << " – |";
-            else md << " " << it->attempts << "× " << it->helmet << "/" << it->armor << "/" << it->weapon << " |";
+            if (it == r.stages.end())
+                md << " – |";
+            else
+                md << " " << it->attempts << "× " << it->helmet << "/" << it->armor << "/" << it->weapon
+                   << " |";
         }
         md << "\n";
     }
@@ -408,7 +431,8 @@ std::string BalanceSvg(const std::vector<RunSummary>& runs) {
     svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << kPlotWidth << "' height='" << height
         << "' viewBox='0 0 " << kPlotWidth << " " << height << "' font-family='sans-serif'>\n"
         << "<style>.title{font-size:14px;font-weight:bold}.tick{font-size:11px;fill:#333}"
-        << ".grid{stroke:#ddd;stroke-width:1}.range{stroke:#222;stroke-width:1.5}.boss{fill:#f4ecd8}</style>\n"
+        << ".grid{stroke:#ddd;stroke-width:1}.range{stroke:#222;stroke-width:1.5}.boss{fill:#f4ecd8}</"
+           "style>\n"
         << "<rect width='100%' height='100%' fill='white'/>\n"
         << "<text x='" << kLeft << "' y='22' font-size='16'>Voltrex balance, seeds " << SeedsText(runs)
         << ": per stage, median bar and range over the runs (shaded: boss stages)</text>\n";
@@ -443,7 +467,8 @@ int RunBalanceReport(const Options& options) {
     std::error_code ec;
     const std::string exe = fs::read_symlink("/proc/self/exe", ec).string();
     if (ec || exe.empty()) {
-        std::fprintf(stderr, "voltrex: --balance-report cannot find its own program: %s\n", ec.message().c_str());
+        std::fprintf(stderr, "voltrex: --balance-report cannot find its own program: %s\n",
+                     ec.message().c_str());
         return kExitStartFailed;
     }
     std::string tmpl = (fs::temp_directory_path(ec) / "voltrex-balance-XXXXXX").string();
@@ -460,8 +485,8 @@ int RunBalanceReport(const Options& options) {
         runs.back().seed = seed;
         if (seed == options.seedsLast) break;
     }
-    const size_t jobs = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(),
-                                                        static_cast<unsigned>(runs.size())));
+    const size_t jobs = std::max(
+        1u, std::min<unsigned>(std::thread::hardware_concurrency(), static_cast<unsigned>(runs.size())));
     std::cout << "balance: " << runs.size() << " runs, " << jobs << " at a time" << std::endl;
     std::vector<Child> running;
     size_t next = 0;
@@ -471,7 +496,8 @@ int RunBalanceReport(const Options& options) {
         while (next < runs.size() && running.size() < jobs) {
             fs::create_directories(dirOf(next), ec);
             const pid_t pid = Spawn(exe, options, runs[next].seed, dirOf(next));
-            if (pid < 0) runs[next].problem = "could not be started";
+            if (pid < 0)
+                runs[next].problem = "could not be started";
             else {
                 running.push_back({pid, next});
                 ++started;
@@ -482,14 +508,18 @@ int RunBalanceReport(const Options& options) {
         int status = 0;
         const pid_t done = ::waitpid(-1, &status, 0);
         if (done < 0) break;
-        const auto it = std::find_if(running.begin(), running.end(), [&](const Child& c) { return c.pid == done; });
+        const auto it =
+            std::find_if(running.begin(), running.end(), [&](const Child& c) { return c.pid == done; });
         if (it == running.end()) continue;
         RunSummary& run = runs[it->run];
         Collect(run, status, dirOf(it->run));
         std::cout << "balance: seed " << run.seed << ": "
-                  << (run.reachedEnd ? "the end" : run.problem.empty() ? "not ended" : run.problem) << ", "
-                  << run.stagesCleared << " stages, " << run.defeats << " defeats, " << Clock(run.gameSeconds)
-                  << " game time, " << Number(std::round(run.wallSeconds * 10) / 10) << " s wall" << std::endl;
+                  << (run.reachedEnd        ? "the end"
+                      : run.problem.empty() ? "not ended"
+                                            : run.problem)
+                  << ", " << run.stagesCleared << " stages, " << run.defeats << " defeats, "
+                  << Clock(run.gameSeconds) << " game time, " << Number(std::round(run.wallSeconds * 10) / 10)
+                  << " s wall" << std::endl;
         running.erase(it);
     }
     fs::remove_all(work, ec);
@@ -498,18 +528,21 @@ int RunBalanceReport(const Options& options) {
         return kExitStartFailed;
     }
 
-    std::string command = "voltrex --headless --balance-report " + fs::path(options.balanceReport).filename().string() +
-                          " --seeds " + std::to_string(options.seedsFirst) + "-" + std::to_string(options.seedsLast);
+    std::string command = "voltrex --headless --balance-report " +
+                          fs::path(options.balanceReport).filename().string() + " --seeds " +
+                          std::to_string(options.seedsFirst) + "-" + std::to_string(options.seedsLast);
     if (options.maxSeconds) command += " --max-seconds " + Number(*options.maxSeconds);
     const std::string plot = PlotPathFor(options.balanceReport);
     std::string error;
-    if (!WriteWhole(options.balanceReport, BalanceMarkdown(runs, fs::path(plot).filename().string(), command), error) ||
+    if (!WriteWhole(options.balanceReport, BalanceMarkdown(runs, fs::path(plot).filename().string(), command),
+                    error) ||
         !WriteWhole(plot, BalanceSvg(runs), error)) {
         std::fprintf(stderr, "voltrex: %s\n", error.c_str());
         return kExitStartFailed;
     }
     std::cout << "balance: wrote " << options.balanceReport << " and " << plot << std::endl;
-    const bool allEnded = std::all_of(runs.begin(), runs.end(), [](const RunSummary& r) { return r.reachedEnd; });
+    const bool allEnded =
+        std::all_of(runs.begin(), runs.end(), [](const RunSummary& r) { return r.reachedEnd; });
     if (!allEnded) {
         std::fprintf(stderr, "voltrex: some balance runs did not reach the end (see the report)\n");
         return kExitUnfinished;

@@ -32,8 +32,8 @@ struct Options {
     int width = kDefaultWidth;  // the window's (and the headless screen's) size in pixels
     int height = kDefaultHeight;
     bool fullscreen = false;  // the window starts fullscreen (F11 toggles it)
-    std::optional<int> untilStage;  // --until-stage: the autoplay stops once this many stages fell
-    std::string balanceReport;      // --balance-report FILE: run the seeds, write FILE, play nothing
+    std::optional<int> untilStage;           // --until-stage: the autoplay stops once this many stages fell
+    std::string balanceReport;               // --balance-report FILE: run the seeds, write FILE, play nothing
     uint64_t seedsFirst = 1, seedsLast = 8;  // --seeds A-B (or N), both ends included
     bool seedsGiven = false;
     bool help = false;

@@ -17,7 +17,8 @@ using app::StageResult;
 class BalanceReportTest : public ::testing::Test {
 protected:
     void TearDown() override { fs::remove(path); }
-    fs::path path = fs::temp_directory_path() / ("voltrex-balance-test-" + std::to_string(::getpid()) + ".jsonl");
+    fs::path path =
+        fs::temp_directory_path() / ("voltrex-balance-test-" + std::to_string(::getpid()) + ".jsonl");
 };
 
 StageResult Stage(int stage, int attempts, double seconds, std::map<int, int> byBoss = {}) {
@@ -31,13 +32,20 @@ StageResult Stage(int stage, int attempts, double seconds, std::map<int, int> by
 }
 
 TEST_F(BalanceReportTest, ReadsTheRecordAndSkipsWhatIsNotOne) {
-    std::ofstream(path) << R"({"event":"attempt","stage":4,"attempt":1,"result":"defeat","levels":4,"boss":5,"seconds":90})" "\n"
-                        << "not json at all\n"
-                        << R"({"event":"stage","stage":"four"})" "\n"  // wrong type: skipped
-                        << R"({"event":"stage","stage":99,"attempts":1,"defeats":0,"defeatsByBoss":{},"seconds":1,"battleSeconds":1,"scrapEarned":0,"scrapSpent":0,"helmet":0,"armor":0,"weapon":0})" "\n"
-                        << R"({"event":"stage","stage":4,"attempts":2,"defeats":1,"defeatsByBoss":{"5":1},"seconds":300.5,"battleSeconds":200,"scrapEarned":900,"scrapSpent":700,"helmet":6,"armor":5,"weapon":7})" "\n"
-                        << R"({"event":"lastBattle","result":"defeat","levels":3,"kills":120,"seconds":400})" "\n"
-                        << R"({"event":"end","seed":3,"reachedEnd":true,"stagesCleared":20,"defeats":4,"gameSeconds":9000,"wallSeconds":40.5,"peakRssKb":90000})" "\n";
+    std::ofstream(path)
+        << R"({"event":"attempt","stage":4,"attempt":1,"result":"defeat","levels":4,"boss":5,"seconds":90})"
+           "\n"
+        << "not json at all\n"
+        << R"({"event":"stage","stage":"four"})"
+           "\n"  // wrong type: skipped
+        << R"({"event":"stage","stage":99,"attempts":1,"defeats":0,"defeatsByBoss":{},"seconds":1,"battleSeconds":1,"scrapEarned":0,"scrapSpent":0,"helmet":0,"armor":0,"weapon":0})"
+           "\n"
+        << R"({"event":"stage","stage":4,"attempts":2,"defeats":1,"defeatsByBoss":{"5":1},"seconds":300.5,"battleSeconds":200,"scrapEarned":900,"scrapSpent":700,"helmet":6,"armor":5,"weapon":7})"
+           "\n"
+        << R"({"event":"lastBattle","result":"defeat","levels":3,"kills":120,"seconds":400})"
+           "\n"
+        << R"({"event":"end","seed":3,"reachedEnd":true,"stagesCleared":20,"defeats":4,"gameSeconds":9000,"wallSeconds":40.5,"peakRssKb":90000})"
+           "\n";
     RunSummary run;
     ASSERT_TRUE(app::ReadRunRecord(path.string(), run));
     ASSERT_EQ(run.stages.size(), 1u);  // stage 99 is no stage of the game
@@ -57,8 +65,10 @@ TEST_F(BalanceReportTest, ReadsTheRecordAndSkipsWhatIsNotOne) {
 }
 
 TEST_F(BalanceReportTest, AKilledRunKeepsTheStagesItCleared) {
-    std::ofstream(path) << R"({"event":"stage","stage":0,"attempts":1,"defeats":0,"defeatsByBoss":{},"seconds":100,"battleSeconds":90,"scrapEarned":255,"scrapSpent":0,"helmet":0,"armor":0,"weapon":0})" "\n"
-                        << R"({"event":"stage","stage":1,"att)";  // cut off mid-line
+    std::ofstream(path)
+        << R"({"event":"stage","stage":0,"attempts":1,"defeats":0,"defeatsByBoss":{},"seconds":100,"battleSeconds":90,"scrapEarned":255,"scrapSpent":0,"helmet":0,"armor":0,"weapon":0})"
+           "\n"
+        << R"({"event":"stage","stage":1,"att)";  // cut off mid-line
     RunSummary run;
     ASSERT_TRUE(app::ReadRunRecord(path.string(), run));
     EXPECT_EQ(run.stages.size(), 1u);
@@ -78,7 +88,8 @@ TEST(BalanceReport, StageRowsShowMedianAndRangeOverTheRuns) {
     runs[0].stages = {Stage(4, 1, 60)};
     runs[1].stages = {Stage(4, 3, 600, {{5, 2}})};
     runs[2].stages = {Stage(4, 2, 120, {{5, 1}, {0, 1}})};
-    const std::string md = app::BalanceMarkdown(runs, "plot.svg", "voltrex --balance-report r.md --seeds 1-3");
+    const std::string md =
+        app::BalanceMarkdown(runs, "plot.svg", "voltrex --balance-report r.md --seeds 1-3");
     EXPECT_NE(md.find("![Per-stage plot"), std::string::npos);
     EXPECT_NE(md.find("(plot.svg)"), std::string::npos);
     EXPECT_NE(md.find("| 5 (boss) | 3 | 2 (1–3) | 2m 00s (1m 00s–10m 00s) |"), std::string::npos) << md;
@@ -98,7 +109,9 @@ TEST(BalanceReport, ThePlotHasABarPerStageAndSeriesThatRan) {
     // Two stages cleared: a bar each in the attempts, both time series and both scrap series, and in
     // both defeat series (bars of 0 height): 2 * (1 + 2 + 2 + 2) titled bars.
     size_t bars = 0;
-    for (size_t at = svg.find("<title>stage "); at != std::string::npos; at = svg.find("<title>stage ", at + 1)) ++bars;
+    for (size_t at = svg.find("<title>stage "); at != std::string::npos;
+         at = svg.find("<title>stage ", at + 1))
+        ++bars;
     EXPECT_EQ(bars, 14u);
     EXPECT_NE(svg.find("<title>stage 2, attempts: median 2, 2–2</title>"), std::string::npos);
     EXPECT_NE(svg.find("<title>stage 2, total: median 4, 4–4</title>"), std::string::npos);  // minutes
