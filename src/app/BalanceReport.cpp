@@ -34,7 +34,7 @@ constexpr int kBossEvery = 5;       // every fifth stage ends with a boss
 constexpr double kPlotWidth = 960;  // SVG pixels
 constexpr double kPanelHeight = 200;
 constexpr double kPanelGap = 56;
-constexpr double kLeft = 70, kRight = 20, kTop = 48;
+constexpr double kLeft = 70, kRight = 20, kTop = 48, kBottom = 16;
 
 // ------------------------------------------------------------------ the numbers
 
@@ -426,7 +426,7 @@ std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::stri
 }
 
 std::string BalanceSvg(const std::vector<RunSummary>& runs) {
-    const double height = kTop + 4 * (kPanelHeight + kPanelGap);
+    const double height = kTop + 4 * (kPanelHeight + kPanelGap) + kBottom;
     std::ostringstream svg;
     svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << kPlotWidth << "' height='" << height
         << "' viewBox='0 0 " << kPlotWidth << " " << height << "' font-family='sans-serif'>\n"
@@ -528,8 +528,7 @@ int RunBalanceReport(const Options& options) {
         return kExitStartFailed;
     }
 
-    std::string command = "voltrex --headless --balance-report " +
-                          fs::path(options.balanceReport).filename().string() + " --seeds " +
+    std::string command = "voltrex --headless --balance-report " + options.balanceReport + " --seeds " +
                           std::to_string(options.seedsFirst) + "-" + std::to_string(options.seedsLast);
     if (options.maxSeconds) command += " --max-seconds " + Number(*options.maxSeconds);
     const std::string plot = PlotPathFor(options.balanceReport);

@@ -98,7 +98,7 @@ TEST_F(AutoplayE2e, BalanceReportRunsEachSeedAndWritesTheTableAndThePlot) {
     EXPECT_NE(r.out.find("balance: seed 3: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("balance: seed 4: "), std::string::npos) << r.out;
     const std::string md = ReadText(dir / "r.md");
-    EXPECT_NE(md.find("voltrex --headless --balance-report r.md --seeds 3-4 --max-seconds 2"),
+    EXPECT_NE(md.find("voltrex --headless --balance-report " + At("r.md") + " --seeds 3-4 --max-seconds 2"),
               std::string::npos);
     EXPECT_NE(
         md.find("| 3 | voltrex: the autoplay ran out of time (--max-seconds) before the end of the game |"),
