@@ -251,6 +251,7 @@ std::string UsageText() {
            "  --until-stage N    with --autoplay (no --script): end once N stages are cleared\n"
            "  --max-seconds S    stop after S seconds of loop time (virtual time when headless);\n"
            "                     headless without it stops when the script ends, or after 10 s\n"
+           "                     (the whole-game autoplay: at the end of the game)\n"
            "  --balance-report FILE  play the whole game once per seed in parallel child processes\n"
            "                     (fresh data dirs) and write a Markdown table to FILE and its plot\n"
            "                     beside it (FILE with .svg); --max-seconds limits each run\n"
@@ -262,8 +263,9 @@ std::string UsageText() {
            "  --help             this text\n"
            "\n"
            "exit codes: 0 normal end, 1 start-up failure, 2 bad command line or unusable file,\n"
-           "            3 failed script command, 4 the autoplay ran out of time (--max-seconds)\n"
-           "            before the end of the game (or a balance-report run did not reach it)\n";
+           "            3 failed script command, 4 the whole-game autoplay ran out of time\n"
+           "            (--max-seconds) or got stuck before the end of the game (or some\n"
+           "            balance-report run did not reach it)\n";
 }
 
 std::string LanguageFromLocale(const std::string& locale) {
