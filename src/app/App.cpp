@@ -1,8 +1,10 @@
 #include "app/App.hpp"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "app/Autoplay.hpp"
 #include "app/Backend.hpp"
+#include "app/BalanceReport.hpp"
 #include "app/CommandLine.hpp"
 #include "app/DataDirLock.hpp"
 #include "app/FrameLoop.hpp"
@@ -107,6 +110,20 @@ bool EnvFlag(const char* name) {
     return v && *v && std::string(v) != "0";
 }
 
+// The whole process's peak resident memory in kilobytes (Linux reports ru_maxrss in KiB).
+long PeakRssKb() {
+    rusage usage{};
+    return ::getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
+}
+
+// "2h 41m 3s" for a number of seconds.
+std::string Duration(double seconds) {
+    const long total = std::lround(seconds);
+    const long h = total / 3600, m = total / 60 % 60, sec = total % 60;
+    return (h ? std::to_string(h) + "h " : "") + (h || m ? std::to_string(m) + "m " : "") +
+           std::to_string(sec) + "s";
+}
+
 uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
@@ -184,10 +201,14 @@ public:
                     return WriteDumpTo(engine, path, err);
                 });
         }
-        if (options_.autoplay) autoplay_ = std::make_unique<Autoplay>(engine);
+        if (options_.autoplay)
+            autoplay_ = std::make_unique<Autoplay>(engine, (fs::path(dataDir_) / "autoplay.jsonl").string(),
+                                                   options_.untilStage);
+        wholeGame_ = autoplay_ && !driver_;
 
         limit_ = options_.maxSeconds;
-        if (!limit_ && backend_->IsHeadless() && !driver_) limit_ = kDefaultHeadlessSeconds;
+        // The whole-game autoplay runs to the end of the game, however long that takes.
+        if (!limit_ && backend_->IsHeadless() && !driver_ && !wholeGame_) limit_ = kDefaultHeadlessSeconds;
         return true;
     }
 
@@ -211,6 +232,12 @@ public:
             if (s == ScriptDriver::Status::Finished && backend_->IsHeadless() && !options_.maxSeconds) return false;
         }
         if (limit_ && engine::IsDue(engine.unscaledTime(), *limit_)) return false;
+        // With a script the script decides when the run ends; the whole-game autoplay ends itself.
+        if (wholeGame_ && autoplay_->finished()) return false;
+        if (wholeGame_ && autoplay_->stuck()) {
+            stuck_ = true;
+            return false;
+        }
         if (autoplay_) autoplay_->Step();
         engine.Frame(backend_->NextFrameSeconds());
         backend_->Present();
@@ -235,6 +262,7 @@ public:
             code = code != kExitOk ? code : Complain(kExitStartFailed, error);
         if (!options_.screenshotPath.empty() && !WriteScreenshotTo(engine, options_.screenshotPath, error))
             code = code != kExitOk ? code : Complain(kExitStartFailed, error);
+        if (wholeGame_) code = FinishWholeGame(code);
         return code;
     }
 
@@ -242,6 +270,37 @@ public:
     engine::Engine& engine() override { return engine_; }
 
 private:
+    // The summary of a whole-game autoplay on stdout and at the end of its record; a run that did
+    // not get to the end says why on stderr and ends with kExitUnfinished.
+    int FinishWholeGame(int code) {
+        const AutoplayRecord& record = autoplay_->record();
+        const bool done = autoplay_->finished();
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+        const double game = engine_.unscaledTime();
+        const long rssKb = PeakRssKb();
+        autoplay_->record().WriteEnd(seed_, done && !options_.untilStage, game, wall, rssKb);
+        const char* how = done     ? (options_.untilStage ? "stage goal reached" : "played to the end")
+                          : stuck_ ? "stuck"
+                                   : "out of time";
+        char figures[160];
+        std::snprintf(figures, sizeof figures, "game time %.0f s (%s), wall time %.1f s, peak memory %ld MB",
+                      game, Duration(game).c_str(), wall, (rssKb + 512) / 1024);
+        std::cout << "autoplay: seed " << seed_ << ": " << how << ": " << record.stagesCleared()
+                  << " stages cleared, " << record.defeats() << " defeats, last battle "
+                  << (record.lastBattleOver() ? std::to_string(record.lastBattleLevel()) + " of 10 levels (" +
+                                                    std::to_string(record.lastBattleKills()) + " kills)"
+                                              : std::string("not played"))
+                  << "; " << figures << std::endl;
+        if (code != kExitOk || done) return code;
+        if (stuck_)
+            return Complain(kExitUnfinished, "the autoplay is stuck in scene " + engine_.ActiveScene() +
+                                                 ": no battle began or ended for " +
+                                                 Duration(Autoplay::kStuckSeconds));
+        return Complain(kExitUnfinished,
+                        "the autoplay ran out of time (--max-seconds) before the end of the game");
+    }
+
     void ConfigureEngine(engine::Engine& engine) {
         engine::Settings::Current() = settings_;
         engine::RenderContext::fontPathOverride = settings_.fontPath;
@@ -277,6 +336,9 @@ private:
     std::unique_ptr<Autoplay> autoplay_;
     std::optional<double> limit_;  // seconds of loop time the run lasts
     bool failed_ = false;          // the script failed
+    bool wholeGame_ = false;       // --autoplay without a script: the run is the whole game
+    bool stuck_ = false;           // the whole-game autoplay stopped because it could not go on
+    const std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace
@@ -289,6 +351,7 @@ int RunApp(const std::vector<std::string>& args) {
         std::cout << UsageText();
         return kExitOk;
     }
+    if (!o.balanceReport.empty()) return RunBalanceReport(o);
 
     // The log reaches stderr in the window; headless runs keep stderr for failures only (the log is in
     // the state dump) unless VOLTREX_ECHO_LOG=1.

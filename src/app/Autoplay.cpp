@@ -1,17 +1,18 @@
 #include "app/Autoplay.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 
 #include "app/Buttons.hpp"
+#include "battle/LevelManager.hpp"
 #include "core/GameManager.hpp"
+#include "enemies/Boss_HP.hpp"
 #include "engine/Due.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
-#include "battle/LevelManager.hpp"
-#include "enemies/Boss_HP.hpp"
 #include "player/ActionBtnBase.hpp"
 #include "player/Player.hpp"
 #include "screens/UpgradeField.hpp"
@@ -27,6 +28,7 @@ constexpr double kBuySeconds = 0.4;         // loop seconds between two purchase
 constexpr double kKeyTapSeconds = 0.25;     // loop seconds after a key tap, until its arrow is seen still
 constexpr int kStillFrames = 6;             // an arrow that has not moved for this many frames is stopped
 constexpr float kArrowMarginPx = 1.f;       // the predicted arrow must be this far inside its window
+constexpr const char* kRewardedAdLabel = "Rewarded ad";  // what the ad overlay says of a rewarded ad
 
 // The screen rectangle of a named child of `parent`; nullopt when it has none or it is hidden.
 std::optional<engine::Rect> ChildRect(const engine::GameObject& parent, const char* name) {
@@ -38,16 +40,28 @@ std::optional<engine::Rect> ChildRect(const engine::GameObject& parent, const ch
 }
 }  // namespace
 
+bool Autoplay::finished() const {
+    if (untilStage_ && record_.stagesCleared() >= *untilStage_) return true;
+    return record_.lastBattleOver() && engine_.ActiveScene() == "Map";
+}
+
+bool Autoplay::stuck() const {
+    return engine_.unscaledTime() - record_.lastActivityAt() > kStuckSeconds;
+}
+
 void Autoplay::Step() {
+    record_.Observe(engine_);
     const std::string& scene = engine_.ActiveScene();
     // A new screen is looked at before anything on it is touched.
     if (scene != lastScene_) {
         lastScene_ = scene;
+        doubleTaken_ = false;
         nextActionAt_ = std::max(nextActionAt_, engine_.unscaledTime() + kThinkSeconds);
     }
-    // An ad covers the screen: wait for its countdown, then close it, in whatever scene it shows.
+    // An ad covers the screen: closed after a look, in whatever scene it shows; a rewarded one only
+    // once its countdown is over, so its reward is earned.
     if (ShowingAd()) {
-        TapWhenReady("DesktopAdHost.Close");
+        if (!RewardedAdRunning()) TapWhenReady("DesktopAdHost.Close");
         return;
     }
     // The consent pop-up, then past the intro; the map and the rest wait for their own routines.
@@ -144,6 +158,13 @@ void Autoplay::PlayBoxes() {
         nextActionAt_ = engine_.unscaledTime() + kThinkSeconds;
         return;
     }
+    // The offer to double what the box gave is taken, once: the ad is watched to its end.
+    if (!doubleTaken_ && engine::IsDue(engine_.unscaledTime(), nextActionAt_) &&
+        TapButton("ScreenBoxes.DoubleByRewarded")) {
+        doubleTaken_ = true;
+        nextActionAt_ = engine_.unscaledTime() + kThinkSeconds;
+        return;
+    }
     TapWhenReady("ScreenBoxes.Back");
 }
 
@@ -218,6 +239,18 @@ bool Autoplay::ShowingAd() {
     for (const ButtonEntry& entry : ActiveButtons(engine_))
         if (entry.binding == "DesktopAdHost.Close") return true;
     return false;
+}
+
+bool Autoplay::RewardedAdRunning() const {
+    const auto text = [&](const char* name) -> const std::string* {
+        const engine::GameObject* go = engine_.Find(name);
+        const auto* label = go ? go->GetComponent<engine::Text>() : nullptr;
+        return label ? &label->text : nullptr;
+    };
+    const std::string* kind = text("AdKind");
+    const std::string* countdown = text("AdCountdown");
+    if (!kind || *kind != kRewardedAdLabel || !countdown || countdown->empty()) return false;
+    return std::isdigit(static_cast<unsigned char>(countdown->front())) != 0;  // seconds still to go
 }
 
 bool Autoplay::EnemyClose() const {

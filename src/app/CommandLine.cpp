@@ -12,6 +12,7 @@ namespace app {
 namespace {
 
 constexpr int kMaxFps = 1000;
+constexpr int kStageCount = 20;  // regular stages of the game
 
 bool ParseUnsigned(const std::string& text, uint64_t& out) {
     if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
@@ -43,6 +44,17 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     width = w;
     height = h;
     return true;
+}
+
+bool ParseSeedRange(const std::string& text, uint64_t& first, uint64_t& last) {
+    const auto dash = text.find('-');
+    if (dash == std::string::npos) {
+        if (!ParseUnsigned(text, first)) return false;
+        last = first;
+        return true;
+    }
+    return ParseUnsigned(text.substr(0, dash), first) && ParseUnsigned(text.substr(dash + 1), last) &&
+           first <= last && last - first < kMaxSeeds;
 }
 
 namespace {
@@ -116,6 +128,28 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
              o.screenshotPath = v;
              return std::string();
          }},
+        {"--until-stage",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseInt(v, n) || n < 1 || n > kStageCount)
+                 return "--until-stage needs a number of stages from 1 to " + std::to_string(kStageCount) +
+                        ", got '" + v + "'";
+             o.untilStage = n;
+             return std::string();
+         }},
+        {"--balance-report",
+         [](Options& o, const std::string& v) {
+             o.balanceReport = v;
+             return std::string();
+         }},
+        {"--seeds",
+         [](Options& o, const std::string& v) {
+             if (!ParseSeedRange(v, o.seedsFirst, o.seedsLast))
+                 return "--seeds needs N or A-B with A <= B and at most " + std::to_string(kMaxSeeds) +
+                        " seeds, got '" + v + "'";
+             o.seedsGiven = true;
+             return std::string();
+         }},
         {"--size",
          [](Options& o, const std::string& v) {
              if (!ParseSize(v, o.width, o.height))
@@ -179,6 +213,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
+    if (o.untilStage && (!o.autoplay || !o.scriptPath.empty())) {
+        result.error = "--until-stage needs --autoplay without --script";
+        return result;
+    }
+    if (o.seedsGiven && o.balanceReport.empty()) {
+        result.error = "--seeds needs --balance-report";
+        return result;
+    }
+    if (!o.balanceReport.empty() && (o.autoplay || !o.scriptPath.empty())) {
+        result.error = "--balance-report runs its own autoplay; give it no --autoplay or --script";
+        return result;
+    }
     result.ok = true;
     return result;
 }
@@ -187,7 +233,7 @@ std::string UsageText() {
     return "usage: voltrex [--headless] [--data-dir DIR] [--config FILE] [--seed N] [--lang ru|en|LOCALE]\n"
            "               [--platform desktop|android|ios|web] [--fps N] [--script FILE] [--autoplay]\n"
            "               [--max-seconds S] [--dump-state FILE] [--screenshot FILE] [--size WxH]\n"
-           "               [--fullscreen] [--help]\n"
+           "               [--fullscreen] [--until-stage N] [--balance-report FILE --seeds A-B] [--help]\n"
            "\n"
            "  --headless         no window and no sound; frames of exactly 1/fps seconds, as fast as "
            "possible\n"
@@ -199,9 +245,17 @@ std::string UsageText() {
            "  --platform P       platform the game believes it runs on (default desktop)\n"
            "  --fps N            virtual frames per second in headless mode (default 60)\n"
            "  --script FILE      run test commands beside the game (see README.md)\n"
-           "  --autoplay         let the built-in player play\n"
+           "  --autoplay         let the built-in player play; without --script it plays the whole\n"
+           "                     game and the run ends after its one run of the last battle, with a\n"
+           "                     one-line summary on stdout (no time limit unless --max-seconds)\n"
+           "  --until-stage N    with --autoplay (no --script): end once N stages are cleared\n"
            "  --max-seconds S    stop after S seconds of loop time (virtual time when headless);\n"
            "                     headless without it stops when the script ends, or after 10 s\n"
+           "                     (the whole-game autoplay: at the end of the game)\n"
+           "  --balance-report FILE  play the whole game once per seed in parallel child processes\n"
+           "                     (fresh data dirs) and write a Markdown table to FILE and its plot\n"
+           "                     beside it (FILE with .svg); --max-seconds limits each run\n"
+           "  --seeds A-B        the seeds of --balance-report (default 1-8)\n"
            "  --dump-state FILE  write the game state as JSON at the end\n"
            "  --screenshot FILE  write a PNG of the screen at the end\n"
            "  --size WxH         window size, and the screen size headless (default 1280x720)\n"
@@ -209,7 +263,9 @@ std::string UsageText() {
            "  --help             this text\n"
            "\n"
            "exit codes: 0 normal end, 1 start-up failure, 2 bad command line or unusable file,\n"
-           "            3 failed script command\n";
+           "            3 failed script command, 4 the whole-game autoplay ran out of time\n"
+           "            (--max-seconds) or got stuck before the end of the game (or some\n"
+           "            balance-report run did not reach it)\n";
 }
 
 std::string LanguageFromLocale(const std::string& locale) {

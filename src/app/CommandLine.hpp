@@ -32,6 +32,10 @@ struct Options {
     int width = kDefaultWidth;  // the window's (and the headless screen's) size in pixels
     int height = kDefaultHeight;
     bool fullscreen = false;  // the window starts fullscreen (F11 toggles it)
+    std::optional<int> untilStage;           // --until-stage: the autoplay stops once this many stages fell
+    std::string balanceReport;               // --balance-report FILE: run the seeds, write FILE, play nothing
+    uint64_t seedsFirst = 1, seedsLast = 8;  // --seeds A-B (or N), both ends included
+    bool seedsGiven = false;
     bool help = false;
 };
 
@@ -43,6 +47,10 @@ struct ParseResult {
 
 // `args` excludes the program name. Accepts "--flag value" and "--flag=value".
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// "3" or "1-8" (both ends included, at most kMaxSeeds seeds); false otherwise.
+inline constexpr uint64_t kMaxSeeds = 1000;
+bool ParseSeedRange(const std::string& text, uint64_t& first, uint64_t& last);
 
 // "1280x720" (or "1280X720") into its two numbers, each within the --size limits; false otherwise.
 bool ParseSize(const std::string& text, int& width, int& height);

@@ -66,14 +66,21 @@ TEST_F(AutoplayHubTest, OpensTheBoxThenBuysCheapestFirstThenAttacks) {
     gm->box = 1;
     gm->scrap = 400;
     const int before = Items();
-    // The box's ten items reach the boards; the player then merges them before buying.
+    // The box's ten items reach the boards, and ten more for the double-reward ad watched to its
+    // end; the player then merges them before buying.
     ASSERT_TRUE(PlayUntil("Craft"));
     EXPECT_EQ(gm->box, 0);
-    EXPECT_EQ(Items(), before + 10);
+    EXPECT_EQ(Items(), before + 20);
     ASSERT_TRUE(PlayUntil("Battle"));
     EXPECT_FALSE(engine::Debug::LastLines().empty());
-    for (const std::string& line : engine::Debug::LastLines())
-        EXPECT_EQ(line.find("showing rewarded ad"), std::string::npos) << line;  // no ad: the minigame
+    // The box itself opened through the minigame: the one rewarded ad is the double reward.
+    int rewarded = 0;
+    for (const std::string& line : engine::Debug::LastLines()) {
+        if (line.find("showing rewarded ad") == std::string::npos) continue;
+        ++rewarded;
+        EXPECT_NE(line.find("'double_box_reward'"), std::string::npos) << line;
+    }
+    EXPECT_EQ(rewarded, 1);
     // 50 + 50 for both first levels, then 250 for one second level: 50 scrap left, nothing affordable.
     EXPECT_EQ(gm->spell_levels_arr[0] + gm->spell_levels_arr[1], 3);
     EXPECT_EQ(gm->scrap, 50);
@@ -91,7 +98,8 @@ TEST_F(AutoplayHubTest, StopsTheArrowsInsideTheirWindowsOnTheHardestStages) {
         const int before = Items();
         ASSERT_TRUE(PlayUntil("Map", 30)) << "stage " << stage;
         EXPECT_EQ(gm->box, 0) << "stage " << stage;
-        EXPECT_EQ(Items(), before + 10) << "stage " << stage;
+        // Ten from the box, ten more when the double-reward ad had loaded again in time.
+        EXPECT_TRUE(Items() == before + 10 || Items() == before + 20) << "stage " << stage;
         EXPECT_GE(Sounds(48), 3) << "stage " << stage;
         // A careful player misses now and then, but not over and over.
         EXPECT_LE(Sounds(49), 3) << "stage " << stage;

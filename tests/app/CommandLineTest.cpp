@@ -55,6 +55,18 @@ TEST(CommandLine, AcceptsEveryFlagInBothForms) {
          "smallest"},
         {{"--size", "7680x4320"}, [](const Options& o) { return o.width == 7680 && o.height == 4320; }, "8K"},
         {{"--fullscreen"}, [](const Options& o) { return o.fullscreen; }, "fullscreen"},
+        {{"--autoplay", "--until-stage", "5"},
+         [](const Options& o) { return o.autoplay && o.untilStage == 5; },
+         "until stage"},
+        {{"--balance-report", "r.md"},
+         [](const Options& o) { return o.balanceReport == "r.md" && o.seedsFirst == 1 && o.seedsLast == 8; },
+         "balance default seeds"},
+        {{"--balance-report=r.md", "--seeds", "3-5"},
+         [](const Options& o) { return o.seedsFirst == 3 && o.seedsLast == 5; },
+         "seed range"},
+        {{"--balance-report", "r.md", "--seeds", "7"},
+         [](const Options& o) { return o.seedsFirst == 7 && o.seedsLast == 7; },
+         "one seed"},
     };
     for (const auto& c : cases) {
         auto r = ParseCommandLine(c.args);
@@ -94,6 +106,14 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
         {{"--size", "1280x4321"}, "--size needs WIDTHxHEIGHT"},
         {{"--size", "99999999999x720"}, "--size needs WIDTHxHEIGHT"},
         {{"--size", "1280.5x720"}, "--size needs WIDTHxHEIGHT"},
+        {{"--until-stage", "3"}, "--until-stage needs --autoplay"},
+        {{"--autoplay", "--until-stage", "0"}, "--until-stage needs a number of stages from 1 to 20"},
+        {{"--autoplay", "--until-stage", "21"}, "--until-stage needs a number of stages"},
+        {{"--seeds", "1-8"}, "--seeds needs --balance-report"},
+        {{"--balance-report", "r.md", "--seeds", "8-1"}, "--seeds needs N or A-B with A <= B"},
+        {{"--balance-report", "r.md", "--seeds", "1-"}, "--seeds needs N or A-B"},
+        {{"--balance-report", "r.md", "--seeds", "0-5000"}, "at most 1000 seeds"},
+        {{"--balance-report", "r.md", "--autoplay"}, "--balance-report runs its own autoplay"},
     };
     for (const auto& [args, expected] : cases) {
         auto r = ParseCommandLine(args);

@@ -104,10 +104,18 @@ TEST_F(HubE2e, TheBuiltInPlayerOpensAWaitingBoxThroughTheMinigame) {
     const json before = Dump("before.json"), after = Dump("after.json");
     EXPECT_EQ(before["gm"]["box"], 1);
     EXPECT_EQ(after["gm"]["box"], 0);
-    EXPECT_EQ(Items(after["gm"]), Items(before["gm"]) + 10);
+    // Ten items from the box, ten more from the double-reward ad the player then watches to its end.
+    EXPECT_EQ(Items(after["gm"]), Items(before["gm"]) + 20);
     EXPECT_EQ(after["prefs"]["box"], 0);
-    for (const auto& line : after["log"])
-        EXPECT_EQ(line.get<std::string>().find("showing rewarded ad"), std::string::npos) << line;
+    // The box itself opened through the minigame: the one rewarded ad is the double reward.
+    int rewarded = 0;
+    for (const auto& line : after["log"]) {
+        const std::string text = line.get<std::string>();
+        if (text.find("showing rewarded ad") == std::string::npos) continue;
+        ++rewarded;
+        EXPECT_NE(text.find("'double_box_reward'"), std::string::npos) << text;
+    }
+    EXPECT_EQ(rewarded, 1);
 }
 
 }  // namespace
