@@ -13,10 +13,9 @@ trap 'rm -rf "$work"' EXIT
 run=(--headless --autoplay --seed 7 --max-seconds 120)
 mkdir -p "$work/native" "$work/web"
 echo "web-test: the same seed natively and in the web build under node"
-# Exit code 4: the whole-game autoplay stopped by --max-seconds before the end, as meant here.
-./build/voltrex "${run[@]}" --data-dir "$work/native" --dump-state "$work/native/state.json" || [ $? -eq 4 ]
+./build/voltrex "${run[@]}" --data-dir "$work/native" --dump-state "$work/native/state.json"
 node --no-experimental-fetch build-web/voltrex_node.js "${run[@]}" --data-dir "$work/web" \
-  --dump-state "$work/web/state.json" || [ $? -eq 4 ]
+  --dump-state "$work/web/state.json"
 node tests/web/compare_dumps.mjs "$work/native/state.json" "$work/web/state.json"
 
 echo "web-test: the page in headless Chromium"

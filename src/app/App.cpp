@@ -271,7 +271,7 @@ public:
 
 private:
     // The summary of a whole-game autoplay on stdout and at the end of its record; a run that did
-    // not get to the end says why on stderr and ends with kExitUnfinished.
+    // not get to the end says why on stderr; a stuck one ends with kExitUnfinished.
     int FinishWholeGame(int code) {
         const AutoplayRecord& record = autoplay_->record();
         const bool done = autoplay_->finished();
@@ -297,8 +297,11 @@ private:
             return Complain(kExitUnfinished, "the autoplay is stuck in scene " + engine_.ActiveScene() +
                                                  ": no battle began or ended for " +
                                                  Duration(Autoplay::kStuckSeconds));
-        return Complain(kExitUnfinished,
-                        "the autoplay ran out of time (--max-seconds) before the end of the game");
+        // The time limit is a normal end of any run (scripts and checks rely on that); the summary
+        // and this line say the game was not played through.
+        std::cerr << "voltrex: the autoplay ran out of time (--max-seconds) before the end of the game"
+                  << std::endl;
+        return code;
     }
 
     void ConfigureEngine(engine::Engine& engine) {

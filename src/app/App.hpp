@@ -14,7 +14,8 @@
 //
 // The whole-game autoplay (--autoplay without --script) has no time limit of its own: it ends when
 // the game is played through (or --until-stage is reached), printing its one-line summary on stdout,
-// with kExitOk; --max-seconds passing first ends it with kExitUnfinished and the same summary. So that
+// with kExitOk; --max-seconds passing first ends it with the same summary, which says so, and kExitOk
+// (the time limit is a normal end, as for every run). So that
 // a bot that cannot go on never runs forever, a run in which no battle began or ended for
 // Autoplay::kStuckSeconds of loop time also stops with kExitUnfinished.
 #include <string>
@@ -28,8 +29,8 @@ enum ExitCode : int {
     kExitUsage = 2,         // bad command line, or a file or folder it names is unusable (a save that
                             // cannot be read, a data directory in use by another copy)
     kExitScriptFailed = 3,  // a script command failed
-    kExitUnfinished = 4,    // the whole-game autoplay ran out of time (--max-seconds) or got stuck
-                            // before the end; for --balance-report, some run did not reach the end
+    kExitUnfinished = 4,    // the whole-game autoplay got stuck before the end; for
+                            // --balance-report, some run did not reach the end
 };
 
 // Seconds of virtual time a headless run without a script or --max-seconds lasts.

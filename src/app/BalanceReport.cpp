@@ -285,11 +285,14 @@ void Collect(RunSummary& run, int status, const fs::path& dir) {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (!ReadRunRecord((dir / "data" / "autoplay.jsonl").string(), run) && run.problem.empty())
         run.problem = "no record";
-    if (run.exitCode != kExitOk) {
+    // A run that a time limit ended is a normal exit: its stderr still says why it stopped early.
+    if (run.exitCode != kExitOk || !run.reachedEnd) {
         const std::string why = LastLine(dir / "stderr.txt");
         run.problem = !why.empty()          ? why
                       : WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
-                                            : "exit code " + std::to_string(run.exitCode);
+                      : run.exitCode == kExitOk
+                          ? (run.problem.empty() ? std::string("not ended") : run.problem)
+                          : "exit code " + std::to_string(run.exitCode);
     }
 }
 

@@ -263,9 +263,8 @@ std::string UsageText() {
            "  --help             this text\n"
            "\n"
            "exit codes: 0 normal end, 1 start-up failure, 2 bad command line or unusable file,\n"
-           "            3 failed script command, 4 the whole-game autoplay ran out of time\n"
-           "            (--max-seconds) or got stuck before the end of the game (or some\n"
-           "            balance-report run did not reach it)\n";
+           "            3 failed script command, 4 the whole-game autoplay got stuck before\n"
+           "            the end of the game (or some balance-report run did not reach it)\n";
 }
 
 std::string LanguageFromLocale(const std::string& locale) {

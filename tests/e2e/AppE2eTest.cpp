@@ -160,7 +160,7 @@ TEST_F(AppE2e, AutoplayAcceptsConsentAndSkipsTheIntro) {
     RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--autoplay", "--max-seconds", "3.5",
                               "--dump-state", At("d.json")},
                              dir.path());
-    ASSERT_EQ(r.exitCode, 4) << r.err;  // the whole-game autoplay stopped by its time limit
+    ASSERT_EQ(r.exitCode, 0) << r.err;
     json d = Dump("d.json");
     EXPECT_EQ(d["scene"], "Map") << d["log"];
     EXPECT_EQ(d["prefs"]["gdpr_accept_qx"], 1);

@@ -80,10 +80,10 @@ TEST_F(AutoplayE2e, PlaysTheFirstFiveStagesFromAFreshStartAndSumsThemUp) {
     EXPECT_GT(end["peakRssKb"], 0);
 }
 
-TEST_F(AutoplayE2e, RunningOutOfTimeBeforeTheEndIsExitCodeFour) {
+TEST_F(AutoplayE2e, RunningOutOfTimeBeforeTheEndIsANormalEndThatSaysSo) {
     RunResult r =
         RunVoltrex({"--headless", "--autoplay", "--data-dir", Data(), "--max-seconds", "5"}, dir.path());
-    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "voltrex: the autoplay ran out of time (--max-seconds) before the end of the game\n");
     EXPECT_EQ(r.out.rfind("autoplay: seed 1: out of time: 0 stages cleared, 0 defeats", 0), 0u) << r.out;
     EXPECT_EQ(Record().back()["event"], "end");

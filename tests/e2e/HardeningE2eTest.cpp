@@ -103,7 +103,7 @@ protected:
     void MakeSave() {
         RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--autoplay", "--max-seconds", "3.5"},
                                  dir.path());
-        ASSERT_EQ(r.exitCode, 4) << r.err;  // the whole-game autoplay stopped by its time limit
+        ASSERT_EQ(r.exitCode, 0) << r.err;
         ASSERT_TRUE(fs::exists(dir / "data" / "prefs.db"));
     }
     static void ExpectOneLine(const RunResult& r, int code, const std::string& text) {
@@ -208,7 +208,7 @@ TEST_F(HardeningE2e, ADamagedSaveIsMovedAsideAndANewGameBegins) {
     RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--autoplay", "--max-seconds", "3.5",
                               "--dump-state", At("d.json")},
                              dir.path());
-    ASSERT_EQ(r.exitCode, 4) << r.err;  // the whole-game autoplay stopped by its time limit
+    ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadText(dir / "data" / "prefs.db.corrupt-1"), garbage);
     const json d = Dump("d.json");
     EXPECT_EQ(d["scene"], "Map");
