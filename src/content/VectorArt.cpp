@@ -172,6 +172,25 @@ Color Lighter(Color c, float amount) {
     return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
 }
 
+void ShadeSilhouette(engine::Texture& t, Vec2 toward, float shade, float light) {
+    const int w = t.width(), h = t.height();
+    std::vector<uint8_t> solid(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) solid[static_cast<size_t>(y) * w + x] = t.GetPixel(x, y).a >= 0.5f;
+    auto opaque = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && solid[static_cast<size_t>(y) * w + x];
+    };
+    const int dx = static_cast<int>(std::lround(toward.x)), dy = static_cast<int>(std::lround(toward.y));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!opaque(x, y)) continue;
+            if (!opaque(x + dx, y + dy))
+                t.SetPixel(x, y, Darker(t.GetPixel(x, y), shade));
+            else if (light > 0 && !opaque(x - dx / 2, y - dy / 2))
+                t.SetPixel(x, y, Lighter(t.GetPixel(x, y), light));
+        }
+}
+
 // ------------------------------------------------------------------ Canvas
 
 Canvas::Canvas(float designWidth, float designHeight, float scale, float margin)

@@ -108,6 +108,12 @@ private:
     std::vector<std::vector<float>> clips_;  // full-canvas coverage, innermost last
 };
 
+// The kit's two-tone shading for a picture painted pixel by pixel: every opaque pixel whose
+// neighbour `toward` pixels away (down and right: away from the light) is clear takes a darker
+// tone, and one whose neighbour as far the other way is clear a lighter one, so the silhouette gets
+// the shaded crescent and the lit rim the shapes of the Canvas have. Call it before Outline.
+void ShadeSilhouette(engine::Texture& t, Vec2 toward, float shade = 0.28f, float light = 0.18f);
+
 // `p` grown outward by `by` design units (mitred corners, limited): the outline of a shape.
 Path Inflated(const Path& p, float by);
 
