@@ -28,35 +28,9 @@ const Color kGlass = Color::Rgb(255, 255, 255, 200);
 constexpr float kDetail = 2.5f;
 const float kEnemyTexturePpu = kEnemyPixelsPerUnit * kDetail;
 
-// Paints shapes given in picture pixels onto a texture kDetail times larger.
-class Painter {
-public:
-    explicit Painter(Texture& t) : t_(t) {}
-    void FillRect(float x, float y, float w, float h, Color c) {
-        const int x0 = Px(x), y0 = Px(y);
-        t_.FillRect(x0, y0, Px(x + w) - x0, Px(y + h) - y0, c);
-    }
-    void FillCircle(float cx, float cy, float r, Color c) { t_.FillCircle(cx * kDetail, cy * kDetail, r * kDetail, c); }
-    void FillEllipse(float cx, float cy, float rx, float ry, Color c) {
-        t_.FillEllipse(cx * kDetail, cy * kDetail, rx * kDetail, ry * kDetail, c);
-    }
-    void FillPolygon(std::vector<Vec2> points, Color c) {
-        for (Vec2& v : points) v = {v.x * kDetail, v.y * kDetail};
-        t_.FillPolygon(points, c);
-    }
-    void DrawLine(Vec2 a, Vec2 b, float thickness, Color c) {
-        t_.DrawLine({a.x * kDetail, a.y * kDetail}, {b.x * kDetail, b.y * kDetail}, thickness * kDetail, c);
-    }
-    void Fill(Color c) { t_.Fill(c); }
-
-private:
-    static int Px(float v) { return static_cast<int>(std::lround(v * kDetail)); }
-    Texture& t_;
-};
-
 // A texture for a picture of w x h picture pixels.
 std::shared_ptr<Texture> PictureTexture(float w, float h) {
-    return Texture::Create(static_cast<int>(std::lround(w * kDetail)), static_cast<int>(std::lround(h * kDetail)));
+    return art::DetailTexture(w, h, kDetail);
 }
 
 // The kit's shading and outline, at the picture's detail: a shaded crescent at the lower right,
@@ -98,7 +72,7 @@ Color Lighter(Color c, float f = 0.35f) {
 }
 
 // The mark each map group puts on its robots, so a kind's colour is not its only tell.
-void GroupMark(Painter& t, int group, const EnemyPalette& p, float x, float y, float w) {
+void GroupMark(art::DetailPainter& t, int group, const EnemyPalette& p, float x, float y, float w) {
     switch (group) {
         case 1:  // rust stripes
             for (int i = 0; i < 3; ++i)
@@ -120,7 +94,7 @@ void GroupMark(Painter& t, int group, const EnemyPalette& p, float x, float y, f
     }
 }
 
-void Eye(Painter& t, float x, float y, float r, const EnemyPalette& p) {
+void Eye(art::DetailPainter& t, float x, float y, float r, const EnemyPalette& p) {
     t.FillCircle(x, y, r + 2, kShadow);
     t.FillCircle(x, y, r, p.accent);
     t.FillCircle(x - r * 0.35f, y - r * 0.35f, r * 0.3f, kGlass);
@@ -128,7 +102,7 @@ void Eye(Painter& t, float x, float y, float r, const EnemyPalette& p) {
 
 // ------------------------------------------------------------------ melee tools, held at (x, y)
 
-void PaintTool(Painter& t, MeleeTool tool, float x, float y, const EnemyPalette& p) {
+void PaintTool(art::DetailPainter& t, MeleeTool tool, float x, float y, const EnemyPalette& p) {
     switch (tool) {
         case MeleeTool::Claw:
             for (int i = -1; i <= 1; ++i)
@@ -195,7 +169,7 @@ void PaintTool(Painter& t, MeleeTool tool, float x, float y, const EnemyPalette&
 
 // ------------------------------------------------------------------ bodies
 
-void PaintWalker(Painter& t, int group, const EnemyPalette& p, MeleeTool tool) {
+void PaintWalker(art::DetailPainter& t, int group, const EnemyPalette& p, MeleeTool tool) {
     t.FillRect(46, 86, 14, 20, p.dark);
     t.FillRect(80, 86, 14, 20, p.dark);
     t.FillRect(40, 102, 24, 9, p.dark);
@@ -211,7 +185,7 @@ void PaintWalker(Painter& t, int group, const EnemyPalette& p, MeleeTool tool) {
     PaintTool(t, tool, 14, 61, p);
 }
 
-void PaintGunner(Painter& t, int group, const EnemyPalette& p) {
+void PaintGunner(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(44, 112, 12, 40, p.dark);
     t.FillRect(70, 112, 12, 40, p.dark);
     t.FillRect(38, 146, 22, 9, p.dark);
@@ -230,7 +204,7 @@ void PaintGunner(Painter& t, int group, const EnemyPalette& p) {
     GroupMark(t, group, p, 36, 88, 56);
 }
 
-void PaintSniper(Painter& t, int group, const EnemyPalette& p) {
+void PaintSniper(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(72, 100, 10, 46, p.dark);
     t.FillRect(94, 100, 10, 46, p.dark);
     t.FillRect(66, 142, 20, 7, p.dark);
@@ -249,7 +223,7 @@ void PaintSniper(Painter& t, int group, const EnemyPalette& p) {
     GroupMark(t, group, p, 66, 82, 44);
 }
 
-void PaintRamTank(Painter& t, int group, const EnemyPalette& p, MeleeTool tool) {
+void PaintRamTank(art::DetailPainter& t, int group, const EnemyPalette& p, MeleeTool tool) {
     t.FillRect(22, 90, 120, 28, p.dark);
     for (int i = 0; i < 5; ++i) t.FillCircle(36 + 23.f * i, 104, 9, p.body);
     t.FillRect(32, 56, 100, 36, p.body);
@@ -260,7 +234,7 @@ void PaintRamTank(Painter& t, int group, const EnemyPalette& p, MeleeTool tool) 
     PaintTool(t, tool, 26, 82, p);
 }
 
-void PaintBrute(Painter& t, int group, const EnemyPalette& p, MeleeTool tool) {
+void PaintBrute(art::DetailPainter& t, int group, const EnemyPalette& p, MeleeTool tool) {
     t.FillRect(50, 124, 28, 38, p.dark);
     t.FillRect(106, 124, 28, 38, p.dark);
     t.FillRect(44, 154, 40, 11, p.dark);
@@ -277,7 +251,7 @@ void PaintBrute(Painter& t, int group, const EnemyPalette& p, MeleeTool tool) {
     PaintTool(t, tool, 18, 98, p);
 }
 
-void PaintTurret(Painter& t, int group, const EnemyPalette& p) {
+void PaintTurret(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.DrawLine({70, 92}, {28, 136}, 7, p.dark);
     t.DrawLine({70, 92}, {112, 136}, 7, p.dark);
     t.DrawLine({70, 92}, {74, 138}, 7, p.dark);
@@ -292,7 +266,7 @@ void PaintTurret(Painter& t, int group, const EnemyPalette& p) {
     GroupMark(t, group, p, 50, 80, 44);
 }
 
-void PaintTankHull(Painter& t, int group, const EnemyPalette& p) {
+void PaintTankHull(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(10, 78, 140, 30, p.dark);
     for (int i = 0; i < 6; ++i) t.FillCircle(24 + 22.4f * i, 93, 9, p.body);
     t.FillPolygon({{22, 50}, {142, 50}, {152, 80}, {8, 80}}, p.body);
@@ -302,7 +276,7 @@ void PaintTankHull(Painter& t, int group, const EnemyPalette& p) {
     GroupMark(t, group, p, 40, 60, 90);
 }
 
-void PaintFlamer(Painter& t, int group, const EnemyPalette& p) {
+void PaintFlamer(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(50, 100, 18, 26, p.dark);
     t.FillRect(92, 100, 18, 26, p.dark);
     t.FillRect(44, 120, 30, 9, p.dark);
@@ -322,7 +296,7 @@ void PaintFlamer(Painter& t, int group, const EnemyPalette& p) {
     GroupMark(t, group, p, 70, 86, 50);
 }
 
-void PaintBunker(Painter& t, int group, const EnemyPalette& p) {
+void PaintBunker(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(30, 130, 26, 18, p.dark);
     t.FillRect(96, 130, 26, 18, p.dark);
     t.FillRect(14, 16, 124, 116, p.body);
@@ -338,7 +312,7 @@ void PaintBunker(Painter& t, int group, const EnemyPalette& p) {
                       i % 2 == 0 ? p.accent : p.dark);
 }
 
-void PaintHeavyGunner(Painter& t, int group, const EnemyPalette& p) {
+void PaintHeavyGunner(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(70, 108, 24, 36, p.dark);
     t.FillRect(122, 108, 24, 36, p.dark);
     t.FillRect(64, 140, 36, 9, p.dark);
@@ -363,7 +337,7 @@ std::shared_ptr<Texture> BodyTexture(int id) {
     const EnemyPalette& p = PaletteOf(group);
     const EnemyPicture& pic = PictureOf(kind.look);
     auto tex = PictureTexture(pic.size.x, pic.size.y);
-    Painter t(*tex);
+    art::DetailPainter t(*tex, kDetail);
     switch (kind.look) {
         case EnemyLook::Walker:
             PaintWalker(t, group, p, kind.tool);
@@ -407,7 +381,7 @@ std::shared_ptr<Texture> BodyTexture(int id) {
 // The turret of the tank: dome and long barrel; pivot at the middle of its base.
 std::shared_ptr<engine::Sprite> TurretSprite(const std::string& path, const EnemyPalette& p) {
     auto tex = PictureTexture(150, 60);
-    Painter t(*tex);
+    art::DetailPainter t(*tex, kDetail);
     t.FillEllipse(102, 36, 40, 22, p.body);
     t.FillEllipse(104, 26, 24, 8, Lighter(p.body));
     t.FillRect(8, 26, 70, 12, p.dark);
@@ -421,7 +395,7 @@ std::shared_ptr<engine::Sprite> TurretSprite(const std::string& path, const Enem
 // The flamer's hatch swung open around a glowing mouth; pivot at its middle.
 std::shared_ptr<engine::Sprite> FlamerDoorSprite(const std::string& path, const EnemyPalette& p) {
     auto tex = PictureTexture(48, 40);
-    Painter t(*tex);
+    art::DetailPainter t(*tex, kDetail);
     t.FillRect(14, 6, 28, 28, Color::Rgb(255, 120, 30));
     t.FillRect(20, 12, 16, 16, Color::Rgb(255, 230, 120));
     t.FillPolygon({{14, 4}, {0, 0}, {0, 40}, {14, 36}}, p.dark);  // the flap, open
@@ -432,7 +406,7 @@ std::shared_ptr<engine::Sprite> FlamerDoorSprite(const std::string& path, const 
 // The bunker's shutter over the gun port; pivot at its middle.
 std::shared_ptr<engine::Sprite> BunkerDoorSprite(const std::string& path, const EnemyPalette& p) {
     auto tex = PictureTexture(44, 32);
-    Painter t(*tex);
+    art::DetailPainter t(*tex, kDetail);
     t.FillRect(0, 0, 44, 32, p.dark);
     t.FillRect(0, 13, 44, 6, p.accent);
     for (int i = 0; i < 4; ++i) t.FillCircle(6 + 10.7f * i, 6, 2, kSteel);
@@ -444,7 +418,7 @@ std::shared_ptr<engine::Sprite> BunkerDoorSprite(const std::string& path, const 
 // The bunker's barrel out of the port; pivot at its back end.
 std::shared_ptr<engine::Sprite> BunkerGunSprite(const std::string& path, const EnemyPalette& p) {
     auto tex = PictureTexture(70, 22);
-    Painter t(*tex);
+    art::DetailPainter t(*tex, kDetail);
     t.FillRect(0, 6, 70, 10, p.dark);
     t.FillRect(0, 3, 10, 16, Darker(p.dark));
     t.FillRect(2, 8, 4, 6, Color::Rgb(120, 240, 255));
