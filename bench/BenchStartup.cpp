@@ -105,7 +105,8 @@ void BM_EveryPicturePainted(benchmark::State& state) {
         }
         auto& res = e.Sys<engine::Resources>();
         for (const std::string& path : art::NumberedSprites()) benchmark::DoNotOptimize(res.LoadSprite(path));
-        for (const std::string& path : art::SceneryMaterials()) benchmark::DoNotOptimize(res.LoadMaterial(path));
+        for (const std::string& path : art::SceneryMaterials())
+            benchmark::DoNotOptimize(res.LoadMaterial(path));
         sprites = res.requestedSprites().size();
     }
     state.counters["sprites"] = static_cast<double>(sprites);

@@ -238,7 +238,7 @@ std::shared_ptr<engine::Sprite> Boss3Torso(const std::string& path, const EnemyP
     t.FillPolygon({{330, 80}, {370, 4}, {396, 96}}, p.accent);
     t.FillPolygon({{290, 70}, {310, 20}, {340, 80}}, Lighter(p.body, 0.5f));
     t.FillPolygon({{40, 100}, {120, 40}, {310, 30}, {420, 90}, {440, 210}, {380, 330}, {80, 340}, {10, 230}},
-                   p.body);
+                  p.body);
     t.FillPolygon({{120, 40}, {310, 30}, {300, 80}, {140, 90}}, Lighter(p.body));
     t.FillPolygon({{10, 230}, {80, 340}, {160, 300}, {60, 220}}, Darker(p.body, 0.8f));
     t.FillPolygon({{380, 330}, {440, 210}, {360, 240}}, Darker(p.body, 0.8f));

@@ -419,13 +419,14 @@ void DrawDino(art::Canvas& c, float x, float y, float s, float step = 0) {
     skin.outline = dark.outline = metal.outline = o;
 
     c.Shape(art::Smooth(Poly({{-36, -16}, {-120, 4}, {-168, 22}, {-118, 22}, {-34, 28}})), skin);  // tail
-    c.Shape(art::Capsule(P(-28 - 8 * step, 20), P(-34 - 14 * step, 70), 13 * s), dark);               // far leg
+    c.Shape(art::Capsule(P(-28 - 8 * step, 20), P(-34 - 14 * step, 70), 13 * s), dark);            // far leg
     c.Shape(art::RoundRect(P(-52 - 14 * step, 62).x, P(0, 62).y, 34 * s, 14 * s, 6 * s), dark);
     for (int i = 0; i < 5; ++i) {  // the back spikes, behind the body
         const float bx = -46 + 20.f * i;
         art::Look spike = Lit(kSpike, 0.2f);
         spike.outline = o;
-        c.Shape(Poly({{bx - 9, -34 + i * 1.5f}, {bx + 2, -58 + std::abs(i - 2) * 3.f}, {bx + 11, -36}}), spike);
+        c.Shape(Poly({{bx - 9, -34 + i * 1.5f}, {bx + 2, -58 + std::abs(i - 2) * 3.f}, {bx + 11, -36}}),
+                spike);
     }
     c.Shape(art::Ellipse(P(0, 0), 72 * s, 46 * s), skin);  // body
     c.Fill(art::Ellipse(P(14, 16), 46 * s, 22 * s), kDinoBelly);
@@ -440,7 +441,7 @@ void DrawDino(art::Canvas& c, float x, float y, float s, float step = 0) {
     c.Shape(art::RoundRect(P(92, -104).x, P(0, -104).y, 30 * s, 7 * s, 3 * s), Lit(kVisor, 0.5f));
     c.Shape(art::Circle(P(110, -92), 5.5f * s), Lit(kWhite, 0));
     c.Fill(art::Circle(P(111.5f, -92), 2.6f * s), kInk);
-    c.Shape(art::Capsule(P(30, 2), P(48, 12), 9 * s), skin);  // arm
+    c.Shape(art::Capsule(P(30, 2), P(48, 12), 9 * s), skin);                       // arm
     c.Shape(art::RoundRect(P(40, 0).x, P(0, 0).y, 44 * s, 15 * s, 5 * s), metal);  // the arm cannon
     c.Shape(art::RoundRect(P(82, 3).x, P(0, 3).y, 18 * s, 9 * s, 3 * s), Lit(Shade(kMetal, 0.7f), 0.3f));
 }
@@ -513,11 +514,13 @@ std::shared_ptr<Texture> IntroDinosaur() {
     c.Shape(art::Rect(-10, 318, kIntroW + 20, 100), Lit(Color::Rgb(50, 58, 76), 0.1f));  // the floor
     for (int i = 0; i < 7; ++i) c.Stroke({i * 100.f, 318}, {i * 100.f - 40, 400}, 2, Color::Rgb(70, 80, 100));
     c.Shape(art::Ellipse({300, 320}, 210, 26), Lit(Color::Rgb(70, 84, 104), 0.3f));  // the pod's base
-    c.Shape(art::Smooth(art::RoundRect(108, 58, 388, 270, 80)), Lit(Color::Rgb(34, 92, 122), 0.15f));  // the pod
+    c.Shape(art::Smooth(art::RoundRect(108, 58, 388, 270, 80)),
+            Lit(Color::Rgb(34, 92, 122), 0.15f));  // the pod
     c.Glow({300, 250}, 230, Color::Rgb(110, 230, 255, 110));
     DrawDino(c, 280, 236, 1.05f);
     for (float k : {0.f, 1.f})  // the glass in front: two streaks of light
-        c.Stroke({140 + 26 * k, 120 + 30 * k}, {150 + 26 * k, 260 - 10 * k}, 6 - 2 * k, Color::Rgb(220, 250, 255, 110));
+        c.Stroke({140 + 26 * k, 120 + 30 * k}, {150 + 26 * k, 260 - 10 * k}, 6 - 2 * k,
+                 Color::Rgb(220, 250, 255, 110));
     c.Shape(art::Ellipse({300, 322}, 200, 18), Lit(Color::Rgb(90, 220, 250), 0.5f));
     Sparks(c, {{452, 96}, {492, 140}, {430, 150}, {520, 92}}, 14, Color::Rgb(255, 236, 120));
     return c.texture();
@@ -532,9 +535,11 @@ std::shared_ptr<Texture> IntroRobots() {
         c.Fill(art::Rect(i * 72.f - 10, 300 - h, w, h + 20), Color::Rgb(70, 26, 36));
     }
     for (int i = 0; i < 4; ++i)  // smoke
-        c.Fill(art::Smooth(art::Ellipse({80.f + i * 150, 90.f + (i % 2) * 30}, 70, 24)), Color::Rgb(60, 30, 40, 120));
+        c.Fill(art::Smooth(art::Ellipse({80.f + i * 150, 90.f + (i % 2) * 30}, 70, 24)),
+               Color::Rgb(60, 30, 40, 120));
     art::Look ground = Lit(Color::Rgb(66, 30, 36), 0.1f);
-    c.Shape(art::Smooth({{-20, 330}, {140, 300}, {300, 318}, {460, 296}, {640, 316}, {640, 420}, {-20, 420}}), ground);
+    c.Shape(art::Smooth({{-20, 330}, {140, 300}, {300, 318}, {460, 296}, {640, 316}, {640, 420}, {-20, 420}}),
+            ground);
     const Color bodies[] = {Color::Rgb(150, 158, 176), Color::Rgb(176, 118, 92), Color::Rgb(118, 132, 176)};
     for (int i = 6; i >= 0; --i) {
         const float x = 56 + i * 86.f, y = 372 - (i % 2) * 16;
@@ -550,8 +555,11 @@ std::shared_ptr<Texture> IntroScrapyard() {
     const Color junk[] = {Color::Rgb(126, 132, 148), Color::Rgb(102, 106, 120), Color::Rgb(142, 120, 104)};
     for (int i = 0; i < 7; ++i) {  // the heaps, far to near
         const float cx = 30.f + i * 96, w = Uniform(g, 70, 110), h = Uniform(g, 90, 170);
-        c.Shape(art::Smooth({{cx - w, 352}, {cx - w * 0.35f, 352 - h}, {cx + w * 0.3f, 352 - h * 0.8f}, {cx + w, 352}}, 1),
-                Lit(junk[i % 3], 0.2f));
+        c.Shape(
+            art::Smooth(
+                {{cx - w, 352}, {cx - w * 0.35f, 352 - h}, {cx + w * 0.3f, 352 - h * 0.8f}, {cx + w, 352}},
+                1),
+            Lit(junk[i % 3], 0.2f));
         c.Shape(art::RoundRect(cx - 26, 352 - h * 0.55f, 34, 14, 3), Lit(Color::Rgb(214, 84, 62), 0.3f));
         c.Shape(art::Circle({cx + 20, 352 - h * 0.35f}, 9), Lit(kMetal, 0.4f));
     }
@@ -578,7 +586,8 @@ std::shared_ptr<Texture> IntroWalkEast() {
     for (int i = 0; i < 6; ++i)  // footprints behind
         c.Fill(art::Ellipse({36.f + i * 34, 372.f + (i % 2) * 9}, 9, 4.5f), Color::Rgb(112, 86, 64));
     c.Shape(art::RoundRect(470, 170, 10, 164, 3), Lit(Color::Rgb(132, 92, 60), 0.2f));  // the sign
-    c.Shape({{428, 150}, {530, 150}, {556, 172}, {530, 194}, {428, 194}}, Lit(Color::Rgb(236, 220, 186), 0.3f));
+    c.Shape({{428, 150}, {530, 150}, {556, 172}, {530, 194}, {428, 194}},
+            Lit(Color::Rgb(236, 220, 186), 0.3f));
     c.Shape({{448, 164}, {508, 164}, {508, 156}, {532, 172}, {508, 188}, {508, 180}, {448, 180}},
             Lit(Color::Rgb(214, 84, 62), 0.2f));
     DrawDino(c, 286, 268, 0.78f, 0.8f);
