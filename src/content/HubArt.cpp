@@ -384,9 +384,10 @@ std::shared_ptr<Texture> ArrowTexture() {
 // ------------------------------------------------------------------ the intro
 
 // The four story pictures are painted with the drawing kit (outlines, two-tone shading) like the
-// battle's sprites, on a 620 x 400 design at twice the pixels, so they stay crisp at 2560 x 1440.
+// battle's sprites, on a 620 x 400 design at 1.6 times the pixels: crisp at 2560 x 1440, where a
+// picture is about 830 pixels wide.
 constexpr float kIntroW = 620, kIntroH = 400;
-constexpr float kIntroScale = 2.0f;
+constexpr float kIntroScale = 1.6f;
 const Color kSpike = Color::Rgb(240, 170, 60);
 const Color kVisor = Color::Rgb(70, 220, 255);
 
