@@ -2,6 +2,9 @@
 // content registered, the single instances made, the sound bank ready), then its normal end. Run
 // with an empty sound cache (the first start after an install or an update: the bank is
 // synthesized and written) and with the cache of an earlier start (every start after that).
+// The art is painted when a scene or a family is first asked for, off the loader's first frame;
+// BM_EveryPicturePainted measures all of it at once: every scene built and every numbered picture
+// and scenery material made, in a fresh engine.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +14,12 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "content/Content.hpp"
+#include "core/ArtPaths.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Graphics.hpp"
+#include "engine/Log.hpp"
 
 extern char** environ;
 
@@ -83,8 +92,29 @@ void BM_StartupToFirstLoaderFrameWarmCache(benchmark::State& state) {
     Run(state, true);
 }
 
+void BM_EveryPicturePainted(benchmark::State& state) {
+    engine::Debug::SetEcho(false);
+    size_t sprites = 0;
+    for (auto _ : state) {
+        engine::Engine e;
+        content::RegisterContent(e);
+        for (const char* scene :
+             {"Loader", "Intro", "Map", "Upgrade", "Boxes", "Craft", "Battle", "LastBattle", "Final"}) {
+            e.LoadSceneNow(scene);
+            e.RunFrames(1);
+        }
+        auto& res = e.Sys<engine::Resources>();
+        for (const std::string& path : art::NumberedSprites()) benchmark::DoNotOptimize(res.LoadSprite(path));
+        for (const std::string& path : art::SceneryMaterials())
+            benchmark::DoNotOptimize(res.LoadMaterial(path));
+        sprites = res.requestedSprites().size();
+    }
+    state.counters["sprites"] = static_cast<double>(sprites);
+}
+
 }  // namespace
 
+BENCHMARK(BM_EveryPicturePainted)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StartupToFirstLoaderFrameColdCache)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

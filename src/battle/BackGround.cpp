@@ -1,5 +1,6 @@
 #include "battle/BackGround.hpp"
 
+#include "core/ArtPaths.hpp"
 #include "core/GameManager.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
@@ -19,13 +20,12 @@ void BackGround::Init(int curMap) {
     GM = GameManager::instance;
     pos = {0, 0, 0};
     if (curMap < 0 || curMap >= kMaps) return;
-    const std::string n = std::to_string(curMap + 1);
     const bool third = curMap == kThirdMap;
-    Dress(sky.get(), kSkyPos, kSkyScale, "Sky_" + n);
-    Dress(back.get(), kBackPos, kBackScale, "Back_" + n);
+    Dress(sky.get(), kSkyPos, kSkyScale, art::SceneryMaterialName(curMap, 0));
+    Dress(back.get(), kBackPos, kBackScale, art::SceneryMaterialName(curMap, 1));
     Dress(ground.get(), third ? kGroundPosMap2 : kGroundPos, third ? kGroundScaleMap2 : kGroundScale,
-          "Ground_" + n);
-    Dress(front.get(), kFrontPos, kFrontScale, "Front_" + n);
+          art::SceneryMaterialName(curMap, 2));
+    Dress(front.get(), kFrontPos, kFrontScale, art::SceneryMaterialName(curMap, 3));
 }
 
 void BackGround::Dress(engine::GameObject* layer, engine::Vec3 position, engine::Vec3 scale,
@@ -35,7 +35,7 @@ void BackGround::Dress(engine::GameObject* layer, engine::Vec3 position, engine:
     layer->transform.localPosition = position;
     layer->transform.localScale = scale;
     if (auto* sr = layer->GetComponent<engine::SpriteRenderer>())
-        sr->material = engine().Sys<engine::Resources>().LoadMaterial(kMaterialFolder + material);
+        sr->material = engine().Sys<engine::Resources>().LoadMaterial(art::SceneryMaterial(material));
 }
 
 void BackGround::Update() {

@@ -13,8 +13,6 @@ public:
     const char* TypeName() const override { return "BackGround"; }
 
     static constexpr int kMaps = 4;
-    // Materials are loaded from here: "Backgraunds/Sky_1" ...
-    static constexpr const char* kMaterialFolder = "Backgraunds/";
 
     engine::Ref<GameManager> GM;               // taken in Init only
     engine::Ref<engine::GameObject> camTrans;  // the battle camera
@@ -28,7 +26,7 @@ public:
 
 private:
     // Shows `layer`, puts it at `position` (relative to this object) with `scale` and gives its
-    // renderer the material "Backgraunds/<material>" (none when there is no such material).
+    // renderer the scenery material of that name (art::SceneryMaterial; none when there is none).
     void Dress(engine::GameObject* layer, engine::Vec3 position, engine::Vec3 scale,
                const std::string& material);
 };

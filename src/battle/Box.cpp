@@ -1,5 +1,6 @@
 #include "battle/Box.hpp"
 
+#include "core/ArtPaths.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
 #include "pool/ScrapFlight.hpp"
@@ -7,7 +8,6 @@
 namespace {
 constexpr float kLaunchSpeed = 0.2f;  // world units per fixed step
 constexpr float kFirstBounce = 0.1f;  // world units per fixed step, halved at each landing
-constexpr const char* kItemIcons[] = {"Icons_Helmet/h_", "Icons_Armor/a_", "Icons_Guns/g_"};
 }  // namespace
 
 const engine::OpTable* Box::GetOps() const {
@@ -26,9 +26,9 @@ void Box::StartFall(float ground, const std::string& layName) {
 
 void Box::Init(float ground, const std::string& layName, int type, int id) {
     StartFall(ground, layName);
-    if (type < 0 || type > 2) return;  // another kind keeps the configured picture
+    if (type < 0 || type >= art::kItemKindCount) return;  // another kind keeps the configured picture
     if (auto* sr = sprite.get())
-        sr->sprite = engine().Sys<engine::Resources>().LoadSprite(kItemIcons[type] + std::to_string(id + 1));
+        sr->sprite = engine().Sys<engine::Resources>().LoadSprite(art::ItemIcon(type, id));
 }
 
 void Chest::Init(float ground, const std::string& layName, int /*type*/, int /*id*/) {

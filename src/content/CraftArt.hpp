@@ -9,18 +9,10 @@
 //   "UI/BtnHelmet_on" / "_off", "UI/BtnArmor_…", "UI/BtnWeapon_…"     the tab pictures
 //   "Craft/SortIcon", "Craft/BackIcon", "Craft/Mark"                  button pictures, the pair mark
 //   "Icon_Spell/Spell_none"                                           an empty spell slot
-#include <array>
-
+#include "content/ItemArt.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Math.hpp"
 
 namespace content {
-
-// The colour of each rarity band (ids 0..3, 4..7, 8..11, 12..15, 16..19): grey, green, blue,
-// purple, gold. The dialog's rarity line uses the same.
-inline constexpr std::array<engine::Color, 5> kRarityColors = {
-    engine::Color::Rgb(150, 158, 172), engine::Color::Rgb(86, 190, 96), engine::Color::Rgb(70, 140, 235),
-    engine::Color::Rgb(172, 92, 228), engine::Color::Rgb(250, 192, 48)};
 
 // Registers the sprites with the engine's resources; a second call does nothing.
 void RegisterCraftArt(engine::Engine& e);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
 namespace content {
@@ -20,6 +22,23 @@ const Color kOutline = Color::Rgb(22, 22, 30);
 const Color kSteel = Color::Rgb(214, 218, 226);  // blades and drills
 const Color kShadow = Color::Rgb(30, 30, 38);    // openings
 const Color kGlass = Color::Rgb(255, 255, 255, 200);
+
+// Texture pixels per picture pixel: the robots are laid out in picture pixels (100 per world unit)
+// and painted this much larger, so they stay crisp at 2560 x 1440 at the templates' scales.
+constexpr float kDetail = 2.5f;
+const float kEnemyTexturePpu = kEnemyPixelsPerUnit * kDetail;
+
+// A texture for a picture of w x h picture pixels.
+std::shared_ptr<Texture> PictureTexture(float w, float h) {
+    return art::DetailTexture(w, h, kDetail);
+}
+
+// The kit's shading and outline, at the picture's detail: a shaded crescent at the lower right,
+// a lit rim at the upper left, then the ink rim `rim` picture pixels wide.
+void Finish(Texture& t, float rim) {
+    art::ShadeSilhouette(t, {1.5f * kDetail, 3.5f * kDetail}, 0.26f, 0.16f);
+    t.Outline(kOutline, static_cast<int>(std::lround(rim * kDetail)));
+}
 
 const EnemyPalette kPalettes[4] = {
     {Color::Rgb(150, 156, 168), Color::Rgb(78, 84, 100), Color::Rgb(240, 64, 56)},    // scrapyard steel
@@ -53,7 +72,7 @@ Color Lighter(Color c, float f = 0.35f) {
 }
 
 // The mark each map group puts on its robots, so a kind's colour is not its only tell.
-void GroupMark(Texture& t, int group, const EnemyPalette& p, float x, float y, float w) {
+void GroupMark(art::DetailPainter& t, int group, const EnemyPalette& p, float x, float y, float w) {
     switch (group) {
         case 1:  // rust stripes
             for (int i = 0; i < 3; ++i)
@@ -75,7 +94,7 @@ void GroupMark(Texture& t, int group, const EnemyPalette& p, float x, float y, f
     }
 }
 
-void Eye(Texture& t, float x, float y, float r, const EnemyPalette& p) {
+void Eye(art::DetailPainter& t, float x, float y, float r, const EnemyPalette& p) {
     t.FillCircle(x, y, r + 2, kShadow);
     t.FillCircle(x, y, r, p.accent);
     t.FillCircle(x - r * 0.35f, y - r * 0.35f, r * 0.3f, kGlass);
@@ -83,7 +102,7 @@ void Eye(Texture& t, float x, float y, float r, const EnemyPalette& p) {
 
 // ------------------------------------------------------------------ melee tools, held at (x, y)
 
-void PaintTool(Texture& t, MeleeTool tool, float x, float y, const EnemyPalette& p) {
+void PaintTool(art::DetailPainter& t, MeleeTool tool, float x, float y, const EnemyPalette& p) {
     switch (tool) {
         case MeleeTool::Claw:
             for (int i = -1; i <= 1; ++i)
@@ -150,7 +169,7 @@ void PaintTool(Texture& t, MeleeTool tool, float x, float y, const EnemyPalette&
 
 // ------------------------------------------------------------------ bodies
 
-void PaintWalker(Texture& t, int group, const EnemyPalette& p, MeleeTool tool) {
+void PaintWalker(art::DetailPainter& t, int group, const EnemyPalette& p, MeleeTool tool) {
     t.FillRect(46, 86, 14, 20, p.dark);
     t.FillRect(80, 86, 14, 20, p.dark);
     t.FillRect(40, 102, 24, 9, p.dark);
@@ -166,7 +185,7 @@ void PaintWalker(Texture& t, int group, const EnemyPalette& p, MeleeTool tool) {
     PaintTool(t, tool, 14, 61, p);
 }
 
-void PaintGunner(Texture& t, int group, const EnemyPalette& p) {
+void PaintGunner(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(44, 112, 12, 40, p.dark);
     t.FillRect(70, 112, 12, 40, p.dark);
     t.FillRect(38, 146, 22, 9, p.dark);
@@ -185,7 +204,7 @@ void PaintGunner(Texture& t, int group, const EnemyPalette& p) {
     GroupMark(t, group, p, 36, 88, 56);
 }
 
-void PaintSniper(Texture& t, int group, const EnemyPalette& p) {
+void PaintSniper(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(72, 100, 10, 46, p.dark);
     t.FillRect(94, 100, 10, 46, p.dark);
     t.FillRect(66, 142, 20, 7, p.dark);
@@ -204,7 +223,7 @@ void PaintSniper(Texture& t, int group, const EnemyPalette& p) {
     GroupMark(t, group, p, 66, 82, 44);
 }
 
-void PaintRamTank(Texture& t, int group, const EnemyPalette& p, MeleeTool tool) {
+void PaintRamTank(art::DetailPainter& t, int group, const EnemyPalette& p, MeleeTool tool) {
     t.FillRect(22, 90, 120, 28, p.dark);
     for (int i = 0; i < 5; ++i) t.FillCircle(36 + 23.f * i, 104, 9, p.body);
     t.FillRect(32, 56, 100, 36, p.body);
@@ -215,7 +234,7 @@ void PaintRamTank(Texture& t, int group, const EnemyPalette& p, MeleeTool tool) 
     PaintTool(t, tool, 26, 82, p);
 }
 
-void PaintBrute(Texture& t, int group, const EnemyPalette& p, MeleeTool tool) {
+void PaintBrute(art::DetailPainter& t, int group, const EnemyPalette& p, MeleeTool tool) {
     t.FillRect(50, 124, 28, 38, p.dark);
     t.FillRect(106, 124, 28, 38, p.dark);
     t.FillRect(44, 154, 40, 11, p.dark);
@@ -232,7 +251,7 @@ void PaintBrute(Texture& t, int group, const EnemyPalette& p, MeleeTool tool) {
     PaintTool(t, tool, 18, 98, p);
 }
 
-void PaintTurret(Texture& t, int group, const EnemyPalette& p) {
+void PaintTurret(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.DrawLine({70, 92}, {28, 136}, 7, p.dark);
     t.DrawLine({70, 92}, {112, 136}, 7, p.dark);
     t.DrawLine({70, 92}, {74, 138}, 7, p.dark);
@@ -247,7 +266,7 @@ void PaintTurret(Texture& t, int group, const EnemyPalette& p) {
     GroupMark(t, group, p, 50, 80, 44);
 }
 
-void PaintTankHull(Texture& t, int group, const EnemyPalette& p) {
+void PaintTankHull(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(10, 78, 140, 30, p.dark);
     for (int i = 0; i < 6; ++i) t.FillCircle(24 + 22.4f * i, 93, 9, p.body);
     t.FillPolygon({{22, 50}, {142, 50}, {152, 80}, {8, 80}}, p.body);
@@ -257,7 +276,7 @@ void PaintTankHull(Texture& t, int group, const EnemyPalette& p) {
     GroupMark(t, group, p, 40, 60, 90);
 }
 
-void PaintFlamer(Texture& t, int group, const EnemyPalette& p) {
+void PaintFlamer(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(50, 100, 18, 26, p.dark);
     t.FillRect(92, 100, 18, 26, p.dark);
     t.FillRect(44, 120, 30, 9, p.dark);
@@ -277,7 +296,7 @@ void PaintFlamer(Texture& t, int group, const EnemyPalette& p) {
     GroupMark(t, group, p, 70, 86, 50);
 }
 
-void PaintBunker(Texture& t, int group, const EnemyPalette& p) {
+void PaintBunker(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(30, 130, 26, 18, p.dark);
     t.FillRect(96, 130, 26, 18, p.dark);
     t.FillRect(14, 16, 124, 116, p.body);
@@ -293,7 +312,7 @@ void PaintBunker(Texture& t, int group, const EnemyPalette& p) {
                       i % 2 == 0 ? p.accent : p.dark);
 }
 
-void PaintHeavyGunner(Texture& t, int group, const EnemyPalette& p) {
+void PaintHeavyGunner(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(70, 108, 24, 36, p.dark);
     t.FillRect(122, 108, 24, 36, p.dark);
     t.FillRect(64, 140, 36, 9, p.dark);
@@ -317,90 +336,95 @@ std::shared_ptr<Texture> BodyTexture(int id) {
     const int group = (id - 1) / 5;
     const EnemyPalette& p = PaletteOf(group);
     const EnemyPicture& pic = PictureOf(kind.look);
-    auto t = Texture::Create(static_cast<int>(pic.size.x), static_cast<int>(pic.size.y));
+    auto tex = PictureTexture(pic.size.x, pic.size.y);
+    art::DetailPainter t(*tex, kDetail);
     switch (kind.look) {
         case EnemyLook::Walker:
-            PaintWalker(*t, group, p, kind.tool);
+            PaintWalker(t, group, p, kind.tool);
             break;
         case EnemyLook::Gunner:
-            PaintGunner(*t, group, p);
+            PaintGunner(t, group, p);
             break;
         case EnemyLook::Sniper:
-            PaintSniper(*t, group, p);
+            PaintSniper(t, group, p);
             break;
         case EnemyLook::RamTank:
-            PaintRamTank(*t, group, p, kind.tool);
+            PaintRamTank(t, group, p, kind.tool);
             break;
         case EnemyLook::Brute:
-            PaintBrute(*t, group, p, kind.tool);
+            PaintBrute(t, group, p, kind.tool);
             break;
         case EnemyLook::Turret:
-            PaintTurret(*t, group, p);
+            PaintTurret(t, group, p);
             break;
         case EnemyLook::TankHull:
-            PaintTankHull(*t, group, p);
+            PaintTankHull(t, group, p);
             break;
         case EnemyLook::Flamer:
-            PaintFlamer(*t, group, p);
+            PaintFlamer(t, group, p);
             break;
         case EnemyLook::Bunker:
-            PaintBunker(*t, group, p);
+            PaintBunker(t, group, p);
             break;
         case EnemyLook::HeavyGunner:
-            PaintHeavyGunner(*t, group, p);
+            PaintHeavyGunner(t, group, p);
             break;
         case EnemyLook::Boss:
             return nullptr;
     }
-    t->Outline(kOutline, 2);
-    return t;
+    Finish(*tex, 2);
+    return tex;
 }
 
 // ------------------------------------------------------------------ parts
 
 // The turret of the tank: dome and long barrel; pivot at the middle of its base.
 std::shared_ptr<engine::Sprite> TurretSprite(const std::string& path, const EnemyPalette& p) {
-    auto t = Texture::Create(150, 60);
-    t->FillEllipse(102, 36, 40, 22, p.body);
-    t->FillEllipse(104, 26, 24, 8, Lighter(p.body));
-    t->FillRect(8, 26, 70, 12, p.dark);
-    t->FillRect(0, 22, 12, 20, Darker(p.dark));
-    t->FillRect(14, 28, 56, 3, Lighter(p.dark));
-    t->FillCircle(110, 30, 5, p.accent);
-    t->Outline(kOutline, 2);
-    return engine::Sprite::Create(t, path, kEnemyPixelsPerUnit, {102.f / 150, 2.f / 60});
+    auto tex = PictureTexture(150, 60);
+    art::DetailPainter t(*tex, kDetail);
+    t.FillEllipse(102, 36, 40, 22, p.body);
+    t.FillEllipse(104, 26, 24, 8, Lighter(p.body));
+    t.FillRect(8, 26, 70, 12, p.dark);
+    t.FillRect(0, 22, 12, 20, Darker(p.dark));
+    t.FillRect(14, 28, 56, 3, Lighter(p.dark));
+    t.FillCircle(110, 30, 5, p.accent);
+    Finish(*tex, 2);
+    return engine::Sprite::Create(tex, path, kEnemyTexturePpu, {102.f / 150, 2.f / 60});
 }
 
 // The flamer's hatch swung open around a glowing mouth; pivot at its middle.
 std::shared_ptr<engine::Sprite> FlamerDoorSprite(const std::string& path, const EnemyPalette& p) {
-    auto t = Texture::Create(48, 40);
-    t->FillRect(14, 6, 28, 28, Color::Rgb(255, 120, 30));
-    t->FillRect(20, 12, 16, 16, Color::Rgb(255, 230, 120));
-    t->FillPolygon({{14, 4}, {0, 0}, {0, 40}, {14, 36}}, p.dark);  // the flap, open
-    t->Outline(kOutline, 1);
-    return engine::Sprite::Create(t, path, kEnemyPixelsPerUnit);
+    auto tex = PictureTexture(48, 40);
+    art::DetailPainter t(*tex, kDetail);
+    t.FillRect(14, 6, 28, 28, Color::Rgb(255, 120, 30));
+    t.FillRect(20, 12, 16, 16, Color::Rgb(255, 230, 120));
+    t.FillPolygon({{14, 4}, {0, 0}, {0, 40}, {14, 36}}, p.dark);  // the flap, open
+    Finish(*tex, 1);
+    return engine::Sprite::Create(tex, path, kEnemyTexturePpu);
 }
 
 // The bunker's shutter over the gun port; pivot at its middle.
 std::shared_ptr<engine::Sprite> BunkerDoorSprite(const std::string& path, const EnemyPalette& p) {
-    auto t = Texture::Create(44, 32);
-    t->FillRect(0, 0, 44, 32, p.dark);
-    t->FillRect(0, 13, 44, 6, p.accent);
-    for (int i = 0; i < 4; ++i) t->FillCircle(6 + 10.7f * i, 6, 2, kSteel);
-    for (int i = 0; i < 4; ++i) t->FillCircle(6 + 10.7f * i, 26, 2, kSteel);
-    t->Outline(kOutline, 1);
-    return engine::Sprite::Create(t, path, kEnemyPixelsPerUnit);
+    auto tex = PictureTexture(44, 32);
+    art::DetailPainter t(*tex, kDetail);
+    t.FillRect(0, 0, 44, 32, p.dark);
+    t.FillRect(0, 13, 44, 6, p.accent);
+    for (int i = 0; i < 4; ++i) t.FillCircle(6 + 10.7f * i, 6, 2, kSteel);
+    for (int i = 0; i < 4; ++i) t.FillCircle(6 + 10.7f * i, 26, 2, kSteel);
+    Finish(*tex, 1);
+    return engine::Sprite::Create(tex, path, kEnemyTexturePpu);
 }
 
 // The bunker's barrel out of the port; pivot at its back end.
 std::shared_ptr<engine::Sprite> BunkerGunSprite(const std::string& path, const EnemyPalette& p) {
-    auto t = Texture::Create(70, 22);
-    t->FillRect(0, 6, 70, 10, p.dark);
-    t->FillRect(0, 3, 10, 16, Darker(p.dark));
-    t->FillRect(2, 8, 4, 6, Color::Rgb(120, 240, 255));
-    t->FillRect(50, 0, 20, 22, p.dark);
-    t->Outline(kOutline, 1);
-    return engine::Sprite::Create(t, path, kEnemyPixelsPerUnit, {1, 0.5f});
+    auto tex = PictureTexture(70, 22);
+    art::DetailPainter t(*tex, kDetail);
+    t.FillRect(0, 6, 70, 10, p.dark);
+    t.FillRect(0, 3, 10, 16, Darker(p.dark));
+    t.FillRect(2, 8, 4, 6, Color::Rgb(120, 240, 255));
+    t.FillRect(50, 0, 20, 22, p.dark);
+    Finish(*tex, 1);
+    return engine::Sprite::Create(tex, path, kEnemyTexturePpu, {1, 0.5f});
 }
 
 std::shared_ptr<engine::Sprite> BarSprite(const std::string& path, bool fill) {
@@ -437,7 +461,7 @@ std::shared_ptr<engine::Sprite> EnemySprite(const std::string& path) {
     const EnemyPalette& p = PaletteOf((id - 1) / 5);
     if (suffix.empty()) {
         auto t = BodyTexture(id);
-        return t ? engine::Sprite::Create(t, path, kEnemyPixelsPerUnit, {0.5f, 0})
+        return t ? engine::Sprite::Create(t, path, kEnemyTexturePpu, {0.5f, 0})
                  : nullptr;  // feet at the pivot
     }
     if (suffix == "_Turret" && kind.look == EnemyLook::TankHull) return TurretSprite(path, p);

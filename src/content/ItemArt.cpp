@@ -26,9 +26,6 @@ constexpr float kSpellIconScale = 1.6f;  // 256 pixels
 constexpr int kSpellIcons = 10;
 constexpr float kIconMargin = 1;  // icons keep their own room inside the design
 
-const std::array<Color, kRarityBands> kBandColors = {Color::Rgb(150, 158, 172), Color::Rgb(86, 190, 96),
-                                                     Color::Rgb(70, 140, 235), Color::Rgb(172, 92, 228),
-                                                     Color::Rgb(250, 192, 48)};
 const Color kSteel = Color::Rgb(168, 176, 190);
 const Color kDarkSteel = Color::Rgb(92, 98, 114);
 const Color kVisor = Color::Rgb(60, 220, 255);
@@ -44,7 +41,7 @@ struct Tier {
 Tier TierOf(int n) {
     const int id = std::clamp(n, 1, kItemKinds) - 1;
     const int band = RarityBand(id);
-    const Color c = kBandColors[static_cast<size_t>(band)];
+    const Color c = kRarityColors[static_cast<size_t>(band)];
     return {id, band, id % 4, Color::Lerp(c, kSteel, band == 0 ? 0.f : 0.22f), art::Darker(c, 0.35f)};
 }
 
@@ -310,7 +307,7 @@ std::shared_ptr<engine::Sprite> GunSprite(int n, const std::string& path) {
 
 // The band's glow behind an item: a soft disc, brighter and with rays in the upper bands.
 void IconBackdrop(Canvas& c, const Tier& t) {
-    const Color band = kBandColors[static_cast<size_t>(t.band)];
+    const Color band = kRarityColors[static_cast<size_t>(t.band)];
     if (t.band >= 3) {
         const Path rays = art::Star({64, 62}, 8 + 2 * (t.band - 3), 62, 30, -90 + 11.f * t.step);
         c.Fill(rays, Color{band.r, band.g, band.b, 0.35f});
@@ -527,7 +524,7 @@ int RarityBand(int id) {
 }
 
 Color RarityBandColor(int band) {
-    return kBandColors[static_cast<size_t>(std::clamp(band, 0, kRarityBands - 1))];
+    return kRarityColors[static_cast<size_t>(std::clamp(band, 0, kRarityBands - 1))];
 }
 
 std::shared_ptr<engine::Sprite> MakeItemSprite(const std::string& path) {

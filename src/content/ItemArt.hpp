@@ -8,6 +8,7 @@
 // of its plates and of its icon's glow, the band of the craft dialog's line; within a band the
 // pieces gain details step by step (rivets, crests, horns, spikes, gems, glowing cores), so every
 // one of the twenty looks a little grander than the one before.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -20,9 +21,16 @@ namespace content {
 inline constexpr int kItemKinds = 20;  // items of each kind: ids 0..19
 inline constexpr int kRarityBands = 5;
 
+// The colour of each rarity band (ids 0..3, 4..7, 8..11, 12..15, 16..19): grey, green, blue,
+// purple, gold. The one table: the icons' medallions, the craft tiles behind the items and the
+// craft dialog's rarity line all read it.
+inline constexpr std::array<engine::Color, kRarityBands> kRarityColors = {
+    engine::Color::Rgb(150, 158, 172), engine::Color::Rgb(86, 190, 96), engine::Color::Rgb(70, 140, 235),
+    engine::Color::Rgb(172, 92, 228), engine::Color::Rgb(250, 192, 48)};
+
 // 0..4 for an item id (ids outside 0..19 take the nearest band).
 int RarityBand(int id);
-// Grey, green, blue, purple, gold: the colours of the craft dialog's rarity line.
+// kRarityColors of a band (bands outside 0..4 take the nearest one).
 engine::Color RarityBandColor(int band);
 
 // The gear and icon sprites of a resource path above, made on demand; null for other paths.

@@ -8,6 +8,7 @@
 #include "content/PlayerArt.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
+#include "core/ArtPaths.hpp"
 #include "core/GameManager.hpp"
 #include "engine/UI.hpp"
 #include "screens/ScreenUpgrade.hpp"
@@ -42,8 +43,7 @@ UpgradeField* BuildRow(GameObject* panel, int k) {
     field->id = k;
     field->colorArr = {kCanBuy, kCannotBuy};
 
-    char icon[32];
-    std::snprintf(icon, sizeof icon, "Icon_Spell/BtnSpellOn%04d", k + 1);
+    const std::string icon = art::SpellIcon(art::SpellIconName(k + 1, true));
     field->Icon = &layout::CreatePicture(go, "Icon", icon, {-262, 0}, {120, 120})->gameObject();
 
     GameObject* texts = &engine::UI::CreateRect(go, "Txt", {-40, 0}, {300, 130})->gameObject();

@@ -172,6 +172,56 @@ Color Lighter(Color c, float amount) {
     return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
 }
 
+int DetailPainter::Px(float v) const {
+    return static_cast<int>(std::lround(v * k_));
+}
+
+void DetailPainter::FillRect(float x, float y, float w, float h, Color c) {
+    const int x0 = Px(x), y0 = Px(y);
+    t_.FillRect(x0, y0, Px(x + w) - x0, Px(y + h) - y0, c);
+}
+
+void DetailPainter::FillCircle(float cx, float cy, float r, Color c) {
+    t_.FillCircle(cx * k_, cy * k_, r * k_, c);
+}
+
+void DetailPainter::FillEllipse(float cx, float cy, float rx, float ry, Color c) {
+    t_.FillEllipse(cx * k_, cy * k_, rx * k_, ry * k_, c);
+}
+
+void DetailPainter::FillPolygon(std::vector<Vec2> points, Color c) {
+    for (Vec2& v : points) v = {v.x * k_, v.y * k_};
+    t_.FillPolygon(points, c);
+}
+
+void DetailPainter::DrawLine(Vec2 a, Vec2 b, float thickness, Color c) {
+    t_.DrawLine({a.x * k_, a.y * k_}, {b.x * k_, b.y * k_}, thickness * k_, c);
+}
+
+std::shared_ptr<engine::Texture> DetailTexture(float w, float h, float detail) {
+    return engine::Texture::Create(static_cast<int>(std::lround(w * detail)),
+                                   static_cast<int>(std::lround(h * detail)));
+}
+
+void ShadeSilhouette(engine::Texture& t, Vec2 toward, float shade, float light) {
+    const int w = t.width(), h = t.height();
+    std::vector<uint8_t> solid(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) solid[static_cast<size_t>(y) * w + x] = t.GetPixel(x, y).a >= 0.5f;
+    auto opaque = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && solid[static_cast<size_t>(y) * w + x];
+    };
+    const int dx = static_cast<int>(std::lround(toward.x)), dy = static_cast<int>(std::lround(toward.y));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!opaque(x, y)) continue;
+            if (!opaque(x + dx, y + dy))
+                t.SetPixel(x, y, Darker(t.GetPixel(x, y), shade));
+            else if (light > 0 && !opaque(x - dx / 2, y - dy / 2))
+                t.SetPixel(x, y, Lighter(t.GetPixel(x, y), light));
+        }
+}
+
 // ------------------------------------------------------------------ Canvas
 
 Canvas::Canvas(float designWidth, float designHeight, float scale, float margin)

@@ -108,6 +108,33 @@ private:
     std::vector<std::vector<float>> clips_;  // full-canvas coverage, innermost last
 };
 
+// Paints shapes given in picture pixels onto a texture `detail` times larger: the pictures drawn
+// pixel by pixel (the robots, the bosses) keep their layouts and gain the resolution that keeps
+// them crisp at 2560 x 1440.
+class DetailPainter {
+public:
+    DetailPainter(engine::Texture& t, float detail) : t_(t), k_(detail) {}
+    void FillRect(float x, float y, float w, float h, Color c);
+    void FillCircle(float cx, float cy, float r, Color c);
+    void FillEllipse(float cx, float cy, float rx, float ry, Color c);
+    void FillPolygon(std::vector<Vec2> points, Color c);
+    void DrawLine(Vec2 a, Vec2 b, float thickness, Color c);
+    void Fill(Color c) { t_.Fill(c); }
+
+private:
+    int Px(float v) const;
+    engine::Texture& t_;
+    float k_;
+};
+// A texture for a w x h picture at `detail` texture pixels per picture pixel.
+std::shared_ptr<engine::Texture> DetailTexture(float w, float h, float detail);
+
+// The kit's two-tone shading for a picture painted pixel by pixel: every opaque pixel whose
+// neighbour `toward` pixels away (down and right: away from the light) is clear takes a darker
+// tone, and one whose neighbour as far the other way is clear a lighter one, so the silhouette gets
+// the shaded crescent and the lit rim the shapes of the Canvas have. Call it before Outline.
+void ShadeSilhouette(engine::Texture& t, Vec2 toward, float shade = 0.28f, float light = 0.18f);
+
 // `p` grown outward by `by` design units (mitred corners, limited): the outline of a shape.
 Path Inflated(const Path& p, float by);
 

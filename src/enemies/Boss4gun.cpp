@@ -9,7 +9,6 @@ namespace {
 constexpr int kStatsRow = 20;  // the gun reads the stats of boss 4
 constexpr int kBurst = 5;
 constexpr int kShotSound = 43;
-constexpr const char* kGunClip = "En_20_Attack";
 }  // namespace
 
 const engine::OpTable* Boss4gun::GetOps() const {
@@ -47,7 +46,7 @@ void Boss4gun::StopAnimation() {
     if (numShot <= 0) return;  // the burst is over: the gun rests on its last frame
     if (engine::Animator* anim = Controller()) {
         anim->Reset();
-        anim->Play(kGunClip);
+        anim->Play(kPlayed[0].name);
     }
     numShot -= 1;
 }

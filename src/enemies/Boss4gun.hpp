@@ -3,6 +3,7 @@
 // one aimed shot each; between bursts the gun rests. Its shots hit for the table's power of enemy
 // 20 as it is (the boss's rockets hit for three times that).
 #include "engine/Engine.hpp"
+#include "engine/PlayedState.hpp"
 
 class GameManager;
 namespace engine {
@@ -12,6 +13,9 @@ class Animator;
 class Boss4gun final : public engine::Component {
 public:
     const char* TypeName() const override { return "Boss4gun"; }
+
+    // The gun's clip: the shot at Shot, the next clip of the burst chosen at StopAnimation.
+    static constexpr engine::PlayedState kPlayed[] = {{"En_20_Attack", {"Shot", "StopAnimation"}}};
     const engine::OpTable* GetOps() const override;
 
     GameManager* GM = nullptr;                  // taken on the first frame

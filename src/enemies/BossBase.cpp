@@ -88,7 +88,7 @@ void BossBase::AddtoScene() {
     const float x = (gm ? gm->camPosX : 0) + kEntryAhead;
     transform().SetPosition({x, EntryY(), kEntryZ});
     gameObject().SetActive(true);
-    if (PlaysWaitOnEntry()) PlayState("_Wait");
+    if (PlaysWaitOnEntry()) PlayState(EnemyClips::Wait);
     boss_hp = FindBar();
     isActive = true;
     attackTime = static_cast<float>(engine().time()) + kFirstAttackDelays * attackDelay;
@@ -151,9 +151,9 @@ engine::Routine BossBase::Explosion() {
 void BossBase::StopAnimationWhileDying(std::string& state) {
     if (state == BossStates::Wait) {
         if (numExplosion > 0) {
-            PlayState("_Wait");  // the wait clip loops on while the explosions go off
+            PlayState(EnemyClips::Wait);  // the wait clip loops on while the explosions go off
         } else {
-            PlayState("_Die");
+            PlayState(EnemyClips::Die);
             state = BossStates::Die;
         }
     } else if (state == BossStates::Die) {

@@ -18,18 +18,18 @@ void Boss_1::StopAnimation() {
     if (state == BossStates::Wait) {
         if (isActive && AttackDue()) {
             state = BossStates::Open;
-            PlayState("_Attack");
+            PlayState(EnemyClips::Attack);
             ShowRockets();
             numRocket = 0;
         } else {
-            PlayState("_Wait");
+            PlayState(EnemyClips::Wait);
         }
     } else if (state == BossStates::Open) {
         StartRoutine(kRocketLaunch, RocketLaunch());
         state = BossStates::Launch;
     } else if (state == BossStates::Return) {
         state = BossStates::Wait;
-        PlayState("_Wait");
+        PlayState(EnemyClips::Wait);
     }
     // "Launch": the routine closes the pod when the salvo is out.
 }
@@ -45,7 +45,7 @@ engine::Routine Boss_1::RocketLaunch() {
         if (SoundManager* sound = FindSound()) sound->PlaySound(kLaunchSound);
         co_await engine::WaitForSeconds(kLaunchGapSeconds);
     }
-    PlayState("_Return");
+    PlayState(EnemyClips::Return);
     state = BossStates::Return;
     attackTime = static_cast<float>(engine().time()) + attackDelay;
 }
@@ -53,7 +53,7 @@ engine::Routine Boss_1::RocketLaunch() {
 void Boss_1::EndAttack() {
     if (state == BossStates::Wait) return;
     StopRoutine(kRocketLaunch);
-    PlayState("_Return");
+    PlayState(EnemyClips::Return);
     state = BossStates::Wait;
 }
 

@@ -9,6 +9,14 @@
 class Boss_1 final : public BossBase {
 public:
     const char* TypeName() const override { return "Boss_1"; }
+    // Each clip ends in StopAnimation, where the next one is chosen.
+    std::span<const engine::PlayedState> PlayedStates() const override { return kPlayed; }
+    static constexpr engine::PlayedState kPlayed[] = {
+        {EnemyClips::Wait, {"StopAnimation"}},
+        {EnemyClips::Attack, {"StopAnimation"}},
+        {EnemyClips::Return, {"StopAnimation"}},
+        {EnemyClips::Die, {"StopAnimation"}},
+    };
 
     std::string state = BossStates::Wait;  // "Wait", "Open", "Launch", "Return", "Die" or "Stop"
     // The five rockets shown on its back; each is also a launch point (template).

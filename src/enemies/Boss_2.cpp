@@ -25,20 +25,20 @@ void Boss_2::StopAnimation() {
     }
     if (state == BossStates::Wait) {
         if (!isActive || !AttackDue()) {
-            PlayState("_Wait");
+            PlayState(EnemyClips::Wait);
             return;
         }
         numShoot = kClipsPerAttack;
-        PlayState("_Attack");
+        PlayState(EnemyClips::Attack);
         state = BossStates::Attack;
     } else if (state == BossStates::Attack) {
         numShoot -= 1;
         if (numShoot > 0) {
-            PlayState("_Attack");  // the looping clip plays once more
+            PlayState(EnemyClips::Attack);  // the looping clip plays once more
             return;
         }
         attackTime = static_cast<float>(engine().time()) + attackDelay;
-        PlayState("_Wait");
+        PlayState(EnemyClips::Wait);
         state = BossStates::Wait;
     }
 }
@@ -60,6 +60,6 @@ void Boss_2::Volley(const engine::Ref<engine::GameObject>& a, const engine::Ref<
 
 void Boss_2::EndAttack() {
     if (state == BossStates::Wait) return;
-    PlayState("_Wait");
+    PlayState(EnemyClips::Wait);
     state = BossStates::Wait;
 }

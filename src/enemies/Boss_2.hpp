@@ -8,6 +8,13 @@
 class Boss_2 final : public BossBase {
 public:
     const char* TypeName() const override { return "Boss_2"; }
+    // The attack fires its two cannons at Soot_1 and Soot_2; each clip ends in StopAnimation.
+    std::span<const engine::PlayedState> PlayedStates() const override { return kPlayed; }
+    static constexpr engine::PlayedState kPlayed[] = {
+        {EnemyClips::Wait, {"StopAnimation"}},
+        {EnemyClips::Attack, {"Soot_1", "Soot_2", "StopAnimation"}},
+        {EnemyClips::Die, {"StopAnimation"}},
+    };
     const engine::OpTable* GetOps() const override;
 
     std::string state = BossStates::Wait;  // "Wait", "Attack", "Die" or "Stop"

@@ -27,15 +27,15 @@ void Boss_3::StopAnimation() {
     }
     if (state == BossStates::Wait) {
         if (!isActive || !AttackDue()) {
-            PlayState("_Wait");
+            PlayState(EnemyClips::Wait);
             return;
         }
         state = BossStates::Attack;
-        PlayState(isHand ? "_Attack_1" : "_Attack_2");
+        PlayState(isHand ? EnemyClips::Attack_1 : EnemyClips::Attack_2);
         isHand = !isHand;
     } else if (state == BossStates::Attack) {
         state = BossStates::Wait;
-        PlayState("_Wait");
+        PlayState(EnemyClips::Wait);
         attackTime = static_cast<float>(engine().time()) + attackDelay;
     }
 }
@@ -54,6 +54,6 @@ void Boss_3::AttackLeg() {
 
 void Boss_3::EndAttack() {
     if (state == BossStates::Wait) return;
-    PlayState("_Wait");
+    PlayState(EnemyClips::Wait);
     state = BossStates::Wait;
 }

@@ -8,6 +8,14 @@
 class Boss_3 final : public BossBase {
 public:
     const char* TypeName() const override { return "Boss_3"; }
+    // The blows land at AttackHand and AttackLeg; each clip ends in StopAnimation.
+    std::span<const engine::PlayedState> PlayedStates() const override { return kPlayed; }
+    static constexpr engine::PlayedState kPlayed[] = {
+        {EnemyClips::Wait, {"StopAnimation"}},
+        {EnemyClips::Attack_1, {"AttackHand", "StopAnimation"}},
+        {EnemyClips::Attack_2, {"AttackLeg", "StopAnimation"}},
+        {EnemyClips::Die, {"StopAnimation"}},
+    };
     const engine::OpTable* GetOps() const override;
 
     std::string state = BossStates::Wait;  // "Wait", "Attack", "Die" or "Stop"

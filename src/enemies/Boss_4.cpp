@@ -9,7 +9,6 @@
 namespace {
 constexpr int kRocketPowerFactor = 3;
 constexpr int kLaunchSound = 11;
-constexpr const char* kBodyDie = "En_20_Die";
 }  // namespace
 
 void Boss_4::Init(int curLine, int curNum) {
@@ -48,7 +47,7 @@ void Boss_4::ShowRockets() {
 
 void Boss_4::EndAttack() {
     if (engine::Animator* own = animator.get()) own->SetEnabled(false);
-    if (engine::Animator* body = bodyAnimator.get()) body->Play(kBodyDie);
+    if (engine::Animator* body = bodyAnimator.get()) body->Play(StateName(EnemyClips::Die));
     if (Boss4gun* gun = boss4Gun.get()) gun->StopShooting();
     if (engine::ParticleSystem* jets = ps.get()) jets->Stop();
 }

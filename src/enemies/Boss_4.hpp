@@ -16,6 +16,14 @@ class ParticleSystem;
 class Boss_4 final : public BossBase {
 public:
     const char* TypeName() const override { return "Boss_4"; }
+    // Its clips decide nothing: the hover, the body's idle and its death on the body's animator,
+    // the gun's clip on the gun's (Boss4gun::kPlayed).
+    std::span<const engine::PlayedState> PlayedStates() const override { return kPlayed; }
+    static constexpr engine::PlayedState kPlayed[] = {
+        {EnemyClips::Wait, {}},
+        {EnemyClips::Body, {}},
+        {EnemyClips::Die, {}},
+    };
 
     int rocketState = 0;                                   // place in the rocket cycle, 0..3
     engine::Ref<engine::Animator> bodyAnimator;            // the body's own animation (template)

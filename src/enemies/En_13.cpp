@@ -5,12 +5,12 @@
 #include "engine/Animator.hpp"
 
 void En_13::StopAnimation() {
-    PlayState("_Wait");
+    PlayState(EnemyClips::Wait);
     const float now = static_cast<float>(engine().time());
     if (!isActive || now <= attackTime) return;
     if (engine::Animator* gun = weaponAnimator.get()) {
         gun->Reset();  // the recoil plays from its start even when it was the last state played
-        gun->Play("En_" + std::to_string(enemyId) + "_Attack");
+        gun->Play(StateName(EnemyClips::Attack));
     }
     Attack();
     attackTime = now + attackDelay;

@@ -11,6 +11,12 @@ class Animator;
 class En_13 final : public Enemy_Shooter_2 {
 public:
     const char* TypeName() const override { return "En_13"; }
+    // The hull only bobs; the turret's own animator plays the recoil (Attack) at each shot.
+    std::span<const engine::PlayedState> PlayedStates() const override { return kPlayed; }
+    static constexpr engine::PlayedState kPlayed[] = {
+        {EnemyClips::Wait, {"StopAnimation"}},
+        {EnemyClips::Attack, {}},
+    };
 
     engine::Ref<engine::Animator> weaponAnimator;  // the turret's own animation (template)
 

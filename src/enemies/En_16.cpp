@@ -32,7 +32,7 @@ void En_16::Attack() {
 }
 
 void En_16::StopAnimation() {
-    PlayState("_Wait");
+    PlayState(EnemyClips::Wait);
 }
 
 engine::Routine En_16::Shooting() {

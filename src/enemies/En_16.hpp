@@ -16,6 +16,11 @@ inline constexpr const char* Attack = "Attack";  // the burst
 class En_16 final : public Enemy_Shooter_2 {
 public:
     const char* TypeName() const override { return "En_16"; }
+    // Its bursts come from a routine: the clip only bobs and hands over.
+    std::span<const engine::PlayedState> PlayedStates() const override { return kPlayed; }
+    static constexpr engine::PlayedState kPlayed[] = {
+        {EnemyClips::Wait, {"StopAnimation"}},
+    };
 
     float timer = 0;  // seconds: length of the wait in progress
     int num = 0;      // shots left in the burst

@@ -23,7 +23,7 @@ void En_17::Attack() {
 }
 
 void En_17::StopAnimation() {
-    PlayState("_Wait");
+    PlayState(EnemyClips::Wait);
 }
 
 engine::Routine En_17::Shooting() {

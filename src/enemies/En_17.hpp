@@ -6,6 +6,11 @@
 class En_17 final : public Enemy_Shooter {
 public:
     const char* TypeName() const override { return "En_17"; }
+    // Its fire comes from a routine: the clip only bobs and hands over.
+    std::span<const engine::PlayedState> PlayedStates() const override { return kPlayed; }
+    static constexpr engine::PlayedState kPlayed[] = {
+        {EnemyClips::Wait, {"StopAnimation"}},
+    };
 
     // Becomes active as every enemy does and starts firing.
     void Activation() override;

@@ -27,7 +27,7 @@ void En_9::Attack() {
 }
 
 void En_9::StopAnimation() {
-    PlayState("_Wait");
+    PlayState(EnemyClips::Wait);
 }
 
 engine::Routine En_9::Shooting() {

@@ -53,7 +53,7 @@ void EnemyBase::Init(int curLine, int curNum) {
     GM = FindGameState();
     pool = FindPool();
     animator = gameObject().GetComponentInChildren<engine::Animator>(true);
-    PlayState("_Wait");
+    PlayState(EnemyClips::Wait);
 
     if (GM) {
         GM->enemyArr.emplace_back(this);
@@ -130,10 +130,10 @@ void EnemyBase::StopAnimation() {
     const float now = static_cast<float>(engine().time());
     float dx = 0;
     if (isActive && now > attackTime && DistanceToPlayer(dx) && attackDistanse > dx) {
-        PlayState("_Attack");
+        PlayState(EnemyClips::Attack);
         attackTime = now + attackDelay;
     } else {
-        PlayState("_Wait");
+        PlayState(EnemyClips::Wait);
     }
 }
 
@@ -226,7 +226,7 @@ void EnemyBase::Free() {
 void EnemyBase::Stop() {
     isActive = false;
     StopAllRoutines();
-    PlayState("_Wait");
+    PlayState(EnemyClips::Wait);
 }
 
 void EnemyBase::SoundDie() {}
@@ -278,6 +278,10 @@ bool EnemyBase::DistanceToPlayer(float& dx) {
     return true;
 }
 
+std::string EnemyBase::StateName(const char* suffix) const {
+    return "En_" + std::to_string(enemyId) + suffix;
+}
+
 void EnemyBase::PlayState(const char* suffix) {
-    if (auto* anim = animator.get()) anim->Play("En_" + std::to_string(enemyId) + suffix);
+    if (auto* anim = animator.get()) anim->Play(StateName(suffix));
 }

@@ -2,10 +2,12 @@
 // The shared behaviour of every enemy, boss or not: waits until the player comes near, attacks on
 // its own clock when its clips end, takes damage and knock-back, and bursts into scrap when its hit
 // points are gone. Enemies never walk; only blows push them back.
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.hpp"
+#include "engine/PlayedState.hpp"
 
 class GameManager;
 class ObjectPooler;
@@ -17,6 +19,17 @@ namespace engine {
 class Animator;
 class SortingGroup;
 }  // namespace engine
+
+// The enemies' animator states, as suffixes of "En_" + enemyId ("En_7" + Wait = "En_7_Wait").
+namespace EnemyClips {
+inline constexpr const char* Wait = "_Wait";
+inline constexpr const char* Attack = "_Attack";
+inline constexpr const char* Attack_1 = "_Attack_1";
+inline constexpr const char* Attack_2 = "_Attack_2";
+inline constexpr const char* Return = "_Return";
+inline constexpr const char* Die = "_Die";
+inline constexpr const char* Body = "_Body";  // boss 4's body, on an animator of its own
+}  // namespace EnemyClips
 
 class EnemyBase : public engine::Component {
 public:
@@ -59,6 +72,17 @@ public:
     virtual void SoundDie();
     virtual void Stop();
     void DethEffect();
+
+    // The states this kind plays (names are EnemyClips suffixes), with the operations it counts on
+    // their clips to call. The base behaviour: a waiting bob that ends in StopAnimation (the next
+    // move is chosen there) and an attack whose blow or shot lands at Attack.
+    virtual std::span<const engine::PlayedState> PlayedStates() const { return kPlayed; }
+    static constexpr engine::PlayedState kPlayed[] = {
+        {EnemyClips::Wait, {"StopAnimation"}},
+        {EnemyClips::Attack, {"Attack", "StopAnimation"}},
+    };
+    // "En_" + enemyId + suffix.
+    std::string StateName(const char* suffix) const;
 
     // Knock-back slide, each fixed step.
     void FixedUpdate() override;

@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "core/ArtPaths.hpp"
 #include "core/GameManager.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
 
 namespace {
-
-constexpr int kFirstOwnJaw = 7;  // helmets below this id wear the bare jaw
 
 void LoadInto(engine::Engine& e, const engine::Ref<engine::SpriteRenderer>& slot, const std::string& path) {
     if (engine::SpriteRenderer* sr = slot.get()) sr->sprite = e.Sys<engine::Resources>().LoadSprite(path);
@@ -28,20 +27,19 @@ const engine::OpTable* FinalDino::GetOps() const {
 void FinalDino::Start() {
     GM = GameManager::instance;
     if (!animator) animator = gameObject().GetComponent<engine::Animator>();
-    if (engine::Animator* a = animator.get()) a->Play("PlayerRun");
+    if (engine::Animator* a = animator.get()) a->Play(PlayerClips::Run);
     const GameManager* gm = GM.get();
     if (!gm) return;
     // Dressed the way the player is in battle.
-    LoadInto(engine(), helmet, "Helmets/Helmet_" + std::to_string(gm->helmet_id + 1));
-    if (gm->helmet_id >= kFirstOwnJaw)
-        LoadInto(engine(), jaw, "Helmets/Jaw_" + std::to_string(gm->helmet_id + 1));
-    LoadInto(engine(), armor, "Armor/Armor_" + std::to_string(gm->armor_id + 1));
-    LoadInto(engine(), weapon, "Guns/Gun_" + std::to_string(gm->weapon_id + 1));
+    LoadInto(engine(), helmet, art::HelmetPicture(gm->helmet_id));
+    if (art::HasOwnJaw(gm->helmet_id)) LoadInto(engine(), jaw, art::JawPicture(gm->helmet_id));
+    LoadInto(engine(), armor, art::ArmorPicture(gm->armor_id));
+    LoadInto(engine(), weapon, art::GunPicture(gm->weapon_id));
     if (engine::GameObject* r = radar.get()) r->SetActive(true);
 }
 
 void FinalDino::Stop() {
-    if (engine::Animator* a = animator.get()) a->Play("PlayerBreathe");
+    if (engine::Animator* a = animator.get()) a->Play(PlayerClips::Breathe);
 }
 
 void FinalDino::StopAnimation() {}

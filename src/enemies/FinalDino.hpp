@@ -2,6 +2,8 @@
 // The dinosaur of the finale: dressed in the player's helmet (with its jaw from helmet 8 on), armour
 // and gun, it runs in and, stopped at the egg, breathes. ScreenFinal moves it.
 #include "engine/Engine.hpp"
+#include "engine/PlayedState.hpp"
+#include "player/Player.hpp"
 
 class GameManager;
 namespace engine {
@@ -12,6 +14,9 @@ class SpriteRenderer;
 class FinalDino final : public engine::Component {
 public:
     const char* TypeName() const override { return "FinalDino"; }
+
+    // The battle's run, then the rest at the egg; neither decides anything at its end.
+    static constexpr engine::PlayedState kPlayed[] = {{PlayerClips::Run, {}}, {PlayerClips::Breathe, {}}};
     const engine::OpTable* GetOps() const override;
 
     // First frame: "PlayerRun", the equipped items, the radar.

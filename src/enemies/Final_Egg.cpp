@@ -31,11 +31,11 @@ void Final_Egg::Open() {
     engine::Animator* a = animator.get();
     if (!a) return;
     a->SetEnabled(true);
-    a->Play("Egg_open");
+    a->Play(kOpenState);
 }
 
 void Final_Egg::StopAnimation() {
-    if (engine::Animator* a = animator.get()) a->Play("Baby");
+    if (engine::Animator* a = animator.get()) a->Play(kBabyState);
     if (ScreenFinal* screen = screenFinal.get()) screen->End();
 }
 

@@ -2,6 +2,7 @@
 // The egg of the finale: it stands still until the dinosaur arrives, then plays "Egg_open" (it
 // rocks, cracks and bursts) and, when that clip ends, "Baby", and tells the finale to end.
 #include "engine/Engine.hpp"
+#include "engine/PlayedState.hpp"
 
 class ScreenFinal;
 namespace engine {
@@ -11,6 +12,13 @@ class Animator;
 class Final_Egg final : public engine::Component {
 public:
     const char* TypeName() const override { return "Final_Egg"; }
+
+    static constexpr const char* kOpenState = "Egg_open";
+    static constexpr const char* kBabyState = "Baby";
+    static constexpr engine::PlayedState kPlayed[] = {
+        {kOpenState, {"Crack", "Hatch", "StopAnimation"}},
+        {kBabyState, {}},
+    };
     const engine::OpTable* GetOps() const override;
 
     // First frame: its animator switched off, so the egg stands still.

@@ -85,6 +85,17 @@ void Animator::AddState(const std::string& name, std::shared_ptr<AnimationClip> 
 
 bool Animator::HasState(const std::string& name) const { return Find(name) != nullptr; }
 
+const AnimationClip* Animator::ClipOf(const std::string& name) const {
+    const State* s = Find(name);
+    return s ? s->clip.get() : nullptr;
+}
+
+std::vector<std::string> Animator::StateNames() const {
+    std::vector<std::string> names;
+    for (const State& s : states_) names.push_back(s.name);
+    return names;
+}
+
 const Animator::State* Animator::Find(const std::string& name) const {
     for (auto& s : states_)
         if (s.name == name) return &s;

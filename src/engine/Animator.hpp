@@ -26,6 +26,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Object.hpp"
+#include "engine/PlayedState.hpp"
 
 namespace engine {
 
@@ -89,6 +90,10 @@ public:
 
     void AddState(const std::string& name, std::shared_ptr<AnimationClip> clip);
     bool HasState(const std::string& name) const;
+    // The clip of a state; nullptr for a name it does not have.
+    const AnimationClip* ClipOf(const std::string& name) const;
+    // Every state, in the order they were added.
+    std::vector<std::string> StateNames() const;
     // Starts the state from its beginning unless it is already playing (see the rules above).
     // Unknown names log a warning and change nothing.
     void Play(const std::string& state);

@@ -296,6 +296,7 @@ void Resources::WarnMissing(const std::string& kind, const std::string& path) {
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
+    requestedSprites_.insert(path);
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
     if (missing_.count("sprite:" + path)) return nullptr;
     for (auto& [prefix, provider] : spriteProviders_) {
@@ -326,6 +327,7 @@ void Resources::RegisterMaterialProvider(const std::string& prefix, MaterialProv
 }
 
 std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
+    requestedMaterials_.insert(path);
     if (auto it = materials_.find(path); it != materials_.end()) return it->second;
     if (missing_.count("material:" + path)) return nullptr;
     for (auto& [prefix, provider] : materialProviders_) {

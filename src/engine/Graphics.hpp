@@ -144,6 +144,12 @@ public:
     std::shared_ptr<Sprite> LoadSprite(const std::string& path);
     bool HasSprite(const std::string& path);
 
+    // Every path a load has asked for so far, found or not; and, as "sprite:PATH" /
+    // "material:PATH", those nothing could make. The art checks read them.
+    const std::set<std::string>& requestedSprites() const { return requestedSprites_; }
+    const std::set<std::string>& requestedMaterials() const { return requestedMaterials_; }
+    const std::set<std::string>& missing() const { return missing_; }
+
     void RegisterMaterial(const std::string& path, std::shared_ptr<Material> material);
     void RegisterMaterialProvider(const std::string& prefix, MaterialProvider provider);
     std::shared_ptr<Material> LoadMaterial(const std::string& path);
@@ -156,6 +162,7 @@ private:
     std::vector<std::pair<std::string, SpriteProvider>> spriteProviders_;
     std::vector<std::pair<std::string, MaterialProvider>> materialProviders_;
     std::set<std::string> missing_;  // "kind:path" already warned about (and not retried)
+    std::set<std::string> requestedSprites_, requestedMaterials_;
 };
 
 // Drawing on one SDL_Renderer: uploads of textures and rendered texts are cached here and freed with

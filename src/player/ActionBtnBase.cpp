@@ -1,5 +1,6 @@
 #include "player/ActionBtnBase.hpp"
 
+#include "core/ArtPaths.hpp"
 #include "core/GameManager.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/UI.hpp"
@@ -7,7 +8,6 @@
 
 namespace {
 constexpr float kTimerStep = 0.5f;  // seconds between two fills of the reload
-const char* const kIconFolder = "Icon_Spell/";
 }  // namespace
 
 const engine::OpTable* ActionBtnBase::GetOps() const {
@@ -25,8 +25,8 @@ const engine::OpTable* ActionBtnBase::GetOps() const {
 
 void ActionBtnBase::Init(const std::string& nameOn, const std::string& nameOff, float reloadTime) {
     auto& resources = engine().Sys<engine::Resources>();
-    if (auto* on = iconOn.get()) on->sprite = resources.LoadSprite(kIconFolder + nameOn);
-    if (auto* off = iconOff.get()) off->sprite = resources.LoadSprite(kIconFolder + nameOff);
+    if (auto* on = iconOn.get()) on->sprite = resources.LoadSprite(art::SpellIcon(nameOn));
+    if (auto* off = iconOff.get()) off->sprite = resources.LoadSprite(art::SpellIcon(nameOff));
     maxTime = reloadTime;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/LevelManager.hpp"
+#include "core/ArtPaths.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyBase.hpp"
@@ -99,9 +100,9 @@ void Player::Start() {
     if (auto* r = radar.get()) r->SetActive(true);
 
     // Helmets 1..7 have no jaw piece of their own; the bare jaw of the template stays.
-    LoadInto(engine(), helmet, "Helmets/Helmet_" + std::to_string(gm->helmet_id + 1));
-    if (gm->helmet_id > 6) LoadInto(engine(), jaw, "Helmets/Jaw_" + std::to_string(gm->helmet_id + 1));
-    LoadInto(engine(), armor, "Armor/Armor_" + std::to_string(gm->armor_id + 1));
+    LoadInto(engine(), helmet, art::HelmetPicture(gm->helmet_id));
+    if (art::HasOwnJaw(gm->helmet_id)) LoadInto(engine(), jaw, art::JawPicture(gm->helmet_id));
+    LoadInto(engine(), armor, art::ArmorPicture(gm->armor_id));
 
     maxHp = static_cast<float>(TableAt(gm->hp_power, gm->armor_id));
     curHp = maxHp;
@@ -112,7 +113,7 @@ void Player::Start() {
 
     if (auto* bar = hpBar.get()) bar->UpdateHp(1, HpText(curHp, maxHp));
     if (auto* w = weapon.get()) w->Init();
-    if (auto* b = btn_1.get()) b->Init("BtnSpellOn0001", "BtnSpellOff0001", 10);
+    if (auto* b = btn_1.get()) b->Init(art::SpellIconName(1, true), art::SpellIconName(1, false), 10);
 
     transform().SetPosition(kStartPosition);
     ChangeState(PlayerStates::Run);
@@ -161,23 +162,23 @@ void Player::ChangeState(const std::string& nextState) {
         if (curHp <= 0) return;
         state = nextState;
         if (gun) gun->Stop();
-        play("PlayerRun");
+        play(PlayerClips::Run);
     } else if (nextState == PlayerStates::Attack) {
         const bool wasRunning = state == PlayerStates::Run;
         state = nextState;
         if (gun) gun->To_Normal_Attack();
-        if (!wasRunning) play("PlayerRun");  // otherwise the running clip simply goes on
+        if (!wasRunning) play(PlayerClips::Run);  // otherwise the running clip simply goes on
     } else if (nextState == PlayerStates::Wait) {
         state = nextState;
         if (gun) gun->Stop();
-        play("PlayerWait");
+        play(PlayerClips::Wait);
     } else if (nextState == PlayerStates::Back) {
         state = nextState;
         // Defeat, as opposed to quitting: the battle loop must not count the level as won when its
         // last enemy dies while the beaten dinosaur walks off.
         if (curHp <= 0) isDie = true;
         if (gun) gun->Stop();
-        play("PlayerBack");
+        play(PlayerClips::Back);
         if (GameManager* gm = GameManager::instance)
             if (LevelManager* lm = gm->LM.get()) lm->isPauseAvaliable = false;
     }
@@ -255,7 +256,7 @@ void Player::StopAnimation() {
 
     if (isPunch) {
         isPunch = false;
-        anim->Play("PlayerPunch");
+        anim->Play(PlayerClips::Punch);
         if (auto* b = btn_1.get()) b->StartReload();
         return;
     }
@@ -263,15 +264,15 @@ void Player::StopAnimation() {
     const float now = static_cast<float>(engine().time());
     if (attackTime < now && AnyEnemyAlive(*gm) && x >= gm->enPos - kBiteReach) {
         attackTime = now + attackDelay;
-        anim->Play("PlayerAttack");
+        anim->Play(PlayerClips::Attack);
         return;
     }
     if (x < gm->enPos - kBiteReach) {
-        anim->Play("PlayerRun");
+        anim->Play(PlayerClips::Run);
         isRun = true;
         return;
     }
-    anim->Play("PlayerWait");
+    anim->Play(PlayerClips::Wait);
 }
 
 void Player::StopGunSpell() {

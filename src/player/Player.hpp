@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.hpp"
+#include "engine/PlayedState.hpp"
 
 class WeaponController;
 class HpBar;
@@ -22,6 +23,24 @@ inline constexpr const char* Attack = "Attack";
 inline constexpr const char* Wait = "Wait";
 inline constexpr const char* Back = "Back";
 }  // namespace PlayerStates
+
+// The dinosaur's animator states. The walks and the stance end each cycle in StopAnimation (the
+// next move is chosen there); the bite lands at TeethAttack, the punch at PunchAttack.
+namespace PlayerClips {
+inline constexpr const char* Run = "PlayerRun";
+inline constexpr const char* Wait = "PlayerWait";
+inline constexpr const char* Back = "PlayerBack";
+inline constexpr const char* Attack = "PlayerAttack";
+inline constexpr const char* Punch = "PlayerPunch";
+inline constexpr const char* Breathe = "PlayerBreathe";  // the finale's rest
+inline constexpr engine::PlayedState kPlayed[] = {
+    {Run, {"StopAnimation"}},
+    {Wait, {"StopAnimation"}},
+    {Back, {}},
+    {Attack, {"TeethAttack", "StopAnimation"}},
+    {Punch, {"PunchAttack", "StopAnimation"}},
+};
+}  // namespace PlayerClips
 
 class Player final : public engine::Component {
 public:

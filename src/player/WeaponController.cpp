@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ArtPaths.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Animator.hpp"
@@ -55,8 +56,6 @@ constexpr int kSpikeSound = 40;
 constexpr int kLaserSound = 44;
 
 const char* const kOpNormalAttack = "To_Normal_Attack";
-const char* const kClipLaser = "GunLaser";
-const char* const kClipIdle = "GunIdle";
 
 // Everything that depends on the gun kind (1..4).
 struct GunKind {
@@ -64,22 +63,17 @@ struct GunKind {
     int sound;
     int shots;
     const char* spell1;
-    const char* spell1On;
-    const char* spell1Off;
+    int spell1Icon;  // the action-button icons of the slot, lit and dimmed
     const char* spell2;
-    const char* spell2On;
-    const char* spell2Off;
+    int spell2Icon;
 };
 const std::array<GunKind, 4> kKinds = {{
-    {PooledObjectType::Bullet, 3, 4, "Garpun", "BtnSpellOn0003", "BtnSpellOff0003", "Bombardir",
-     "BtnSpellOn0004", "BtnSpellOff0004"},
-    {PooledObjectType::Plasma, 4, 2, "Electro", "BtnSpellOn0005", "BtnSpellOff0005", "PlasmaSpike",
-     "BtnSpellOn0006", "BtnSpellOff0006"},
-    {PooledObjectType::Laser, 6, 3, "Dron", "BtnSpellOn0007", "BtnSpellOff0007", "Laser", "BtnSpellOn0008",
-     "BtnSpellOff0008"},
-    {PooledObjectType::Rocket, 11, 1, "Fire", "BtnSpellOn0009", "BtnSpellOff0009", "MegaBomb",
-     "BtnSpellOn0010", "BtnSpellOff0010"},
+    {PooledObjectType::Bullet, 3, 4, "Garpun", 3, "Bombardir", 4},
+    {PooledObjectType::Plasma, 4, 2, "Electro", 5, "PlasmaSpike", 6},
+    {PooledObjectType::Laser, 6, 3, "Dron", 7, "Laser", 8},
+    {PooledObjectType::Rocket, 11, 1, "Fire", 9, "MegaBomb", 10},
 }};
+constexpr int kSpeedAttackIcon = 2;
 // Weapon ids below these have no spell in slot 1 / slot 2.
 constexpr int kFirstWithSlot1 = 4, kFirstWithSlot2 = 8;
 
@@ -126,7 +120,7 @@ void WeaponController::Init() {
     gunSprite = gameObject().GetComponent<engine::SpriteRenderer>();
     const int weaponId = std::clamp(gm->weapon_id, 0, kWeaponCount - 1);
     if (auto* sr = gunSprite.get())
-        sr->sprite = engine().Sys<engine::Resources>().LoadSprite("Guns/Gun_" + std::to_string(weaponId + 1));
+        sr->sprite = engine().Sys<engine::Resources>().LoadSprite(art::GunPicture(weaponId));
 
     gunPower = TableAt(gm->weapon_damages_arr, weaponId);
     if (gm->isGod) gunPower *= kGodGunFactor;
@@ -146,15 +140,21 @@ void WeaponController::Init() {
     if (auto* s = spellElectro.get()) s->Deactivate();
     if (auto* s = spellfire.get()) s->Deactivate();
 
-    if (auto* b = btn_2.get()) b->Init("BtnSpellOn0002", "BtnSpellOff0002", kReloadSpeed);
+    if (auto* b = btn_2.get())
+        b->Init(art::SpellIconName(kSpeedAttackIcon, true), art::SpellIconName(kSpeedAttackIcon, false),
+                kReloadSpeed);
 
     const GunKind& kind = kKinds[static_cast<size_t>(weaponId % 4)];
     spell_1 = weaponId >= kFirstWithSlot1 ? kind.spell1 : "no";
     spell_2 = weaponId >= kFirstWithSlot2 ? kind.spell2 : "no";
     if (spell_1 != "no")
-        if (auto* b = btn_3.get()) b->Init(kind.spell1On, kind.spell1Off, kReloadSlot1);
+        if (auto* b = btn_3.get())
+            b->Init(art::SpellIconName(kind.spell1Icon, true), art::SpellIconName(kind.spell1Icon, false),
+                    kReloadSlot1);
     if (spell_2 != "no")
-        if (auto* b = btn_4.get()) b->Init(kind.spell2On, kind.spell2Off, kReloadSlot2);
+        if (auto* b = btn_4.get())
+            b->Init(art::SpellIconName(kind.spell2Icon, true), art::SpellIconName(kind.spell2Icon, false),
+                    kReloadSlot2);
 
     typeWeapon = weaponId % 4 + 1;
     bullet_type = kind.bullet;
@@ -180,7 +180,8 @@ void WeaponController::Stop() {
     // The return to normal fire after a drone or a mega bomb, and the end of a laser animation,
     // would start the gun while the dinosaur walks or retreats.
     CancelInvoke();
-    if (auto* anim = gunAnimation.get(); anim && anim->CurrentState() == kClipLaser) anim->Play(kClipIdle);
+    if (auto* anim = gunAnimation.get(); anim && anim->CurrentState() == GunClips::Laser)
+        anim->Play(GunClips::Idle);
     state = WeaponStates::Stop;
 }
 
@@ -240,7 +241,7 @@ void WeaponController::CastSlot2() {
     if (spell_2 == "Laser") {
         if (auto* anim = gunAnimation.get()) {
             anim->Reset();
-            anim->Play(kClipLaser);  // its events fire the beam and end the spell
+            anim->Play(GunClips::Laser);  // its events fire the beam and end the spell
         }
     } else if (spell_2 == "Bombardir") {
         numShot = kBombs;
@@ -280,7 +281,7 @@ engine::Routine WeaponController::NormalAttack() {
         if (ObjectPooler* pool = ObjectPooler::Instance)
             if (engine::GameObject* go = pool->SpawnFromPool(bullet_type, Muzzle(), 0))
                 if (auto* b = go->GetComponent<BulletBase>()) b->Init(gunPower);
-        PlayGunClip("GunShot");
+        PlayGunClip(GunClips::Shot);
         if (auto* fx = shotFX.get()) fx->Play();
         PlaySound(idSound);
         co_await engine::WaitForSeconds(kShotPause);
@@ -289,7 +290,7 @@ engine::Routine WeaponController::NormalAttack() {
 
 engine::Routine WeaponController::SpeedAttack() {
     while (numShot > 0) {
-        PlayGunClip("GunShot");
+        PlayGunClip(GunClips::Shot);
         if (ObjectPooler* pool = ObjectPooler::Instance)
             if (engine::GameObject* go = pool->SpawnFromPool(PooledObjectType::SpellBullet, Muzzle(), 0))
                 if (auto* b = go->GetComponent<BulletBase>()) b->Init(powerSpeedSpell);
@@ -302,7 +303,7 @@ engine::Routine WeaponController::SpeedAttack() {
 
 engine::Routine WeaponController::Bombardir() {
     while (numShot > 0) {
-        PlayGunClip("GunBombardir");
+        PlayGunClip(GunClips::Bombardir);
         const engine::Vec3 gun = transform().position();
         auto& rnd = engine().random();
         const float ahead = rnd.Range(kBombAheadMin, kBombAheadMax);

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Math.hpp"
+#include "engine/PlayedState.hpp"
 #include "engine/Ref.hpp"
 #include "pool/PooledObjectType.hpp"
 
@@ -28,6 +29,21 @@ inline constexpr const char* NormalAttack = "NormalAttack";
 inline constexpr const char* Spell = "Spell";
 inline constexpr const char* Stop = "Stop";
 }  // namespace WeaponStates
+
+// The gun's animator states. The laser's clip fires the beam (LaserAttack) and then hands back to
+// normal fire (To_Normal_Attack).
+namespace GunClips {
+inline constexpr const char* Idle = "GunIdle";
+inline constexpr const char* Shot = "GunShot";
+inline constexpr const char* Bombardir = "GunBombardir";
+inline constexpr const char* Laser = "GunLaser";
+inline constexpr engine::PlayedState kPlayed[] = {
+    {Idle, {}},
+    {Shot, {}},
+    {Bombardir, {}},
+    {Laser, {"LaserAttack", "To_Normal_Attack"}},
+};
+}  // namespace GunClips
 
 class WeaponController final : public engine::Component {
 public:

@@ -1,5 +1,6 @@
 #include "pool/Scrap.hpp"
 
+#include "core/ArtPaths.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
 #include "pool/ScrapFlight.hpp"
@@ -15,9 +16,9 @@ const engine::OpTable* Scrap::GetOps() const {
 
 void Scrap::InitObject() {
     if (!sprite) sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
-    const int picture = engine().random().Range(1, 3);
+    const int picture = engine().random().Range(1, art::kScrapPictures);
     if (auto* renderer = sprite.get())
-        renderer->sprite = engine().Sys<engine::Resources>().LoadSprite("Scrap_" + std::to_string(picture));
+        renderer->sprite = engine().Sys<engine::Resources>().LoadSprite(art::ScrapPicture(picture));
 }
 
 void Scrap::OnObjectSpawn() { InvokeFn([this] { Despawn(); }, timer, "Despawn"); }

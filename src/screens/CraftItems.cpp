@@ -5,9 +5,9 @@ namespace craft {
 namespace {
 
 const Kind kKinds[] = {
-    {kHelmet, &GameManager::helmetArr, &GameManager::helmet_id, "Icons_Helmet/h_"},
-    {kArmor, &GameManager::armorArr, &GameManager::armor_id, "Icons_Armor/a_"},
-    {kWeapon, &GameManager::weaponArr, &GameManager::weapon_id, "Icons_Guns/g_"},
+    {kHelmet, &GameManager::helmetArr, &GameManager::helmet_id, 0},
+    {kArmor, &GameManager::armorArr, &GameManager::armor_id, 1},
+    {kWeapon, &GameManager::weaponArr, &GameManager::weapon_id, 2},
 };
 
 constexpr int kIdsPerBand = 4;
@@ -36,7 +36,7 @@ const Kind* KindOf(const std::string& type) {
 
 std::string ItemPicture(const std::string& type, int id) {
     const Kind* kind = KindOf(type);
-    return kind ? kind->picturePrefix + std::to_string(id + 1) : std::string();
+    return kind ? art::ItemIcon(kind->pictureKind, id) : std::string();
 }
 
 int RarityBand(int id) {

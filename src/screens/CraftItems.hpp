@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/ArtPaths.hpp"
 #include "core/GameManager.hpp"
 
 namespace craft {
@@ -29,7 +30,7 @@ struct Kind {
     const char* type;
     BoardArray GameManager::*arr;
     int GameManager::*equipped;
-    const char* picturePrefix;  // followed by id + 1
+    int pictureKind;  // its family of art::ItemIcon
 };
 
 // The kind `type` names, or nullptr for any other text.
@@ -47,8 +48,8 @@ struct WeaponSpells {
     const char* second;
 };
 WeaponSpells WeaponSpellIcons(int weaponId);
-inline constexpr const char* kNoSpellIcon = "Spell_none";
-inline constexpr const char* kSpellIconFolder = "Icon_Spell/";
+inline constexpr const char* kNoSpellIcon = art::kNoSpellIcon;
+inline constexpr const char* kSpellIconFolder = art::kSpellIconFolder;
 
 // True when two different slots hold the same item id (free slots never count).
 bool HasDoubles(const BoardArray& arr);

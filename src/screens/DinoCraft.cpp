@@ -1,13 +1,10 @@
 #include "screens/DinoCraft.hpp"
 
+#include "core/ArtPaths.hpp"
 #include "core/GameManager.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
-
-namespace {
-constexpr int kJawFromHelmet = 7;  // helmets above id 6 bring their own jaw
-}  // namespace
 
 const engine::OpTable* DinoCraft::GetOps() const {
     static const engine::OpTable ops = {
@@ -32,10 +29,10 @@ void DinoCraft::SetSprite(const engine::Ref<engine::SpriteRenderer>& part, const
 void DinoCraft::ChangeSkin() {
     GameManager* gm = GM.get();
     if (!gm) return;
-    SetSprite(helmet, "Helmets/Helmet_" + std::to_string(gm->helmet_id + 1));
-    if (gm->helmet_id >= kJawFromHelmet) SetSprite(jaw, "Helmets/Jaw_" + std::to_string(gm->helmet_id + 1));
-    SetSprite(armor, "Armor/Armor_" + std::to_string(gm->armor_id + 1));
-    SetSprite(weapon, "Guns/Gun_" + std::to_string(gm->weapon_id + 1));
+    SetSprite(helmet, art::HelmetPicture(gm->helmet_id));
+    if (art::HasOwnJaw(gm->helmet_id)) SetSprite(jaw, art::JawPicture(gm->helmet_id));
+    SetSprite(armor, art::ArmorPicture(gm->armor_id));
+    SetSprite(weapon, art::GunPicture(gm->weapon_id));
 }
 
 void DinoCraft::Jump() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.hpp"
+#include "engine/PlayedState.hpp"
 
 namespace engine {
 class Animator;
@@ -18,6 +19,8 @@ public:
     static constexpr const char* kJumpState = "DinoJump_1";
     static constexpr const char* kWait = "wait";  // the preview's states
     static constexpr const char* kJump = "jump";
+    // The jump hands back to breathing at EndAnimation.
+    static constexpr engine::PlayedState kPlayed[] = {{kWaitState, {}}, {kJumpState, {"EndAnimation"}}};
 
     const char* TypeName() const override { return "DinoCraft"; }
     const engine::OpTable* GetOps() const override;
