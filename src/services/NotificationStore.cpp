@@ -41,8 +41,11 @@ bool IsReminderId(int64_t id) {
     return id == PushNotifications::AndroidNot1Id || id == PushNotifications::AndroidNot2Id;
 }
 
-// A stored value as a warning shows it: JSON text, cut when long.
+// A stored value as a warning shows it: JSON text, cut when long. An array or an object is only
+// named: writing out one nested a million deep would overflow the stack.
 std::string Shown(const json& v) {
+    if (v.is_array()) return "an array of " + std::to_string(v.size());
+    if (v.is_object()) return "an object of " + std::to_string(v.size()) + " keys";
     std::string text = v.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() > kShownValueChars) text = text.substr(0, kShownValueChars) + "...";
     return text;

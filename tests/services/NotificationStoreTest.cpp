@@ -143,6 +143,7 @@ TEST_F(NotificationStoreTest, InvalidPendingEntriesAreDroppedWithAWarning) {
         const char* what;
         std::string entry;
     };
+    const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
     const Case cases[] = {
         {"huge real id and time", R"({"id":1e300,"channel":"main_channel","fireTime":1e300})"},
         {"real id", R"({"id":2.0,"channel":"main_channel","fireTime":1700003600})"},
@@ -160,6 +161,8 @@ TEST_F(NotificationStoreTest, InvalidPendingEntriesAreDroppedWithAWarning) {
         {"list title", R"({"id":2,"channel":"main_channel","title":[],"fireTime":1700003600})"},
         {"number icon", R"({"id":2,"channel":"main_channel","fireTime":1700003600,"largeIcon":1})"},
         {"not an object", "42"},
+        {"a list nested a million deep", deep},
+        {"an id nested a million deep", R"({"id":)" + deep + R"(,"channel":"main_channel","fireTime":1700003600})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
