@@ -22,8 +22,7 @@
 #include <thread>
 
 #include "RunVoltrex.hpp"
-#include "engine/PrefsStore.hpp"
-#include "engine/SaveJournal.hpp"
+#include "SaveJournalReader.hpp"
 
 namespace {
 
@@ -52,26 +51,6 @@ const char* const kSettings = R"({
   "remoteConfig": { "randItemAdCdSec": 300 }
 }
 )";
-
-// A store's content as the journal writes it; "{}" for no store at all.
-std::string ContentOf(const fs::path& db, std::string& error) {
-    error.clear();
-    std::error_code ec;
-    if (!fs::exists(db, ec)) return "{}";
-    return engine::SaveJournal::EntriesJson(engine::PrefsStore::ReadFile(db.string(), &error));
-}
-
-// The whole lines of a journal; a torn last line (the kill cut it) is left out.
-std::vector<json> JournalLines(const fs::path& path) {
-    std::vector<json> out;
-    const std::string text = ReadText(path);
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        json line = json::parse(text.substr(start, end - start), nullptr, false);
-        out.push_back(line.is_discarded() ? json{{"event", "unparsable"}} : line);
-    }
-    return out;
-}
 
 // The save-heavy script of one run: once the map is there (the save is loaded then), a save every
 // few frames, each with other counters and another cell, so no two saves of a chain are alike.
@@ -170,15 +149,6 @@ struct ChainResult {
     int nextStartsChecked = 0;
 };
 
-// What the disk may hold now: the last committed content, and while a save is in flight its content.
-struct Expect {
-    std::string committed = "{}";  // no store yet
-    std::string inFlight;          // empty: none
-    bool Allows(const std::string& content) const {
-        return content == committed || (!inFlight.empty() && content == inFlight);
-    }
-};
-
 class Chain {
 public:
     Chain(int index, const fs::path& root) : index_(index), dir_(root / ("chain-" + std::to_string(index))) {}
@@ -230,43 +200,21 @@ private:
 
     // Follows the journal of the run that was just killed, then looks at what it left on disk.
     void CheckAfterKill(int run, const std::vector<json>& lines) {
-        bool loaded = false;
-        std::string last;
-        for (const json& line : lines) {
-            const std::string event = line.value("event", "");
-            last = event;
-            if (event == "loaded") {
-                const std::string content = line["entries"].dump();
-                if (!expect_.Allows(content))
-                    Fault(run, "the start loaded a save that was never written: " + content.substr(0, 300));
-                if (line.value("movedAside", false)) Fault(run, "the start found the save damaged");
-                expect_ = {content, ""};
-                loaded = true;
-                ++result_.nextStartsChecked;
-            } else if (event == "saving") {
-                if (!loaded) Fault(run, "a save before the store was loaded");
-                expect_.inFlight = line["entries"].dump();
-                if (!line["entries"].contains("gdpr_accept_qx")) Fault(run, "a save without the consent key");
-            } else if (event == "saved") {
-                expect_ = {expect_.inFlight, ""};
-                ++result_.savesWritten;
-            } else if (event == "save failed") {
-                expect_.inFlight.clear();
-            } else {
-                Fault(run, "journal line " + line.dump().substr(0, 200));
-            }
-        }
-        if (!loaded) ++result_.killsAtStart;
-        if (last == "saving") ++result_.killsInASave;
+        const SaveHistory::Run seen = history_.Follow(lines);
+        for (const std::string& f : seen.faults) Fault(run, f);
+        if (seen.loaded) ++result_.nextStartsChecked;
+        if (!seen.loaded) ++result_.killsAtStart;
+        if (seen.last == "saving") ++result_.killsInASave;
+        result_.savesWritten += seen.saved;
 
         std::string error;
-        const std::string onDisk = ContentOf(Data() / "prefs.db", error);
+        const std::string onDisk = StoreContent(Data() / "prefs.db", error);
         if (!error.empty()) Fault(run, "the store cannot be read: " + error);
-        if (!expect_.Allows(onDisk))
+        if (!history_.Allows(onDisk))
             Fault(run, "the store holds a save that was never written: " + onDisk.substr(0, 300));
         if (onDisk == "{}" && everSaved_) Fault(run, "the store is empty");
         everSaved_ = everSaved_ || onDisk != "{}";
-        expect_ = {onDisk, ""};  // what the next start must load
+        history_.Seen(onDisk);  // what the next start must load
         CheckOtherFiles(run);
     }
 
@@ -300,7 +248,7 @@ private:
                                  {{"VOLTREX_SAVE_JOURNAL", journal.string()}});
         if (r.exitCode != 0) return Fault(kKillsPerChain, "the last start failed: " + r.err);
         const std::vector<json> lines = JournalLines(journal);
-        if (lines.empty() || lines[0].value("event", "") != "loaded" || lines[0]["entries"].dump() != expect_.committed)
+        if (lines.empty() || lines[0].value("event", "") != "loaded" || lines[0]["entries"].dump() != history_.committed())
             Fault(kKillsPerChain, "the last start did not load the save on disk");
         else
             ++result_.nextStartsChecked;
@@ -309,7 +257,7 @@ private:
     int index_;
     fs::path dir_;
     ChainResult result_;
-    Expect expect_;
+    SaveHistory history_;
     bool everSaved_ = false;
     bool notificationsSeen_ = false;
 };
