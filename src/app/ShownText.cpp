@@ -58,10 +58,12 @@ std::string MessageText(std::string_view text) {
         const auto byte = static_cast<unsigned char>(rest[0]);
         const size_t length = Utf8Length(rest);
         // C1 controls (U+0080..U+009F) are control bytes too; some terminals act on them.
-        const bool control = length == 1 ? (byte < 0x20 && byte != '\t') || byte == 0x7F
-                                          : length == 2 && byte == 0xC2 && static_cast<unsigned char>(rest[1]) < 0xA0;
+        const bool control = length == 1
+                                 ? (byte < 0x20 && byte != '\t') || byte == 0x7F
+                                 : length == 2 && byte == 0xC2 && static_cast<unsigned char>(rest[1]) < 0xA0;
         if (length == 0 || control) {
-            for (size_t i = 0; i < std::max<size_t>(length, 1); ++i) AppendEscaped(out, static_cast<unsigned char>(rest[i]));
+            for (size_t i = 0; i < std::max<size_t>(length, 1); ++i)
+                AppendEscaped(out, static_cast<unsigned char>(rest[i]));
             rest.remove_prefix(std::max<size_t>(length, 1));
             continue;
         }

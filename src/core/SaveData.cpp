@@ -32,9 +32,12 @@ using ValueType = engine::PrefValue::Type;
 // What a key of another type than the game writes held, for a warning.
 std::string Described(const engine::PrefValue& v) {
     switch (v.type) {
-        case ValueType::Int: return "the int " + std::to_string(v.i);
-        case ValueType::Float: return "the float " + std::to_string(v.f);
-        case ValueType::String: return "the text '" + engine::ClipForMessage(v.s) + "'";
+        case ValueType::Int:
+            return "the int " + std::to_string(v.i);
+        case ValueType::Float:
+            return "the float " + std::to_string(v.f);
+        case ValueType::String:
+            return "the text '" + engine::ClipForMessage(v.s) + "'";
     }
     return "a value";
 }
@@ -44,7 +47,8 @@ std::string Described(const engine::PrefValue& v) {
 void WarnIfOtherType(const engine::PrefsStore& prefs, const std::string& key, ValueType type,
                      const std::string& used) {
     const auto it = prefs.Entries().find(key);
-    if (it != prefs.Entries().end() && it->second.type != type) WarnCorrected(key, Described(it->second), used);
+    if (it != prefs.Entries().end() && it->second.type != type)
+        WarnCorrected(key, Described(it->second), used);
 }
 
 // A hand-edited or damaged store may hold values the game would index out of range; those are

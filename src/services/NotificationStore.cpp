@@ -158,7 +158,8 @@ std::string MoveDamagedAside(const std::string& path) {
 void RemoveLeftTemporaryFiles(const fs::path& path) {
     const std::string prefix = path.filename().string() + ".tmp-";
     auto isNumber = [](const std::string& digits) {
-        return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !digits.empty() &&
+               std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {

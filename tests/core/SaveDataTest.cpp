@@ -311,7 +311,8 @@ TEST_F(SaveDataTest, KeysOfAnotherTypeReadAsMissingWithOneWarningEach) {
         gm->LoadData();
 
         const nlohmann::json loaded = Dump().at(nlohmann::json::json_pointer(c.field));
-        EXPECT_NEAR(loaded.is_boolean() ? loaded.get<bool>() : loaded.get<double>(), c.expected, 1e-6) << c.key;
+        EXPECT_NEAR(loaded.is_boolean() ? loaded.get<bool>() : loaded.get<double>(), c.expected, 1e-6)
+            << c.key;
         const auto warnings = WarningsSince(lines);
         ASSERT_EQ(warnings.size(), 1u) << c.key;
         EXPECT_NE(warnings[0].find("key '" + c.key + "' held the "), std::string::npos) << warnings[0];

@@ -124,8 +124,8 @@ TEST_F(ServerTimeTest, HostileAnswersFailOrGiveZeroAndNeverHang) {
     struct Case {
         const char* name;
         Reply reply;
-        bool ok;             // false: a failure, logged
-        const char* error;   // a part of the failure's reason
+        bool ok;            // false: a failure, logged
+        const char* error;  // a part of the failure's reason
         double atLeastSeconds = 0;
     };
     auto withHeaders = [](Reply r, std::string headers) {
@@ -139,14 +139,18 @@ TEST_F(ServerTimeTest, HostileAnswersFailOrGiveZeroAndNeverHang) {
          "too large"},
         {"a slow drip", LoopbackHttpServer::Drip("1718000123", 1, 150ms), false, "", 0.45},
         {"an endless drip", LoopbackHttpServer::Drip("1", 1, 20ms, true), false, "", 0.45},
-        {"JSON", withHeaders(LoopbackHttpServer::Answer(200, R"({"time": 1718000123})"),
-                             "Content-Type: application/json\r\n"),
+        {"JSON",
+         withHeaders(LoopbackHttpServer::Answer(200, R"({"time": 1718000123})"),
+                     "Content-Type: application/json\r\n"),
          false, "not a whole decimal number"},
         {"a real number", LoopbackHttpServer::Answer(200, "1.718e9"), false, "not a whole decimal number"},
         {"hexadecimal", LoopbackHttpServer::Answer(200, "0x66669d7b"), false, "not a whole decimal number"},
         {"a plus sign", LoopbackHttpServer::Answer(200, "+1718000123"), false, "not a whole decimal number"},
-        {"a NUL byte", LoopbackHttpServer::Answer(200, std::string("17180\0" "00123", 11)), false,
-         "not a whole decimal number"},
+        {"a NUL byte",
+         LoopbackHttpServer::Answer(200, std::string("17180\0"
+                                                     "00123",
+                                                     11)),
+         false, "not a whole decimal number"},
         {"other digits", LoopbackHttpServer::Answer(200, "\xEF\xBC\x91\xEF\xBC\x92"), false,
          "not a whole decimal number"},
         {"binary", LoopbackHttpServer::Answer(200, "\x89PNG\r\n\x1a\n\x00\x00"), false,
@@ -166,7 +170,8 @@ TEST_F(ServerTimeTest, HostileAnswersFailOrGiveZeroAndNeverHang) {
         const auto start = std::chrono::steady_clock::now();
         auto result = gm->GetCurrentTime();
         ASSERT_TRUE(Await(result));
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(result->ok, c.ok) << result->error;
         EXPECT_EQ(result->value, 0u);  // a redirect is a non-200 answer: 0, and it is not followed
         EXPECT_NE(result->error.find(c.error), std::string::npos) << result->error;

@@ -26,7 +26,8 @@ using namespace e2e;
 void ExecSql(const fs::path& db, const std::string& sql) {
     sqlite3* handle = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(handle);
     sqlite3_close(handle);
 }
 
@@ -113,8 +114,8 @@ protected:
     }
     // A first launch that accepts consent and reaches the map, leaving a save in `data`.
     void MakeSave(const fs::path& data) {
-        RunResult r = RunVoltrex({"--headless", "--data-dir", data.string(), "--autoplay", "--max-seconds", "3.5"},
-                                 dir.path());
+        RunResult r = RunVoltrex(
+            {"--headless", "--data-dir", data.string(), "--autoplay", "--max-seconds", "3.5"}, dir.path());
         ASSERT_EQ(r.exitCode, 0) << r.err;
         ASSERT_TRUE(fs::exists(data / "prefs.db"));
     }
@@ -144,14 +145,17 @@ TEST_F(BadInputE2e, ADiskThatFillsDuringPlayKeepsTheLastSaveThatFit) {
     struct Disk {
         const char* name;
         fs::path data;
-        std::function<RunResult(const std::vector<std::string>&, const std::map<std::string, std::string>&)> run;
+        std::function<RunResult(const std::vector<std::string>&, const std::map<std::string, std::string>&)>
+            run;
         std::function<void()> freeSpace;
     };
     std::vector<Disk> disks;
     // Any user: no file may grow past 40 KiB. The store's shared-memory file (32 KiB) still fits, its
     // write-ahead log soon does not.
     disks.push_back({"a file size limit", dir / "limited",
-                     [this](const auto& args, const auto& env) { return RunWithFileLimit(args, dir.path(), env, 40 << 10); },
+                     [this](const auto& args, const auto& env) {
+                         return RunWithFileLimit(args, dir.path(), env, 40 << 10);
+                     },
                      [] {}});
     SmallDisk tmpfs(dir / "disk", "1m");
     if (tmpfs.mounted()) {
@@ -170,8 +174,9 @@ TEST_F(BadInputE2e, ADiskThatFillsDuringPlayKeepsTheLastSaveThatFit) {
         SaveHistory history(StoreContent(db, readError));
         ASSERT_EQ(readError, "");
         const fs::path journal = dir / (std::string(disk.name) + ".jsonl");
-        RunResult r = disk.run({"--headless", "--autoplay", "--data-dir", disk.data.string(), "--script", At("s.txt")},
-                               {{"VOLTREX_SAVE_JOURNAL", journal.string()}});
+        RunResult r =
+            disk.run({"--headless", "--autoplay", "--data-dir", disk.data.string(), "--script", At("s.txt")},
+                     {{"VOLTREX_SAVE_JOURNAL", journal.string()}});
         disk.freeSpace();
         ExpectOneLine(r, 1, "cannot save the game to " + db.string() + ": ");
         EXPECT_NE(r.err.find("; the last save that worked is kept"), std::string::npos) << r.err;
@@ -235,13 +240,14 @@ TEST_F(BadInputE2e, DamagedSavesLoadWhatIsGoodAndSayWhatIsNot) {
          "key 'armor_id' held the text 'lots', using 0", "/armor_id", 0},
         {"a real where a number belongs", "UPDATE prefs SET type = 1, value = 3.5 WHERE key = 'box'",
          "key 'box' held the float 3.500000, using 0", "/box", 0},
-        {"a value of no type", "UPDATE prefs SET type = 9 WHERE key = 'weapon_id'", "skipped 1 unreadable entries",
-         "/weapon_id", 0},
+        {"a value of no type", "UPDATE prefs SET type = 9 WHERE key = 'weapon_id'",
+         "skipped 1 unreadable entries", "/weapon_id", 0},
         {"a blob where a number belongs", "UPDATE prefs SET value = x'00ff' WHERE key = 'kills'",
          "skipped 1 unreadable entries", "/kills", 0},
         {"a huge text", "UPDATE prefs SET value = '" + huge + "' WHERE key = 'LastRandomItemAdWatched'",
          "(5000000 bytes)", "/lastTimeWhenRandomItemAdWasShown", 0},
-        {"a huge foreign key", "INSERT INTO prefs VALUES ('" + huge + "', 2, '" + huge + "')", "", "/scrap", 4321},
+        {"a huge foreign key", "INSERT INTO prefs VALUES ('" + huge + "', 2, '" + huge + "')", "", "/scrap",
+         4321},
         {"item ids out of range", "UPDATE prefs SET value = 57 WHERE key = 'helmet_id'",
          "key 'helmet_id' held 57, using 19", "/helmet_id", 19},
         {"a board cell out of range", "UPDATE prefs SET value = 99 WHERE key = 'weaponArr3'",
@@ -258,14 +264,15 @@ TEST_F(BadInputE2e, DamagedSavesLoadWhatIsGoodAndSayWhatIsNot) {
         const fs::path data = dir / c.name;
         MakeSave(data);
         // Past the first stage, so the start goes to the map (and saves there), not to the intro.
-        ExecSql(data / "prefs.db", "UPDATE prefs SET value = 4321 WHERE key = 'scrap';"
-                                   "UPDATE prefs SET value = 1 WHERE key = 'curStage'");
+        ExecSql(data / "prefs.db",
+                "UPDATE prefs SET value = 4321 WHERE key = 'scrap';"
+                "UPDATE prefs SET value = 1 WHERE key = 'curStage'");
         ExecSql(data / "prefs.db", c.sql);
 
         // No autoplay: a player on the map would spend the scrap this test follows.
-        RunResult r = RunVoltrex({"--headless", "--data-dir", data.string(), "--max-seconds", "3", "--dump-state",
-                                  At("d.json")},
-                                 dir.path());
+        RunResult r = RunVoltrex(
+            {"--headless", "--data-dir", data.string(), "--max-seconds", "3", "--dump-state", At("d.json")},
+            dir.path());
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, "");
         const json d = Dump("d.json");
@@ -298,7 +305,8 @@ TEST_F(BadInputE2e, SettingsOfTheWrongKindStopTheStartNamingTheKey) {
         {R"({"ads": {"fillRate": "1.0"}})", "ads.fillRate must be a number"},
         {R"({"ads": {"adLengthSeconds": -1}})", "ads.adLengthSeconds must be from 0 to 3600"},
         {R"({"remoteConfig": [300]})", "remoteConfig must be an object"},
-        {R"({"remoteConfig": {"randItemAdCdSec": {"s": 300}}})", "remoteConfig.randItemAdCdSec must be a string"},
+        {R"({"remoteConfig": {"randItemAdCdSec": {"s": 300}}})",
+         "remoteConfig.randItemAdCdSec must be a string"},
         {R"("just a text")", "must be a JSON object"},
         {"", "not valid JSON"},
         {std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16), "not valid JSON (near byte 1)"},
@@ -308,7 +316,8 @@ TEST_F(BadInputE2e, SettingsOfTheWrongKindStopTheStartNamingTheKey) {
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(expected);
         WriteText(dir / "c.json", text);
-        RunResult r = RunVoltrex({"--headless", "--data-dir", At("data"), "--config", At("c.json")}, dir.path());
+        RunResult r =
+            RunVoltrex({"--headless", "--data-dir", At("data"), "--config", At("c.json")}, dir.path());
         ExpectOneLine(r, 2, "voltrex: config " + At("c.json") + ": " + expected);
         EXPECT_EQ(r.err.find("s3cr3t"), std::string::npos);
         EXPECT_FALSE(fs::exists(dir / "data"));
@@ -319,7 +328,8 @@ TEST_F(BadInputE2e, SettingsOfTheWrongKindStopTheStartNamingTheKey) {
         ExpectOneLine(r, 2, "voltrex: settings " + At("own/settings.json") + ": " + expected);
         EXPECT_FALSE(fs::exists(dir / "own" / "prefs.db"));
     }
-    RunResult r = RunVoltrex({"--headless", "--data-dir", At("data"), "--config", At("folder.json")}, dir.path());
+    RunResult r =
+        RunVoltrex({"--headless", "--data-dir", At("data"), "--config", At("folder.json")}, dir.path());
     ExpectOneLine(r, 2, "folder.json: not a regular file");
 }
 
@@ -347,13 +357,16 @@ TEST_F(BadInputE2e, ScriptsOfGarbageOrBinaryFailAtOnceWithOneReadableLine) {
         {"a megabyte on one line", bytes(1 << 20, false), "... [cut, 1048576 bytes]"},
         {"a picture", "\x89PNG\r\n\x1a\n" + bytes(2000, true), "s.bin:1: \\x89PNG"},
         {"UTF-16", std::string("w\0a\0i\0t\0 \0001\0\n\0", 14), "holds a NUL byte; a script is a text file"},
-        {"bytes of no encoding", "wait 1\nwait \xFF\xFE\n", "s.bin:2: wait \\xFF\\xFE: '\\xFF\\xFE' is not a number"},
-        {"a terminal's escapes", "\x1b]0;owned\x07\x1b[2J\n", "s.bin:1: \\x1B]0;owned\\x07\\x1B[2J: unknown command"},
+        {"bytes of no encoding", "wait 1\nwait \xFF\xFE\n",
+         "s.bin:2: wait \\xFF\\xFE: '\\xFF\\xFE' is not a number"},
+        {"a terminal's escapes", "\x1b]0;owned\x07\x1b[2J\n",
+         "s.bin:1: \\x1B]0;owned\\x07\\x1B[2J: unknown command"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteText(dir / "s.bin", c.content);
-        RunResult r = RunVoltrex({"--headless", "--data-dir", At("data"), "--script", At("s.bin")}, dir.path());
+        RunResult r =
+            RunVoltrex({"--headless", "--data-dir", At("data"), "--script", At("s.bin")}, dir.path());
         ExpectOneLine(r, 3, c.reason);
         for (const char ch : r.err.substr(0, r.err.size() - 1))
             EXPECT_TRUE((static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) || ch == '\t') << c.name;

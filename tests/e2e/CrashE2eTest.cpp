@@ -16,6 +16,7 @@
 #include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <set>
 #include <string_view>
@@ -36,10 +37,12 @@ constexpr int kKillsPerChain = 50;  // 200 kills in all
 constexpr uint64_t kSeed = 20261224;
 // The script's save loop: this many saves, one every few frames, far more than a run lives through.
 constexpr int kScriptSaves = 400;
-// How a kill moment is drawn: now and then during the start (up to kStartKillUs after the spawn),
+// How a kill moment is drawn: now and then during the start (at up to kStartKillPerMille / 1000 of
+// the time from the spawn to the store's load, as this machine took it in the chain's last run),
 // otherwise kInSaveDelayUs at most after the game began its k-th save of the run (k up to kMaxSave).
 constexpr int kStartKillOneIn = 8;
-constexpr int kStartKillUs = 250'000;
+constexpr int kStartKillPerMille = 1500;
+constexpr auto kFirstLoadGuess = 100ms;
 constexpr int kMaxSave = 24;
 constexpr int kInSaveDelayUs = 1500;
 // A run that neither reaches its moment nor exits within this much wall time has hung.
@@ -58,8 +61,9 @@ std::string SaveHeavyScript(int run) {
     std::string s = "wait-scene Map 60\n";
     for (int j = 0; j < kScriptSaves; ++j) {
         const int n = run * 1000 + j;
-        s += "set gm.scrap " + std::to_string(n) + "\nset gm.kills " + std::to_string(n) + "\nset gm.armorArr[" +
-             std::to_string(j % 25) + "] " + std::to_string(j % 20) + "\ncall GameManager.SaveData\nwait 0.03\n";
+        s += "set gm.scrap " + std::to_string(n) + "\nset gm.kills " + std::to_string(n) +
+             "\nset gm.armorArr[" + std::to_string(j % 25) + "] " + std::to_string(j % 20) +
+             "\ncall GameManager.SaveData\nwait 0.03\n";
     }
     return s;
 }
@@ -128,13 +132,18 @@ public:
         std::string chunk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         read_ += chunk.size();
         pending_ += chunk;
+        if (!firstLine_ && pending_.find('\n') != std::string::npos) firstLine_ = Clock::now();
         for (size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1))
             if (std::string_view(pending_).substr(0, end).ends_with("\"event\":\"saving\"}")) ++count_;
         return count_;
     }
 
+    // When the first line (the store's load) was seen, if it was.
+    std::optional<Clock::time_point> firstLine() const { return firstLine_; }
+
 private:
     fs::path path_;
+    std::optional<Clock::time_point> firstLine_;
     size_t read_ = 0;
     std::string pending_;
     int count_ = 0;
@@ -142,10 +151,10 @@ private:
 
 struct ChainResult {
     std::vector<std::string> faults;
-    int kills = 0;           // runs that SIGKILL ended
-    int killsInASave = 0;    // of those, the ones whose last whole journal line was "saving"
-    int killsAtStart = 0;    // of those, the ones that came before the store was loaded
-    int savesWritten = 0;    // "saved" lines over the chain
+    int kills = 0;         // runs that SIGKILL ended
+    int killsInASave = 0;  // of those, the ones whose last whole journal line was "saving"
+    int killsAtStart = 0;  // of those, the ones that came before the store was loaded
+    int savesWritten = 0;  // "saved" lines over the chain
     int nextStartsChecked = 0;
 };
 
@@ -164,20 +173,23 @@ public:
 
 private:
     void Fault(int run, const std::string& what) {
-        result_.faults.push_back("chain " + std::to_string(index_) + ", run " + std::to_string(run) + ": " + what);
+        result_.faults.push_back("chain " + std::to_string(index_) + ", run " + std::to_string(run) + ": " +
+                                 what);
     }
     fs::path Data() const { return dir_ / "data"; }
     std::vector<std::string> Args(int run, const fs::path& script) const {
-        return {"--headless", "--autoplay",   "--seed",         std::to_string(run + 1), "--data-dir",
-                Data(),       "--script",     script.string(), "--max-seconds",          "100000"};
+        return {"--headless", "--autoplay", "--seed",        std::to_string(run + 1), "--data-dir",
+                Data(),       "--script",   script.string(), "--max-seconds",         "100000"};
     }
 
     void KillOnce(int run, std::mt19937_64& random) {
-        const fs::path script = dir_ / "s.txt", journal = dir_ / ("journal-" + std::to_string(run) + ".jsonl");
+        const fs::path script = dir_ / "s.txt",
+                       journal = dir_ / ("journal-" + std::to_string(run) + ".jsonl");
         WriteText(script, SaveHeavyScript(run));
         const bool atStart = std::uniform_int_distribution<int>(1, kStartKillOneIn)(random) == 1;
         const int afterSave = std::uniform_int_distribution<int>(1, kMaxSave)(random);
-        const int delayUs = std::uniform_int_distribution<int>(0, atStart ? kStartKillUs : kInSaveDelayUs)(random);
+        const int startPerMille = std::uniform_int_distribution<int>(0, kStartKillPerMille)(random);
+        const int delayUs = std::uniform_int_distribution<int>(0, kInSaveDelayUs)(random);
 
         Child child(Args(run, script), {{"VOLTREX_SAVE_JOURNAL", journal.string()}});
         if (!child.started()) return Fault(run, "could not start the game");
@@ -186,12 +198,15 @@ private:
         int code = 0;
         bool exited = false;
         if (!atStart) {
-            while (savings.Count() < afterSave && !(exited = child.Exited(code)) && Clock::now() - spawned < kRunLimit)
+            while (savings.Count() < afterSave && !(exited = child.Exited(code)) &&
+                   Clock::now() - spawned < kRunLimit)
                 std::this_thread::sleep_for(50us);
         }
         if (exited) return Fault(run, "the game ended by itself with exit code " + std::to_string(code));
-        if (Clock::now() - spawned >= kRunLimit) return Fault(run, "the game did not get to its save in time");
-        std::this_thread::sleep_until(atStart ? spawned + std::chrono::microseconds(delayUs)
+        if (Clock::now() - spawned >= kRunLimit)
+            return Fault(run, "the game did not get to its save in time");
+        if (savings.firstLine()) loadTime_ = *savings.firstLine() - spawned;
+        std::this_thread::sleep_until(atStart ? spawned + loadTime_ * startPerMille / 1000
                                               : Clock::now() + std::chrono::microseconds(delayUs));
         if (!child.Kill()) return Fault(run, "the game was not ended by the kill");
         ++result_.kills;
@@ -248,7 +263,8 @@ private:
                                  {{"VOLTREX_SAVE_JOURNAL", journal.string()}});
         if (r.exitCode != 0) return Fault(kKillsPerChain, "the last start failed: " + r.err);
         const std::vector<json> lines = JournalLines(journal);
-        if (lines.empty() || lines[0].value("event", "") != "loaded" || lines[0]["entries"].dump() != history_.committed())
+        if (lines.empty() || lines[0].value("event", "") != "loaded" ||
+            lines[0]["entries"].dump() != history_.committed())
             Fault(kKillsPerChain, "the last start did not load the save on disk");
         else
             ++result_.nextStartsChecked;
@@ -258,6 +274,7 @@ private:
     fs::path dir_;
     ChainResult result_;
     SaveHistory history_;
+    Clock::duration loadTime_ = kFirstLoadGuess;  // from the spawn to the store's load, last seen
     bool everSaved_ = false;
     bool notificationsSeen_ = false;
 };
@@ -267,7 +284,8 @@ TEST(CrashE2e, KilledAtAnyMomentTheGameKeepsOneWholeSave) {
     std::vector<ChainResult> results(kChains);
     std::vector<std::thread> threads;
     for (int c = 0; c < kChains; ++c)
-        threads.emplace_back([&results, &dir, c] { results[static_cast<size_t>(c)] = Chain(c, dir.path()).Run(); });
+        threads.emplace_back(
+            [&results, &dir, c] { results[static_cast<size_t>(c)] = Chain(c, dir.path()).Run(); });
     for (auto& t : threads) t.join();
 
     ChainResult all;

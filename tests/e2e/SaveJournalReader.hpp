@@ -49,8 +49,8 @@ public:
 
     struct Run {
         std::vector<std::string> faults;
-        bool loaded = false;   // the start got as far as loading the store
-        std::string last;      // the last whole event
+        bool loaded = false;  // the start got as far as loading the store
+        std::string last;     // the last whole event
         int saved = 0, failed = 0;
     };
     // Follows one run's journal. A start must load what the store may hold; every save begins after
@@ -63,13 +63,15 @@ public:
             if (event == "loaded") {
                 const std::string content = line["entries"].dump();
                 if (!Allows(content))
-                    run.faults.push_back("the start loaded a save that was never written: " + content.substr(0, 300));
+                    run.faults.push_back("the start loaded a save that was never written: " +
+                                         content.substr(0, 300));
                 if (line.value("movedAside", false)) run.faults.push_back("the start found the save damaged");
                 Seen(content);
                 run.loaded = true;
             } else if (event == "saving") {
                 if (!run.loaded) run.faults.push_back("a save before the store was loaded");
-                if (!line["entries"].contains("gdpr_accept_qx")) run.faults.push_back("a save without the consent key");
+                if (!line["entries"].contains("gdpr_accept_qx"))
+                    run.faults.push_back("a save without the consent key");
                 inFlight_ = line["entries"].dump();
             } else if (event == "saved") {
                 Seen(inFlight_);

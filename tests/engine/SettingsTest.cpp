@@ -154,7 +154,8 @@ TEST_F(SettingsTest, DeeplyNestedFilesFailWithAShortMessage) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {open, "not valid JSON (near byte 1000001, at [0][0][0]"},
         {open + close, "must be a JSON object"},
-        {R"({"remoteConfig": {"k": )" + open + close + "}}", "remoteConfig.k must be a string, number or true/false"},
+        {R"({"remoteConfig": {"k": )" + open + close + "}}",
+         "remoteConfig.k must be a string, number or true/false"},
         {R"({"ads": )" + open + close + "}", "ads must be an object"},
         {objects, "not valid JSON (near byte 1000001, at a.a.a.a"},
     };

@@ -162,7 +162,8 @@ TEST_F(NotificationStoreTest, InvalidPendingEntriesAreDroppedWithAWarning) {
         {"number icon", R"({"id":2,"channel":"main_channel","fireTime":1700003600,"largeIcon":1})"},
         {"not an object", "42"},
         {"a list nested a million deep", deep},
-        {"an id nested a million deep", R"({"id":)" + deep + R"(,"channel":"main_channel","fireTime":1700003600})"},
+        {"an id nested a million deep",
+         R"({"id":)" + deep + R"(,"channel":"main_channel","fireTime":1700003600})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
