@@ -7,7 +7,7 @@
 // engine/SaveJournal.hpp): a "saving" line with the whole content goes out before each transaction,
 // a "saved" line after its commit. So after a kill the disk may hold the last save that committed
 // or, when the kill came during a save, the one in flight; anything else is a fault. The kills run
-// in four chains side by side, each on a data dir of its own that carries over from kill to kill.
+// in eight chains side by side, each on a data dir of its own that carries over from kill to kill.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -32,8 +32,8 @@ using namespace e2e;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kChains = 4;
-constexpr int kKillsPerChain = 50;  // 200 kills in all
+constexpr int kChains = 8;
+constexpr int kKillsPerChain = 25;  // 200 kills in all
 constexpr uint64_t kSeed = 20261224;
 // The script's save loop: this many saves, one every few frames, far more than a run lives through.
 constexpr int kScriptSaves = 400;
