@@ -168,7 +168,10 @@ public:
             code = Complain(kExitStartFailed, error);
             return false;
         }
-        auto prefs = std::make_unique<engine::PrefsStore>((fs::path(dataDir_) / "prefs.db").string());
+        // VOLTREX_SAVE_JOURNAL=FILE records every load and save of the store, for the kill tests.
+        const char* journal = std::getenv("VOLTREX_SAVE_JOURNAL");
+        auto prefs = std::make_unique<engine::PrefsStore>((fs::path(dataDir_) / "prefs.db").string(),
+                                                          journal ? journal : "");
         // A save that exists but cannot be read may be fine: a new game would be saved over it.
         if (!prefs->readError().empty()) {
             code = Complain(kExitUsage, prefs->readError() + "; stopping so that the save is not replaced");

@@ -27,9 +27,34 @@ void WarnCorrected(const std::string& key, const std::string& stored, const std:
     engine::Debug::LogWarning("Save: key '" + key + "' held " + stored + ", using " + used);
 }
 
+using ValueType = engine::PrefValue::Type;
+
+// What a key of another type than the game writes held, for a warning.
+std::string Described(const engine::PrefValue& v) {
+    switch (v.type) {
+        case ValueType::Int:
+            return "the int " + std::to_string(v.i);
+        case ValueType::Float:
+            return "the float " + std::to_string(v.f);
+        case ValueType::String:
+            return "the text '" + engine::ClipForMessage(v.s) + "'";
+    }
+    return "a value";
+}
+
+// A key holding another type than the one the game writes (a hand-edited or foreign store) reads
+// like a missing key; the warning names the key, what it held and the value used instead.
+void WarnIfOtherType(const engine::PrefsStore& prefs, const std::string& key, ValueType type,
+                     const std::string& used) {
+    const auto it = prefs.Entries().find(key);
+    if (it != prefs.Entries().end() && it->second.type != type)
+        WarnCorrected(key, Described(it->second), used);
+}
+
 // A hand-edited or damaged store may hold values the game would index out of range; those are
 // corrected here with a warning, every valid value loads exactly as written.
 int ReadInt(const engine::PrefsStore& prefs, const std::string& key, int lo, int hi) {
+    WarnIfOtherType(prefs, key, ValueType::Int, std::to_string(std::clamp(0, lo, hi)));
     const int v = prefs.GetInt(key, 0);
     const int fixed = std::clamp(v, lo, hi);
     if (fixed != v) WarnCorrected(key, std::to_string(v), std::to_string(fixed));
@@ -37,6 +62,7 @@ int ReadInt(const engine::PrefsStore& prefs, const std::string& key, int lo, int
 }
 
 float ReadVolume(const engine::PrefsStore& prefs, const std::string& key) {
+    WarnIfOtherType(prefs, key, ValueType::Float, "0");
     const float v = prefs.GetFloat(key, 0.0f);
     const float fixed = std::isnan(v) ? kDefaultVolume : std::clamp(v, 0.0f, 1.0f);
     if (fixed != v) WarnCorrected(key, std::to_string(v), std::to_string(fixed));
@@ -46,6 +72,7 @@ float ReadVolume(const engine::PrefsStore& prefs, const std::string& key) {
 // A craft cell is empty (-1) or an item id; anything else becomes an empty cell. A missing key
 // still reads 0, an item 0, as it always has.
 int ReadCell(const engine::PrefsStore& prefs, const std::string& key) {
+    WarnIfOtherType(prefs, key, ValueType::Int, "0");
     const int v = prefs.GetInt(key, 0);
     if (v >= -1 && v < GameManager::kItemIds) return v;
     WarnCorrected(key, std::to_string(v), "-1");
@@ -55,6 +82,7 @@ int ReadCell(const engine::PrefsStore& prefs, const std::string& key) {
 // -1 locked, else a level 0..19; punch and speed attack (slots 0 and 1) can never be locked.
 int ReadSpellLevel(const engine::PrefsStore& prefs, int slot) {
     const std::string key = CellKey("spell_levels_arr", slot);
+    WarnIfOtherType(prefs, key, ValueType::Int, "0");
     const int v = prefs.GetInt(key, 0);
     const int lowest = slot < 2 ? 0 : -1;
     const int fixed = std::clamp(v, lowest, GameManager::kMaxSpellLevel);
@@ -66,6 +94,7 @@ int ReadSpellLevel(const engine::PrefsStore& prefs, int slot) {
 // (no sign, no spaces), anything else reads as 0.
 uint32_t ReadAdTime(const engine::PrefsStore& prefs, const std::string& key) {
     if (!prefs.HasKey(key)) return 0;
+    WarnIfOtherType(prefs, key, ValueType::String, "0");
     const std::string text = prefs.GetString(key, "0");
     uint32_t value = 0;
     const char* first = text.data();
@@ -89,7 +118,11 @@ void GameManager::Init_Data() {
         LoadData();
         return;
     }
-    // No save, or one of an older format: start fresh and replace it completely.
+    // No save, or one of an older format: start fresh and replace it completely. A store without a
+    // label is the usual first start; one with another label is worth a line in the log.
+    if (const auto it = prefs.Entries().find(kLabelKey); it != prefs.Entries().end())
+        engine::Debug::LogWarning("Save: '" + std::string(kLabelKey) + "' held " + Described(it->second) +
+                                  ", not '" + saveLabel + "'; starting a new game over that save");
     Init_vars();
     SaveData();
 }
@@ -107,6 +140,7 @@ void GameManager::LoadData() {
     kills = ReadInt(prefs, "kills", 0, kMaxCounter);
     box = ReadInt(prefs, "box", 0, 1);
 
+    WarnIfOtherType(prefs, ASKED_FOR_REVIEW_KEY, ValueType::Int, "0");
     askedForAndroidReview = prefs.GetInt(ASKED_FOR_REVIEW_KEY, 0) == 1;
 
     for (int j = 0; j < kSpellSlots; ++j) spell_levels_arr[j] = ReadSpellLevel(prefs, j);

@@ -14,6 +14,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/MessageText.hpp"
+#include "engine/SaveJournal.hpp"
 
 namespace engine {
 namespace {
@@ -273,15 +274,23 @@ void PrefsStore::StmtFinalizer::operator()(sqlite3_stmt* stmt) const {
 
 PrefsStore::PrefsStore() = default;
 
-PrefsStore::PrefsStore(std::string path) : path_(std::move(path)) {
-    if (!path_.empty()) OpenAndLoad();
+PrefsStore::PrefsStore(std::string path, std::string journalPath) : path_(std::move(path)) {
+    if (path_.empty()) return;
+    if (!journalPath.empty()) journal_ = std::make_unique<SaveJournal>(std::move(journalPath));
+    bool movedAside = false;
+    OpenAndLoad(movedAside);
+    if (!journal_) return;
+    if (readError_.empty())
+        journal_->Loaded(entries_, movedAside);
+    else
+        journal_->Unreadable();
 }
 
 PrefsStore::~PrefsStore() = default;
 PrefsStore::PrefsStore(PrefsStore&&) noexcept = default;
 PrefsStore& PrefsStore::operator=(PrefsStore&&) noexcept = default;
 
-void PrefsStore::OpenAndLoad() {
+void PrefsStore::OpenAndLoad(bool& movedAside) {
     const std::string notSaved = "; preferences will not be saved";
     bool fresh = !Exists(path_);
     std::error_code ec;
@@ -332,6 +341,7 @@ void PrefsStore::OpenAndLoad() {
                 }
                 Warn(path_ + " is not a readable preference store (" + loaded.why + "); moved it to " +
                      movedTo + " and starting with empty preferences");
+                movedAside = true;
                 fresh = true;
                 break;
             }
@@ -393,8 +403,10 @@ bool PrefsStore::Save() {
         Warn("cannot save to " + path_ + ": " + saveError_);
         return false;
     }
+    if (journal_) journal_->Saving(entries_);
     std::string error;
     if (WriteAll(error)) {
+        if (journal_) journal_->Saved(true);
         PersistSaves();
         return true;
     }
@@ -402,6 +414,7 @@ bool PrefsStore::Save() {
         sqlite3_step(rollback_.get());
         sqlite3_reset(rollback_.get());
     }
+    if (journal_) journal_->Saved(false);
     saveError_ = error.empty() ? "unknown failure" : error;
     Warn("cannot save to " + path_ + ": " + saveError_);
     return false;

@@ -18,6 +18,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class SaveJournal;
+
 // One stored value. Only the member matching `type` is meaningful; the others stay zero/empty.
 struct PrefValue {
     enum class Type { Int, Float, String } type = Type::Int;
@@ -34,8 +36,9 @@ public:
 
     // Memory only: nothing is read, Save() does nothing and reports success.
     PrefsStore();
-    // Backed by the SQLite file at `path` (e.g. <data-dir>/prefs.db), loaded now if it exists.
-    explicit PrefsStore(std::string path);
+    // Backed by the SQLite file at `path` (e.g. <data-dir>/prefs.db), loaded now if it exists. With a
+    // `journalPath`, what is loaded and each save are recorded there (engine/SaveJournal.hpp).
+    explicit PrefsStore(std::string path, std::string journalPath = {});
     ~PrefsStore();
 
     PrefsStore(const PrefsStore&) = delete;
@@ -84,7 +87,7 @@ private:
     using Db = std::unique_ptr<sqlite3, DbCloser>;
     using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
-    void OpenAndLoad();
+    void OpenAndLoad(bool& movedAside);
     bool PrepareForSaving();
     bool WriteAll(std::string& error);
     void Put(const std::string& key, PrefValue value);
@@ -95,6 +98,7 @@ private:
     std::string saveError_;
     std::string cannotSave_;  // why there is no connection to save through
     std::map<std::string, PrefValue> entries_;
+    std::unique_ptr<SaveJournal> journal_;  // null unless a journal was asked for
     // Kept open between saves; null when memory-only or when the file could not be opened.
     // Declared before the statements so they are finalized first.
     Db db_;

@@ -68,8 +68,16 @@ Font* RenderContext::DefaultFont() {
     static std::map<std::string, std::shared_ptr<Font>> fonts;  // by override path; null = none found
     auto it = fonts.find(fontPathOverride);
     if (it == fonts.end()) {
-        std::string path = FindDefaultFontPath(fontPathOverride);
-        it = fonts.emplace(fontPathOverride, path.empty() ? nullptr : Font::Load(path)).first;
+        const std::string path = FindDefaultFontPath(fontPathOverride);
+        std::shared_ptr<Font> font = path.empty() ? nullptr : Font::Load(path);
+        if (!font && !fontPathOverride.empty() && path == fontPathOverride) {
+            // A fontPath that names something other than a font must not leave every screen blank:
+            // it is treated like a missing file.
+            Debug::LogWarning("Font: " + fontPathOverride + " is not a usable font, using the default font");
+            const std::string fallback = FindDefaultFontPath();
+            if (!fallback.empty()) font = Font::Load(fallback);
+        }
+        it = fonts.emplace(fontPathOverride, std::move(font)).first;
     }
     return it->second.get();
 }

@@ -17,7 +17,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr size_t kKeyNameBytes = 64;  // longest part of a key name a message shows
+constexpr size_t kKeyNameBytes = 64;   // longest part of a key name a message shows
+constexpr size_t kKeyPathBytes = 160;  // longest part of a key path ("ads.fillRate", "a[0][0]...")
 
 constexpr const char* kKnownKeys[] = {"timeEndpoint",
                                       "timeApiKey",
@@ -116,7 +117,8 @@ public:
         return true;  // keep everything
     }
 
-    // Where the parser stopped; empty at the top level.
+    // Where the parser stopped; empty at the top level. Cut when long: a file nested a million deep
+    // must not make a message of megabytes.
     std::string Text() const {
         std::string out;
         for (const Frame& f : frames_) {
@@ -126,7 +128,7 @@ public:
                 out += (out.empty() ? "" : ".") + KeyName(f.key);
             }
         }
-        return out;
+        return ClipForMessage(out, kKeyPathBytes);
     }
 
 private:

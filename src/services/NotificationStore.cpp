@@ -41,8 +41,11 @@ bool IsReminderId(int64_t id) {
     return id == PushNotifications::AndroidNot1Id || id == PushNotifications::AndroidNot2Id;
 }
 
-// A stored value as a warning shows it: JSON text, cut when long.
+// A stored value as a warning shows it: JSON text, cut when long. An array or an object is only
+// named: writing out one nested a million deep would overflow the stack.
 std::string Shown(const json& v) {
+    if (v.is_array()) return "an array of " + std::to_string(v.size());
+    if (v.is_object()) return "an object of " + std::to_string(v.size()) + " keys";
     std::string text = v.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() > kShownValueChars) text = text.substr(0, kShownValueChars) + "...";
     return text;
@@ -149,6 +152,29 @@ std::string MoveDamagedAside(const std::string& path) {
     return target;
 }
 
+// A run killed between writing its temporary file and the rename leaves "<path>.tmp-<pid>-<n>"
+// behind. Only one copy of the game uses a data directory at a time (voltrex.lock), so every such
+// file there is one no one will finish; each kill would otherwise leave one more for ever.
+void RemoveLeftTemporaryFiles(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp-";
+    auto isNumber = [](const std::string& digits) {
+        return !digits.empty() &&
+               std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        if (dash == std::string::npos || !isNumber(rest.substr(0, dash)) || !isNumber(rest.substr(dash + 1)))
+            continue;
+        std::error_code removeError;
+        if (fs::remove(entry.path(), removeError))
+            engine::Debug::Log("Notifications: removed " + name + ", left by a run that was stopped");
+    }
+}
+
 }  // namespace
 
 NotificationStore::NotificationStore(engine::Engine& e) : Subsystem(e) {
@@ -159,6 +185,7 @@ NotificationStore::NotificationStore(engine::Engine& e) : Subsystem(e) {
 
 void NotificationStore::Load() {
     if (path_.empty()) return;
+    RemoveLeftTemporaryFiles(path_);
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;
     std::ifstream in(path_, std::ios::binary);

@@ -5,11 +5,12 @@
 // is cancelled. With no data directory the store lives in memory only.
 //
 // Every change rewrites the file through a temporary file and a rename, so a reader never sees half
-// a store. A file that is not a store at all is moved aside to notifications.json.corrupt-N (N one
-// past the newest such copy; the newest three are kept) and the store starts empty. In a readable
-// file every entry is checked field by field (ids and fire times integers in range, texts texts) and
-// one that fails is dropped with a warning. Only the game's two reminders (ids 1 and 2) may be
-// pending: nothing would ever cancel another id, so one is neither loaded nor scheduled.
+// a store; a temporary file that a killed run left is removed at the next start. A file that is not
+// a store at all is moved aside to notifications.json.corrupt-N (N one past the newest such copy;
+// the newest three are kept) and the store starts empty. In a readable file every entry is checked
+// field by field (ids and fire times integers in range, texts texts) and one that fails is dropped
+// with a warning. Only the game's two reminders (ids 1 and 2) may be pending: nothing would ever
+// cancel another id, so one is neither loaded nor scheduled.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -272,6 +272,80 @@ TEST_F(SaveDataTest, DamagedValuesAreCorrectedWithOneWarningEach) {
     }
 }
 
+// A key of another type than the game writes (a hand-edited or foreign store) reads like a missing
+// key, with a warning that names it; the other fields load as saved.
+TEST_F(SaveDataTest, KeysOfAnotherTypeReadAsMissingWithOneWarningEach) {
+    struct Case {
+        std::string key;
+        std::variant<int, float, std::string> stored;
+        std::string field;  // JSON pointer into the state dump
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {"scrap", std::string("500"), "/scrap", 0},
+        {"scrap", 500.0f, "/scrap", 0},
+        {"curStage", std::string(5'000'000, '9'), "/curStage", 0},
+        {"soundVolume", 1, "/soundVolume", 0},
+        {"musVolume", std::string("0.5"), "/musVolume", 0},
+        {"helmetArr4", 3.0f, "/helmetArr/4", 0},
+        {"spell_levels_arr6", std::string("7"), "/spell_levels_arr/6", 0},
+        {"ASKED_FOR_ANDROID_REVIEW", 1.0f, "/askedForAndroidReview", 0},
+        {"LastRandomItemAdWatched", 1718000123, "/lastTimeWhenRandomItemAdWasShown", 0},
+        {"LastRandomItemAdWatchedLocal", 1.0f, "/lastTimeWhenRandomItemAdWasShownLocal", 0},
+    };
+    for (const Case& c : cases) {
+        gm->Init_vars();
+        gm->scrap = 77;
+        gm->helmetArr[5] = 6;
+        gm->SaveData();
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>) prefs().SetInt(c.key, v);
+                if constexpr (std::is_same_v<T, float>) prefs().SetFloat(c.key, v);
+                if constexpr (std::is_same_v<T, std::string>) prefs().SetString(c.key, v);
+            },
+            c.stored);
+        const size_t lines = Debug::LineCount();
+
+        gm->LoadData();
+
+        const nlohmann::json loaded = Dump().at(nlohmann::json::json_pointer(c.field));
+        EXPECT_NEAR(loaded.is_boolean() ? loaded.get<bool>() : loaded.get<double>(), c.expected, 1e-6)
+            << c.key;
+        const auto warnings = WarningsSince(lines);
+        ASSERT_EQ(warnings.size(), 1u) << c.key;
+        EXPECT_NE(warnings[0].find("key '" + c.key + "' held the "), std::string::npos) << warnings[0];
+        EXPECT_LT(warnings[0].size(), 300u);
+        if (c.key != "scrap") EXPECT_EQ(gm->scrap, 77) << c.key;
+        EXPECT_EQ(gm->helmetArr[5], 6) << c.key;
+    }
+}
+
+TEST_F(SaveDataTest, AStoreOfAnotherLabelIsReplacedWithAWarning) {
+    for (const auto& label : std::vector<std::variant<int, std::string>>{std::string("Dina_5"), 6}) {
+        prefs().DeleteAll();
+        if (const auto* text = std::get_if<std::string>(&label))
+            prefs().SetString("saveLabel", *text);
+        else
+            prefs().SetInt("saveLabel", std::get<int>(label));
+        prefs().SetInt("scrap", 77);
+        const size_t lines = Debug::LineCount();
+        gm->Init_Data();
+        EXPECT_EQ(gm->scrap, 0);
+        EXPECT_EQ(prefs().GetString("saveLabel"), "Dina_6");
+        const auto warnings = WarningsSince(lines);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("starting a new game"), std::string::npos) << warnings[0];
+    }
+    // A first start (no label at all) is no reason for a warning.
+    prefs().DeleteAll();
+    prefs().SetInt("gdpr_accept_qx", 1);
+    const size_t lines = Debug::LineCount();
+    gm->Init_Data();
+    EXPECT_TRUE(WarningsSince(lines).empty());
+}
+
 TEST_F(SaveDataTest, AMissingCraftKeyStillReadsAsItemZero) {
     gm->SaveData();
     prefs().DeleteKey("helmetArr7");

@@ -116,6 +116,78 @@ TEST_F(ServerTimeTest, AnswersOfTheServer) {
     }
 }
 
+// A hostile or broken time server: the query ends within its time-out, with a failure (logged, so the
+// caller falls back) or the 0 of a non-200 answer; the body is never copied into the log, and a body
+// that would not end stops at the web client's cap.
+TEST_F(ServerTimeTest, HostileAnswersFailOrGiveZeroAndNeverHang) {
+    using Reply = LoopbackHttpServer::Reply;
+    struct Case {
+        const char* name;
+        Reply reply;
+        bool ok;            // false: a failure, logged
+        const char* error;  // a part of the failure's reason
+        double atLeastSeconds = 0;
+    };
+    auto withHeaders = [](Reply r, std::string headers) {
+        r.headers = std::move(headers);
+        return r;
+    };
+    const std::string huge(17u << 20, '7');  // past the 16 MiB a web answer may hold
+    const Case cases[] = {
+        {"a huge body", LoopbackHttpServer::Answer(200, huge), false, "too large"},
+        {"a body that never ends", LoopbackHttpServer::Drip(std::string(64 << 10, '1'), 0, 0ms, true), false,
+         "too large"},
+        {"a slow drip", LoopbackHttpServer::Drip("1718000123", 1, 150ms), false, "", 0.45},
+        {"an endless drip", LoopbackHttpServer::Drip("1", 1, 20ms, true), false, "", 0.45},
+        {"JSON",
+         withHeaders(LoopbackHttpServer::Answer(200, R"({"time": 1718000123})"),
+                     "Content-Type: application/json\r\n"),
+         false, "not a whole decimal number"},
+        {"a real number", LoopbackHttpServer::Answer(200, "1.718e9"), false, "not a whole decimal number"},
+        {"hexadecimal", LoopbackHttpServer::Answer(200, "0x66669d7b"), false, "not a whole decimal number"},
+        {"a plus sign", LoopbackHttpServer::Answer(200, "+1718000123"), false, "not a whole decimal number"},
+        {"a NUL byte",
+         LoopbackHttpServer::Answer(200, std::string("17180\0"
+                                                     "00123",
+                                                     11)),
+         false, "not a whole decimal number"},
+        {"other digits", LoopbackHttpServer::Answer(200, "\xEF\xBC\x91\xEF\xBC\x92"), false,
+         "not a whole decimal number"},
+        {"binary", LoopbackHttpServer::Answer(200, "\x89PNG\r\n\x1a\n\x00\x00"), false,
+         "not a whole decimal number"},
+        {"a moved endpoint", LoopbackHttpServer::Redirect(301, "/elsewhere"), true, ""},
+        {"a redirect", LoopbackHttpServer::Redirect(302, "/elsewhere"), true, ""},
+        {"a temporary redirect", LoopbackHttpServer::Redirect(307, "/elsewhere"), true, ""},
+        {"a redirect elsewhere", LoopbackHttpServer::Redirect(308, "https://time.example.net/"), true, ""},
+    };
+    engine::Settings::Current().requestTimeoutSeconds = 0.5;
+    server.Route("/elsewhere", LoopbackHttpServer::Answer(200, "1718000123"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Route("/", c.reply);
+        const size_t requests = server.Requests().size();
+        const size_t lines = engine::Debug::LineCount();
+        const auto start = std::chrono::steady_clock::now();
+        auto result = gm->GetCurrentTime();
+        ASSERT_TRUE(Await(result));
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(result->ok, c.ok) << result->error;
+        EXPECT_EQ(result->value, 0u);  // a redirect is a non-200 answer: 0, and it is not followed
+        EXPECT_NE(result->error.find(c.error), std::string::npos) << result->error;
+        EXPECT_GE(seconds, c.atLeastSeconds);
+        EXPECT_LT(seconds, 1.5);  // the time-out holds however the server behaves
+        EXPECT_EQ(server.Requests().size(), requests + 1);
+        const auto logged = engine::Debug::LastLines(engine::Debug::LineCount() - lines);
+        bool said = false;
+        for (const std::string& line : logged) {
+            EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+            said = said || line.find("Server time not obtained") != std::string::npos;
+        }
+        EXPECT_EQ(said, !c.ok);
+    }
+}
+
 TEST_F(ServerTimeTest, SeveralQueriesMayBePendingEachWithItsOwnRequest) {
     Answer(server, 200, "77");
     auto first = gm->GetCurrentTime();

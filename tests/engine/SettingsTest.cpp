@@ -146,6 +146,27 @@ TEST_F(SettingsTest, HugeKeyNamesAreCutInMessages) {
     EXPECT_NE(error.find("(5000000 bytes) must be a string"), std::string::npos) << error;
 }
 
+// Files nested a million deep (a broken generator, a hostile file) fail with a short message.
+TEST_F(SettingsTest, DeeplyNestedFilesFailWithAShortMessage) {
+    const std::string open(1'000'000, '['), close(1'000'000, ']');
+    std::string objects;
+    for (int i = 0; i < 200'000; ++i) objects += "{\"a\":";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {open, "not valid JSON (near byte 1000001, at [0][0][0]"},
+        {open + close, "must be a JSON object"},
+        {R"({"remoteConfig": {"k": )" + open + close + "}}",
+         "remoteConfig.k must be a string, number or true/false"},
+        {R"({"ads": )" + open + close + "}", "ads must be an object"},
+        {objects, "not valid JSON (near byte 1000001, at a.a.a.a"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        ASSERT_NO_THROW(Settings::Parse(text, &error, "cfg.json")) << expected;
+        EXPECT_NE(error.find("cfg.json: " + expected), std::string::npos) << error.substr(0, 300);
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+    }
+}
+
 TEST_F(SettingsTest, MissingFileIsAnError) {
     std::string error;
     Settings::Load("/nonexistent/settings.json", &error);

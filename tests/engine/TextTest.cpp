@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Font.hpp"
+#include "engine/Graphics.hpp"
 #include "engine/Log.hpp"
 #include "engine/TextCodec.hpp"
 #include "support/TestSupport.hpp"
@@ -216,6 +217,32 @@ TEST(FontPath, OverrideWinsWhenItExists) {
     const size_t before = Debug::LineCount();
     EXPECT_EQ(FindDefaultFontPath("/nonexistent/voltrex.ttf"), fallback);
     EXPECT_GT(Debug::LineCount(), before);  // the missing override is reported
+}
+
+// A settings file may name a file that is no font at all (or a folder): the texts are still drawn,
+// in the default font, and the log says why.
+TEST(FontPath, AnOverrideThatIsNoFontFallsBackToTheDefault) {
+    Debug::SetEcho(false);
+    const std::string fallback = FindDefaultFontPath();
+    if (fallback.empty()) GTEST_SKIP() << "no system font";
+    const std::filesystem::path notAFont = std::filesystem::path(testing::TempDir()) / "voltrex-no-font.ttf";
+    std::FILE* file = std::fopen(notAFont.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("these bytes are not a TrueType font", file);
+    std::fclose(file);
+
+    const std::string saved = RenderContext::fontPathOverride;
+    for (const std::string& path : {notAFont.string(), std::string(VOLTREX_SOURCE_DIR)}) {
+        RenderContext::fontPathOverride = path;
+        const size_t before = Debug::LineCount();
+        Font* font = RenderContext::DefaultFont();
+        ASSERT_NE(font, nullptr) << path;
+        EXPECT_EQ(font->Path(), fallback) << path;
+        EXPECT_GT(font->MeasureText("Attack", 20).x, 0) << path;
+        EXPECT_FALSE(test_support::WarningsSince(before).empty()) << path;
+    }
+    RenderContext::fontPathOverride = saved;
+    std::filesystem::remove(notAFont);
 }
 
 }  // namespace

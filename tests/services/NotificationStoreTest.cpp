@@ -119,6 +119,21 @@ TEST_F(NotificationStoreTest, ABrokenFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(fs::exists(dir / "notifications.json"));
 }
 
+// A kill between the write of the temporary file and its rename leaves the file behind; the next
+// start removes it (one copy of the game per data dir), and nothing else that only looks alike.
+TEST_F(NotificationStoreTest, TemporaryFilesOfAKilledRunAreRemovedAtTheNextStart) {
+    const std::vector<std::string> left = {"notifications.json.tmp-4242-1", "notifications.json.tmp-17-305"};
+    const std::vector<std::string> kept = {"notifications.json.tmp-x-1", "notifications.json.tmp-12",
+                                           "other.json.tmp-4242-1", "notifications.json.corrupt-1"};
+    for (const auto& name : left) std::ofstream(dir / name) << "{\"channels\": [], \"pen";
+    for (const auto& name : kept) std::ofstream(dir / name) << "x";
+    NotificationStore& store = Open(R"({"channels": [], "pending": []})");
+    store.Send(reminder);
+    for (const auto& name : left) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(store.Pending().size(), 1u);
+}
+
 // Each pending entry is checked field by field; a bad one is dropped with a warning, the good one
 // beside it stays, and the file is written again without the bad one.
 TEST_F(NotificationStoreTest, InvalidPendingEntriesAreDroppedWithAWarning) {
@@ -128,6 +143,7 @@ TEST_F(NotificationStoreTest, InvalidPendingEntriesAreDroppedWithAWarning) {
         const char* what;
         std::string entry;
     };
+    const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
     const Case cases[] = {
         {"huge real id and time", R"({"id":1e300,"channel":"main_channel","fireTime":1e300})"},
         {"real id", R"({"id":2.0,"channel":"main_channel","fireTime":1700003600})"},
@@ -145,6 +161,9 @@ TEST_F(NotificationStoreTest, InvalidPendingEntriesAreDroppedWithAWarning) {
         {"list title", R"({"id":2,"channel":"main_channel","title":[],"fireTime":1700003600})"},
         {"number icon", R"({"id":2,"channel":"main_channel","fireTime":1700003600,"largeIcon":1})"},
         {"not an object", "42"},
+        {"a list nested a million deep", deep},
+        {"an id nested a million deep",
+         R"({"id":)" + deep + R"(,"channel":"main_channel","fireTime":1700003600})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -31,7 +31,8 @@ inline int BoundLoopbackSocket(int& port) {
 }
 
 // A loopback HTTP server answering scripted replies by path, one thread per connection. A held
-// reply is sent only after Release(), or never. Unrouted paths get 404.
+// reply is sent only after Release(), or never. Unrouted paths get 404. A hostile server is
+// scripted too: a body that drips a few bytes at a time, one that never ends, extra headers.
 class LoopbackHttpServer final {
 public:
     struct Reply {
@@ -39,11 +40,35 @@ public:
         std::string body;
         bool hold = false;
         std::string location;  // sent as a Location header when set
+        std::string headers;   // more header lines, each ending in "\r\n"
+        // The body goes out `dripBytes` at a time with `dripPause` between the pieces (0: at once).
+        size_t dripBytes = 0;
+        std::chrono::milliseconds dripPause{0};
+        // The body is sent again and again, without a Content-Length, until the client hangs up.
+        bool endless = false;
     };
-    static Reply Answer(int status, std::string body) { return Reply{status, std::move(body), false, ""}; }
-    static Reply Held(std::string body = "") { return Reply{200, std::move(body), true, ""}; }
+    static Reply Answer(int status, std::string body) {
+        Reply r;
+        r.status = status;
+        r.body = std::move(body);
+        return r;
+    }
+    static Reply Held(std::string body = "") {
+        Reply r = Answer(200, std::move(body));
+        r.hold = true;
+        return r;
+    }
     static Reply Redirect(int status, std::string location) {
-        return Reply{status, "", false, std::move(location)};
+        Reply r = Answer(status, "");
+        r.location = std::move(location);
+        return r;
+    }
+    static Reply Drip(std::string body, size_t bytes, std::chrono::milliseconds pause, bool endless = false) {
+        Reply r = Answer(200, std::move(body));
+        r.dripBytes = bytes;
+        r.dripPause = pause;
+        r.endless = endless;
+        return r;
     }
 
     LoopbackHttpServer() {
@@ -124,7 +149,7 @@ private:
         const std::string head = ReadHead(fd);
         const size_t pathStart = head.find(' ') + 1;
         const std::string path = head.substr(pathStart, head.find(' ', pathStart) - pathStart);
-        Reply reply{404, "no route", false, ""};
+        Reply reply = Answer(404, "no route");
         {
             std::unique_lock lock(mutex_);
             requests_.push_back(head);
@@ -136,16 +161,40 @@ private:
                 return;
             }
         }
-        std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " Scripted\r\n" +
-                           "Content-Length: " + std::to_string(reply.body.size()) +
-                           "\r\nConnection: close\r\n";
-        if (!reply.location.empty()) text += "Location: " + reply.location + "\r\n";
-        text += "\r\n" + reply.body;
-        ::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+        std::string answer = "HTTP/1.1 " + std::to_string(reply.status) + " Scripted\r\n";
+        if (!reply.endless) answer += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+        answer += "Connection: close\r\n" + reply.headers;
+        if (!reply.location.empty()) answer += "Location: " + reply.location + "\r\n";
+        answer += "\r\n";
+        if (reply.dripBytes == 0 && !reply.endless) {
+            answer += reply.body;
+            ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+        } else if (SendAll(fd, answer)) {
+            SendBody(fd, reply);
+        }
         ::close(fd);
         std::lock_guard lock(mutex_);
         ++answered_;
         changed_.notify_all();
+    }
+
+    static bool SendAll(int fd, const std::string& bytes) {
+        return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    // Piece by piece, until the body (or, endless, the client or the server) is done.
+    void SendBody(int fd, const Reply& reply) {
+        const size_t piece = reply.dripBytes ? reply.dripBytes : reply.body.size();
+        for (size_t at = 0; piece > 0;) {
+            if (!SendAll(fd, reply.body.substr(at, piece))) return;
+            at += piece;
+            if (at >= reply.body.size()) {
+                if (!reply.endless) return;
+                at = 0;
+            }
+            std::unique_lock lock(mutex_);
+            if (changed_.wait_for(lock, reply.dripPause, [&] { return stopping_; })) return;
+        }
     }
 
     int listenFd_ = -1;
