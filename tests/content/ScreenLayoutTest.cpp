@@ -1,6 +1,6 @@
 // Every screen and pop-up from 4:3 to 21:9 (and a phone with notches), in both languages: what a
-// finger can touch lies inside the safe area, no two such things overlap, every label lies on the
-// screen and its text fits the rect it is drawn in.
+// finger can touch lies inside the safe area and clear of its edges, no two such things overlap,
+// every label lies on the screen and its text fits the rect it is drawn in.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +17,7 @@
 #include "engine/PrefsStore.hpp"
 #include "engine/UI.hpp"
 #include "screens/ScreenBoxes.hpp"
+#include "screens/ScreenCraft.hpp"
 #include "screens/ScreenCredits.hpp"
 #include "screens/ScreenSettings.hpp"
 #include "screens/ScreenUpgrade.hpp"
@@ -36,6 +37,8 @@ const Screen kScreens[] = {
     {2560, 1440, 0, "16:9 QHD"}, {2560, 1080, 0, "21:9"}, {2400, 1080, 90, "phone, notched"},
 };
 
+constexpr float kEdgeUnits = 20;  // reference units
+
 bool Overlap(const Rect& a, const Rect& b) {
     // Rects that only share an edge (a grid's neighbours) do not overlap.
     constexpr float kSlack = 0.5f;  // pixels
@@ -53,6 +56,20 @@ bool IsAncestor(const GameObject* a, const GameObject* b) {
     for (const GameObject* g = b->transform.parent(); g; g = g->transform.parent())
         if (g == a) return true;
     return false;
+}
+
+// The layer an element belongs to: the nearest safe area (a screen's or a pop-up's) or canvas above it.
+const GameObject* LayerOf(const GameObject& go) {
+    for (const GameObject* g = go.transform.parent(); g; g = g->transform.parent())
+        if (g->GetComponent<engine::SafeArea>() || g->GetComponent<engine::Canvas>()) return g;
+    return nullptr;
+}
+
+// Where the text's lines are drawn inside its rect, by its alignment.
+Rect InkOf(const engine::Text& t, const Rect& r, engine::Vec2 size) {
+    const int anchor = static_cast<int>(t.alignment);
+    const float column = static_cast<float>(anchor % 3), row = static_cast<float>(anchor / 3);
+    return {r.x + (r.w - size.x) * column / 2, r.y + (r.h - size.y) * row / 2, size.x, size.y};
 }
 
 std::string Describe(const Rect& r) {
@@ -97,7 +114,11 @@ protected:
         engine.RunFrames(1);
         const auto& p = engine.platform();
         const Rect screen{0, 0, static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight)};
-        const Rect safe = p.safeArea;
+        const float scale = static_cast<float>(p.screenHeight) / 1080;  // every canvas is 1920 x 1080
+        // Controls keep clear of the safe area's edges; a rounded corner or a thumb needs the room.
+        const float margin = kEdgeUnits * scale;
+        const Rect safe{p.safeArea.x + margin, p.safeArea.y + margin, p.safeArea.w - 2 * margin,
+                        p.safeArea.h - 2 * margin};
 
         engine::PointerView view(engine.Sys<engine::UISystem>());
         std::vector<std::pair<GameObject*, Rect>> touchables;
@@ -106,7 +127,9 @@ protected:
             // A backdrop over the whole screen (a pop-up's dimmed layer, the report's tap-anywhere)
             // takes the taps beside the things on it; it is no neighbour of theirs.
             if (r.w >= screen.w - 1 && r.h >= screen.h - 1) continue;
-            EXPECT_TRUE(Inside(r, safe)) << go->name << " " << Describe(r) << " leaves the safe area";
+            EXPECT_TRUE(Inside(r, safe))
+                << go->name << " " << Describe(r) << " is not inside the safe area with " << kEdgeUnits
+                << " units to spare";
             touchables.emplace_back(go, r);
         }
         for (size_t i = 0; i < touchables.size(); ++i)
@@ -118,7 +141,12 @@ protected:
                     << a->name << " " << Describe(ra) << " overlaps " << b->name << " " << Describe(rb);
             }
 
-        const float scale = static_cast<float>(p.screenHeight) / 1080;  // every canvas is 1920 x 1080
+        struct Drawn {
+            std::string name;
+            const GameObject* layer;
+            Rect ink;
+        };
+        std::vector<Drawn> drawn;
         for (engine::Text* t : engine.FindObjectsOfType<engine::Text>()) {
             if (t->text.empty() || !t->isActiveAndEnabled()) continue;
             const auto* rt = t->gameObject().GetComponent<engine::RectTransform>();
@@ -130,7 +158,15 @@ protected:
             const engine::Vec2 size = engine::RenderContext::MeasureText(t->text, px, t->wrap ? r.w : 0);
             EXPECT_LE(size.x, r.w + 1) << name << " is wider than its rect " << Describe(r);
             EXPECT_LE(size.y, r.h + 1) << name << " is taller than its rect " << Describe(r);
+            drawn.push_back({name, LayerOf(t->gameObject()), InkOf(*t, r, size)});
         }
+        // Labels of one layer never run into each other.
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j)
+                if (drawn[i].layer == drawn[j].layer)
+                    EXPECT_FALSE(Overlap(drawn[i].ink, drawn[j].ink))
+                        << drawn[i].name << " " << Describe(drawn[i].ink) << " runs into " << drawn[j].name
+                        << " " << Describe(drawn[j].ink);
     }
 
     // Every state, on every screen, in the language.
@@ -160,6 +196,12 @@ protected:
                  Find<ScreenCredits>()->Init();
              }},
             {"craft", [&] { Open("Craft"); }},
+            {"craft, the item dialog",
+             [&] {
+                 Open("Craft");
+                 engine.RunFor(1);  // the fade-in
+                 Find<ScreenCraft>()->OpenCraftDialog("weapon", 19, true);
+             }},
             {"upgrades, every row open",
              [&] {
                  GameManager::instance->weapon_id = 19;
@@ -181,6 +223,22 @@ protected:
                  GameManager::instance->box = 2;
                  Open("Boxes");
                  Find<ScreenBoxes>()->Open_Dialog();
+             }},
+            {"battle, all four action buttons",
+             [&] {
+                 GameManager::instance->weapon_id = 12;
+                 Open("Battle");
+                 engine.RunFor(3);
+             }},
+            {"battle, pause",
+             [&] {
+                 Open("Battle");
+                 GameManager::instance->LM->Pause();
+             }},
+            {"last battle",
+             [&] {
+                 Open("LastBattle");
+                 engine.RunFor(3);
              }},
             {"battle, report",
              [&] {
