@@ -169,10 +169,11 @@ protected:
                         << " " << Describe(drawn[j].ink);
     }
 
-    // Every state, on every screen, in the language.
-    void ExpectEveryScreenLaidOut(const char* language) {
-        StartGame(language);
-        const std::vector<std::pair<std::string, std::function<void()>>> states = {
+    using States = std::vector<std::pair<std::string, std::function<void()>>>;
+
+    // Every screen and pop-up, each with the steps that bring the game there.
+    States EveryState() {
+        return {
             {"intro, all pictures in",
              [&] {
                  Open("Intro");
@@ -194,6 +195,14 @@ protected:
              [&] {
                  Open("Map");
                  Find<ScreenCredits>()->Init();
+             }},
+            {"map, credits, developer mode",
+             [&] {
+                 Open("Map");
+                 auto* credits = Find<ScreenCredits>();
+                 credits->Init();
+                 credits->password->SetActive(false);  // as after the right code
+                 credits->secretField->SetActive(true);
              }},
             {"craft", [&] { Open("Craft"); }},
             {"craft, the item dialog",
@@ -256,9 +265,14 @@ protected:
                  engine.RunFor(20);
              }},
         };
+    }
+
+    // Every state, on every screen, in the language.
+    void ExpectEveryScreenLaidOut(const char* language) {
+        StartGame(language);
         for (const Screen& s : kScreens) {
             Size(s);
-            for (const auto& [state, reach] : states) {
+            for (const auto& [state, reach] : EveryState()) {
                 reach();
                 ExpectLaidOut(std::string(s.name) + " " + std::to_string(s.w) + "x" + std::to_string(s.h) +
                               " " + language + ": " + state);
@@ -276,6 +290,20 @@ TEST_F(ScreenLayout, EveryScreenFitsInEnglish) {
 
 TEST_F(ScreenLayout, EveryScreenFitsInRussian) {
     ExpectEveryScreenLaidOut("RU");
+}
+
+TEST_F(ScreenLayout, AResizedWindowLaysEveryScreenOutAgainAtOnce) {
+    StartGame("EN");
+    const Screen& wide = kScreens[4];
+    const Screen& narrow = kScreens[0];
+    for (const auto& [state, reach] : EveryState())
+        for (const auto& [from, to] : {std::pair{&wide, &narrow}, std::pair{&narrow, &wide}}) {
+            Size(*from);
+            reach();
+            Size(*to);
+            ExpectLaidOut(std::string(from->name) + " resized to " + to->name + ": " + state);
+            if (HasFailure()) return;
+        }
 }
 
 TEST_F(ScreenLayout, TheConsentPopUpFitsEveryScreen) {
