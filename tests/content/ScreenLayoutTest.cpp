@@ -10,6 +10,7 @@
 #include "battle/LevelManager.hpp"
 #include "battle/ScreenReport.hpp"
 #include "content/Content.hpp"
+#include "core/FpsLabel.hpp"
 #include "core/GameManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Graphics.hpp"
@@ -58,6 +59,12 @@ bool IsAncestor(const GameObject* a, const GameObject* b) {
     return false;
 }
 
+bool IsFps(const GameObject& go) {
+    for (const GameObject* g = &go; g; g = g->transform.parent())
+        if (g->GetComponent<FpsLabel>()) return true;
+    return false;
+}
+
 // The layer an element belongs to: the nearest safe area (a screen's or a pop-up's) or canvas above it.
 const GameObject* LayerOf(const GameObject& go) {
     for (const GameObject* g = go.transform.parent(); g; g = g->transform.parent())
@@ -92,6 +99,7 @@ protected:
     void StartGame(const char* language) {
         engine.prefs().SetInt("gdpr_accept_qx", 1);
         content::RegisterContent(engine);
+        InstallFpsLabel(engine);
         engine.LoadSceneNow("Loader");
         engine.RunFor(1.0);
         ASSERT_NE(GameManager::instance, nullptr);
@@ -145,6 +153,7 @@ protected:
             std::string name;
             const GameObject* layer;
             Rect ink;
+            bool fps;  // the frame-rate readout
         };
         std::vector<Drawn> drawn;
         for (engine::Text* t : engine.FindObjectsOfType<engine::Text>()) {
@@ -158,7 +167,27 @@ protected:
             const engine::Vec2 size = engine::RenderContext::MeasureText(t->text, px, t->wrap ? r.w : 0);
             EXPECT_LE(size.x, r.w + 1) << name << " is wider than its rect " << Describe(r);
             EXPECT_LE(size.y, r.h + 1) << name << " is taller than its rect " << Describe(r);
-            drawn.push_back({name, LayerOf(t->gameObject()), InkOf(*t, r, size)});
+            drawn.push_back({name, LayerOf(t->gameObject()), InkOf(*t, r, size), IsFps(t->gameObject())});
+        }
+        // The frame-rate readout, drawn over every screen, covers none of its controls or labels.
+        for (const Drawn& fps : drawn) {
+            if (!fps.fps) continue;
+            for (const auto& [go, r] : touchables)
+                EXPECT_FALSE(Overlap(fps.ink, r)) << fps.name << " covers " << go->name << " " << Describe(r);
+            for (const Drawn& other : drawn)
+                if (!other.fps)
+                    EXPECT_FALSE(Overlap(fps.ink, other.ink)) << fps.name << " covers " << other.name;
+            // Nor any of the HUD's pictures (the HP frame); backdrops that fill much of the screen, and
+            // what is painted on a screen's background (the loader's stars), aside.
+            for (engine::Image* img : engine.FindObjectsOfType<engine::Image>()) {
+                if (!img->isActiveAndEnabled() || img->color.a <= 0) continue;
+                const GameObject* parent = img->gameObject().transform.parent();
+                if (parent && parent->name == "Background") continue;
+                const Rect r = img->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+                if (r.w * r.h > screen.w * screen.h / 4) continue;
+                EXPECT_FALSE(Overlap(fps.ink, r))
+                    << fps.name << " covers " << img->gameObject().name << " " << Describe(r);
+            }
         }
         // Labels of one layer never run into each other.
         for (size_t i = 0; i < drawn.size(); ++i)
