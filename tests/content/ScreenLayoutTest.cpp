@@ -1,8 +1,9 @@
 // Every screen and pop-up from 4:3 to 21:9 (and a phone with notches), in both languages: what a
 // finger can touch lies inside the safe area and clear of its edges, no two such things overlap,
-// every label lies on the screen and its text fits the rect it is drawn in.
+// every label lies on the screen, is large enough to read and its text fits the rect it is drawn in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ const Screen kScreens[] = {
     {2560, 1440, 0, "16:9 QHD"}, {2560, 1080, 0, "21:9"}, {2400, 1080, 90, "phone, notched"},
 };
 
-constexpr float kEdgeUnits = 20;  // reference units
+constexpr float kEdgeUnits = 20;     // reference units
+constexpr float kMinFontUnits = 24;  // reference units
 
 bool Overlap(const Rect& a, const Rect& b) {
     // Rects that only share an edge (a grid's neighbours) do not overlap.
@@ -164,6 +166,8 @@ protected:
             const std::string name = t->gameObject().name + " \"" + t->DisplayedText() + "\"";
             EXPECT_TRUE(Inside(r, screen)) << name << " " << Describe(r) << " leaves the screen";
             const int px = t->PixelSizeFor(scale, r);
+            // Readable: a label that shrinks to fit stays at least 24 units tall (17 pixels at 768).
+            EXPECT_GE(px, std::floor(kMinFontUnits * scale)) << name << " shrinks to " << px << " pixels";
             const engine::Vec2 size = engine::RenderContext::MeasureText(t->text, px, t->wrap ? r.w : 0);
             EXPECT_LE(size.x, r.w + 1) << name << " is wider than its rect " << Describe(r);
             EXPECT_LE(size.y, r.h + 1) << name << " is taller than its rect " << Describe(r);
