@@ -21,19 +21,21 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr float kBoxY = 200;          // the box's rest height, reference units from the middle
+// From the top down: the title (ends 130 below the top), the bobbing box, the hint, the three keys
+// (108 units tall each at their scale) and the bottom button, 40 units or more from the bottom.
+constexpr float kBoxY = 235;          // the box's rest height, reference units from the middle
 constexpr float kBobHeight = 20;      // up and down from the rest height
 constexpr float kFlightHeight = 320;  // pointCircle above the box: how far the items fly
-constexpr Vec2 kBoxSize{300, 260};
+constexpr Vec2 kBoxSize{280, 240};
 constexpr float kIconSize = 100;
 
-constexpr float kHintY = 10;
-constexpr float kFirstKeyY = -80;
-constexpr float kKeyStep = 120;
+constexpr float kHintY = 55;
+constexpr float kFirstKeyY = -60;
+constexpr float kKeyStep = 116;
 constexpr float kKeyScale = 2;                        // the bars are drawn twice their local size
 constexpr float kBarWidth = Key::kReferenceBarWidth;  // local units
 constexpr Vec2 kKeySize{kBarWidth + 24, 54};          // the key's button, local units
-constexpr float kBottomButtonY = -460;
+constexpr float kBottomButtonY = -440;
 
 const Color kKeyBack = Color::Rgb(28, 32, 44);
 const Color kTrack = Color::Rgb(96, 104, 124);
@@ -78,6 +80,7 @@ void BuildUnlocker(GameObject* panel, ScreenBoxes& screen) {
     unlocker->screenBoxes = &screen;
     screen.unlocker = unlocker;
     screen.txt_hint = layout::CreateLabel(go, "Hint", "", {0, kHintY}, {1300, 60}, 40, layout::kDimText);
+    screen.txt_hint->bestFit = true;
     unlocker->key_1 = BuildKey(go, *unlocker, 1);
     unlocker->key_2 = BuildKey(go, *unlocker, 2);
     unlocker->key_3 = BuildKey(go, *unlocker, 3);
@@ -96,7 +99,7 @@ void BuildBox(GameObject* panel, ScreenBoxes& screen) {
     open->SetActive(false);
     screen.boxOpen = open;
     screen.txt_level =
-        layout::CreateLabel(box, "Level", "", {0, -64}, {240, 60}, 44, Color::Rgb(255, 240, 200));
+        layout::CreateLabel(box, "Level", "", {0, -58}, {220, 56}, 42, Color::Rgb(255, 240, 200));
 }
 
 // A wide button with the ad picture before its label.

@@ -46,6 +46,7 @@ constexpr const char* kDinoLayer = "Layer_1";
 
 constexpr float kTextStartY = 760;  // reference units above the centre: off the top of the screen
 constexpr float kCongrY = 415, kThanxY = 305;
+constexpr Vec2 kCongrSize{1340, 170}, kThanxSize{1200, 110};  // reference units
 
 // ------------------------------------------------------------------ helpers
 
@@ -409,6 +410,7 @@ GameObject* BuildCelebration(engine::Engine& e) {
 engine::Text* SlidingText(GameObject* panel, const char* name, const char* text, int font, Color color,
                           Vec2 size) {
     engine::Text* t = layout::CreateLabel(panel, name, text, {0, 0}, size, font, color);
+    t->bestFit = true;
     t->transform().localPosition = {0, kTextStartY, 0};
     t->gameObject().SetActive(false);
     return t;
@@ -427,10 +429,11 @@ void BuildOverlay(engine::Engine& e, ScreenFinal& screen) {
     safe->gameObject().AddComponent<engine::SafeArea>();
     GameObject* panel = &safe->gameObject();
 
+    // Inside the 1440 units of a 4:3 screen; a longer translation shrinks rather than leave it.
     screen.txtCongr =
-        SlidingText(panel, "Congratulations", "CONGRATULATIONS!", 120, Color::Rgb(255, 214, 96), {1800, 170});
+        SlidingText(panel, "Congratulations", "CONGRATULATIONS!", 120, Color::Rgb(255, 214, 96), kCongrSize);
     screen.txtThanx =
-        SlidingText(panel, "Thanks", "Thank you for playing!", 76, Color::Rgb(255, 246, 236), {1600, 110});
+        SlidingText(panel, "Thanks", "Thank you for playing!", 76, Color::Rgb(255, 246, 236), kThanxSize);
     screen.p1 = Point(panel, "P1", kCongrY);
     screen.p2 = Point(panel, "P2", kThanxY);
 

@@ -49,15 +49,16 @@ GameObject* BuildConsentPopUp(GameObject* canvas, ScreenLoader& loader) {
     safe->gameObject().AddComponent<engine::SafeArea>();
     GameObject* panel = &layout::CreatePanel(&safe->gameObject(), "Panel", {0, 0}, {1300, 760})->gameObject();
 
-    loader.txtTitle = layout::CreateLabel(panel, "Title", "Privacy and terms", {0, 280}, {1200, 100}, 64);
-    engine::Text* body = layout::CreateLabel(panel, "Text", "", {0, 60}, {1150, 300}, 42, layout::kDimText);
+    loader.txtTitle = layout::CreateLabel(panel, "Title", "Privacy and terms", {0, 285}, {1200, 100}, 64);
+    loader.txtTitle->bestFit = true;
+    engine::Text* body = layout::CreateLabel(panel, "Text", "", {0, 75}, {1150, 300}, 42, layout::kDimText);
     body->bestFit = true;
     loader.txtBody = body;
     engine::Button* accept = layout::CreateButton(panel, "Accept", "Accept", "ScreenLoader.StartLoading",
-                                                  {0, -170}, {520, 130}, layout::kAccentButton, &loader);
+                                                  {0, -150}, {520, 130}, layout::kAccentButton, &loader);
     loader.txtAccept = layout::ButtonLabel(accept);
     engine::Button* policy =
-        layout::CreateButton(panel, "PrivacyPolicy", "Privacy Policy", "GDPR.OnPrivacyPolicyClick", {0, -310},
+        layout::CreateButton(panel, "PrivacyPolicy", "Privacy Policy", "GDPR.OnPrivacyPolicyClick", {0, -290},
                              {820, 100}, layout::kQuietButton, gdpr);
     if (engine::Text* label = layout::ButtonLabel(policy)) {
         label->fontSize = 40;

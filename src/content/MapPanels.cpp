@@ -74,6 +74,14 @@ engine::Button* IconButton(GameObject* parent, const std::string& name, const ch
     return b;
 }
 
+// The button's label shrinks rather than touch the button's edges ("Английский" is the widest).
+void FitLabel(engine::Button* button) {
+    if (engine::Text* t = layout::ButtonLabel(button)) {
+        t->gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {-40, -16};
+        t->bestFit = true;
+    }
+}
+
 void AddClose(GameObject* panel, const std::string& binding, engine::Component* target) {
     layout::PinTo(layout::CreateIconButton(panel, "Close", "Hub/Close", binding, {0, 0}, kCloseSize, target),
                   {1, 1}, {-22, -22});
@@ -134,8 +142,9 @@ GameObject* BuildResetPanel(GameObject* canvas) {
 void LinkButton(GameObject* panel, ScreenCredits& screen, const char* name, const char* icon, const char* op,
                 float x, const hub::LocalText& caption, engine::Ref<engine::Text>* label) {
     IconButton(panel, name, icon, std::string("ScreenCredits.") + op, {x, -70}, {140, 140}, &screen);
+    // 200 wide at 220 apart: neighbouring captions never meet.
     engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", Say(caption), {x, -170},
-                                          {260, 60}, 34, layout::kDimText);
+                                          {200, 60}, 34, layout::kDimText);
     t->bestFit = true;  // a long word shrinks rather than run into its neighbour
     if (label) *label = t;
 }
@@ -199,6 +208,7 @@ ScreenSettings* BuildSettingsPanel(GameObject* canvas) {
                                               {340, 110}, layout::kQuietButton, screen);
     engine::Button* en = layout::CreateButton(o.panel, "EN", Say(kEnglish), "ScreenSettings.En", {200, -150},
                                               {340, 110}, layout::kQuietButton, screen);
+    for (engine::Button* b : {ru, en}) FitLabel(b);
     screen->ruMark = ru->gameObject().GetComponent<engine::Image>();
     screen->enMark = en->gameObject().GetComponent<engine::Image>();
     engine::Button* reset =

@@ -24,9 +24,14 @@ constexpr float kPointSize = 46, kBossPointSize = 58, kLastPointSize = 76;
 constexpr Vec2 kMarkerSize{60, 84};
 constexpr int kStagesPerRegion = 5;
 
+// The row along the bottom is 1260 units wide, so a 4:3 screen (1440 units) keeps 90 free at
+// either side.
 constexpr float kButtonsY = -410;
-constexpr Vec2 kButtonSize{300, 140};
-constexpr Vec2 kAttackSize{360, 140};
+constexpr Vec2 kButtonSize{280, 140};
+constexpr Vec2 kAttackSize{340, 140};
+constexpr float kButtonGap = 30;
+// The stage title between the corner buttons and the scrap count, on the narrowest screen too.
+constexpr Vec2 kStageSize{600, 90};
 constexpr float kIndicatorSize = 62;
 constexpr Vec2 kCornerButtonSize{110, 110};
 
@@ -89,12 +94,13 @@ void BuildMapScene(engine::Engine& e) {
     map->marker = &marker->gameObject();
 
     // Along the top: the stage in the middle, the scrap on the right, the panels' buttons on the left.
-    map->txtStage = layout::CreateLabel(panel, "Stage", "", {0, 0}, {900, 90}, 64);
+    map->txtStage = layout::CreateLabel(panel, "Stage", "", {0, 0}, kStageSize, 64);
+    map->txtStage->bestFit = true;  // "Last battle" in Russian is the longest
     layout::PinTo(map->txtStage.get(), {0.5f, 1}, {0, -30});
     map->txtScrap = layout::CreateScrapCounter(panel);
 
     // Along the bottom, west to east: Craft, Upgrade, Boxes, then the way on, Attack.
-    const float gap = 30;
+    const float gap = kButtonGap;
     float x = -(3 * kButtonSize.x + kAttackSize.x + 3 * gap) / 2 + kButtonSize.x / 2;
     engine::Button* craft =
         AddMapButton(panel, *map, "Craft", "Craft", x, kButtonSize, layout::kButton, map->txt_1);

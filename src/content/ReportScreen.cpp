@@ -74,7 +74,7 @@ GameObject* BuildProgressField(GameObject* panel, ScreenReport& report, float y)
     fill->fillAmount = 0;
     report.line = fill;
     report.numProgress =
-        Label(field, "ProgressNum", 150, 0, {628, 46}, 40, layout::kText, engine::TextAnchor::MiddleCenter);
+        Label(field, "ProgressNum", 150, 0, {628, 46}, 36, layout::kText, engine::TextAnchor::MiddleCenter);
     report.numProgress->text = "0%";
     return field;
 }

@@ -32,8 +32,11 @@ engine::GameObject* CreateCanvas(engine::Engine& e, const std::string& name, int
 
 engine::Text* CreateTitle(engine::GameObject* parent, const std::string& text, engine::Vec2 position,
                           int fontSize) {
-    return UI::CreateText(parent, "Title", text, fontSize, kText, position,
-                          {1600, static_cast<float>(fontSize) + 40});
+    // 1200 wide: inside the 1440 units of a 4:3 screen.
+    engine::Text* title = UI::CreateText(parent, "Title", text, fontSize, kText, position,
+                                         {1200, static_cast<float>(fontSize) + 40});
+    title->bestFit = true;
+    return title;
 }
 
 engine::Text* CreateLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
@@ -111,8 +114,10 @@ engine::Text* CreateScrapCounter(engine::GameObject* panel) {
     engine::Image* icon = CreatePicture(panel, "ScrapIcon", "Scrap_1", {0, 0}, {70, 70});
     if (icon) icon->color = engine::Color::Rgb(214, 220, 232);
     PinTo(icon, {1, 1}, {-40, -40});
-    engine::Text* count = CreateLabel(panel, "Scrap", "0", {0, 0}, {300, 80}, 60);
+    // Room for six digits; narrow enough to stay clear of a centred title on a 4:3 screen.
+    engine::Text* count = CreateLabel(panel, "Scrap", "0", {0, 0}, {260, 80}, 60);
     count->alignment = engine::TextAnchor::MiddleRight;
+    count->bestFit = true;
     PinTo(count, {1, 1}, {-125, -35});
     return count;
 }

@@ -23,11 +23,16 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kRowSize{680, 150};
-constexpr float kColumnX = 350;    // centres of the two columns, either side of the middle
+// Two columns of 640 units with 20 between them: 70 units stay free at either side of a 4:3 screen.
+constexpr Vec2 kRowSize{640, 150};
+constexpr float kColumnX = 330;    // centres of the two columns, either side of the middle
 constexpr float kFirstRowY = 300;  // centre of the top line of rows
 constexpr float kRowStep = 164;    // from one line of rows to the next
-constexpr Vec2 kBuyButtonSize{220, 110};
+constexpr Vec2 kBuyButtonSize{170, 110};
+constexpr float kIconX = -250, kTextX = -22, kBuyX = 228;  // from the row's centre
+constexpr Vec2 kTextSize{300, 130};
+// The title between the Back button and the scrap count, on the narrowest screen too.
+constexpr Vec2 kTitleSize{600, 100};
 constexpr int kRewardScrap = 300;  // scrap the pop-up's ad grants
 
 const Color kCanBuy = Color::Rgb(54, 160, 84);
@@ -44,25 +49,28 @@ UpgradeField* BuildRow(GameObject* panel, int k) {
     field->colorArr = {kCanBuy, kCannotBuy};
 
     const std::string icon = art::SpellIcon(art::SpellIconName(k + 1, true));
-    field->Icon = &layout::CreatePicture(go, "Icon", icon, {-262, 0}, {120, 120})->gameObject();
+    field->Icon = &layout::CreatePicture(go, "Icon", icon, {kIconX, 0}, {120, 120})->gameObject();
 
-    GameObject* texts = &engine::UI::CreateRect(go, "Txt", {-40, 0}, {300, 130})->gameObject();
-    engine::Text* title = layout::CreateLabel(texts, "Name", "", {0, 30}, {300, 60}, 44);
+    GameObject* texts = &engine::UI::CreateRect(go, "Txt", {kTextX, 0}, kTextSize)->gameObject();
+    engine::Text* title = layout::CreateLabel(texts, "Name", "", {0, 30}, {kTextSize.x, 60}, 44);
     title->alignment = engine::TextAnchor::MiddleLeft;
     title->bestFit = true;
+    title->wrap = false;  // a long name ("Plasma spike" in Russian) shrinks on its one line
     field->txt_title = title;
-    engine::Text* level = layout::CreateLabel(texts, "Level", "", {0, -32}, {300, 50}, 38, layout::kDimText);
+    engine::Text* level =
+        layout::CreateLabel(texts, "Level", "", {0, -32}, {kTextSize.x, 50}, 38, layout::kDimText);
     level->alignment = engine::TextAnchor::MiddleLeft;
+    level->bestFit = true;
     field->txt_level = level;
     field->Txt = texts;
 
     // The buy button, named after the entry so a script can tell the ten apart.
     engine::Button* buy = layout::CreateButton(go, "Upgrade_" + std::to_string(k), "", "UpgradeField.Buy",
-                                               {222, 0}, kBuyButtonSize, kCannotBuy, field);
+                                               {kBuyX, 0}, kBuyButtonSize, kCannotBuy, field);
     GameObject* btn = &buy->gameObject();
-    engine::Image* scrap = layout::CreatePicture(btn, "ScrapIcon", "Scrap_1", {-70, 0}, {50, 50});
+    engine::Image* scrap = layout::CreatePicture(btn, "ScrapIcon", "Scrap_1", {-52, 0}, {48, 48});
     scrap->color = Color::Rgb(236, 240, 248);
-    field->txt_price = layout::CreateLabel(btn, "Price", "", {26, 0}, {140, 70}, 44);
+    field->txt_price = layout::CreateLabel(btn, "Price", "", {30, 0}, {100, 70}, 44);
     field->txt_price->bestFit = true;
     field->Btn = btn;
     field->btnImg = btn->GetComponent<engine::Image>();
@@ -119,7 +127,8 @@ void BuildUpgradeScene(engine::Engine& e) {
                                                 {280, 110}, layout::kQuietButton, screen);
     layout::PinTo(back, {0, 1}, {40, -44});
     screen->txt_back = layout::ButtonLabel(back);
-    screen->txt_name = layout::CreateLabel(panel, "Title", "UPGRADES", {0, 0}, {900, 100}, 80);
+    screen->txt_name = layout::CreateLabel(panel, "Title", "UPGRADES", {0, 0}, kTitleSize, 80);
+    screen->txt_name->bestFit = true;
     layout::PinTo(screen->txt_name.get(), {0.5f, 1}, {0, -30});
     screen->txt_scrap = layout::CreateScrapCounter(panel);
 

@@ -5,6 +5,12 @@
 
 namespace {
 constexpr int kCanvasOrder = 1100;  // above every screen, the info pop-up and the fade
+// Small, in the bottom-left corner of the safe area: every screen keeps its own things in the top
+// row (the HP bar, the Back and settings buttons), and nothing of any screen lies that low there.
+constexpr int kFontSize = 24;                        // reference units
+constexpr engine::Vec2 kLabelSize{180, 32};          // reference units
+constexpr engine::Vec2 kCornerOffset{10, 6};         // reference units from the safe area's corner
+constexpr engine::Color kLabelColor{1, 1, 1, 0.7f};  // readable, yet quiet over any picture
 }  // namespace
 
 void FpsLabel::Update() {
@@ -20,13 +26,17 @@ void FpsLabel::Update() {
 engine::GameObject* FpsLabel::Create(engine::Engine& e) {
     namespace UI = engine::UI;
     engine::GameObject* go = UI::CreateCanvas(e, "FPS Label", kCanvasOrder);
-    engine::Text* text = UI::CreateText(go, "Text", "FPS: --", 28, engine::Color{1, 1, 1, 0.8f}, {0, 0},
-                                        {220, 40}, engine::TextAnchor::UpperLeft);
+    engine::RectTransform* safe = UI::CreateRect(go, "SafeArea");
+    safe->Stretch();
+    safe->gameObject().AddComponent<engine::SafeArea>();
+    engine::Text* text = UI::CreateText(&safe->gameObject(), "Text", "FPS: --", kFontSize, kLabelColor,
+                                        {0, 0}, kLabelSize, engine::TextAnchor::LowerLeft);
     text->raycastTarget = false;  // never blocks a tap on what lies below
+    text->wrap = false;
     if (auto* rt = text->gameObject().GetComponent<engine::RectTransform>()) {
-        UI::SetAnchors(rt, {0, 1}, {0, 1});
-        rt->pivot = {0, 1};
-        rt->anchoredPosition = {12, -8};
+        UI::SetAnchors(rt, {0, 0}, {0, 0});
+        rt->pivot = {0, 0};
+        rt->anchoredPosition = kCornerOffset;
     }
     auto* fps = go->AddComponent<FpsLabel>();
     fps->label = text;

@@ -1,7 +1,7 @@
 #pragma once
-// A small frames-per-second readout in the top-left corner, refreshed twice a second from unscaled
-// time (so it keeps counting while the game is paused). One is created per launch, right after the
-// first scene has loaded, and kept across scene loads.
+// A small frames-per-second readout in the bottom-left corner of the safe area, refreshed twice a
+// second from unscaled time (so it keeps counting while the game is paused). One is created per
+// launch, right after the first scene has loaded, and kept across scene loads.
 #include <string>
 
 #include "engine/Engine.hpp"

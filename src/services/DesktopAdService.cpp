@@ -181,8 +181,17 @@ void DesktopAdService::BuildOverlay() {
     countdown_ = &UI::CreateText(&card->gameObject(), "AdCountdown", "", 60, Color::Rgb(30, 30, 30),
                                  {0, -180}, {800, 100})
                       ->gameObject();
+    // The close button keeps to the top-right corner of the safe area, so a narrow (4:3) or notched
+    // screen shows it too.
+    engine::RectTransform* safe = UI::CreateRect(canvas, "AdSafeArea");
+    safe->Stretch();
+    safe->gameObject().AddComponent<engine::SafeArea>();
     engine::Button* close =
-        UI::CreateButton(canvas, "AdClose", "X", "DesktopAdHost.Close", {820, 440}, {120, 120});
+        UI::CreateButton(&safe->gameObject(), "AdClose", "X", "DesktopAdHost.Close", {0, 0}, {120, 120});
+    if (auto* rt = close->gameObject().GetComponent<engine::RectTransform>()) {
+        rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
+        rt->anchoredPosition = {-40, -40};
+    }
     if (host_) close->target = host_;
     UpdateCountdown();
 }

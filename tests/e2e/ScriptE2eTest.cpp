@@ -132,9 +132,9 @@ TEST_F(ScriptE2e, UiGivesScreenRectsThatTapAndDragTakeByName) {
         if (e["name"] == "Accept") accept = e;
     ASSERT_FALSE(accept.is_null()) << ui;
     EXPECT_EQ(accept["binding"], "ScreenLoader.StartLoading");
-    // The 520x130 button centred 170 units below the middle of the 1080-unit canvas, on 1280x720.
+    // The 520x130 button centred 150 units below the middle of the 1080-unit canvas, on 1280x720.
     EXPECT_NEAR(accept["x"].get<double>(), 640 - 520 / 3.0, 0.01);
-    EXPECT_NEAR(accept["y"].get<double>(), 360 + 170 * 2 / 3.0 - 130 / 3.0, 0.01);
+    EXPECT_NEAR(accept["y"].get<double>(), 360 + 150 * 2 / 3.0 - 130 / 3.0, 0.01);
     EXPECT_NEAR(accept["w"].get<double>(), 520 * 2 / 3.0, 0.01);
     EXPECT_NEAR(accept["h"].get<double>(), 130 * 2 / 3.0, 0.01);
 }

@@ -98,6 +98,31 @@ TEST_F(DesktopAdServiceTest, TheRewardNeedsTheWholeCountdownInRealTime) {
     EXPECT_EQ(watched, 1);
 }
 
+TEST_F(DesktopAdServiceTest, TheCloseButtonIsWithinReachOnEveryScreenShape) {
+    struct Shape {
+        int w, h;
+        float inset;  // notch pixels at either side
+    };
+    MaxIntegration* ads = CreateFacade();
+    engine.RunFor(1);
+    ASSERT_TRUE(ads->ShowInterstitial("fight_to_map_inter"));
+    for (const Shape s :
+         {Shape{1024, 768, 0}, Shape{1280, 720, 0}, Shape{2560, 1080, 0}, Shape{2400, 1080, 90}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine.platform().screenWidth = s.w;
+        engine.platform().screenHeight = s.h;
+        engine.platform().safeArea = {s.inset, 0, s.w - 2 * s.inset, static_cast<float>(s.h)};
+        engine.RunFrames(1);
+        engine::GameObject* close = engine.Find("AdClose");
+        ASSERT_NE(close, nullptr);
+        const engine::Reach reach = engine::PointerView(engine.Sys<engine::UISystem>()).ReachOf(*close);
+        EXPECT_TRUE(reach.reachable()) << reach.Why();
+        EXPECT_GE(reach.rect.x, s.inset);
+        EXPECT_GE(reach.rect.y, 0);
+        EXPECT_LE(reach.rect.x + reach.rect.w, s.w - s.inset);
+    }
+}
+
 TEST_F(DesktopAdServiceTest, ClosingEarlyGrantsNothingAndLoadsTheNextAd) {
     MaxIntegration* ads = CreateFacade();
     engine.RunFor(1);
