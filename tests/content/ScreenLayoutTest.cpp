@@ -178,9 +178,10 @@ protected:
             if (!fps.fps) continue;
             for (const auto& [go, r] : touchables)
                 EXPECT_FALSE(Overlap(fps.ink, r)) << fps.name << " covers " << go->name << " " << Describe(r);
-            for (const Drawn& other : drawn)
-                if (!other.fps)
-                    EXPECT_FALSE(Overlap(fps.ink, other.ink)) << fps.name << " covers " << other.name;
+            for (const Drawn& other : drawn) {
+                if (other.fps) continue;
+                EXPECT_FALSE(Overlap(fps.ink, other.ink)) << fps.name << " covers " << other.name;
+            }
             // Nor any of the HUD's pictures (the HP frame); backdrops that fill much of the screen, and
             // what is painted on a screen's background (the loader's stars), aside.
             for (engine::Image* img : engine.FindObjectsOfType<engine::Image>()) {
@@ -196,10 +197,11 @@ protected:
         // Labels of one layer never run into each other.
         for (size_t i = 0; i < drawn.size(); ++i)
             for (size_t j = i + 1; j < drawn.size(); ++j)
-                if (drawn[i].layer == drawn[j].layer)
+                if (drawn[i].layer == drawn[j].layer) {
                     EXPECT_FALSE(Overlap(drawn[i].ink, drawn[j].ink))
                         << drawn[i].name << " " << Describe(drawn[i].ink) << " runs into " << drawn[j].name
                         << " " << Describe(drawn[j].ink);
+                }
     }
 
     using States = std::vector<std::pair<std::string, std::function<void()>>>;

@@ -317,7 +317,9 @@ TEST_F(SaveDataTest, KeysOfAnotherTypeReadAsMissingWithOneWarningEach) {
         ASSERT_EQ(warnings.size(), 1u) << c.key;
         EXPECT_NE(warnings[0].find("key '" + c.key + "' held the "), std::string::npos) << warnings[0];
         EXPECT_LT(warnings[0].size(), 300u);
-        if (c.key != "scrap") EXPECT_EQ(gm->scrap, 77) << c.key;
+        if (c.key != "scrap") {
+            EXPECT_EQ(gm->scrap, 77) << c.key;
+        }
         EXPECT_EQ(gm->helmetArr[5], 6) << c.key;
     }
 }
