@@ -3,7 +3,8 @@
 #   --corpus          runs every target once over its corpus in tests/fuzz/corpus/<target>/ (what CI runs)
 #   --time S          fuzzes every target for S seconds; new inputs go to build-fuzz/work/<target>/,
 #                     findings (crashes, leaks, time-outs) to build-fuzz/findings/<target>/
-#   --merge           minimises each committed corpus together with its work folder (-merge=1)
+#   --merge           minimises each committed corpus together with its work folder (-merge=1); the
+#                     named seeds stay, found inputs (named by their hash) only where they add coverage
 #   --jobs N          targets fuzzed at once with --time (default 4: one core each)
 #   TARGET...         only these targets (prefs, server_time, script, settings, notifications)
 # Installs clang and its runtime libraries when they are missing (only here: the rest of the project
@@ -115,12 +116,15 @@ case "$mode" in
       fresh="$build/merged/$t"
       rm -rf "$fresh"
       mkdir -p "$fresh" "$build/work/$t"
-      "$build/fuzz_$t" $(options "$t") -merge=1 "$fresh" "tests/fuzz/corpus/$t" "$build/work/$t" \
+      # The seeds with names (real files, hand-made cases) always stay; of the inputs the fuzzer
+      # found (named by their hash), only those that reach code the rest does not.
+      find "tests/fuzz/corpus/$t" -type f ! -regex '.*/[0-9a-f]\{40\}' -exec cp {} "$fresh/" \;
+      # -use_counters=0: new code, not new hit counts, earns a place, which keeps the corpus small.
+      "$build/fuzz_$t" $(options "$t") -use_counters=0 -merge=1 "$fresh" "tests/fuzz/corpus/$t" "$build/work/$t" \
         >"$build/fuzz_$t.merge.log" 2>&1 || { failed+=("$t"); continue; }
-      # Keep the README of a corpus folder; replace the inputs by the minimised set.
-      find "tests/fuzz/corpus/$t" -type f ! -name README -delete
-      cp "$fresh"/* "tests/fuzz/corpus/$t/"
-      echo "fuzz: $t corpus now $(ls "tests/fuzz/corpus/$t" | grep -vc README) inputs, $(du -sh "tests/fuzz/corpus/$t" | cut -f1)"
+      rm -rf "tests/fuzz/corpus/$t"
+      cp -r "$fresh" "tests/fuzz/corpus/$t"
+      echo "fuzz: $t corpus now $(ls "tests/fuzz/corpus/$t" | wc -l) inputs, $(cat "tests/fuzz/corpus/$t"/* | wc -c) bytes"
     done
     ;;
 esac

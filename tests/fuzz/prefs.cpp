@@ -95,6 +95,7 @@ void LoadAndSaveThroughTheGame(std::unique_ptr<PrefsStore> store) {
     CheckLoadedFields();
     gm->SaveData();
     if (canSave) {
+        fuzz::Check(runEngine->prefs().saveError().empty(), "a store that loaded can be saved");
         std::string error;
         const Entries onDisk = PrefsStore::ReadFile(path, &error);
         fuzz::Check(error.empty(), "a saved store reads back");
