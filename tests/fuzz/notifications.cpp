@@ -33,7 +33,8 @@ bool SameList(const std::vector<T>& a, const std::vector<T>& b, Eq eq) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    scratch = new fuzz::Scratch();
+    static fuzz::Scratch folder;  // removed when the run ends
+    scratch = &folder;
     runEngine = new engine::Engine();
     runEngine->platform().dataDir = scratch->Dir().string();
     return 0;

@@ -1,7 +1,7 @@
 // The save is outside input twice over: the file on disk can hold anything (a damaged or hostile
 // database, a stray write-ahead log beside it), and a valid store can hold any key and any value.
 //
-// Input layout (so real files can seed the corpus, see corpus/prefs/README):
+// Input layout (so real files can seed the corpus; the README's Fuzzing section lists the seeds):
 //   u32 little-endian N, N bytes of prefs.db; u32 M, M bytes of prefs.db-wal (none when M is 0);
 //   the rest: records (type, key, value) set into a fresh store, saved and read back.
 // Checks: loading never keeps a half-read store; what the game's dump reads equals what the game
@@ -165,7 +165,8 @@ void RoundTripRecords(FuzzedDataProvider& fdp) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    scratch = new fuzz::Scratch();
+    static fuzz::Scratch folder;  // removed when the run ends
+    scratch = &folder;
     runEngine = new engine::Engine();
     runEngine->platform().dataDir = scratch->Dir().string();
     gm = runEngine->CreateObject("GameManager")->AddComponent<GameManager>();
