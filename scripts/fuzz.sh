@@ -39,7 +39,10 @@ fi
 
 ./scripts/setup.sh clang libclang-rt-dev
 build=build-fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DVOLTREX_FUZZ=ON >/dev/null
+# -O1 with line tables, as fuzzing builds usually are: quick to build, fast enough to run, and the
+# asserts stay on (Debug), since each one is a check the fuzzer can trip.
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DVOLTREX_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" >/dev/null
 cmake --build "$build" -j4
 
 # Leaks count as findings; only the system libraries of scripts/lsan.supp are let off.

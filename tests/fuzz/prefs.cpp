@@ -5,8 +5,8 @@
 //   u32 little-endian N, N bytes of prefs.db; u32 M, M bytes of prefs.db-wal (none when M is 0);
 //   the rest: records (type, key, value) set into a fresh store, saved and read back.
 // Checks: loading never keeps a half-read store; what the game's dump reads equals what the game
-// loaded; the save reader gives every field a value inside its range; whatever the store holds
-// survives a save and a restart exactly.
+// loaded; the save reader gives every field a value inside its range; a save writes exactly what the
+// game saved or, failing, keeps the last one; whatever the store holds survives a save and a restart.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <bit>
@@ -86,20 +86,24 @@ void CheckLoadedFields() {
                     "craft cells in range");
 }
 
-// The game's own path over a store: load every field, save them back, and the file holds the save.
+// The game's own path over a store: load every field, save them back; the file then holds that
+// save, or, when the save fails (a file SQLite will only read, say), still the one it held.
 void LoadAndSaveThroughTheGame(std::unique_ptr<PrefsStore> store) {
     const std::string path = store->Path();
     const bool canSave = store->readError().empty();
     runEngine->SetPrefs(std::move(store));
     gm->LoadData();
     CheckLoadedFields();
+    const Entries before = canSave ? PrefsStore::ReadFile(path) : Entries{};
     gm->SaveData();
     if (canSave) {
-        fuzz::Check(runEngine->prefs().saveError().empty(), "a store that loaded can be saved");
         std::string error;
         const Entries onDisk = PrefsStore::ReadFile(path, &error);
-        fuzz::Check(error.empty(), "a saved store reads back");
-        fuzz::Check(SameEntries(onDisk, runEngine->prefs().Entries()), "the file holds the save");
+        fuzz::Check(error.empty(), "a store that loaded still reads after a save");
+        if (runEngine->prefs().saveError().empty())
+            fuzz::Check(SameEntries(onDisk, runEngine->prefs().Entries()), "the file holds the save");
+        else
+            fuzz::Check(SameEntries(onDisk, before), "a failed save keeps the last one");
     }
     runEngine->SetPrefs(nullptr);
 }
