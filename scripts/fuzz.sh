@@ -22,7 +22,7 @@ while [ $# -gt 0 ]; do
     --merge) mode=merge ;;
     --time) mode=time; seconds="${2:?--time needs seconds}"; shift ;;
     --jobs) jobs="${2:?--jobs needs a number}"; shift ;;
-    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
     -*) echo "fuzz: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1") ;;
   esac
@@ -33,9 +33,14 @@ if [ -z "$mode" ]; then
   exit 2
 fi
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=()
   for f in tests/fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
+for t in "${targets[@]}"; do
+  if [ ! -f "tests/fuzz/$t.cpp" ]; then
+    echo "fuzz: no target named '$t' (tests/fuzz/$t.cpp)" >&2
+    exit 2
+  fi
+done
 
 ./scripts/setup.sh clang libclang-rt-dev
 build=build-fuzz
