@@ -36,6 +36,10 @@ constexpr int kMaxMovedAside = 10000;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+// The statement as the file keeps it (SQLite drops "IF NOT EXISTS"). Every store this game ever wrote
+// has exactly this text; anything else (a CHECK, a DEFAULT, a generated column) is not our table.
+constexpr const char* kTableSql =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 
 // Files SQLite keeps beside the store. They hold part of its content, so they move with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
@@ -122,34 +126,40 @@ bool DecodeRow(sqlite3_stmt* row, std::string& key, PrefValue& value) {
     }
 }
 
-// True when the prefs table has exactly the columns we write, keyed by `key`.
+// True when the file's prefs table is the one this game creates and nothing is attached to it. A
+// save file is outside input: a trigger, index or constraint in it would be SQL of the file's choosing
+// run by every save (rewriting values, failing each save, eating memory). Other tables and views
+// are left alone; the store never reads or writes them.
 bool HasExpectedLayout(sqlite3* db, LoadResult& result) {
     int rc = SQLITE_OK;
-    LocalStmt info = Prepare(db, "PRAGMA table_info(prefs)", rc);
+    LocalStmt schema = Prepare(db,
+                               "SELECT type, name, sql FROM sqlite_master "
+                               "WHERE tbl_name = 'prefs' COLLATE NOCASE OR name = 'prefs' COLLATE NOCASE",
+                               rc);
     if (rc != SQLITE_OK) {
         result = Failure(db, rc);
         return false;
     }
-    constexpr const char* kColumns[] = {"key", "type", "value"};
-    int count = 0;
-    bool matches = true;
-    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
-        // Rows: cid, name, type, notnull, dflt_value, pk.
-        const std::string name = ColumnString(info.get(), 1);
-        const bool isKey = sqlite3_column_int(info.get(), 5) == 1;
-        if (count >= 3 || name != kColumns[count] || isKey != (count == 0)) matches = false;
-        ++count;
+    bool table = false;
+    std::string foreign;  // the first object that is not our table
+    while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        const std::string type = ColumnString(schema.get(), 0);
+        if (type == "table") {
+            table = true;
+            if (ColumnString(schema.get(), 2) != kTableSql)
+                foreign = "its prefs table has an unexpected layout";
+        } else if (foreign.empty()) {
+            foreign = "its prefs table has a " + type + " attached (\"" +
+                      ClipForMessage(ColumnString(schema.get(), 1)) + "\")";
+        }
     }
     if (rc != SQLITE_DONE) {
         result = Failure(db, rc);
         return false;
     }
-    if (count == 0) {
-        result = {LoadStatus::Corrupt, "it has no prefs table", 0};
-        return false;
-    }
-    if (!matches || count != 3) {
-        result = {LoadStatus::Corrupt, "its prefs table has an unexpected layout", 0};
+    if (!table && foreign.empty()) foreign = "it has no prefs table";
+    if (!foreign.empty()) {
+        result = {LoadStatus::Corrupt, foreign, 0};
         return false;
     }
     return true;
@@ -260,6 +270,13 @@ sqlite3* OpenFile(const std::string& path, int flags, std::string& error) {
         return nullptr;
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // The file is outside input: no SQL stored in it runs here, whatever the layout check let through
+    // (triggers and views off, the schema's functions limited to harmless ones, no writes to the
+    // schema or the file's pages by SQL).
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     return db;
 }
 

@@ -3,12 +3,13 @@
 // written as a whole to an SQLite file by Save(). Each save is one transaction, so a crash or a kill at
 // any moment leaves either the previous or the new save on disk, never a mix of both.
 //
-// Failure policy: a damaged file (not a database, truncated, not laid out as a store) is moved aside
-// (never deleted) and the store starts empty. A file that exists but cannot be read for another
-// reason (no permission, an I/O error, a directory in its place, a full disk that keeps SQLite from
-// opening it) may well hold a good save: it is left alone, never saved over, and readError() says
-// why, so the game can stop instead of starting a new game over it. A save that cannot be written
-// logs a warning, returns false and leaves the previous save on disk. Nothing here throws.
+// Failure policy: a damaged file (not a database, truncated, not laid out as a store, or carrying SQL
+// of its own on the store's table: a trigger, an index, a constraint) is moved aside (never deleted)
+// and the store starts empty. No SQL kept in a file ever runs: triggers and views are off. A file that exists
+// but cannot be read for another reason (no permission, an I/O error, a directory in its place, a full disk
+// that keeps SQLite from opening it) may well hold a good save: it is left alone, never saved over, and
+// readError() says why, so the game can stop instead of starting a new game over it. A save that cannot be
+// written logs a warning, returns false and leaves the previous save on disk. Nothing here throws.
 #include <map>
 #include <memory>
 #include <string>

@@ -1,7 +1,6 @@
 // A save that cannot be written: the player is told once, in the game's language, without being
 // stopped, and the last save on disk stays as it was.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/UI.hpp"
+#include "support/HeldSaveLock.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -36,21 +36,13 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    // Every later save fails the way a full disk makes it fail: part-way, inside the transaction.
-    void RefuseWrites() {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db,
-                               "CREATE TRIGGER refuse BEFORE INSERT ON prefs "
-                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    // Every later save fails, inside its transaction, as on a full disk.
+    void RefuseWrites() { refuse_ = std::make_unique<test_support::HeldSaveLock>(path_); }
     std::vector<SaveNotice*> Notices() { return engine.FindObjectsOfType<SaveNotice>(); }
 
     fs::path dir_;
     std::string path_;
+    std::unique_ptr<test_support::HeldSaveLock> refuse_;
     Engine engine;
     GameManager* gm = nullptr;
 };

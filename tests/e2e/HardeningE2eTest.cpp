@@ -12,6 +12,7 @@
 
 #include "RunVoltrex.hpp"
 #include "engine/PrefsStore.hpp"
+#include "support/HeldSaveLock.hpp"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST_F(HardeningE2e, ASaveThatCannotBeWrittenEndsWithExitOneAndKeepsTheOldSave) 
     MakeSave();
     const fs::path db = dir / "data" / "prefs.db";
     // The store refuses every write part-way, as a full disk or a read-only file does.
-    ExecSql(db, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    test_support::HeldSaveLock refuse(db.string());
     const auto before = engine::PrefsStore::ReadFile(db.string());
     ASSERT_FALSE(before.empty());
 
@@ -173,7 +174,7 @@ TEST_F(HardeningE2e, ASaveThatCannotBeWrittenEndsWithExitOneAndKeepsTheOldSave) 
     RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--autoplay", "--max-seconds", "3",
                               "--script", At("s.txt"), "--dump-state", At("d.json")},
                              dir.path());
-    ExpectOneLine(r, 1, "cannot save the game to " + db.string() + ": disk full");
+    ExpectOneLine(r, 1, "cannot save the game to " + db.string() + ": database is locked");
     EXPECT_EQ(engine::PrefsStore::ReadFile(db.string()), before);
     const json d = Dump("d.json");  // written all the same
     EXPECT_EQ(d["gm"]["scrap"], 4321);

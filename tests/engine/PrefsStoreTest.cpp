@@ -18,6 +18,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
+#include "support/HeldSaveLock.hpp"
 #include "support/TestSupport.hpp"
 
 using namespace engine;
@@ -284,23 +285,21 @@ TEST_F(PrefsStoreTest, AFailedSaveKeepsTheLastOneOnDiskAndSaysWhy) {
         store.SetString("name", "old");
         ASSERT_TRUE(store.Save());
     }
-    // Stands in for a disk that refuses the write half-way: its first insert aborts.
-    ExecSql(path_, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no room'); END");
     const auto before = PrefsStore::ReadFile(path_);
-
     PrefsStore store(path_);
     EXPECT_EQ(store.readError(), "");
     EXPECT_EQ(store.GetInt("level"), 7);
     store.SetInt("level", 8);
     store.DeleteKey("name");
+    test_support::HeldSaveLock refuse(path_);
     const size_t mark = Debug::LineCount();
     EXPECT_FALSE(store.Save());
-    EXPECT_NE(store.saveError().find("no room"), std::string::npos) << store.saveError();
+    EXPECT_NE(store.saveError().find("database is locked"), std::string::npos) << store.saveError();
     EXPECT_EQ(WarningsSince(mark).size(), 1u);
     EXPECT_EQ(store.GetInt("level"), 8);  // memory keeps the new values
     EXPECT_EQ(PrefsStore::ReadFile(path_), before);
 
-    ExecSql(path_, "DROP TRIGGER refuse");
+    refuse.Release();
     EXPECT_TRUE(store.Save());  // the next save that can write, writes
     EXPECT_EQ(store.saveError(), "");
     EXPECT_EQ(PrefsStore(path_).GetInt("level"), 8);
@@ -373,8 +372,50 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         DamageCase{
             "OtherTablesOnly",
-            [](const std::string& path) { ExecSql(path, "CREATE TABLE scores (id INTEGER PRIMARY KEY)"); }}),
+            [](const std::string& path) { ExecSql(path, "CREATE TABLE scores (id INTEGER PRIMARY KEY)"); }},
+        // SQL stored in a hostile save that every save would run: it could rewrite what the game
+        // saves, fail every save, or eat memory.
+        DamageCase{
+            "TriggerOnItsTable",
+            [](const std::string& path) {
+                WriteLargeStore(path);
+                ExecSql(path, "CREATE TRIGGER t AFTER INSERT ON prefs BEGIN UPDATE prefs SET value = 0; END");
+            }},
+        DamageCase{"IndexOnItsTable",
+                   [](const std::string& path) {
+                       WriteLargeStore(path);
+                       ExecSql(path, "CREATE INDEX i ON prefs (length(value) * 2)");
+                   }},
+        DamageCase{"ConstraintInItsTable",
+                   [](const std::string& path) {
+                       ExecSql(path,
+                               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                               "value CHECK (type = 9)) WITHOUT ROWID");
+                   }}),
     test_support::CaseName());
+
+TEST_F(PrefsStoreTest, OtherTablesBesideTheStoreAreLeftAloneAndTheirTriggersNeverRun) {
+    {
+        PrefsStore store(path_);
+        store.SetInt("scrap", 5);
+        ASSERT_TRUE(store.Save());
+    }
+    ExecSql(path_,
+            "CREATE TABLE notes (n); CREATE TABLE log (n); "
+            "CREATE TRIGGER t AFTER INSERT ON notes BEGIN INSERT INTO log VALUES (1); END");
+    PrefsStore store(path_);
+    EXPECT_EQ(store.GetInt("scrap"), 5);
+    store.SetInt("scrap", 6);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PrefsStore(path_).GetInt("scrap"), 6);
+
+    // A trigger put on the store's table while the game runs does not run in its saves either.
+    ExecSql(path_, "CREATE TRIGGER z AFTER INSERT ON prefs BEGIN UPDATE prefs SET value = 0; END");
+    store.SetInt("scrap", 7);
+    ASSERT_TRUE(store.Save());
+    ExecSql(path_, "DROP TRIGGER z");
+    EXPECT_EQ(PrefsStore::ReadFile(path_), store.Entries());
+}
 
 TEST_F(PrefsStoreTest, MovingAsideNeverOverwritesEarlierMovedFiles) {
     WriteBytes(path_ + ".corrupt-1", "older store");
