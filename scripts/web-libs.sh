@@ -15,10 +15,9 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
 cd "$work"
 
-for p in libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype sqlite3; do
-  # The tarballs are all we need; the Debian patches do not touch what is built here.
-  apt-get source --download-only -qq "$p" >/dev/null 2>&1 || apt-get source --download-only "$p"
-done
+# The tarballs are all we need; the Debian patches do not touch what is built here.
+sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype sqlite3)
+apt-get source --download-only -qq "${sources[@]}" >/dev/null 2>&1 || apt-get source --download-only "${sources[@]}"
 for t in libsdl2_*.orig.tar.* libsdl2-ttf_*.orig.tar.* libsdl2-image_*.orig.tar.* libsdl2-mixer_*.orig.tar.* \
          freetype_*dfsg.orig.tar.* sqlite3_*[0-9].orig.tar.*; do
   tar xf "$t"
