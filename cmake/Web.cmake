@@ -33,17 +33,20 @@ list(FILTER ENGINE_SOURCES EXCLUDE REGEX ".*/WebCurl\\.cpp$")
 add_library(voltrex_engine STATIC ${ENGINE_SOURCES})
 target_include_directories(voltrex_engine PUBLIC src)
 target_link_libraries(voltrex_engine PUBLIC voltrex_web_libs)
+voltrex_precompile(voltrex_engine)
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
   src/core/*.cpp src/pool/*.cpp src/battle/*.cpp src/player/*.cpp src/enemies/*.cpp
   src/screens/*.cpp src/services/*.cpp src/content/*.cpp)
 add_library(voltrex_game STATIC ${GAME_SOURCES})
 target_link_libraries(voltrex_game PUBLIC voltrex_engine)
+voltrex_precompile(voltrex_game FROM voltrex_engine)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX ".*/(main|FrameLoop|SdlBackend|WebMain)\\.cpp$")
 add_library(voltrex_app STATIC ${APP_SOURCES})
 target_link_libraries(voltrex_app PUBLIC voltrex_game)
+voltrex_precompile(voltrex_app FROM voltrex_engine)
 
 # SDL's sound resumes the page's audio after the first gesture with these two library functions;
 # named in a file because a '$' does not survive the build tool's command lines.

@@ -15,16 +15,17 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
 cd "$work"
 
-for p in libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype sqlite3; do
-  # The tarballs are all we need; the Debian patches do not touch what is built here.
-  apt-get source --download-only -qq "$p" >/dev/null 2>&1 || apt-get source --download-only "$p"
-done
+# The tarballs are all we need; the Debian patches do not touch what is built here.
+sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype sqlite3)
+apt-get source --download-only -qq "${sources[@]}" >/dev/null 2>&1 || apt-get source --download-only "${sources[@]}"
 for t in libsdl2_*.orig.tar.* libsdl2-ttf_*.orig.tar.* libsdl2-image_*.orig.tar.* libsdl2-mixer_*.orig.tar.* \
          freetype_*dfsg.orig.tar.* sqlite3_*[0-9].orig.tar.*; do
   tar xf "$t"
 done
 
 # Static, release, installed into the prefix, found there by the next library's find_package.
+# Libraries that do not need each other are configured and built at the same time: emscripten's
+# configure checks run one compiler at a time, so alone they would leave the other cores idle.
 configure() {
   local src=$1
   shift
@@ -36,25 +37,22 @@ configure() {
   ninja -C "build-$src" -j"$jobs" install >>"log-$src.txt" 2>&1 || { tail -50 "log-$src.txt"; exit 1; }
 }
 
+# Waits for the background builds named by their pids; fails when any of them failed.
+await() {
+  local failed=0 pid
+  for pid in "$@"; do wait "$pid" || failed=1; done
+  [ "$failed" = 0 ] || exit 1
+}
+
 configure SDL2-* -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
   -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF -DSDL_FILESYSTEM=OFF -DSDL_DISKAUDIO=OFF -DSDL_OFFSCREEN=OFF \
-  -DSDL_OPENGL=OFF -DSDL_OPENGLES=ON
+  -DSDL_OPENGL=OFF -DSDL_OPENGLES=ON &
+sdl=$!
 
 configure freetype-* -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-
-configure SDL2_ttf-* -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
-
-image_off=()
-for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV; do image_off+=("-DSDL2IMAGE_$f=OFF"); done
-configure SDL2_image-* -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON "${image_off[@]}"
-
-mixer_off=()
-for f in CMD FLAC MOD MP3 MIDI OPUS VORBIS; do mixer_off+=("-DSDL2MIXER_$f=OFF"); done
-configure SDL2_mixer-* -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_WAVE=ON "${mixer_off[@]}"
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
+freetype=$!
 
 # SQLite's source tree makes its one-file amalgamation with host tools (and tclsh); that file is
 # compiled for the browser: no threads there, and no extension loading.
@@ -63,9 +61,28 @@ configure SDL2_mixer-* -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MI
   ./configure >../log-sqlite.txt 2>&1 && make -j"$jobs" sqlite3.c >>../log-sqlite.txt 2>&1 ||
     { tail -50 ../log-sqlite.txt; exit 1; }
   emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WAL
+  mkdir -p "$prefix/lib" "$prefix/include"
   emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
   cp sqlite3.h "$prefix/include/"
-)
+) &
+sqlite=$!
+
+await "$sdl" "$freetype"
+configure SDL2_ttf-* -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF &
+ttf=$!
+
+image_off=()
+for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV; do image_off+=("-DSDL2IMAGE_$f=OFF"); done
+configure SDL2_image-* -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON "${image_off[@]}" &
+image=$!
+
+mixer_off=()
+for f in CMD FLAC MOD MP3 MIDI OPUS VORBIS; do mixer_off+=("-DSDL2MIXER_$f=OFF"); done
+configure SDL2_mixer-* -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+  -DSDL2MIXER_WAVE=ON "${mixer_off[@]}" &
+mixer=$!
+await "$ttf" "$image" "$mixer" "$sqlite"
 
 cd /
 rm -rf "$work"

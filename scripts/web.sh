@@ -49,10 +49,10 @@ fi
 # emcc runs parts of itself in node and needs Debian's node modules (acorn) from here.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-# The library cache is keyed by the source packages' versions, the compiler and the recipe.
-versions=$(for p in libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype sqlite3; do
-  apt-get source --print-uris "$p" 2>/dev/null | grep -o "[^/']*\.dsc" | head -1
-done)
+# The library cache is keyed by the source packages' versions, the compiler and the recipe (one apt
+# call for all six: each call reads the whole package lists).
+versions=$(apt-get source --print-uris libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype sqlite3 \
+  2>/dev/null | grep -o "/[^/']*\.dsc'" | tr -d "/'")
 if [ "$(echo "$versions" | grep -c dsc)" -ne 6 ]; then
   echo "web: apt does not offer the library sources (apt-get source); check the deb-src entries" >&2
   exit 1
