@@ -14,14 +14,25 @@ namespace {
 
 std::atomic<uint64_t> g_nextTextureId{1};
 
+// Rounds half away from zero as std::lround does, without the library call (the procedural art
+// blends millions of pixels at start-up): the product is 0..255, so adding 0.5 in double is exact.
 uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f));
+    const float scaled = Mathf::Clamp01(v) * 255.f;
+    if (!(scaled >= 0)) return 0;  // NaN (std::lround's result cast to a byte was 0 too)
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
 }
 
 // Source-over of `src` onto the RGBA bytes at `px`, straight (non-premultiplied) alpha.
 void BlendInto(uint8_t* px, Color src) {
     float sa = Mathf::Clamp01(src.a);
     if (sa <= 0) return;
+    if (sa >= 1) {  // opaque: the source replaces the pixel (what the blend below works out to)
+        px[0] = ToByte(src.r);
+        px[1] = ToByte(src.g);
+        px[2] = ToByte(src.b);
+        px[3] = 255;
+        return;
+    }
     float da = px[3] / 255.f;
     float outA = sa + da * (1 - sa);
     auto mix = [&](float s, uint8_t d) {

@@ -569,9 +569,23 @@ GameObject* UISystem::EventReceiver(GameObject* hit) {
 }
 
 std::vector<Button*> UISystem::Buttons() const {
+    // The registry holds every button between its OnEnable and OnDisable, so no walk over all the
+    // scene's components is needed (the built-in player asks several times a frame). It is kept in
+    // the order buttons were enabled; listings go by object creation, then by component.
     std::vector<Button*> out;
-    for (auto* b : engine_.FindObjectsOfType<Button>())
-        if (b->isActiveAndEnabled()) out.push_back(b);
+    out.reserve(buttons_.size());
+    for (auto* b : buttons_)
+        if (b->isActiveAndEnabled() && !b->gameObject().isDestroying()) out.push_back(b);
+    auto componentIndex = [](const Button* b) {
+        const auto& comps = b->gameObject().components();
+        for (size_t i = 0; i < comps.size(); ++i)
+            if (comps[i].get() == b) return i;
+        return comps.size();
+    };
+    std::sort(out.begin(), out.end(), [&](const Button* a, const Button* b) {
+        const uint64_t ia = a->gameObject().creationIndex(), ib = b->gameObject().creationIndex();
+        return ia != ib ? ia < ib : componentIndex(a) < componentIndex(b);
+    });
     return out;
 }
 
@@ -669,11 +683,15 @@ PointerView::PointerView(UISystem& ui) {
     order_ = ui.Walk(width_, height_);
     index_.reserve(order_.size());
     for (size_t i = 0; i < order_.size(); ++i) index_[order_[i].object] = i;
+    catches_.assign(order_.size(), -1);
 }
 
 GameObject* PointerView::HitAt(Vec2 px) const {
-    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
-        if (it->rect.Contains(px) && CatchesPointer(*it->object)) return it->object;
+    for (size_t i = order_.size(); i-- > 0;) {
+        if (!order_[i].rect.Contains(px)) continue;
+        if (catches_[i] < 0) catches_[i] = CatchesPointer(*order_[i].object) ? 1 : 0;
+        if (catches_[i]) return order_[i].object;
+    }
     return nullptr;
 }
 
