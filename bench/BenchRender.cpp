@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Row110Fight.hpp"
 #include "engine/Log.hpp"
@@ -29,13 +30,18 @@ void TimeFrames(benchmark::State& state, bench::Row110Fight& fight, SDL_Renderer
     engine::Renderer2D& r2d = fight.engine().Sys<engine::Renderer2D>();
     r2d.Render(renderer, kWidth, kHeight);  // the first frame uploads the art: not timed
     finish();
-    int64_t frames = 0, sprites = 0;
+    int64_t frames = 0, sprites = 0, drawn = 0;
     for (auto _ : state) {
         r2d.Render(renderer, kWidth, kHeight);
         finish();
         state.PauseTiming();
         ++frames;
-        sprites += static_cast<int64_t>(r2d.DrawOrder().size());
+        const std::vector<engine::WorldRenderer*> order = r2d.DrawOrder();
+        sprites += static_cast<int64_t>(order.size());
+        if (const engine::Camera* cam = r2d.MainCamera()) {
+            const engine::CameraView view = cam->View(kWidth, kHeight);
+            for (const engine::WorldRenderer* r : order) drawn += !r->OffScreen(view);
+        }
         fight.Frame();
         if (fight.Spent() && !fight.Start(error)) {
             state.SkipWithError(error.c_str());
@@ -43,8 +49,9 @@ void TimeFrames(benchmark::State& state, bench::Row110Fight& fight, SDL_Renderer
         }
         state.ResumeTiming();
     }
-    // Enabled world renderers (drawn or culled) per frame.
+    // Enabled world renderers per frame, and those of them on the screen (the others are culled).
     state.counters["renderers"] = frames ? static_cast<double>(sprites) / frames : 0;
+    state.counters["drawn"] = frames ? static_cast<double>(drawn) / frames : 0;
     r2d.ReleaseRenderer(renderer);
 }
 

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -214,6 +215,46 @@ TEST_F(RenderTest, RotationTurnsAboutThePivot) {
     EXPECT_EQ(WorldPixel(flipped.get(), 1.5f, 0), kBlack);
 }
 
+// Sprites wholly off the screen are left out of the frame; any that could show a pixel are drawn.
+// The screen shows world x -10..10 and y -5..5 (10 pixels a unit).
+struct CullCase {
+    const char* name;
+    Vec2 size;       // world units
+    Vec3 position;   // of the sprite's centre (its pivot)
+    float rotation;  // degrees
+    bool offScreen;
+    int pixelX = -1, pixelY = -1;  // a screen pixel that shows the sprite, when it is on the screen
+};
+class RenderCulling : public RenderTest, public ::testing::WithParamInterface<CullCase> {};
+
+TEST_P(RenderCulling, OnlySpritesThatCannotShowAPixelAreLeftOut) {
+    const CullCase& c = GetParam();
+    auto tex = Texture::Create(static_cast<int>(c.size.x * 10), static_cast<int>(c.size.y * 10));
+    tex->Fill(ToColor(kGreen));
+    GameObject* go = engine.CreateObject("Piece");
+    go->transform.SetPosition(c.position);
+    go->transform.localRotation = c.rotation;
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create(tex, "Piece", 10);
+    EXPECT_EQ(sr->OffScreen(camera->View(kW, kH)), c.offScreen);
+    if (c.pixelX >= 0) {
+        SurfacePtr frame = Render();
+        EXPECT_EQ(PixelAt(frame.get(), c.pixelX, c.pixelY), kGreen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderCulling,
+    ::testing::Values(CullCase{"Centre", {1, 1}, {0, 0, 0}, 0, false, 100, 50},
+                      CullCase{"OverTheRightEdge", {1, 1}, {10.4f, 0, 0}, 0, false, 199, 50},
+                      CullCase{"APixelPastTheEdgeIsStillDrawn", {1, 1}, {10.6f, 0, 0}, 0, false},
+                      CullCase{"PastTheRightEdge", {1, 1}, {10.8f, 0, 0}, 0, true},
+                      CullCase{"FarLeftAndBelow", {1, 1}, {-20, -20, 0}, 0, true},
+                      CullCase{"AboveTheTop", {6, 0.2f}, {0, 7.5f, 0}, 0, true},
+                      CullCase{"AboveTheTopTurnedDownIntoView", {6, 0.2f}, {0, 7.5f, 0}, 90, false, 100, 1},
+                      CullCase{"TurnedButFarAway", {6, 0.2f}, {30, 0, 0}, 45, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RenderTest, DirtyTextureIsUploadedAgain) {
     SpriteRenderer* sr = MakeSprite("Box", kRed, {0, 0, 0});
     RenderContext* ctxSeen = nullptr;
@@ -320,6 +361,31 @@ TEST(RenderResources, ProviderMakesAFamilyOnDemandOnce) {
     EXPECT_EQ(res.LoadSprite("Helmets/Helmet_99"), nullptr);
     EXPECT_EQ(Debug::LineCount() - before, 1u);
     EXPECT_EQ(res.LoadSprite("Armors/Armor_1"), nullptr);
+}
+
+// Channels round to the nearest byte, halves away from zero, whether written or blended opaque; the
+// art's pixels depend on it (the reference images hold them).
+TEST(RenderTexture, ChannelsRoundToTheNearestByteWrittenOrBlendedOpaque) {
+    auto tex = Texture::Create(2, 1);
+    std::vector<float> values;
+    for (int k = 0; k <= 255; ++k) {
+        const float half = (k + 0.5f) / 255.f;  // next to a rounding boundary
+        values.insert(values.end(), {k / 255.f, half, std::nextafter(half, 0.f), std::nextafter(half, 1.f)});
+    }
+    for (int k = 0; k <= 20000; ++k) values.push_back(k / 20000.f);
+    values.insert(values.end(), {-1.f, 2.f, std::nanf("")});
+    for (float v : values) {
+        const float clamped = v >= 0 && v <= 1 ? v : (v > 1 ? 1.f : 0.f);
+        const int expected = std::isnan(v) ? 0 : static_cast<int>(std::lround(clamped * 255.f));
+        tex->SetPixel(0, 0, Color{v, 0, 0, 1});
+        tex->SetPixel(1, 0, Color{0, 0, 1, 1});
+        tex->BlendPixel(1, 0, Color{v, 0, 0, 1});
+        const auto* p = static_cast<const uint8_t*>(tex->surface()->pixels);
+        ASSERT_EQ(p[0], expected) << v;
+        ASSERT_EQ(p[4], expected) << v;
+        ASSERT_EQ(p[6], 0) << v;  // the opaque colour replaced the blue
+        ASSERT_EQ(p[7], 255) << v;
+    }
 }
 
 TEST(RenderTexture, ShapesPaintTheExpectedPixels) {
