@@ -2,9 +2,11 @@
 // and stage 1 played headless, in-process and as the whole program.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -139,7 +141,7 @@ void BM_Stage1HeadlessProcess(benchmark::State& state) {
     const std::string binary = "./voltrex";
 #endif
     Stage1Run run;
-    double wall = 0, virt = 0;
+    double wall = 0, virt = 0, peakKiB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         run.Prepare();
@@ -156,8 +158,10 @@ void BM_Stage1HeadlessProcess(benchmark::State& state) {
             break;
         }
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        struct rusage usage {};
+        ::wait4(pid, &status, 0, &usage);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        peakKiB = std::max(peakKiB, static_cast<double>(usage.ru_maxrss));
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the stage run failed");
             break;
@@ -165,6 +169,7 @@ void BM_Stage1HeadlessProcess(benchmark::State& state) {
         virt += run.LoopTime();
     }
     state.counters["speedup"] = wall > 0 ? virt / wall : 0;
+    state.counters["peakRssMiB"] = peakKiB / 1024;  // the program's resident set at its largest
 }
 
 }  // namespace
