@@ -1,10 +1,11 @@
-// The game's own heap (bench/HeapCount.hpp): the peak of the bytes in use while the game runs in
-// this process, above what the process held before it started. The whole program's resident
-// memory (code, libraries, the GL driver) is the autoplay run's own figure, in its summary.
+// The game's own heap (bench/HeapCount.hpp): the most bytes the benchmark process has had in use
+// since it started. Painted art and other run-long caches stay for the whole process, so run each of
+// these alone (`--benchmark_filter=BM_HeapStage1`): after another benchmark the figure would be that
+// one's too. The whole program's resident memory (code, libraries, the GL driver) is the autoplay
+// run's own figure, in its summary, and BM_Stage1HeadlessProcess's peakRssMiB.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,41 +22,31 @@ namespace fs = std::filesystem;
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-void ReportPeak(benchmark::State& state, size_t before) {
-    const size_t peak = bench::HeapPeak();
-    state.counters["heapPeakMiB"] = peak > before ? static_cast<double>(peak - before) / kMiB : 0;
-    const size_t now = bench::HeapInUse();
-    state.counters["heapLeftMiB"] = now > before ? static_cast<double>(now - before) / kMiB : 0;
+void ReportPeak(benchmark::State& state) {
+    state.counters["heapPeakMiB"] = static_cast<double>(bench::HeapPeak()) / kMiB;
+    state.counters["heapLeftMiB"] = static_cast<double>(bench::HeapInUse()) / kMiB;  // caches kept
 }
 
-// The built-in player from a fresh data directory, headless, for `seconds` of virtual time (or, with
-// a script, as long as it says).
-void RunGame(benchmark::State& state, const std::vector<std::string>& extra) {
+// The built-in player from a fresh data directory, headless, with `extra` arguments and, when
+// `script` is not empty, that script beside it.
+void RunGame(benchmark::State& state, std::vector<std::string> extra, const std::string& script = "") {
     if (!bench::HeapCounting()) {
         state.SkipWithError("this build does not count the heap (a sanitizer build)");
         return;
     }
     const fs::path dir = fs::temp_directory_path() / ("voltrex_bench_heap_" + std::to_string(::getpid()));
+    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", "1", "--data-dir", (dir / "data").string()};
+    if (!script.empty()) extra.insert(extra.end(), {"--script", (dir / "script.txt").string()});
+    args.insert(args.end(), extra.begin(), extra.end());
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(dir);
         fs::create_directories(dir);
-        std::vector<std::string> args = {"--headless", "--autoplay", "--seed", "1", "--data-dir", (dir / "data").string()};
-        for (std::string a : extra) {
-            const auto at = a.find("@DIR@");
-            if (at != std::string::npos) a.replace(at, 5, dir.string());
-            args.push_back(a);
-        }
-        if (auto script = std::find(args.begin(), args.end(), "--script"); script != args.end() && script + 1 != args.end()) {
-            std::ofstream s(*(script + 1));
-            s << "wait-scene Map 30\nset gm.isGod true\nwait-scene Battle 30\nwait-scene Map 600\nquit\n";
-        }
-        const size_t before = bench::HeapInUse();
-        bench::ResetHeapPeak();
+        if (!script.empty()) std::ofstream(dir / "script.txt") << script;
         state.ResumeTiming();
         const int rc = app::RunApp(args);
         state.PauseTiming();
-        ReportPeak(state, before);
+        ReportPeak(state);
         state.ResumeTiming();
         if (rc != 0) {
             state.SkipWithError("the run failed");
@@ -67,7 +58,7 @@ void RunGame(benchmark::State& state, const std::vector<std::string>& extra) {
 
 // Stage 1 from the first launch (consent, intro, map, the battle in god mode, back to the map).
 void BM_HeapStage1(benchmark::State& state) {
-    RunGame(state, {"--script", "@DIR@/stage1.txt"});
+    RunGame(state, {}, "wait-scene Map 30\nset gm.isGod true\nwait-scene Battle 30\nwait-scene Map 600\nquit\n");
 }
 
 // The built-in player through the whole game: seed 1 is in the last battle, past the finale, well
@@ -84,8 +75,6 @@ void BM_HeapRow110Fight(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const size_t before = bench::HeapInUse();
-        bench::ResetHeapPeak();
         {
             bench::Row110Fight fight;
             std::string error;
@@ -95,7 +84,7 @@ void BM_HeapRow110Fight(benchmark::State& state) {
             }
             while (!fight.Spent()) fight.Frame();
         }
-        ReportPeak(state, before);
+        ReportPeak(state);
     }
 }
 

@@ -111,9 +111,6 @@ size_t HeapPeak() {
     const long long n = g_peak.load(std::memory_order_relaxed);
     return n > 0 ? static_cast<size_t>(n) : 0;
 }
-void ResetHeapPeak() {
-    g_peak.store(g_inUse.load(std::memory_order_relaxed), std::memory_order_relaxed);
-}
 #else
 bool HeapCounting() {
     return false;
@@ -124,7 +121,6 @@ size_t HeapInUse() {
 size_t HeapPeak() {
     return 0;
 }
-void ResetHeapPeak() {}
 #endif
 
 }  // namespace bench

@@ -11,8 +11,7 @@ namespace bench {
 bool HeapCounting();
 // Bytes allocated and not yet freed (as the allocator hands them out: usable sizes).
 size_t HeapInUse();
-// The most HeapInUse() has been since the last ResetHeapPeak().
+// The most HeapInUse() has been since the process started.
 size_t HeapPeak();
-void ResetHeapPeak();
 
 }  // namespace bench
