@@ -35,7 +35,8 @@ void RunGame(benchmark::State& state, std::vector<std::string> extra, const std:
         return;
     }
     const fs::path dir = fs::temp_directory_path() / ("voltrex_bench_heap_" + std::to_string(::getpid()));
-    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", "1", "--data-dir", (dir / "data").string()};
+    std::vector<std::string> args = {"--headless", "--autoplay", "--seed",
+                                     "1",          "--data-dir", (dir / "data").string()};
     if (!script.empty()) extra.insert(extra.end(), {"--script", (dir / "script.txt").string()});
     args.insert(args.end(), extra.begin(), extra.end());
     for (auto _ : state) {
@@ -58,7 +59,8 @@ void RunGame(benchmark::State& state, std::vector<std::string> extra, const std:
 
 // Stage 1 from the first launch (consent, intro, map, the battle in god mode, back to the map).
 void BM_HeapStage1(benchmark::State& state) {
-    RunGame(state, {}, "wait-scene Map 30\nset gm.isGod true\nwait-scene Battle 30\nwait-scene Map 600\nquit\n");
+    RunGame(state, {},
+            "wait-scene Map 30\nset gm.isGod true\nwait-scene Battle 30\nwait-scene Map 600\nquit\n");
 }
 
 // The built-in player through the whole game: seed 1 is in the last battle, past the finale, well

@@ -105,7 +105,8 @@ void BM_RenderFrame1080pAccelerated(benchmark::State& state) {
     using GlGetString = const unsigned char* (*)(unsigned);
     constexpr unsigned kGlRenderer = 0x1F01;
     if (auto glGetString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString")))
-        if (const unsigned char* gl = glGetString(kGlRenderer)) label += std::string(" on ") + reinterpret_cast<const char*>(gl);
+        if (const unsigned char* gl = glGetString(kGlRenderer))
+            label += std::string(" on ") + reinterpret_cast<const char*>(gl);
     state.SetLabel(label);
 
     bench::Row110Fight fight(kWidth, kHeight);

@@ -43,7 +43,8 @@ struct StartupRun {
     // Seconds from the spawn to the exit of one start that runs a single frame; -1 on failure.
     double Once(bool window) const {
         fs::remove_all(dir / "data");  // every start is a first launch: the consent waits in the loader
-        std::vector<std::string> args = {kBinary, "--data-dir", (dir / "data").string(), "--max-seconds", "0.001"};
+        std::vector<std::string> args = {kBinary, "--data-dir", (dir / "data").string(), "--max-seconds",
+                                         "0.001"};
         if (!window) args.insert(args.begin() + 1, "--headless");
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
@@ -83,7 +84,8 @@ void Run(benchmark::State& state, bool warm, bool window) {
         state.ResumeTiming();
         const double seconds = run.Once(window);
         if (seconds < 0) {
-            state.SkipWithError(window ? "the start in a window failed (no video driver?)" : "the start failed");
+            state.SkipWithError(window ? "the start in a window failed (no video driver?)"
+                                       : "the start failed");
             break;
         }
         state.SetIterationTime(seconds);

@@ -2,7 +2,8 @@
 
 #include <atomic>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(__EMSCRIPTEN__) || !defined(__GLIBC__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(__EMSCRIPTEN__) || \
+    !defined(__GLIBC__)
 #define VOLTREX_COUNT_HEAP 0
 #else
 #define VOLTREX_COUNT_HEAP 1

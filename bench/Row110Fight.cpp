@@ -141,9 +141,9 @@ FightCounts Row110Fight::Count() const {
         if (Animator* a = en->animator.get()) c.attacking += a->CurrentState().ends_with("_Attack");
     }
     if (const ObjectPooler* pool = ObjectPooler::Instance) {
-        for (PooledObjectType kind : {PooledObjectType::Bullet, PooledObjectType::Plasma, PooledObjectType::Laser,
-                                      PooledObjectType::Rocket, PooledObjectType::SpellBullet,
-                                      PooledObjectType::GunBomb})
+        for (PooledObjectType kind :
+             {PooledObjectType::Bullet, PooledObjectType::Plasma, PooledObjectType::Laser,
+              PooledObjectType::Rocket, PooledObjectType::SpellBullet, PooledObjectType::GunBomb})
             c.shots += ActiveOfKind(*pool, kind);
         c.scrap = ActiveOfKind(*pool, PooledObjectType::Scrap);
         c.numbers = ActiveOfKind(*pool, PooledObjectType::Damage);
@@ -174,8 +174,8 @@ void Row110Fight::PressReadyButtons() {
     Player* p = gm ? gm->player.get() : nullptr;
     if (!p) return;
     WeaponController* gun = p->weapon.get();
-    for (ActionBtnBase* b : {p->btn_1.get(), gun ? gun->btn_2.get() : nullptr, gun ? gun->btn_3.get() : nullptr,
-                             gun ? gun->btn_4.get() : nullptr})
+    for (ActionBtnBase* b : {p->btn_1.get(), gun ? gun->btn_2.get() : nullptr,
+                             gun ? gun->btn_3.get() : nullptr, gun ? gun->btn_4.get() : nullptr})
         if (b && b->isAvaliable && b->gameObject().activeInHierarchy()) b->Action();
 }
 

@@ -122,7 +122,8 @@ bool SpriteRenderer::OffScreen(const CameraView& view) const {
     float x0 = topLeft.x, y0 = topLeft.y;
     float x1 = x0 + world.w * view.pixelsPerUnit, y1 = y0 + world.h * view.pixelsPerUnit;
     // A simple sprite turns about its position: bound the turned rectangle by the farthest corner.
-    const bool turns = !material && !(drawMode == SpriteDrawMode::Tiled && sprite && size.x > 0 && size.y > 0);
+    const bool turns =
+        !material && !(drawMode == SpriteDrawMode::Tiled && sprite && size.x > 0 && size.y > 0);
     if (turns && transform().rotation() != 0) {
         const Vec2 pivot = view.WorldToScreen(transform().position().xy());
         float reach = 0;
