@@ -56,13 +56,13 @@ Rect SpriteRenderer::WorldBounds() const {
         // the given size
     } else if (sprite) {
         base = sprite->WorldSize();
-    } else if (material && material->mainTexture) {
-        base = Vec2{material->mainTexture->width() / 100.f, material->mainTexture->height() / 100.f};
+    } else if (material && material->texture()) {
+        base = Vec2{material->texture()->width() / 100.f, material->texture()->height() / 100.f};
     } else {
         base = {0, 0};
     }
     Vec3 s = transform().lossyScale();
-    Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
+    Vec2 pivot = sprite ? sprite->pivot() : Vec2{0.5f, 0.5f};
     bool fx = flipX != (s.x < 0), fy = flipY != (s.y < 0);
     if (fx) pivot.x = 1 - pivot.x;
     if (fy) pivot.y = 1 - pivot.y;
@@ -74,12 +74,12 @@ Rect SpriteRenderer::WorldBounds() const {
 void SpriteRenderer::Draw(RenderContext& ctx, const CameraView& view) {
     std::shared_ptr<Texture> tex;
     Rect src;
-    if (material && material->mainTexture) {
-        tex = material->mainTexture;
+    if (material && material->texture()) {
+        tex = material->texture();
         src = Rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
-    } else if (sprite && sprite->texture) {
-        tex = sprite->texture;
-        src = sprite->rect;
+    } else if (sprite && sprite->texture()) {
+        tex = sprite->texture();
+        src = sprite->rect();
     }
     if (!tex) return;
     Color tint = material ? Multiply(color, material->color) : color;

@@ -266,7 +266,7 @@ TEST_F(RenderTest, DirtyTextureIsUploadedAgain) {
     renderer.Render(r, kW, kH);
     SDL_RenderFlush(r);
     EXPECT_EQ(PixelAt(target.get(), kW / 2, kH / 2), kRed);
-    sr->sprite->texture->Fill(ToColor(kGreen));
+    sr->sprite->texture()->Fill(ToColor(kGreen));
     renderer.Render(r, kW, kH);
     SDL_RenderFlush(r);
     EXPECT_EQ(PixelAt(target.get(), kW / 2, kH / 2), kGreen);
@@ -342,7 +342,7 @@ TEST(RenderResources, MissingSpriteIsNullWithOneWarningNamingIt) {
     EXPECT_EQ(Resources::Get().LoadSprite("Backgraunds/Sky_2"), sprite);
 }
 
-TEST(RenderResources, ProviderMakesAFamilyOnDemandOnce) {
+TEST(RenderResources, ProviderPaintsAFamilyOnFirstUseOnce) {
     Debug::SetEcho(false);
     Engine engine;
     auto& res = engine.Sys<Resources>();
@@ -350,17 +350,65 @@ TEST(RenderResources, ProviderMakesAFamilyOnDemandOnce) {
     res.RegisterSpriteProvider("Helmets/", [&](const std::string& path) -> std::shared_ptr<Sprite> {
         if (path == "Helmets/Helmet_99") return nullptr;
         ++made;
-        return Sprite::Create(Texture::Create(8, 8), path);
+        return Sprite::Create(Texture::Create(8, 6), path, 50, {0.25f, 0});
     });
     auto first = res.LoadSprite("Helmets/Helmet_3");
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->name, "Helmets/Helmet_3");
+    EXPECT_EQ(first->name(), "Helmets/Helmet_3");
+    EXPECT_EQ(made, 0);  // known by its path and painter only
     EXPECT_EQ(res.LoadSprite("Helmets/Helmet_3"), first);
+    EXPECT_EQ(first->WorldSize(), (Vec2{8 / 50.f, 6 / 50.f}));  // asking the size paints it
+    EXPECT_EQ(first->pivot(), (Vec2{0.25f, 0}));
+    ASSERT_TRUE(first->texture());
     EXPECT_EQ(made, 1);
+    EXPECT_EQ(res.paintedCount(), 1u);
+
+    // A path the family does not know: an empty picture and one warning naming it, when first used.
     size_t before = Debug::LineCount();
-    EXPECT_EQ(res.LoadSprite("Helmets/Helmet_99"), nullptr);
+    auto unknown = res.LoadSprite("Helmets/Helmet_99");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->texture(), nullptr);
+    EXPECT_EQ(unknown->WorldSize(), (Vec2{0, 0}));
     EXPECT_EQ(Debug::LineCount() - before, 1u);
+    EXPECT_NE(Debug::LastLines(1).back().find("Helmets/Helmet_99"), std::string::npos);
+    EXPECT_FALSE(res.HasSprite("Helmets/Helmet_99"));
+    EXPECT_TRUE(res.HasSprite("Helmets/Helmet_3"));
     EXPECT_EQ(res.LoadSprite("Armors/Armor_1"), nullptr);
+}
+
+// A scene change releases the pixels of the deferred pictures the ending scene did not use; they are
+// painted again, identical, when next used, and keep their size meanwhile.
+TEST(RenderResources, SceneChangeReleasesPicturesTheEndingSceneDidNotUse) {
+    Debug::SetEcho(false);
+    Engine engine;
+    auto& res = engine.Sys<Resources>();
+    int painted = 0;
+    res.RegisterSpriteProvider("Art/", [&](const std::string& path) -> std::shared_ptr<Sprite> {
+        ++painted;
+        auto t = Texture::Create(5, 3);
+        t->SetPixel(1, 2, path == "Art/A" ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+        return Sprite::Create(t, path);
+    });
+    auto a = res.LoadSprite("Art/A"), b = res.LoadSprite("Art/B");
+    const Color red = a->texture()->GetPixel(1, 2);
+    b->texture();
+    res.SceneUnloading();  // both were used in the scene that ends: both kept
+    EXPECT_TRUE(a->HoldsPixels() && b->HoldsPixels());
+    b->texture();  // the next scene uses B only
+    res.SceneUnloading();
+    EXPECT_FALSE(a->HoldsPixels());
+    EXPECT_TRUE(b->HoldsPixels());
+    EXPECT_EQ(res.paintedCount(), 1u);
+    EXPECT_EQ(a->rect().w, 5);  // still known without its pixels
+    EXPECT_EQ(painted, 2);
+    EXPECT_EQ(a->texture()->GetPixel(1, 2), red);
+    EXPECT_EQ(painted, 3);
+    // A picture registered with its pixels is never released.
+    auto kept = Sprite::Create(Texture::Create(2, 2), "Kept");
+    res.RegisterSprite("Kept", kept);
+    res.SceneUnloading();
+    res.SceneUnloading();
+    EXPECT_TRUE(kept->HoldsPixels());
 }
 
 // Channels round to the nearest byte, halves away from zero, whether written or blended opaque; the
