@@ -2,9 +2,15 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
+#include "content/Content.hpp"
+#include "content/GameManagerPrefab.hpp"
+#include "core/GameManager.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
 
 namespace {
@@ -49,6 +55,44 @@ void BM_PrefsSave(benchmark::State& state) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// The game's own save: GameManager::SaveData() of a game in progress (every field and board cell
+// written into the store, then the store written to prefs.db in one transaction), wall time.
+void BM_GameSave(benchmark::State& state) {
+    engine::Debug::SetEcho(false);
+    char dirTemplate[] = "/tmp/voltrex-bench-save-XXXXXX";
+    if (mkdtemp(dirTemplate) == nullptr) {
+        state.SkipWithError("cannot create a temporary directory");
+        return;
+    }
+    const std::filesystem::path dir = dirTemplate;
+    {
+        engine::Engine engine;
+        engine.SetPrefs(std::make_unique<engine::PrefsStore>((dir / "prefs.db").string()));
+        content::RegisterContent(engine);
+        engine.Instantiate(content::GameManagerPrefab());
+        GameManager* gm = GameManager::instance;
+        if (!gm) {
+            state.SkipWithError("no game state");
+        } else {
+            gm->Init_vars();
+            // Half-way through the game: stage 10, boards partly filled, some upgrades bought.
+            gm->curStage = 10;
+            gm->scrap = 123456;
+            for (int i = 0; i < GameManager::kBoardCells; i += 2) gm->helmetArr[i] = gm->armorArr[i] = i % 12;
+            gm->spell_levels_arr.fill(7);
+            for (auto _ : state) {
+                ++gm->scrap;  // new content every time
+                gm->SaveData();
+            }
+            state.counters["keys"] = static_cast<double>(engine.prefs().Entries().size());
+            if (!engine.prefs().saveError().empty()) state.SkipWithError(engine.prefs().saveError().c_str());
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PrefsSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_GameSave)->Unit(benchmark::kMicrosecond)->UseRealTime();

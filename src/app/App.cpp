@@ -152,7 +152,9 @@ void WarnAboutTimeEndpoint(const engine::Settings& settings) {
 class GameRun final : public LoopBody {
 public:
     GameRun(Options options, std::optional<Script> script, engine::Settings settings, std::string dataDir)
-        : options_(std::move(options)), script_(std::move(script)), settings_(std::move(settings)),
+        : options_(std::move(options)),
+          script_(std::move(script)),
+          settings_(std::move(settings)),
           dataDir_(std::move(dataDir)) {}
 
     // Opens the backend and loads the first scene; false with the exit code in `code` when it cannot.
@@ -186,6 +188,7 @@ public:
         content::SetSoundCacheDir(
             content::DefaultSoundCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
 #endif
+        content::SetSoundSamplesWanted(!options_.headless);  // headless opens no device: nothing is mixed
         content::RegisterContent(engine);
         hooks_ = std::make_unique<GameHooks>(engine);
         const std::string start = content::StartScene();
@@ -232,7 +235,8 @@ public:
                 return false;
             }
             if (s == ScriptDriver::Status::Quit) return false;
-            if (s == ScriptDriver::Status::Finished && backend_->IsHeadless() && !options_.maxSeconds) return false;
+            if (s == ScriptDriver::Status::Finished && backend_->IsHeadless() && !options_.maxSeconds)
+                return false;
         }
         if (limit_ && engine::IsDue(engine.unscaledTime(), *limit_)) return false;
         // With a script the script decides when the run ends; the whole-game autoplay ends itself.
@@ -269,8 +273,12 @@ public:
         return code;
     }
 
-    bool IsHeadless() const override { return options_.headless; }
-    engine::Engine& engine() override { return engine_; }
+    bool IsHeadless() const override {
+        return options_.headless;
+    }
+    engine::Engine& engine() override {
+        return engine_;
+    }
 
 private:
     // The summary of a whole-game autoplay on stdout and at the end of its record; a run that did
@@ -369,9 +377,12 @@ int RunApp(const std::vector<std::string>& args) {
         Script s;
         std::string error;
         switch (LoadScript(o.scriptPath, s, error)) {
-            case ScriptLoad::Ok: break;
-            case ScriptLoad::Unreadable: return Complain(kExitUsage, "script " + error);
-            case ScriptLoad::Invalid: return Complain(kExitScriptFailed, error);
+            case ScriptLoad::Ok:
+                break;
+            case ScriptLoad::Unreadable:
+                return Complain(kExitUsage, "script " + error);
+            case ScriptLoad::Invalid:
+                return Complain(kExitScriptFailed, error);
         }
         script = std::move(s);
     }
@@ -382,7 +393,8 @@ int RunApp(const std::vector<std::string>& args) {
         if (!error.empty()) return Complain(kExitUsage, "config " + error);
     }
     const std::string dataDir = ResolveDataDir(o);
-    if (dataDir.empty()) return Complain(kExitUsage, "no data directory: set HOME or XDG_DATA_HOME, or give --data-dir");
+    if (dataDir.empty())
+        return Complain(kExitUsage, "no data directory: set HOME or XDG_DATA_HOME, or give --data-dir");
 
     CreatedDirs created;
     if (!PrepareDataDir(dataDir, created, error)) return Complain(kExitUsage, error);

@@ -88,8 +88,8 @@ void Autoplay::PlayBattle() {
         return;
     }
     // Every action button whose reload is over, as a player hammering ready buttons would.
-    for (const ButtonEntry& entry : ActiveButtons(engine_)) {
-        if (entry.binding != "ActionBtnBase.Action" || !entry.button) continue;
+    for (const ButtonEntry& entry : ActiveButtons(engine_, "ActionBtnBase.Action")) {
+        if (!entry.button) continue;
         auto* action = entry.button->gameObject().GetComponent<ActionBtnBase>();
         if (!action) action = entry.button->gameObject().GetComponentInChildren<ActionBtnBase>(true);
         if (!action || !action->isAvaliable) continue;
@@ -171,8 +171,8 @@ void Autoplay::PlayBoxes() {
 void Autoplay::PlayUnlocker() {
     const bool ready = engine::IsDue(engine_.unscaledTime(), nextActionAt_);
     std::optional<ButtonEntry> toTap;
-    for (const ButtonEntry& entry : ActiveButtons(engine_)) {
-        if (entry.binding != "Key.Stop" || !entry.button || entry.name.size() != 5) continue;
+    for (const ButtonEntry& entry : ActiveButtons(engine_, "Key.Stop")) {
+        if (!entry.button || entry.name.size() != 5) continue;
         const int index = entry.name[4] - '1';
         if (index < 0 || index > 2) continue;
         const engine::GameObject& key = entry.button->gameObject();
@@ -211,8 +211,8 @@ void Autoplay::PlayUpgrade() {
     // The buttons that show they can be bought, cheapest first.
     std::optional<ButtonEntry> cheapest;
     long best = 0;
-    for (const ButtonEntry& entry : ActiveButtons(engine_)) {
-        if (entry.binding != "UpgradeField.Buy" || !entry.button) continue;
+    for (const ButtonEntry& entry : ActiveButtons(engine_, "UpgradeField.Buy")) {
+        if (!entry.button) continue;
         const engine::GameObject& button = entry.button->gameObject();
         const auto* field =
             button.transform.parent() ? button.transform.parent()->GetComponent<UpgradeField>() : nullptr;
@@ -236,9 +236,7 @@ void Autoplay::PlayUpgrade() {
 }
 
 bool Autoplay::ShowingAd() {
-    for (const ButtonEntry& entry : ActiveButtons(engine_))
-        if (entry.binding == "DesktopAdHost.Close") return true;
-    return false;
+    return !ActiveButtons(engine_, "DesktopAdHost.Close").empty();
 }
 
 bool Autoplay::RewardedAdRunning() const {
@@ -274,8 +272,8 @@ bool Autoplay::BossFightWithoutBoss() const {
 }
 
 bool Autoplay::TapButton(const std::string& binding) {
-    for (const ButtonEntry& entry : ActiveButtons(engine_))
-        if (entry.binding == binding && entry.button && TapEntry(entry)) return true;
+    for (const ButtonEntry& entry : ActiveButtons(engine_, binding))
+        if (entry.button && TapEntry(entry)) return true;
     return false;
 }
 
@@ -294,17 +292,13 @@ bool Autoplay::TapEntry(const ButtonEntry& entry) {
 // is watched: the walk, the egg and the baby, and for a moment the texts, before the way back.
 
 bool Autoplay::PlayReport() {
-    bool shown = false;
-    for (const ButtonEntry& entry : ActiveButtons(engine_)) shown |= entry.binding == "ScreenReport.Continue";
-    if (!shown) return false;
+    if (ActiveButtons(engine_, "ScreenReport.Continue").empty()) return false;
     if (engine_.Find("TapHint")) TapWhenReady("ScreenReport.Continue");
     return true;
 }
 
 void Autoplay::PlayFinal() {
-    bool backShown = false;
-    for (const ButtonEntry& entry : ActiveButtons(engine_)) backShown |= entry.binding == "ScreenFinal.ToMap";
-    if (!backShown) {
+    if (ActiveButtons(engine_, "ScreenFinal.ToMap").empty()) {
         watchingEnd_ = false;
         return;
     }

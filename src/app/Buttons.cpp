@@ -5,22 +5,45 @@
 
 namespace app {
 
-std::vector<ButtonEntry> InteractableButtons(engine::Engine& engine) {
+namespace {
+
+// Interactable buttons (those with `binding` only, unless it is null) with their reach.
+std::vector<ButtonEntry> Listed(engine::Engine& engine, const std::string* binding) {
     engine::UISystem& ui = engine.Sys<engine::UISystem>();
+    std::vector<engine::Button*> buttons = ui.Buttons();
+    std::erase_if(buttons, [binding](const engine::Button* b) {
+        return !b->IsInteractable() || b->gameObject().isDestroying() || (binding && b->binding != *binding);
+    });
+    if (buttons.empty()) {
+        ui.UpdateLayout();  // as a view would: the screen is laid out either way
+        return {};
+    }
     const engine::PointerView view(ui);
     std::vector<ButtonEntry> out;
-    for (engine::Button* b : ui.Buttons()) {
-        if (!b->IsInteractable() || b->gameObject().isDestroying()) continue;
+    out.reserve(buttons.size());
+    for (engine::Button* b : buttons)
         out.push_back({b->gameObject().name, b->binding, engine::Ref<engine::Button>(b),
                        view.ReachOf(b->gameObject())});
-    }
     return out;
 }
 
-std::vector<ButtonEntry> ActiveButtons(engine::Engine& engine) {
-    std::vector<ButtonEntry> all = InteractableButtons(engine);
+std::vector<ButtonEntry> InReach(std::vector<ButtonEntry> all) {
     std::erase_if(all, [](const ButtonEntry& b) { return !b.reach.reachable(); });
     return all;
+}
+
+}  // namespace
+
+std::vector<ButtonEntry> InteractableButtons(engine::Engine& engine) {
+    return Listed(engine, nullptr);
+}
+
+std::vector<ButtonEntry> ActiveButtons(engine::Engine& engine) {
+    return InReach(Listed(engine, nullptr));
+}
+
+std::vector<ButtonEntry> ActiveButtons(engine::Engine& engine, const std::string& binding) {
+    return InReach(Listed(engine, &binding));
 }
 
 namespace {

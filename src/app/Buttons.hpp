@@ -26,6 +26,9 @@ struct ButtonEntry {
 
 // Active, interactable buttons within a finger's reach, in creation order.
 std::vector<ButtonEntry> ActiveButtons(engine::Engine& engine);
+// The same, only those whose binding is `binding` ("ScreenMap.Attack"). Judging a finger's reach
+// takes a layout of the whole screen; when no button has that binding, none is made.
+std::vector<ButtonEntry> ActiveButtons(engine::Engine& engine, const std::string& binding);
 // Every active, interactable button with its reach, in creation order (for telling why one is out
 // of reach).
 std::vector<ButtonEntry> InteractableButtons(engine::Engine& engine);

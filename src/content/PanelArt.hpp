@@ -13,7 +13,8 @@ struct Sprite;
 namespace content {
 
 // A plate for a panel of `size` reference units (painted at half that size, so it stretches evenly):
-// a bright rim, a dark body and a lighter band at the top where the title sits.
+// a bright rim, a dark body and a lighter band at the top where the title sits. Shared per size and
+// rim (callers must not paint on it).
 std::shared_ptr<engine::Sprite> PanelPlateSprite(engine::Vec2 size, engine::Color rim);
 
 // Icons of 96 x 96 pixels: "gear" (scrap), "shield" (privacy), "star" (rate), "more" (four tiles),

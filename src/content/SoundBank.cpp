@@ -888,8 +888,21 @@ std::vector<std::shared_ptr<engine::AudioClip>> Synthesize() {
 struct BankState {
     std::mutex mutex;
     std::string cacheDir;
-    std::vector<std::shared_ptr<engine::AudioClip>> bank;
+    bool samplesWanted = true;
+    std::vector<std::shared_ptr<engine::AudioClip>> bank;    // with samples
+    std::vector<std::shared_ptr<engine::AudioClip>> shapes;  // without, for a build that plays none
 };
+
+// The clips' shapes of a full bank (its samples then go with it).
+std::vector<std::shared_ptr<engine::AudioClip>> ShapesOf(
+    const std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
+    std::vector<std::shared_ptr<engine::AudioClip>> shapes;
+    shapes.reserve(bank.size());
+    for (const auto& clip : bank)
+        shapes.push_back(engine::AudioClip::Silent(clip->name(), clip->sampleFrames(), clip->channels(),
+                                                   clip->frequency()));
+    return shapes;
+}
 
 BankState& State() {
     static BankState state;
@@ -908,10 +921,26 @@ std::vector<std::shared_ptr<engine::AudioClip>> SynthesizeSoundBank() {
     return Synthesize();
 }
 
+void SetSoundSamplesWanted(bool wanted) {
+    BankState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.samplesWanted = wanted;
+}
+
 std::vector<std::shared_ptr<engine::AudioClip>> BuildSoundBank() {
     BankState& s = State();
     std::lock_guard lock(s.mutex);
     if (!s.bank.empty()) return s.bank;
+    if (!s.samplesWanted) {
+        if (s.shapes.empty() && !s.cacheDir.empty())
+            s.shapes = LoadSoundCache(s.cacheDir, kSoundBankSize, false);
+        if (s.shapes.empty()) {  // synthesized once (and kept for the next start), then dropped
+            auto bank = Synthesize();
+            if (!s.cacheDir.empty()) SaveSoundCache(s.cacheDir, bank);
+            s.shapes = ShapesOf(bank);
+        }
+        return s.shapes;
+    }
     if (!s.cacheDir.empty()) s.bank = LoadSoundCache(s.cacheDir, kSoundBankSize);
     if (s.bank.empty()) {
         s.bank = Synthesize();

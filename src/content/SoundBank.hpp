@@ -32,6 +32,12 @@ std::vector<std::shared_ptr<engine::AudioClip>> BuildSoundBank();
 // nothing. Only the first build reads it.
 void SetSoundCacheDir(const std::string& dir);
 
+// False for a build that plays no sound (headless): BuildSoundBank then hands out the clips' shapes
+// (name, channels, rate, length) without their samples, read from the cache file's headers or, with
+// no cache, synthesized once and dropped. The clips play on the simulated clock exactly as before.
+// A build that plays sound keeps its own full bank. True by default.
+void SetSoundSamplesWanted(bool wanted);
+
 // A new synthesis, bypassing the shared bank and the cache (tests that compare the two).
 std::vector<std::shared_ptr<engine::AudioClip>> SynthesizeSoundBank();
 

@@ -102,15 +102,54 @@ bool ReadClip(Reader& r, std::shared_ptr<engine::AudioClip>& clip) {
     return true;
 }
 
+// The clips' shapes (name, channels, rate, frames) read from the file's headers, the samples
+// skipped over: the 10 MB of samples are never read. The checksum covers the samples and so is not
+// checked here; the headers must still chain exactly to the end of the file, so a torn or foreign
+// file is refused as before. A shape read wrongly would only change a silent clip's length.
+std::vector<std::shared_ptr<engine::AudioClip>> ReadShapes(const fs::path& path, size_t count) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size < sizeof(kMagic) + sizeof(uint64_t)) return {};
+    std::ifstream in(path, std::ios::binary);
+    auto get = [&](void* into, size_t n) { return static_cast<bool>(in.read(static_cast<char*>(into), n)); };
+    char magic[sizeof(kMagic)];
+    uint32_t keyBytes = 0, clips = 0;
+    if (!get(magic, sizeof(magic)) || std::memcmp(magic, kMagic, sizeof(kMagic)) != 0 ||
+        !get(&keyBytes, sizeof(keyBytes)) || keyBytes > kMaxNameBytes)
+        return {};
+    std::string key(keyBytes, '\0');
+    if (!get(key.data(), keyBytes) || key != SoundCacheKey() || !get(&clips, sizeof(clips)) || clips != count)
+        return {};
+    std::vector<std::shared_ptr<engine::AudioClip>> bank(count);
+    for (auto& clip : bank) {
+        uint32_t nameBytes = 0, channels = 0, rate = 0;
+        uint64_t frames = 0;
+        if (!get(&nameBytes, sizeof(nameBytes)) || nameBytes == 0 || nameBytes > kMaxNameBytes) return {};
+        std::string name(nameBytes, '\0');
+        if (!get(name.data(), nameBytes) || !get(&channels, sizeof(channels)) || !get(&rate, sizeof(rate)) ||
+            !get(&frames, sizeof(frames)))
+            return {};
+        if ((channels != 1 && channels != 2) || rate == 0 || frames == 0 || frames > kMaxFrames) return {};
+        in.seekg(static_cast<std::streamoff>(frames * channels * sizeof(int16_t)), std::ios::cur);
+        if (!in || static_cast<uint64_t>(in.tellg()) > size - sizeof(uint64_t)) return {};
+        clip = engine::AudioClip::Silent(std::move(name), static_cast<size_t>(frames),
+                                         static_cast<int>(channels), static_cast<int>(rate));
+    }
+    if (static_cast<uint64_t>(in.tellg()) != size - sizeof(uint64_t)) return {};
+    return bank;
+}
+
 }  // namespace
 
 std::string SoundCacheKey() {
     return VOLTREX_SOUND_KEY;
 }
 
-std::vector<std::shared_ptr<engine::AudioClip>> LoadSoundCache(const std::string& dir, size_t count) {
+std::vector<std::shared_ptr<engine::AudioClip>> LoadSoundCache(const std::string& dir, size_t count,
+                                                               bool samples) {
     // The file is native 16-bit samples; a big-endian machine simply synthesizes.
     if constexpr (std::endian::native != std::endian::little) return {};
+    if (!samples) return ReadShapes(FileIn(dir), count);
     const std::string bytes = ReadAll(FileIn(dir));
     if (bytes.size() < sizeof(kMagic) + sizeof(uint64_t)) return {};
     const size_t body = bytes.size() - sizeof(uint64_t);

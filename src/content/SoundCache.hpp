@@ -14,8 +14,10 @@ namespace content {
 
 // The key of this build's sounds.
 std::string SoundCacheKey();
-// The bank from `dir`, or empty when there is no usable file with `count` clips.
-std::vector<std::shared_ptr<engine::AudioClip>> LoadSoundCache(const std::string& dir, size_t count);
+// The bank from `dir`, or empty when there is no usable file with `count` clips. Without `samples`,
+// only the clips' shapes (AudioClip::Silent) are read, for a build that plays no sound.
+std::vector<std::shared_ptr<engine::AudioClip>> LoadSoundCache(const std::string& dir, size_t count,
+                                                               bool samples = true);
 // Writes the bank to `dir` (created when missing) through a unique temporary file and a rename, so
 // a second copy of the game writing at the same moment never mixes files; removes the files of
 // other keys. False (and a log line; the game only starts a little slower) when it could not.

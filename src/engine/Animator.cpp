@@ -120,6 +120,7 @@ void Animator::Play(const std::string& name) {
     playFrame_ = engine().frameCount();
     spriteShown_.assign(clip_->tracks.size(), -1);
     missingWarned_.assign(clip_->tracks.size(), false);
+    parts_.assign(clip_->tracks.size(), nullptr);
 }
 
 float Animator::NormalizedTime() const {
@@ -190,9 +191,10 @@ void Animator::ApplyTracks() {
     const float t = static_cast<float>(time_);
     spriteShown_.resize(clip->tracks.size(), -1);
     missingWarned_.resize(clip->tracks.size(), false);
+    parts_.resize(clip->tracks.size());
     for (size_t i = 0; i < clip->tracks.size(); ++i) {
         const AnimationTrack& track = clip->tracks[i];
-        GameObject* part = track.path.empty() ? &gameObject() : transform().Find(track.path);
+        GameObject* part = Part(i, track.path);
         if (!part) {
             if (!missingWarned_[i]) {
                 missingWarned_[i] = true;
@@ -232,6 +234,35 @@ void Animator::ApplyTracks() {
         // A track may hide the animator's own object.
         if (!isActiveAndEnabled() || clip_ != clip) return;
     }
+}
+
+namespace {
+// Does `part` still sit at `path` below `root`: each name on the way up matches the path's segments
+// from its end, and the last step up reaches `root`?
+bool SitsAt(const GameObject& part, std::string_view path, const GameObject& root) {
+    const GameObject* g = &part;
+    for (;;) {
+        const size_t slash = path.rfind('/');
+        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (g->name != name) return false;
+        g = g->transform.parent();
+        if (!g) return false;
+        if (slash == std::string_view::npos) return g == &root;
+        path = path.substr(0, slash);
+    }
+}
+}  // namespace
+
+GameObject* Animator::Part(size_t i, const std::string& path) {
+    if (path.empty()) return &gameObject();
+    // Found once per play and kept while it stays where the path says: a lookup for every track
+    // of every animator each frame was a measurable part of a battle frame. A part that went away,
+    // moved or was renamed is looked up again. (Of two siblings with one name a lookup takes the
+    // first; the kept one stays kept if they swap places.)
+    if (GameObject* kept = parts_[i].get(); kept && SitsAt(*kept, path, gameObject())) return kept;
+    GameObject* found = transform().Find(path);
+    parts_[i] = found;
+    return found;
 }
 
 void Animator::OnEnable() { engine().Sys<AnimationSystem>().Register(this); }

@@ -124,6 +124,8 @@ private:
         std::shared_ptr<AnimationClip> clip;
     };
     const State* Find(const std::string& name) const;
+    // The part track i animates (the animator's object for an empty path), or nullptr when missing.
+    GameObject* Part(size_t i, const std::string& path);
     // Fires the events in (from, to] of the current clip; false when a handler changed the state or
     // switched the animator off.
     bool FireEvents(double from, double to);
@@ -141,6 +143,7 @@ private:
     uint64_t playFrame_ = 0;              // frame count at Play; that frame advances by 0
     std::vector<int> spriteShown_;        // per track: sprite key last put on the part's renderer
     std::vector<bool> missingWarned_;     // per track: its missing part (or renderer) was reported this play
+    std::vector<Ref<GameObject>> parts_;  // per track: the part found for its path, checked at each use
 };
 
 // Advances every enabled animator on an active object, in the animation step of the frame.

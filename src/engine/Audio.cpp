@@ -67,7 +67,15 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channel
     }
     if (rate_ <= 0) rate_ = kDefaultRate;
     samples_.resize(samples_.size() - samples_.size() % channels_);
-    length_ = static_cast<double>(sampleFrames()) / rate_;
+    frames_ = samples_.size() / channels_;
+    length_ = static_cast<double>(frames_) / rate_;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, size_t frames, int channels, int rate) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<int16_t>{}, channels, rate);
+    clip->frames_ = frames;
+    clip->length_ = static_cast<double>(frames) / clip->rate_;
+    return clip;
 }
 
 AudioClip::~AudioClip() {

@@ -54,6 +54,10 @@ public:
     // A WAV file converted to 16-bit PCM (more than two channels are mixed down to stereo). Null and
     // a warning when the file is missing or unreadable. The clip is named after the file's stem.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
+    // A clip's shape without its samples, for a build that never plays sound (headless): it runs on
+    // the simulated clock exactly as the full clip would, and the mixer has nothing to play.
+    static std::shared_ptr<AudioClip> Silent(std::string name, size_t frames, int channels = 1,
+                                             int rate = kDefaultRate);
 
     AudioClip(std::string name, std::vector<int16_t> samples, int channels, int rate);
     ~AudioClip();
@@ -62,10 +66,10 @@ public:
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
-    int frequency() const { return rate_; }                              // samples per second per channel
-    size_t sampleFrames() const { return samples_.size() / channels_; }  // samples per channel
-    double length() const { return length_; }                            // seconds
-    const std::vector<int16_t>& samples() const { return samples_; }     // interleaved
+    int frequency() const { return rate_; }                           // samples per second per channel
+    size_t sampleFrames() const { return frames_; }                   // samples per channel
+    double length() const { return length_; }                         // seconds
+    const std::vector<int16_t>& samples() const { return samples_; }  // interleaved; none if Silent
     // The clip as the bytes of a 16-bit PCM WAV file (to hand to the mixer, or to listen to a
     // synthesized sound outside the game).
     std::vector<uint8_t> EncodeWav() const;
@@ -81,6 +85,7 @@ private:
     std::vector<int16_t> samples_;
     int channels_ = 1;
     int rate_ = kDefaultRate;
+    size_t frames_ = 0;  // samples per channel (kept apart: a silent clip has no samples)
     double length_ = 0;  // seconds
     Mix_Chunk* chunk_ = nullptr;
 };

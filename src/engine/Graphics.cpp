@@ -14,14 +14,25 @@ namespace {
 
 std::atomic<uint64_t> g_nextTextureId{1};
 
+// Rounds half away from zero as std::lround does, without the library call (the procedural art
+// blends millions of pixels at start-up): the product is 0..255, so adding 0.5 in double is exact.
 uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f));
+    const float scaled = Mathf::Clamp01(v) * 255.f;
+    if (!(scaled >= 0)) return 0;  // NaN (std::lround's result cast to a byte was 0 too)
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
 }
 
 // Source-over of `src` onto the RGBA bytes at `px`, straight (non-premultiplied) alpha.
 void BlendInto(uint8_t* px, Color src) {
     float sa = Mathf::Clamp01(src.a);
     if (sa <= 0) return;
+    if (sa >= 1) {  // opaque: the source replaces the pixel (what the blend below works out to)
+        px[0] = ToByte(src.r);
+        px[1] = ToByte(src.g);
+        px[2] = ToByte(src.b);
+        px[3] = 255;
+        return;
+    }
     float da = px[3] / 255.f;
     float outA = sa + da * (1 - sa);
     auto mix = [&](float s, uint8_t d) {
@@ -256,23 +267,127 @@ void Texture::Outline(Color c, int thickness, float alphaThreshold) {
 
 // ====================================================================== Sprite, Material
 
+namespace {
+std::atomic<uint64_t> g_artPeriod{1};
+
+void WarnUnknown(const std::string& kind, const std::string& path) {
+    Debug::LogWarning("Resources: no " + kind + " at path '" + path + "'");
+}
+}  // namespace
+
+uint64_t ArtUse::Period() {
+    return g_artPeriod.load(std::memory_order_relaxed);
+}
+
+void ArtUse::NextPeriod() {
+    g_artPeriod.fetch_add(1, std::memory_order_relaxed);
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const std::string& name,
                                        float pixelsPerUnit, Vec2 pivot) {
-    auto s = std::make_shared<Sprite>();
+    auto s = std::make_shared<Sprite>(Key{});
     if (texture)
-        s->rect = Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-    s->texture = std::move(texture);
-    s->name = name;
-    s->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
-    s->pivot = pivot;
+        s->rect_ = Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    s->texture_ = std::move(texture);
+    s->name_ = name;
+    s->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    s->pivot_ = pivot;
     return s;
+}
+
+std::shared_ptr<Sprite> Sprite::Deferred(const std::string& name, Painter painter) {
+    auto s = std::make_shared<Sprite>(Key{});
+    s->name_ = name;
+    s->painter_ = std::move(painter);
+    s->known_ = !s->painter_;
+    return s;
+}
+
+void Sprite::Known() const {
+    if (known_) return;
+    known_ = true;
+    std::shared_ptr<Sprite> painted = painter_();
+    if (!painted || !painted->texture_) {
+        missing_ = true;
+        WarnUnknown("sprite", name_);
+        return;
+    }
+    texture_ = painted->texture_;
+    rect_ = painted->rect_;
+    pivot_ = painted->pivot_;
+    pixelsPerUnit_ = painted->pixelsPerUnit_;
+}
+
+const std::shared_ptr<Texture>& Sprite::texture() const {
+    Known();
+    if (!texture_ && painter_ && !missing_) {
+        // Painted again after a release: the same painter makes the same pixels.
+        if (std::shared_ptr<Sprite> painted = painter_()) texture_ = painted->texture_;
+    }
+    lastUse_ = ArtUse::Period();
+    return texture_;
+}
+
+Rect Sprite::rect() const {
+    Known();
+    return rect_;
+}
+
+Vec2 Sprite::pivot() const {
+    Known();
+    return pivot_;
+}
+
+float Sprite::pixelsPerUnit() const {
+    Known();
+    return pixelsPerUnit_;
+}
+
+Vec2 Sprite::WorldSize() const {
+    Known();
+    return {rect_.w / pixelsPerUnit_, rect_.h / pixelsPerUnit_};
+}
+
+void Sprite::ReleasePixels() {
+    if (painter_ && known_) texture_.reset();
 }
 
 std::shared_ptr<Material> Material::Create(const std::string& name, std::shared_ptr<Texture> texture) {
     auto m = std::make_shared<Material>();
     m->name = name;
-    m->mainTexture = std::move(texture);
+    m->texture_ = std::move(texture);
     return m;
+}
+
+std::shared_ptr<Material> Material::Deferred(const std::string& name, Painter painter) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    m->painter_ = std::move(painter);
+    m->known_ = !m->painter_;
+    return m;
+}
+
+const std::shared_ptr<Texture>& Material::texture() {
+    if (!known_) {
+        known_ = true;
+        std::shared_ptr<Material> painted = painter_();
+        if (!painted || !painted->texture_) {
+            missing_ = true;
+            WarnUnknown("material", name);
+        } else {
+            texture_ = painted->texture_;
+            textureScale = painted->textureScale;
+            color = painted->color;
+        }
+    } else if (!texture_ && painter_ && !missing_) {
+        if (std::shared_ptr<Material> painted = painter_()) texture_ = painted->texture_;
+    }
+    lastUse_ = ArtUse::Period();
+    return texture_;
+}
+
+void Material::ReleasePixels() {
+    if (painter_ && known_) texture_.reset();
 }
 
 // ====================================================================== Resources
@@ -299,21 +414,31 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
     requestedSprites_.insert(path);
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
     if (missing_.count("sprite:" + path)) return nullptr;
-    for (auto& [prefix, provider] : spriteProviders_) {
-        if (!StartsWith(path, prefix)) continue;
-        if (auto sprite = provider(path)) {
-            sprites_[path] = sprite;
-            return sprite;
-        }
+    std::vector<SpriteProvider> family;
+    for (auto& [prefix, provider] : spriteProviders_)
+        if (StartsWith(path, prefix)) family.push_back(provider);
+    if (family.empty()) {
+        WarnMissing("sprite", path);
+        return nullptr;
     }
-    WarnMissing("sprite", path);
-    return nullptr;
+    // Painted when first needed, by the first provider of the path that knows it.
+    auto sprite = Sprite::Deferred(path, [family = std::move(family), path]() -> std::shared_ptr<Sprite> {
+        for (const SpriteProvider& provider : family)
+            if (auto painted = provider(path)) return painted;
+        return nullptr;
+    });
+    sprites_[path] = sprite;
+    return sprite;
 }
 
 bool Resources::HasSprite(const std::string& path) {
-    if (sprites_.count(path)) return true;
+    // A deferred sprite is painted to answer: only its painter knows whether the picture exists.
+    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second->texture() != nullptr;
     for (auto& [prefix, provider] : spriteProviders_)
-        if (StartsWith(path, prefix)) return LoadSprite(path) != nullptr;
+        if (StartsWith(path, prefix)) {
+            auto sprite = LoadSprite(path);
+            return sprite && sprite->texture() != nullptr;
+        }
     return false;
 }
 
@@ -330,15 +455,37 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
     requestedMaterials_.insert(path);
     if (auto it = materials_.find(path); it != materials_.end()) return it->second;
     if (missing_.count("material:" + path)) return nullptr;
-    for (auto& [prefix, provider] : materialProviders_) {
-        if (!StartsWith(path, prefix)) continue;
-        if (auto material = provider(path)) {
-            materials_[path] = material;
-            return material;
-        }
+    std::vector<MaterialProvider> family;
+    for (auto& [prefix, provider] : materialProviders_)
+        if (StartsWith(path, prefix)) family.push_back(provider);
+    if (family.empty()) {
+        WarnMissing("material", path);
+        return nullptr;
     }
-    WarnMissing("material", path);
-    return nullptr;
+    auto material =
+        Material::Deferred(path, [family = std::move(family), path]() -> std::shared_ptr<Material> {
+            for (const MaterialProvider& provider : family)
+                if (auto painted = provider(path)) return painted;
+            return nullptr;
+        });
+    materials_[path] = material;
+    return material;
+}
+
+void Resources::SceneUnloading() {
+    const uint64_t period = ArtUse::Period();
+    for (auto& [path, sprite] : sprites_)
+        if (sprite->deferred() && sprite->lastUse() < period) sprite->ReleasePixels();
+    for (auto& [path, material] : materials_)
+        if (material->deferred() && material->lastUse() < period) material->ReleasePixels();
+    ArtUse::NextPeriod();
+}
+
+size_t Resources::paintedCount() const {
+    size_t n = 0;
+    for (auto& [path, sprite] : sprites_) n += sprite->deferred() && sprite->HoldsPixels();
+    for (auto& [path, material] : materials_) n += material->deferred() && material->HoldsPixels();
+    return n;
 }
 
 }  // namespace engine

@@ -101,34 +101,102 @@ private:
     uint64_t version_ = 1;
 };
 
+// Which pictures were used lately: every read of a deferred picture's pixels stamps it with the
+// current period, and the registry releases, at a scene change, what the scene that ends did not use.
+struct ArtUse final {
+    static uint64_t Period();
+    static void NextPeriod();
+};
+
 // A region of a texture drawn as one picture. Its world size is rect / pixelsPerUnit.
-struct Sprite final {
-    std::shared_ptr<Texture> texture;
-    Rect rect;                  // pixels in the texture, origin top-left
-    Vec2 pivot{0.5f, 0.5f};     // 0..1 of the rect, (0, 0) = bottom-left; the object's position
-    float pixelsPerUnit = 100;  // texture pixels per world unit
-    std::string name;
+//
+// A deferred sprite is known by its path and the painter that makes it: nothing is painted until its
+// pixels or its size are first asked for (a drawing, a screenshot, a layout that needs the size), so
+// a headless run that draws nothing paints nothing. Once painted, its size, pivot and scale stay
+// known; its pixels may be released (ReleasePixels) and are painted again, identical, on the next
+// use. A painter that knows no such picture leaves the sprite empty (no texture, zero size), with one
+// warning naming the path.
+class Sprite final {
+public:
+    using Painter = std::function<std::shared_ptr<Sprite>()>;
 
     // The whole texture as one sprite.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, const std::string& name = "",
                                           float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
-    Vec2 WorldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+    static std::shared_ptr<Sprite> Deferred(const std::string& name, Painter painter);
+
+    // The pixels, painted now if they are not held; stamps the sprite as used.
+    const std::shared_ptr<Texture>& texture() const;
+    Rect rect() const;            // pixels in the texture, origin top-left
+    Vec2 pivot() const;           // 0..1 of the rect, (0, 0) = bottom-left; the object's position
+    float pixelsPerUnit() const;  // texture pixels per world unit
+    const std::string& name() const { return name_; }
+    Vec2 WorldSize() const;
+
+    // Deferred sprites only: whether its pixels are held now, and dropping them.
+    bool deferred() const { return static_cast<bool>(painter_); }
+    bool HoldsPixels() const { return texture_ != nullptr; }
+    void ReleasePixels();
+    uint64_t lastUse() const { return lastUse_; }
+
+    // Use Create/Deferred; the key keeps construction inside them.
+    struct Key {
+    private:
+        friend class Sprite;
+        Key() = default;
+    };
+    explicit Sprite(Key) {}
+
+private:
+    void Known() const;  // size, pivot and scale known (paints a deferred sprite the first time)
+
+    mutable std::shared_ptr<Texture> texture_;
+    mutable Rect rect_;
+    mutable Vec2 pivot_{0.5f, 0.5f};
+    mutable float pixelsPerUnit_ = 100;
+    std::string name_;
+    Painter painter_;               // empty for a sprite made from its texture
+    mutable bool known_ = true;     // false until a deferred sprite was first painted
+    mutable bool missing_ = false;  // its painter knew no such picture
+    mutable uint64_t lastUse_ = 0;
 };
 
 // A texture drawn repeated with an offset: scrolling backgrounds move textureOffset.
+// A deferred material is painted the way a deferred sprite is: on the first texture() call, which
+// also sets textureScale and color from the painter's material (read them after it).
 struct Material final {
+    using Painter = std::function<std::shared_ptr<Material>()>;
+
     std::string name;
-    std::shared_ptr<Texture> mainTexture;
     Vec2 textureOffset{0, 0};  // in texture repeats; +x moves the picture left
     Vec2 textureScale{1, 1};   // repeats across the drawn rectangle
     Color color = Color::White();
 
     static std::shared_ptr<Material> Create(const std::string& name, std::shared_ptr<Texture> texture);
+    static std::shared_ptr<Material> Deferred(const std::string& name, Painter painter);
+
+    // The pixels, painted now if they are not held; stamps the material as used.
+    const std::shared_ptr<Texture>& texture();
+    bool deferred() const { return static_cast<bool>(painter_); }
+    bool HoldsPixels() const { return texture_ != nullptr; }
+    void ReleasePixels();
+    uint64_t lastUse() const { return lastUse_; }
+
+private:
+    std::shared_ptr<Texture> texture_;
+    Painter painter_;
+    bool known_ = true;
+    bool missing_ = false;
+    uint64_t lastUse_ = 0;
 };
 
 // Sprites and materials by path ("Helmets/Helmet_3", "Backgraunds/Sky_2"). Content registers them,
 // or registers a provider that makes a family on demand. A path nothing knows gives nullptr and one
-// warning naming it.
+// warning naming it. A path under a provider's prefix gives a deferred sprite (material): the
+// provider paints it when it is first needed, and a provider that then knows no such picture leaves
+// it empty, with the warning (HasSprite asks the provider at once). At each scene change the
+// deferred pictures the ending scene did not use release their pixels, so the heap holds what the
+// last two scenes showed rather than everything the run has shown.
 class Resources final : public Subsystem {
 public:
     using SpriteProvider = std::function<std::shared_ptr<Sprite>(const std::string& path)>;
@@ -153,6 +221,11 @@ public:
     void RegisterMaterial(const std::string& path, std::shared_ptr<Material> material);
     void RegisterMaterialProvider(const std::string& prefix, MaterialProvider provider);
     std::shared_ptr<Material> LoadMaterial(const std::string& path);
+
+    // Scene change: the deferred pictures that went unused since the last one release their pixels.
+    void SceneUnloading() override;
+    // Deferred pictures holding pixels now (tests, benchmarks).
+    size_t paintedCount() const;
 
 private:
     void WarnMissing(const std::string& kind, const std::string& path);

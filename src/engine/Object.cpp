@@ -1,5 +1,6 @@
 #include "engine/Object.hpp"
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/Engine.hpp"
@@ -98,7 +99,12 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
 
 // ---------------- GameObject ----------------
 
-GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engine_(engine) {}
+namespace {
+std::atomic<uint64_t> g_nextObjectSerial{1};
+}  // namespace
+
+GameObject::GameObject(Engine& engine, std::string n)
+    : name(std::move(n)), engine_(engine), serial_(g_nextObjectSerial++) {}
 
 GameObject::~GameObject() = default;
 

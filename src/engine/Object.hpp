@@ -2,6 +2,7 @@
 // Scene objects: a GameObject with a transform and components, and the Component base with the
 // lifecycle callbacks the engine calls. Objects are owned by the Engine; everything else refers to
 // them through Ref<T> handles or, within one call, through plain references.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,8 @@ public:
     // True from Destroy() until the object is gone at the end of the frame.
     bool isDestroying() const { return destroying_; }
     bool isPersistent() const;
+    // Counts up with every object made, so "created earlier" can be told without a walk of them all.
+    uint64_t creationIndex() const { return serial_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -121,6 +124,7 @@ private:
     void AttachComponent(std::unique_ptr<Component> c);
 
     Engine& engine_;
+    uint64_t serial_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool destroying_ = false;

@@ -56,13 +56,13 @@ Rect SpriteRenderer::WorldBounds() const {
         // the given size
     } else if (sprite) {
         base = sprite->WorldSize();
-    } else if (material && material->mainTexture) {
-        base = Vec2{material->mainTexture->width() / 100.f, material->mainTexture->height() / 100.f};
+    } else if (material && material->texture()) {
+        base = Vec2{material->texture()->width() / 100.f, material->texture()->height() / 100.f};
     } else {
         base = {0, 0};
     }
     Vec3 s = transform().lossyScale();
-    Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
+    Vec2 pivot = sprite ? sprite->pivot() : Vec2{0.5f, 0.5f};
     bool fx = flipX != (s.x < 0), fy = flipY != (s.y < 0);
     if (fx) pivot.x = 1 - pivot.x;
     if (fy) pivot.y = 1 - pivot.y;
@@ -74,12 +74,12 @@ Rect SpriteRenderer::WorldBounds() const {
 void SpriteRenderer::Draw(RenderContext& ctx, const CameraView& view) {
     std::shared_ptr<Texture> tex;
     Rect src;
-    if (material && material->mainTexture) {
-        tex = material->mainTexture;
+    if (material && material->texture()) {
+        tex = material->texture();
         src = Rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
-    } else if (sprite && sprite->texture) {
-        tex = sprite->texture;
-        src = sprite->rect;
+    } else if (sprite && sprite->texture()) {
+        tex = sprite->texture();
+        src = sprite->rect();
     }
     if (!tex) return;
     Color tint = material ? Multiply(color, material->color) : color;
@@ -113,6 +113,30 @@ void SpriteRenderer::Draw(RenderContext& ctx, const CameraView& view) {
     Vec2 pivotPx = view.WorldToScreen(transform().position().xy());
     Vec2 centre{pivotPx.x - dst.x, pivotPx.y - dst.y};
     ctx.DrawTexture(tex, src, dst, tint, -transform().rotation(), centre, fx, fy);
+}
+
+bool SpriteRenderer::OffScreen(const CameraView& view) const {
+    const Rect world = WorldBounds();
+    if (!(world.w > 0 && world.h > 0)) return false;  // Draw decides (it draws nothing)
+    const Vec2 topLeft = view.WorldToScreen({world.x, world.y + world.h});
+    float x0 = topLeft.x, y0 = topLeft.y;
+    float x1 = x0 + world.w * view.pixelsPerUnit, y1 = y0 + world.h * view.pixelsPerUnit;
+    // A simple sprite turns about its position: bound the turned rectangle by the farthest corner.
+    const bool turns =
+        !material && !(drawMode == SpriteDrawMode::Tiled && sprite && size.x > 0 && size.y > 0);
+    if (turns && transform().rotation() != 0) {
+        const Vec2 pivot = view.WorldToScreen(transform().position().xy());
+        float reach = 0;
+        for (float x : {x0, x1})
+            for (float y : {y0, y1}) reach = std::max(reach, std::hypot(x - pivot.x, y - pivot.y));
+        x0 = pivot.x - reach;
+        x1 = pivot.x + reach;
+        y0 = pivot.y - reach;
+        y1 = pivot.y + reach;
+    }
+    // A pixel's worth of slack for the filtering and rounding of the draw.
+    constexpr float kSlackPx = 2;
+    return x1 < -kSlackPx || y1 < -kSlackPx || x0 > view.width + kSlackPx || y0 > view.height + kSlackPx;
 }
 
 void TextMesh::Draw(RenderContext& ctx, const CameraView& view) {
@@ -208,6 +232,10 @@ int Renderer2D::LayerIndex(const std::string& name) {
 }
 
 std::vector<WorldRenderer*> Renderer2D::DrawOrder() {
+    return DrawOrder(nullptr);
+}
+
+std::vector<WorldRenderer*> Renderer2D::DrawOrder(const CameraView* cull) {
     // (unit layer, unit order, unit creation) place a renderer or its whole sorting group; the
     // renderer's own (layer, order, creation) order it inside its group.
     using Key = std::tuple<int, int, uint64_t, int, int, uint64_t>;
@@ -216,6 +244,9 @@ std::vector<WorldRenderer*> Renderer2D::DrawOrder() {
     for (auto* r : renderers_) {
         if (!r->isActiveAndEnabled()) continue;
         int layer = LayerIndex(r->sortingLayerName);
+        // A battle has several times more sprites out of the camera's view (enemies waiting ahead,
+        // scenery behind) than in it; leaving them out keeps the pixels and saves most of the draws.
+        if (cull && r->OffScreen(*cull)) continue;
         Key k{layer, r->sortingOrder, r->creationIndex(), layer, r->sortingOrder, r->creationIndex()};
         if (SortingGroup* g = EnclosingGroup(r->gameObject()))
             k = Key{LayerIndex(g->sortingLayerName),
@@ -254,7 +285,7 @@ void Renderer2D::Render(RenderContext& ctx) {
     SDL_RenderClear(ctx.renderer());
     if (cam) {
         CameraView view = cam->View(static_cast<float>(ctx.width()), static_cast<float>(ctx.height()));
-        for (auto* r : DrawOrder()) r->Draw(ctx, view);
+        for (auto* r : DrawOrder(&view)) r->Draw(ctx, view);
     }
     // A copy: an overlay may add another.
     auto passes = overlays;

@@ -57,6 +57,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     virtual void Draw(RenderContext& ctx, const CameraView& view) = 0;
+    // True when Draw would put no pixel on a screen of view's size, so the frame can skip it (and
+    // its sorting). Only a certain answer counts: false when in doubt.
+    virtual bool OffScreen(const CameraView& /*view*/) const { return false; }
 
 private:
     uint64_t serial_;
@@ -83,6 +86,7 @@ public:
     // The drawn rectangle in world units (x, y = lower-left), ignoring rotation.
     Rect WorldBounds() const;
     void Draw(RenderContext& ctx, const CameraView& view) override;
+    bool OffScreen(const CameraView& view) const override;
 };
 
 // Draws every renderer below it as one unit at its own layer and order; inside, by their own.
@@ -180,6 +184,8 @@ public:
     std::vector<WorldRenderer*> DrawOrder();
 
 private:
+    // The same, without those off a screen seen through `cull` (when given).
+    std::vector<WorldRenderer*> DrawOrder(const CameraView* cull);
     int LayerIndex(const std::string& name);
 
     std::vector<WorldRenderer*> renderers_;  // registration order

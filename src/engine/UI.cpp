@@ -152,9 +152,10 @@ void DrawImage(RenderContext& ctx, const Image& img, Rect rect, Color tint) {
     Color c = Multiply(img.color, tint);
     float fill = Mathf::Clamp01(img.fillAmount);
     if (c.a <= 0 || fill <= 0 || rect.w <= 0 || rect.h <= 0) return;
-    const Sprite* sp = img.sprite && img.sprite->texture ? img.sprite.get() : nullptr;
-    if (sp && img.preserveAspect && sp->rect.h > 0) {
-        float aspect = sp->rect.w / sp->rect.h;
+    const Sprite* sp = img.sprite && img.sprite->texture() ? img.sprite.get() : nullptr;
+    const Rect spRect = sp ? sp->rect() : Rect{};
+    if (sp && img.preserveAspect && spRect.h > 0) {
+        float aspect = spRect.w / spRect.h;
         if (rect.w / rect.h > aspect) {
             float w = rect.h * aspect;
             rect = Rect{rect.x + (rect.w - w) / 2, rect.y, w, rect.h};
@@ -165,7 +166,7 @@ void DrawImage(RenderContext& ctx, const Image& img, Rect rect, Color tint) {
     }
     if (fill >= 1) {
         if (sp)
-            ctx.DrawTexture(sp->texture, sp->rect, rect, c);
+            ctx.DrawTexture(sp->texture(), spRect, rect, c);
         else
             ctx.FillRect(rect, c);
         return;
@@ -173,17 +174,18 @@ void DrawImage(RenderContext& ctx, const Image& img, Rect rect, Color tint) {
     // Texture coordinates of the sprite's region.
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (sp) {
-        float tw = static_cast<float>(sp->texture->width()), th = static_cast<float>(sp->texture->height());
-        u0 = sp->rect.x / tw;
-        v0 = sp->rect.y / th;
-        u1 = (sp->rect.x + sp->rect.w) / tw;
-        v1 = (sp->rect.y + sp->rect.h) / th;
+        float tw = static_cast<float>(sp->texture()->width()),
+              th = static_cast<float>(sp->texture()->height());
+        u0 = spRect.x / tw;
+        v0 = spRect.y / th;
+        u1 = (spRect.x + spRect.w) / tw;
+        v1 = (spRect.y + spRect.h) / th;
     }
     switch (img.fillMethod) {
         case FillMethod::Horizontal: {
             Rect part{rect.x, rect.y, rect.w * fill, rect.h};
             if (sp)
-                ctx.DrawTextureUV(sp->texture, part, u0, v0, u0 + (u1 - u0) * fill, v1, c);
+                ctx.DrawTextureUV(sp->texture(), part, u0, v0, u0 + (u1 - u0) * fill, v1, c);
             else
                 ctx.FillRect(part, c);
             break;
@@ -191,7 +193,7 @@ void DrawImage(RenderContext& ctx, const Image& img, Rect rect, Color tint) {
         case FillMethod::Vertical: {
             Rect part{rect.x, rect.y + rect.h * (1 - fill), rect.w, rect.h * fill};
             if (sp)
-                ctx.DrawTextureUV(sp->texture, part, u0, v1 - (v1 - v0) * fill, u1, v1, c);
+                ctx.DrawTextureUV(sp->texture(), part, u0, v1 - (v1 - v0) * fill, u1, v1, c);
             else
                 ctx.FillRect(part, c);
             break;
@@ -211,7 +213,7 @@ void DrawImage(RenderContext& ctx, const Image& img, Rect rect, Color tint) {
                 tris.push_back(vertex(RectEdgePoint(rect, angles[i])));
                 tris.push_back(vertex(RectEdgePoint(rect, angles[i + 1])));
             }
-            ctx.DrawTriangles(sp ? sp->texture : nullptr, tris);
+            ctx.DrawTriangles(sp ? sp->texture() : nullptr, tris);
             break;
         }
     }
@@ -569,9 +571,23 @@ GameObject* UISystem::EventReceiver(GameObject* hit) {
 }
 
 std::vector<Button*> UISystem::Buttons() const {
+    // The registry holds every button between its OnEnable and OnDisable, so no walk over all the
+    // scene's components is needed (the built-in player asks several times a frame). It is kept in
+    // the order buttons were enabled; listings go by object creation, then by component.
     std::vector<Button*> out;
-    for (auto* b : engine_.FindObjectsOfType<Button>())
-        if (b->isActiveAndEnabled()) out.push_back(b);
+    out.reserve(buttons_.size());
+    for (auto* b : buttons_)
+        if (b->isActiveAndEnabled() && !b->gameObject().isDestroying()) out.push_back(b);
+    auto componentIndex = [](const Button* b) {
+        const auto& comps = b->gameObject().components();
+        for (size_t i = 0; i < comps.size(); ++i)
+            if (comps[i].get() == b) return i;
+        return comps.size();
+    };
+    std::sort(out.begin(), out.end(), [&](const Button* a, const Button* b) {
+        const uint64_t ia = a->gameObject().creationIndex(), ib = b->gameObject().creationIndex();
+        return ia != ib ? ia < ib : componentIndex(a) < componentIndex(b);
+    });
     return out;
 }
 
@@ -647,12 +663,18 @@ void UISystem::HandlePointer() {
 
 std::string Reach::Why() const {
     switch (kind) {
-        case Kind::Reachable: return "";
-        case Kind::Hidden: return "hidden";
-        case Kind::OffScreen: return "off the screen";
-        case Kind::NotStarted: return "not started yet (it appeared this frame)";
-        case Kind::NoTarget: return "nothing at its centre takes a tap";
-        case Kind::Covered: break;
+        case Kind::Reachable:
+            return "";
+        case Kind::Hidden:
+            return "hidden";
+        case Kind::OffScreen:
+            return "off the screen";
+        case Kind::NotStarted:
+            return "not started yet (it appeared this frame)";
+        case Kind::NoTarget:
+            return "nothing at its centre takes a tap";
+        case Kind::Covered:
+            break;
     }
     const GameObject* c = cover.get();
     if (!c) return "covered";
@@ -669,11 +691,15 @@ PointerView::PointerView(UISystem& ui) {
     order_ = ui.Walk(width_, height_);
     index_.reserve(order_.size());
     for (size_t i = 0; i < order_.size(); ++i) index_[order_[i].object] = i;
+    catches_.assign(order_.size(), -1);
 }
 
 GameObject* PointerView::HitAt(Vec2 px) const {
-    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
-        if (it->rect.Contains(px) && CatchesPointer(*it->object)) return it->object;
+    for (size_t i = order_.size(); i-- > 0;) {
+        if (!order_[i].rect.Contains(px)) continue;
+        if (catches_[i] < 0) catches_[i] = CatchesPointer(*order_[i].object) ? 1 : 0;
+        if (catches_[i]) return order_[i].object;
+    }
     return nullptr;
 }
 

@@ -290,6 +290,9 @@ public:
 
 private:
     std::vector<UISystem::Visited> order_;  // drawing order
+    // Per entry of order_: 1 it catches the pointer, 0 it does not, -1 not asked yet (a hit test
+    // stops at the first entry from the top that catches it, so most are never asked).
+    mutable std::vector<signed char> catches_;
     std::unordered_map<const GameObject*, size_t> index_;
     float width_ = 0, height_ = 0;
 };

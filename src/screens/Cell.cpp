@@ -92,8 +92,8 @@ void Cell::CentreIcon() {
     if (!sr || !sr->sprite) return;
     const engine::Vec2 size = sr->sprite->WorldSize();
     const Vec3 s = sr->transform().localScale;
-    sr->transform().localPosition = {(sr->sprite->pivot.x - 0.5f) * size.x * s.x,
-                                     (sr->sprite->pivot.y - 0.5f) * size.y * s.y, 0};
+    sr->transform().localPosition = {(sr->sprite->pivot().x - 0.5f) * size.x * s.x,
+                                     (sr->sprite->pivot().y - 0.5f) * size.y * s.y, 0};
 }
 
 bool Cell::IsUnder(engine::Vec2 px) const {

@@ -132,6 +132,34 @@ TEST_F(FingerReach, ACoveredTwinLeavesTheReachableOneUnambiguous) {
     EXPECT_EQ(buttons[static_cast<size_t>(index)].button->gameObject().transform.parent(), overlay);
 }
 
+TEST_F(FingerReach, ButtonsAreListedInCreationOrderWhateverOrderTheyWereShownIn) {
+    engine::GameObject* play = Find("Canvas/Play");
+    play->SetActive(false);
+    Find("Canvas/Panel")->SetActive(true);
+    play->SetActive(true);  // enabled after Options, created before it
+    engine.RunFrames(1);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Play:Menu.Play", "Options:Menu.Options"}));
+    engine.Destroy(play);  // gone for a finger at once, from the registry at the end of the frame
+    EXPECT_EQ(Labels(), std::vector<std::string>{"Options:Menu.Options"});
+}
+
+TEST_F(FingerReach, AskingForOneBindingGivesWhatTheWholeListingHoldsForIt) {
+    Find("Canvas/Panel")->SetActive(true);
+    engine.RunFrames(1);
+    for (bool covered : {false, true}) {
+        Find("Overlay/Shade")->SetActive(covered);
+        engine.RunFrames(1);
+        for (const std::string binding : {"Menu.Play", "Menu.Options", "Menu.Far", "Menu.None"}) {
+            std::vector<std::string> whole, asked;
+            for (const app::ButtonEntry& b : app::ActiveButtons(engine))
+                if (b.binding == binding) whole.push_back(b.Label());
+            for (const app::ButtonEntry& b : app::ActiveButtons(engine, binding)) asked.push_back(b.Label());
+            EXPECT_EQ(asked, whole) << binding << (covered ? " covered" : "");
+        }
+    }
+    EXPECT_EQ(app::ActiveButtons(engine, "Menu.Play").size(), 0u);  // the shade is still up
+}
+
 TEST_F(FingerReach, TouchableElementsCarryTheirScreenRects) {
     const auto elements = app::TouchableElements(engine);
     ASSERT_EQ(elements.size(), 1u);

@@ -60,7 +60,7 @@ TEST_F(LootTest, ADropGoesIntoTheBoardOfItsKindAndPopsOutAsABox) {
     const auto boxes = Loot<Box>();
     ASSERT_EQ(boxes.size(), 1u);
     const char* icons[] = {"Icons_Helmet/h_", "Icons_Armor/a_", "Icons_Guns/g_"};
-    EXPECT_EQ(boxes[0]->sprite->sprite->name, icons[kind] + std::to_string(id + 1));
+    EXPECT_EQ(boxes[0]->sprite->sprite->name(), icons[kind] + std::to_string(id + 1));
     EXPECT_FLOAT_EQ(boxes[0]->groundY, kEnemyAt.y - 0.9f);
     EXPECT_EQ(boxes[0]->gameObject().GetComponent<engine::SortingGroup>()->sortingLayerName, "Layer_1");
 }
@@ -100,7 +100,7 @@ TEST_F(LootTest, KillsCountTowardAChestFromTheThirdStageOn) {
         const auto chests = Loot<Chest>();
         EXPECT_EQ(chests.size(), c.chest ? 1u : 0u);
         for (Chest* chest : chests) {
-            EXPECT_EQ(chest->sprite->sprite->name, "Loot/Chest");
+            EXPECT_EQ(chest->sprite->sprite->name(), "Loot/Chest");
             engine.Destroy(&chest->gameObject());
         }
         engine.RunFrames(1);
@@ -126,7 +126,7 @@ TEST_F(LootTest, ABoxRisesBouncesThreeTimesAndVanishesAfterTenSeconds) {
     Box* box = go->GetComponent<Box>();
     box->Init(-0.4f, "Layer_0", 1, 4);
     const double initAt = engine.time();
-    EXPECT_EQ(box->sprite->sprite->name, "Icons_Armor/a_5");
+    EXPECT_EQ(box->sprite->sprite->name(), "Icons_Armor/a_5");
 
     // Launch speeds at each landing: 0.1, 0.05, 0.025, then it stays.
     std::vector<float> launches;
@@ -161,10 +161,10 @@ TEST_F(LootTest, ABoxRisesBouncesThreeTimesAndVanishesAfterTenSeconds) {
 TEST_F(LootTest, AnUnknownKindKeepsTheCrateAndAChestKeepsItsPicture) {
     Box* crate = engine.Instantiate(content::BoxPrefab())->GetComponent<Box>();
     crate->Init(0, "Layer_0", 5, 3);
-    EXPECT_EQ(crate->sprite->sprite->name, "Loot/Box");
+    EXPECT_EQ(crate->sprite->sprite->name(), "Loot/Box");
     Chest* chest = engine.Instantiate(content::ChestPrefab())->GetComponent<Chest>();
     chest->Init(0, "Layer_1", 2, 7);
-    EXPECT_EQ(chest->sprite->sprite->name, "Loot/Chest");
+    EXPECT_EQ(chest->sprite->sprite->name(), "Loot/Chest");
     EXPECT_FLOAT_EQ(chest->speedY, 0.2f);
 }
 

@@ -176,11 +176,12 @@ TEST(SceneryArt, EveryMapHasItsFourPaintedLayers) {
     for (const char* layer : {"Sky_", "Back_", "Ground_", "Front_"})
         for (int n = 1; n <= 4; ++n) {
             auto m = res.LoadMaterial(std::string("Backgraunds/") + layer + std::to_string(n));
-            ASSERT_TRUE(m && m->mainTexture) << layer << n;
+            ASSERT_TRUE(m && m->texture()) << layer << n;
             // Wide pictures: the layers are 23 units across and 4.7 to 7.5 units high.
-            EXPECT_GT(m->mainTexture->width(), 3 * m->mainTexture->height()) << layer << n;
+            EXPECT_GT(m->texture()->width(), 3 * m->texture()->height()) << layer << n;
         }
-    EXPECT_EQ(res.LoadMaterial("Backgraunds/Sky_5"), nullptr);
+    auto unknown = res.LoadMaterial("Backgraunds/Sky_5");  // painted on first use: then empty
+    EXPECT_TRUE(!unknown || !unknown->texture());
 }
 
 }  // namespace

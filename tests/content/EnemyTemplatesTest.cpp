@@ -176,7 +176,7 @@ TEST_F(EnemyTemplates, EachKindLooksAndSoundsItsOwn) {
             EXPECT_TRUE(sounds.insert(enemy->numSound).second);
         }
         const auto& sprite = enemy->transform().Find("Body")->GetComponent<engine::SpriteRenderer>()->sprite;
-        SDL_Surface* s = sprite->texture->surface();
+        SDL_Surface* s = sprite->texture()->surface();
         pictures.insert(
             std::string(static_cast<const char*>(s->pixels), static_cast<size_t>(s->pitch * s->h)));
     }

@@ -73,7 +73,7 @@ TEST_F(ItemArtTest, GearKeepsTheSizesAndPivotsTheRigIsBuiltOn) {
         const auto gun = Load("Guns/Gun_" + std::to_string(n));
         // 1.2 units wide, sitting on its brim; the gun's muzzle 0.84 ahead of its pivot.
         EXPECT_NEAR(helmet->WorldSize().x, 1.2f + 0.08f, 0.02f) << n;
-        const float muzzle = (1 - gun->pivot.x) * gun->WorldSize().x;
+        const float muzzle = (1 - gun->pivot().x) * gun->WorldSize().x;
         EXPECT_NEAR(muzzle, 0.89f, 0.03f) << n;
     }
 }
@@ -88,7 +88,7 @@ TEST_F(ItemArtTest, IconsShowTheFiveRarityBands) {
             const int id = band * 4 + step;
             EXPECT_EQ(content::RarityBand(id), band);
             for (const char* family : {"Icons_Helmet/h_", "Icons_Armor/a_", "Icons_Guns/g_"}) {
-                const engine::Texture& t = *Load(family + std::to_string(id + 1))->texture;
+                const engine::Texture& t = *Load(family + std::to_string(id + 1))->texture();
                 const Color disc = t.GetPixel(t.width() / 2, t.height() * 101 / 130);
                 if (band == 0) {
                     EXPECT_LT(std::abs(disc.r - disc.b), 0.08f) << family << id;  // grey
@@ -112,14 +112,14 @@ TEST_F(ItemArtTest, TheGearGetsGranderFromBandToBand) {
     };
     int last = 0;
     for (int band = 0; band < content::kRarityBands; ++band) {
-        const int n = opaque(*Load("Helmets/Helmet_" + std::to_string(band * 4 + 1))->texture);
+        const int n = opaque(*Load("Helmets/Helmet_" + std::to_string(band * 4 + 1))->texture());
         EXPECT_GT(n, last) << band;
         last = n;
     }
     // Band colours differ in the worn gear too.
     for (int band = 1; band < content::kRarityBands; ++band) {
-        const Color a = Mean(*Load("Armor/Armor_" + std::to_string(band * 4))->texture);
-        const Color b = Mean(*Load("Armor/Armor_" + std::to_string(band * 4 + 1))->texture);
+        const Color a = Mean(*Load("Armor/Armor_" + std::to_string(band * 4))->texture());
+        const Color b = Mean(*Load("Armor/Armor_" + std::to_string(band * 4 + 1))->texture());
         EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.1f) << band;
     }
 }
@@ -130,8 +130,8 @@ TEST_F(ItemArtTest, ThePicturesThatOtherArtMayAlsoClaimAreOursAfterRegistering) 
     res.RegisterSprite("Icon_Spell/Spell_none",
                        engine::Sprite::Create(engine::Texture::Create(4, 4), "other"));
     content::RegisterItemArt(e);
-    EXPECT_EQ(Load("Box")->name, "Box");
-    EXPECT_EQ(Load("Icon_Spell/Spell_none")->name, "Icon_Spell/Spell_none");
+    EXPECT_EQ(Load("Box")->name(), "Box");
+    EXPECT_EQ(Load("Icon_Spell/Spell_none")->name(), "Icon_Spell/Spell_none");
 }
 
 }  // namespace

@@ -67,6 +67,29 @@ TEST_F(SoundCacheTest, AMissingShortDamagedOrForeignFileIsIgnored) {
     EXPECT_EQ(content::LoadSoundCache(dir, bank.size()).size(), bank.size());
 }
 
+// A build that plays no sound reads only the clips' shapes: the same names and lengths, no samples;
+// a torn file or one of another bank size is refused all the same.
+TEST_F(SoundCacheTest, ShapesAloneAreTheClipsWithoutTheirSamples) {
+    ASSERT_TRUE(content::SaveSoundCache(dir, bank));
+    const auto shapes = content::LoadSoundCache(dir, bank.size(), false);
+    ASSERT_EQ(shapes.size(), bank.size());
+    for (size_t i = 0; i < bank.size(); ++i) {
+        EXPECT_EQ(shapes[i]->name(), bank[i]->name());
+        EXPECT_EQ(shapes[i]->sampleFrames(), bank[i]->sampleFrames());
+        EXPECT_EQ(shapes[i]->length(), bank[i]->length());
+        EXPECT_EQ(shapes[i]->channels(), 1);
+        EXPECT_TRUE(shapes[i]->samples().empty());
+    }
+    EXPECT_TRUE(content::LoadSoundCache(dir, bank.size() + 1, false).empty());
+    std::ifstream in(File(), std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    for (const std::string& bad : {good.substr(0, good.size() - 9), good + "x", std::string("VXSB")}) {
+        std::ofstream(File(), std::ios::binary) << bad;
+        EXPECT_TRUE(content::LoadSoundCache(dir, bank.size(), false).empty()) << bad.size();
+    }
+}
+
 TEST_F(SoundCacheTest, SavingReplacesTheFilesOfOtherVersionsOnly) {
     std::ofstream(fs::path(dir) / "sounds-oldversion.bin") << "old";
     std::ofstream(fs::path(dir) / "notes.txt") << "mine";

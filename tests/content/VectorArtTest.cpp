@@ -92,8 +92,8 @@ TEST(SceneryArt, EveryLayerOfEveryMapTilesAcrossItsWidth) {
             const std::string path = std::string("Backgraunds/") + layer + std::to_string(map);
             auto material = res.LoadMaterial(path);
             ASSERT_TRUE(material) << path;
+            const engine::Texture& t = *material->texture();  // paints it, and sets its scale
             EXPECT_EQ(material->textureScale.x, SceneryRepeats()) << path;
-            const engine::Texture& t = *material->mainTexture;
             // The last column runs on into the first as neighbouring columns run into each other.
             double seam = 0, inside = 0;
             for (int y = 0; y < t.height(); ++y) {
@@ -112,7 +112,7 @@ TEST(SceneryArt, EachMapHasAMoodOfItsOwn) {
     auto& res = e.Sys<engine::Resources>();
     std::vector<Color> skies;
     for (int map = 1; map <= 4; ++map) {
-        const engine::Texture& t = *res.LoadMaterial("Backgraunds/Sky_" + std::to_string(map))->mainTexture;
+        const engine::Texture& t = *res.LoadMaterial("Backgraunds/Sky_" + std::to_string(map))->texture();
         skies.push_back(t.GetPixel(t.width() / 3, t.height() / 2));
     }
     for (size_t i = 0; i < skies.size(); ++i)

@@ -180,6 +180,37 @@ TEST_F(AnimatorTest, TracksInterpolateChildPartsAtMidTime) {
     EXPECT_EQ(head->transform.localPosition.y, 7);
 }
 
+// Parts are found once per play; one that is replaced, moved or renamed meanwhile is found again.
+TEST_F(AnimatorTest, APartReplacedMovedOrRenamedDuringAPlayIsFoundAgain) {
+    GameObject* body = engine.CreateObject("Body", go);
+    GameObject* head = engine.CreateObject("Head", body);
+    auto slide = Clip("slide", 10, true);
+    slide->AddTrack("Body/Head", AnimProperty::PositionX).Key(0, 0).Key(10, 10);
+    anim->AddState("Slide", slide);
+    anim->Play("Slide");
+    engine.RunFrames(60);  // 1 s
+    EXPECT_NEAR(head->transform.localPosition.x, 1, 1e-4);
+
+    engine.Destroy(head);
+    GameObject* newHead = engine.CreateObject("Head", body);
+    engine.RunFrames(60);
+    EXPECT_NEAR(newHead->transform.localPosition.x, 2, 1e-4);
+
+    GameObject* other = engine.CreateObject("Other", go);
+    newHead->transform.SetParent(other, false);  // no longer at Body/Head
+    GameObject* third = engine.CreateObject("Head", body);
+    engine.RunFrames(60);
+    EXPECT_NEAR(third->transform.localPosition.x, 3, 1e-4);
+    EXPECT_NEAR(newHead->transform.localPosition.x, 2, 1e-4);
+
+    third->name = "Neck";  // renamed: the path names nothing now
+    engine.RunFrames(60);
+    EXPECT_NEAR(third->transform.localPosition.x, 3, 1e-4);
+    newHead->transform.SetParent(body, false);
+    engine.RunFrames(60);
+    EXPECT_NEAR(newHead->transform.localPosition.x, 5, 1e-4);
+}
+
 TEST_F(AnimatorTest, SpriteAndActiveTracksReachTheirParts) {
     GameObject* eye = engine.CreateObject("Eye", go);
     auto* sr = eye->AddComponent<SpriteRenderer>();

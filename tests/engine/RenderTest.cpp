@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -214,6 +215,46 @@ TEST_F(RenderTest, RotationTurnsAboutThePivot) {
     EXPECT_EQ(WorldPixel(flipped.get(), 1.5f, 0), kBlack);
 }
 
+// Sprites wholly off the screen are left out of the frame; any that could show a pixel are drawn.
+// The screen shows world x -10..10 and y -5..5 (10 pixels a unit).
+struct CullCase {
+    const char* name;
+    Vec2 size;       // world units
+    Vec3 position;   // of the sprite's centre (its pivot)
+    float rotation;  // degrees
+    bool offScreen;
+    int pixelX = -1, pixelY = -1;  // a screen pixel that shows the sprite, when it is on the screen
+};
+class RenderCulling : public RenderTest, public ::testing::WithParamInterface<CullCase> {};
+
+TEST_P(RenderCulling, OnlySpritesThatCannotShowAPixelAreLeftOut) {
+    const CullCase& c = GetParam();
+    auto tex = Texture::Create(static_cast<int>(c.size.x * 10), static_cast<int>(c.size.y * 10));
+    tex->Fill(ToColor(kGreen));
+    GameObject* go = engine.CreateObject("Piece");
+    go->transform.SetPosition(c.position);
+    go->transform.localRotation = c.rotation;
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create(tex, "Piece", 10);
+    EXPECT_EQ(sr->OffScreen(camera->View(kW, kH)), c.offScreen);
+    if (c.pixelX >= 0) {
+        SurfacePtr frame = Render();
+        EXPECT_EQ(PixelAt(frame.get(), c.pixelX, c.pixelY), kGreen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderCulling,
+    ::testing::Values(CullCase{"Centre", {1, 1}, {0, 0, 0}, 0, false, 100, 50},
+                      CullCase{"OverTheRightEdge", {1, 1}, {10.4f, 0, 0}, 0, false, 199, 50},
+                      CullCase{"APixelPastTheEdgeIsStillDrawn", {1, 1}, {10.6f, 0, 0}, 0, false},
+                      CullCase{"PastTheRightEdge", {1, 1}, {10.8f, 0, 0}, 0, true},
+                      CullCase{"FarLeftAndBelow", {1, 1}, {-20, -20, 0}, 0, true},
+                      CullCase{"AboveTheTop", {6, 0.2f}, {0, 7.5f, 0}, 0, true},
+                      CullCase{"AboveTheTopTurnedDownIntoView", {6, 0.2f}, {0, 7.5f, 0}, 90, false, 100, 1},
+                      CullCase{"TurnedButFarAway", {6, 0.2f}, {30, 0, 0}, 45, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RenderTest, DirtyTextureIsUploadedAgain) {
     SpriteRenderer* sr = MakeSprite("Box", kRed, {0, 0, 0});
     RenderContext* ctxSeen = nullptr;
@@ -225,7 +266,7 @@ TEST_F(RenderTest, DirtyTextureIsUploadedAgain) {
     renderer.Render(r, kW, kH);
     SDL_RenderFlush(r);
     EXPECT_EQ(PixelAt(target.get(), kW / 2, kH / 2), kRed);
-    sr->sprite->texture->Fill(ToColor(kGreen));
+    sr->sprite->texture()->Fill(ToColor(kGreen));
     renderer.Render(r, kW, kH);
     SDL_RenderFlush(r);
     EXPECT_EQ(PixelAt(target.get(), kW / 2, kH / 2), kGreen);
@@ -301,7 +342,7 @@ TEST(RenderResources, MissingSpriteIsNullWithOneWarningNamingIt) {
     EXPECT_EQ(Resources::Get().LoadSprite("Backgraunds/Sky_2"), sprite);
 }
 
-TEST(RenderResources, ProviderMakesAFamilyOnDemandOnce) {
+TEST(RenderResources, ProviderPaintsAFamilyOnFirstUseOnce) {
     Debug::SetEcho(false);
     Engine engine;
     auto& res = engine.Sys<Resources>();
@@ -309,17 +350,90 @@ TEST(RenderResources, ProviderMakesAFamilyOnDemandOnce) {
     res.RegisterSpriteProvider("Helmets/", [&](const std::string& path) -> std::shared_ptr<Sprite> {
         if (path == "Helmets/Helmet_99") return nullptr;
         ++made;
-        return Sprite::Create(Texture::Create(8, 8), path);
+        return Sprite::Create(Texture::Create(8, 6), path, 50, {0.25f, 0});
     });
     auto first = res.LoadSprite("Helmets/Helmet_3");
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->name, "Helmets/Helmet_3");
+    EXPECT_EQ(first->name(), "Helmets/Helmet_3");
+    EXPECT_EQ(made, 0);  // known by its path and painter only
     EXPECT_EQ(res.LoadSprite("Helmets/Helmet_3"), first);
+    EXPECT_EQ(first->WorldSize(), (Vec2{8 / 50.f, 6 / 50.f}));  // asking the size paints it
+    EXPECT_EQ(first->pivot(), (Vec2{0.25f, 0}));
+    ASSERT_TRUE(first->texture());
     EXPECT_EQ(made, 1);
+    EXPECT_EQ(res.paintedCount(), 1u);
+
+    // A path the family does not know: an empty picture and one warning naming it, when first used.
     size_t before = Debug::LineCount();
-    EXPECT_EQ(res.LoadSprite("Helmets/Helmet_99"), nullptr);
+    auto unknown = res.LoadSprite("Helmets/Helmet_99");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->texture(), nullptr);
+    EXPECT_EQ(unknown->WorldSize(), (Vec2{0, 0}));
     EXPECT_EQ(Debug::LineCount() - before, 1u);
+    EXPECT_NE(Debug::LastLines(1).back().find("Helmets/Helmet_99"), std::string::npos);
+    EXPECT_FALSE(res.HasSprite("Helmets/Helmet_99"));
+    EXPECT_TRUE(res.HasSprite("Helmets/Helmet_3"));
     EXPECT_EQ(res.LoadSprite("Armors/Armor_1"), nullptr);
+}
+
+// A scene change releases the pixels of the deferred pictures the ending scene did not use; they are
+// painted again, identical, when next used, and keep their size meanwhile.
+TEST(RenderResources, SceneChangeReleasesPicturesTheEndingSceneDidNotUse) {
+    Debug::SetEcho(false);
+    Engine engine;
+    auto& res = engine.Sys<Resources>();
+    int painted = 0;
+    res.RegisterSpriteProvider("Art/", [&](const std::string& path) -> std::shared_ptr<Sprite> {
+        ++painted;
+        auto t = Texture::Create(5, 3);
+        t->SetPixel(1, 2, path == "Art/A" ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+        return Sprite::Create(t, path);
+    });
+    auto a = res.LoadSprite("Art/A"), b = res.LoadSprite("Art/B");
+    const Color red = a->texture()->GetPixel(1, 2);
+    b->texture();
+    res.SceneUnloading();  // both were used in the scene that ends: both kept
+    EXPECT_TRUE(a->HoldsPixels() && b->HoldsPixels());
+    b->texture();  // the next scene uses B only
+    res.SceneUnloading();
+    EXPECT_FALSE(a->HoldsPixels());
+    EXPECT_TRUE(b->HoldsPixels());
+    EXPECT_EQ(res.paintedCount(), 1u);
+    EXPECT_EQ(a->rect().w, 5);  // still known without its pixels
+    EXPECT_EQ(painted, 2);
+    EXPECT_EQ(a->texture()->GetPixel(1, 2), red);
+    EXPECT_EQ(painted, 3);
+    // A picture registered with its pixels is never released.
+    auto kept = Sprite::Create(Texture::Create(2, 2), "Kept");
+    res.RegisterSprite("Kept", kept);
+    res.SceneUnloading();
+    res.SceneUnloading();
+    EXPECT_TRUE(kept->HoldsPixels());
+}
+
+// Channels round to the nearest byte, halves away from zero, whether written or blended opaque; the
+// art's pixels depend on it (the reference images hold them).
+TEST(RenderTexture, ChannelsRoundToTheNearestByteWrittenOrBlendedOpaque) {
+    auto tex = Texture::Create(2, 1);
+    std::vector<float> values;
+    for (int k = 0; k <= 255; ++k) {
+        const float half = (k + 0.5f) / 255.f;  // next to a rounding boundary
+        values.insert(values.end(), {k / 255.f, half, std::nextafter(half, 0.f), std::nextafter(half, 1.f)});
+    }
+    for (int k = 0; k <= 20000; ++k) values.push_back(k / 20000.f);
+    values.insert(values.end(), {-1.f, 2.f, std::nanf("")});
+    for (float v : values) {
+        const float clamped = v >= 0 && v <= 1 ? v : (v > 1 ? 1.f : 0.f);
+        const int expected = std::isnan(v) ? 0 : static_cast<int>(std::lround(clamped * 255.f));
+        tex->SetPixel(0, 0, Color{v, 0, 0, 1});
+        tex->SetPixel(1, 0, Color{0, 0, 1, 1});
+        tex->BlendPixel(1, 0, Color{v, 0, 0, 1});
+        const auto* p = static_cast<const uint8_t*>(tex->surface()->pixels);
+        ASSERT_EQ(p[0], expected) << v;
+        ASSERT_EQ(p[4], expected) << v;
+        ASSERT_EQ(p[6], 0) << v;  // the opaque colour replaced the blue
+        ASSERT_EQ(p[7], 255) << v;
+    }
 }
 
 TEST(RenderTexture, ShapesPaintTheExpectedPixels) {

@@ -50,7 +50,9 @@ public:
     PooledObjectType GetPoolType() const override { return type; }
     void SetPoolType(PooledObjectType t) override { type = t; }
     void InitObject() override {}
-    void OnObjectSpawn() override { g_spawns->push_back({engine().time(), type, transform().position(), {}}); }
+    void OnObjectSpawn() override {
+        g_spawns->push_back({engine().time(), type, transform().position(), {}});
+    }
     void OnObjectDespawn() override {}
     void Despawn() override {}
     PooledObjectType type = PooledObjectType::GunBomb;
@@ -71,19 +73,24 @@ protected:
         PlayerWorld::SetUp();
         g_spawns = &spawns;
         auto* pool = engine.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
-        for (PooledObjectType t : {PooledObjectType::Bullet, PooledObjectType::Plasma, PooledObjectType::Laser,
-                                   PooledObjectType::Rocket, PooledObjectType::SpellBullet})
-            pool->Pool.push_back({t, {"Probe", [](Engine& e) {
-                                          GameObject* go = e.CreateObject("Probe");
-                                          go->AddComponent<ProbeBullet>();
-                                          return go;
-                                      }},
+        for (PooledObjectType t :
+             {PooledObjectType::Bullet, PooledObjectType::Plasma, PooledObjectType::Laser,
+              PooledObjectType::Rocket, PooledObjectType::SpellBullet})
+            pool->Pool.push_back({t,
+                                  {"Probe",
+                                   [](Engine& e) {
+                                       GameObject* go = e.CreateObject("Probe");
+                                       go->AddComponent<ProbeBullet>();
+                                       return go;
+                                   }},
                                   2});
-        pool->Pool.push_back({PooledObjectType::GunBomb, {"ProbeBomb", [](Engine& e) {
-                                                              GameObject* go = e.CreateObject("ProbeBomb");
-                                                              go->AddComponent<ProbeBomb>();
-                                                              return go;
-                                                          }},
+        pool->Pool.push_back({PooledObjectType::GunBomb,
+                              {"ProbeBomb",
+                               [](Engine& e) {
+                                   GameObject* go = e.CreateObject("ProbeBomb");
+                                   go->AddComponent<ProbeBomb>();
+                                   return go;
+                               }},
                               2});
         gm->spell_levels_arr.fill(0);
     }
@@ -207,7 +214,7 @@ TEST_F(WeaponControllerTest, EveryGunKindHasItsOwnLook) {
         ASSERT_NE(s, nullptr) << n;
         looks.push_back(s);
     }
-    for (int n = 1; n < 4; ++n) EXPECT_NE(looks[0]->texture, looks[n]->texture);
+    for (int n = 1; n < 4; ++n) EXPECT_NE(looks[0]->texture(), looks[n]->texture());
 }
 
 struct SpellPowerCase {

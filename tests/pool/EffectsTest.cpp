@@ -121,7 +121,7 @@ TEST_F(EffectsTest, AScrapBouncesThreeTimesThenLiesStill) {
 
 TEST_F(EffectsTest, AScrapKeepsItsPictureForLifeButTakesEachNewColour) {
     auto* scrap = SpawnAs<Scrap>(PooledObjectType::Scrap);
-    const std::string picture = scrap->sprite->sprite->name;
+    const std::string picture = scrap->sprite->sprite->name();
     EXPECT_TRUE(picture == "Scrap_1" || picture == "Scrap_2" || picture == "Scrap_3") << picture;
     scrap->Init(0, "Layer_0", engine::Color{1, 0, 0});
     EXPECT_EQ(scrap->sprite->color, (engine::Color{1, 0, 0}));
@@ -133,7 +133,7 @@ TEST_F(EffectsTest, AScrapKeepsItsPictureForLifeButTakesEachNewColour) {
         again = SpawnAs<Scrap>(PooledObjectType::Scrap);
     ASSERT_EQ(again, scrap);
     scrap->Init(0, "Layer_1", engine::Color{0, 1, 0});
-    EXPECT_EQ(scrap->sprite->sprite->name, picture);
+    EXPECT_EQ(scrap->sprite->sprite->name(), picture);
     EXPECT_EQ(scrap->sprite->color, (engine::Color{0, 1, 0}));
 }
 
@@ -189,7 +189,7 @@ TEST_F(EffectsTest, ADamageNumberGrowsRisesShrinksAndReturnsAtPointNineSeconds) 
     engine.RunFrames(5);  // 0.883 s
     EXPECT_TRUE(go.activeSelf());
     EXPECT_GT(go.transform.position().y, 2.45f);  // out-quint: nearly there
-    engine.RunFrames(1);  // 0.9 s
+    engine.RunFrames(1);                          // 0.9 s
     EXPECT_FALSE(go.activeSelf());
     EXPECT_NEAR(go.transform.position().y, 2.5f, 1e-5);
     EXPECT_EQ(Idle(PooledObjectType::Damage), idle + 1);

@@ -199,11 +199,11 @@ TEST_F(ScreenBoxesTest, TheIconsFlyOutOfTheBoxToPointsAboveIt) {
         EXPECT_GE(p.y, -1e-3f);
         EXPECT_LE(p.y, d + 1e-3f);
         ASSERT_NE(icon->img->sprite, nullptr);
-        EXPECT_EQ(icon->img->sprite->name.rfind("Icons_", 0), 0u);
+        EXPECT_EQ(icon->img->sprite->name().rfind("Icons_", 0), 0u);
     }
     // Each icon shows the item it stands for.
     std::vector<std::string> shown, given;
-    for (const BonusItem* icon : icons) shown.push_back(icon->img->sprite->name);
+    for (const BonusItem* icon : icons) shown.push_back(icon->img->sprite->name());
     const char* folders[] = {"Icons_Helmet/h_", "Icons_Armor/a_", "Icons_Guns/g_"};
     for (const auto& [id, kind] : screen->_lastGivenItems)
         given.push_back(folders[kind] + std::to_string(id + 1));
@@ -352,7 +352,7 @@ TEST(BonusItem, ShowsTheItemOfItsKindOrKeepsItsPicture) {
     for (const Case& c : cases) {
         item->Init(c.id, c.type);
         ASSERT_NE(img->sprite, nullptr);
-        EXPECT_EQ(img->sprite->name, c.sprite) << c.id << "/" << c.type;
+        EXPECT_EQ(img->sprite->name(), c.sprite) << c.id << "/" << c.type;
     }
 }
 

@@ -26,7 +26,7 @@ int RewardCells(const ScreenCraft* screen,
 }
 
 std::string SpriteName(const engine::Ref<engine::Image>& image) {
-    return image && image->sprite ? image->sprite->name : "";
+    return image && image->sprite ? image->sprite->name() : "";
 }
 
 // ---------------------------------------------------------------- the offer
@@ -170,7 +170,7 @@ TEST_F(CraftScreen, MergingTwoThreesEquipsTheFourJumpsAndShowsItsSpell) {
     EXPECT_EQ(gm->weapon_id, 4);
     EXPECT_EQ(dino->state, "jump");
     EXPECT_EQ(dino->animator->CurrentState(), "DinoJump_1");
-    EXPECT_EQ(dino->weapon->sprite->name, "Guns/Gun_5");
+    EXPECT_EQ(dino->weapon->sprite->name(), "Guns/Gun_5");
     EXPECT_EQ(SpriteName(skills->skill_3), "Icon_Spell/BtnSpellOn0003");
     EXPECT_EQ(SpriteName(skills->skill_4), "Icon_Spell/Spell_none");
     engine.RunFor(1);
@@ -186,9 +186,9 @@ TEST_F(CraftScreen, EquippedIdsOnlyGoUp) {
     EXPECT_EQ(gm->helmet_id, 9);
     EXPECT_EQ(gm->armor_id, 11);
     EXPECT_EQ(gm->weapon_id, 0);
-    EXPECT_EQ(screen->dino->helmet->sprite->name, "Helmets/Helmet_10");
-    EXPECT_EQ(screen->dino->jaw->sprite->name, "Helmets/Jaw_10");
-    EXPECT_EQ(screen->dino->armor->sprite->name, "Armor/Armor_12");
+    EXPECT_EQ(screen->dino->helmet->sprite->name(), "Helmets/Helmet_10");
+    EXPECT_EQ(screen->dino->jaw->sprite->name(), "Helmets/Jaw_10");
+    EXPECT_EQ(screen->dino->armor->sprite->name(), "Armor/Armor_12");
 }
 
 TEST_F(CraftScreen, TheSpellIconsFollowTheWeapon) {
@@ -299,7 +299,7 @@ TEST_F(CraftScreen, TheDialogDescribesTheItemInTheGamesLanguage) {
         if (c.skills) {
             EXPECT_EQ(dialog->skillsTxt->text, c.skills);
         }
-        EXPECT_EQ(dialog->icon->sprite->name, craft::ItemPicture(c.type, c.id));
+        EXPECT_EQ(dialog->icon->sprite->name(), craft::ItemPicture(c.type, c.id));
         std::vector<std::string> shown;
         for (auto* icon : {&dialog->skill_1, &dialog->skill_2, &dialog->skill_3})
             if ((*icon)->gameObject().activeSelf()) shown.push_back(SpriteName(*icon).substr(11));
