@@ -19,7 +19,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kPrefix = "Projectiles/";
+constexpr const char* kProjectilePrefix = "Projectiles/";
 constexpr const char* kShotLayer = "Layer_4";  // in front of every depth line
 constexpr int kShotOrder = 10;
 constexpr const char* kHarpoonLayer = "Layer_1";  // the dinosaur's layer: it rides in its group
@@ -131,7 +131,7 @@ std::shared_ptr<engine::Sprite> ProjectileSprite(const std::string& path) {
         {"Bullet", BulletSprite},   {"Plasma", PlasmaSprite},     {"Laser", LaserSprite},
         {"Rocket", RocketSprite},   {"SpellBullet", SpeedSprite}, {"Bomb", BombSprite},
         {"Harpoon", HarpoonSprite}, {"Cap", CapSprite},           {"Rope", RopeSprite}};
-    const std::string name = path.substr(std::string(kPrefix).size());
+    const std::string name = path.substr(std::string(kProjectilePrefix).size());
     for (const Entry& e : kArt)
         if (name == e.name) return e.make(path);
     return nullptr;
@@ -139,13 +139,13 @@ std::shared_ptr<engine::Sprite> ProjectileSprite(const std::string& path) {
 
 void RegisterProjectileSprites(engine::Engine& e) {
     auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite(std::string(kPrefix) + "Bullet")) return;
-    resources.RegisterSpriteProvider(kPrefix, ProjectileSprite);
+    if (resources.HasSprite(std::string(kProjectilePrefix) + "Bullet")) return;
+    resources.RegisterSpriteProvider(kProjectilePrefix, ProjectileSprite);
 }
 
 engine::SpriteRenderer* ProjectileTemplatesAddSprite(GameObject* go, const std::string& name, const char* layer, int order) {
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(kPrefix + name);
+    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(kProjectilePrefix + name);
     sr->sortingLayerName = layer;
     sr->sortingOrder = order;
     return sr;

@@ -67,7 +67,7 @@ struct GunKind {
     const char* spell2;
     int spell2Icon;
 };
-const std::array<GunKind, 4> kKinds = {{
+const std::array<GunKind, 4> kGunKinds = {{
     {PooledObjectType::Bullet, 3, 4, "Garpun", 3, "Bombardir", 4},
     {PooledObjectType::Plasma, 4, 2, "Electro", 5, "PlasmaSpike", 6},
     {PooledObjectType::Laser, 6, 3, "Dron", 7, "Laser", 8},
@@ -144,7 +144,7 @@ void WeaponController::Init() {
         b->Init(art::SpellIconName(kSpeedAttackIcon, true), art::SpellIconName(kSpeedAttackIcon, false),
                 kReloadSpeed);
 
-    const GunKind& kind = kKinds[static_cast<size_t>(weaponId % 4)];
+    const GunKind& kind = kGunKinds[static_cast<size_t>(weaponId % 4)];
     spell_1 = weaponId >= kFirstWithSlot1 ? kind.spell1 : "no";
     spell_2 = weaponId >= kFirstWithSlot2 ? kind.spell2 : "no";
     if (spell_1 != "no")
