@@ -15,7 +15,7 @@ namespace app {
 
 namespace {
 
-constexpr int kBossEvery = 5;  // enemy ids 5, 10, 15 and 20 are the bosses
+constexpr int kAutoplayRecordBossEvery = 5;  // enemy ids 5, 10, 15 and 20 are the bosses
 constexpr int kLevelsPerStage = 5;
 
 // Seconds kept to the hundredth: the record is read by people too.
@@ -26,7 +26,7 @@ double Hundredths(double seconds) {
 // The boss still standing in the running battle, 0 when there is none.
 int BossAlive(const GameManager& gm) {
     for (const auto& ref : gm.enemyArr)
-        if (const EnemyBase* e = ref.get(); e && e->enemyId % kBossEvery == 0 && e->curHp > 0)
+        if (const EnemyBase* e = ref.get(); e && e->enemyId % kAutoplayRecordBossEvery == 0 && e->curHp > 0)
             return e->enemyId;
     return 0;
 }

@@ -26,7 +26,6 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 constexpr int kStages = 20;  // regular stages; the plot has one band per stage
 constexpr int kLastBattleLevels = 10;
@@ -305,7 +304,7 @@ bool ReadRunRecord(const std::string& path, RunSummary& run) {
     if (!in) return false;
     run.stages.clear();
     for (std::string line; std::getline(in, line);) {
-        const json j = json::parse(line, nullptr, false);
+        const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
         if (!j.is_object() || !j.contains("event") || !j["event"].is_string()) continue;
         const std::string event = j["event"];
         try {
@@ -336,7 +335,7 @@ bool ReadRunRecord(const std::string& path, RunSummary& run) {
                 run.wallSeconds = j.at("wallSeconds");
                 run.peakRssKb = j.at("peakRssKb");
             }
-        } catch (const json::exception&) {
+        } catch (const nlohmann::json::exception&) {
             continue;  // a line of another shape: skipped
         }
     }

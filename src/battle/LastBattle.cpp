@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array<int, 12> kSceneries = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};
 constexpr int kLastLevel = 9;  // curLevel of the tenth level
-constexpr float kTransitionSeconds = 0.1f;
+constexpr float kLastBattleTransitionSeconds = 0.1f;
 
 }  // namespace
 
@@ -54,5 +54,5 @@ void LastBattle::NextStage() {
         return;
     }
     isPauseAvaliable = false;
-    gm->TransitionToScene("LastBattle", kTransitionSeconds, false);
+    gm->TransitionToScene("LastBattle", kLastBattleTransitionSeconds, false);
 }

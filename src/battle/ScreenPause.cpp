@@ -7,7 +7,7 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& label, const char* text) {
+void ScreenPauseSetText(const engine::Ref<engine::Text>& label, const char* text) {
     if (auto* t = label.get()) t->text = text;
 }
 
@@ -35,13 +35,13 @@ void ScreenPause::Translate() {
     const GameManager* gm = GameManager::instance;
     if (!gm) return;
     if (gm->language == "RU") {
-        SetText(txt_pause, "ÏÀÓÇÀ");
-        SetText(txt_continue, "Ïğîäîëæèòü");
-        SetText(txt_quit, "Âûõîä");
+        ScreenPauseSetText(txt_pause, "ÏÀÓÇÀ");
+        ScreenPauseSetText(txt_continue, "Ïğîäîëæèòü");
+        ScreenPauseSetText(txt_quit, "Âûõîä");
     } else if (gm->language == "EN") {
-        SetText(txt_pause, "PAUSE");
-        SetText(txt_continue, "Continue");
-        SetText(txt_quit, "Quit");
+        ScreenPauseSetText(txt_pause, "PAUSE");
+        ScreenPauseSetText(txt_continue, "Continue");
+        ScreenPauseSetText(txt_quit, "Quit");
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kLockSeconds = 2;  // game time before a tap counts
 constexpr float kMapFadeSeconds = 0.1f;
-constexpr int kLevelsPerStage = 5;
+constexpr int kScreenReportLevelsPerStage = 5;
 constexpr float kLevelsInGame = 100;  // twenty stages of five levels
 
 struct Labels {
@@ -78,7 +78,7 @@ void ScreenReport::Init(bool isExtra, bool isDefeat) {
     Show(tapTxt, false);
 
     // Levels reached out of the game's hundred.
-    const int p = gm->curLevel + gm->curStage * kLevelsPerStage + 1;
+    const int p = gm->curLevel + gm->curStage * kScreenReportLevelsPerStage + 1;
     if (engine::Image* fill = line.get()) fill->SetFillAmount(static_cast<float>(p) / kLevelsInGame);
     SetText(numProgress, std::to_string(p) + "%");
     SetText(numScrap, std::to_string(gm->newScrap));

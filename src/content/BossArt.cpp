@@ -75,7 +75,7 @@ void HazardBand(Painter& t, float x, float y, float w, float h) {
 }
 
 // The kit's shaded crescent and lit rim, then the ink rim `rim` picture pixels wide.
-std::shared_ptr<engine::Sprite> Make(std::shared_ptr<Texture> t, const std::string& path, Vec2 pivot,
+std::shared_ptr<engine::Sprite> BossArtMake(std::shared_ptr<Texture> t, const std::string& path, Vec2 pivot,
                                      int rim = 3) {
     art::ShadeSilhouette(*t, {2 * kDetail, 5 * kDetail}, 0.26f, 0.16f);
     t->Outline(kOutline, static_cast<int>(std::lround(rim * kDetail)));
@@ -93,7 +93,7 @@ std::shared_ptr<engine::Sprite> UprightRocket(const std::string& path, Color nos
     t.FillPolygon({{14, 108}, {2, 150}, {14, 136}}, nose);
     t.FillPolygon({{34, 108}, {46, 150}, {34, 136}}, nose);
     Rect(t, 17, 132, 14, 14, kShadow);
-    return Make(tex, path, {0.5f, 0.5f}, 2);
+    return BossArtMake(tex, path, {0.5f, 0.5f}, 2);
 }
 
 // ------------------------------------------------------------------ boss 1: the rocket carrier
@@ -118,7 +118,7 @@ std::shared_ptr<engine::Sprite> Boss1Treads(const std::string& path, const Enemy
             t.FillCircle(cx + 22 * std::cos(a), 65 + 22 * std::sin(a), 3.5f, kSteel);
         }
     }
-    return Make(tex, path, {0, 0});
+    return BossArtMake(tex, path, {0, 0});
 }
 
 std::shared_ptr<engine::Sprite> Boss1Hull(const std::string& path, const EnemyPalette& p) {
@@ -150,7 +150,7 @@ std::shared_ptr<engine::Sprite> Boss1Hull(const std::string& path, const EnemyPa
     t.FillCircle(384, 160, 9, kShadow);
     for (int i = 0; i < 4; ++i) Rect(t, 350.f + 11 * i, 184, 7, 14, kShadow);
     HazardBand(t, 160, 246, 400, 24);
-    return Make(tex, path, {0, 0});
+    return BossArtMake(tex, path, {0, 0});
 }
 
 std::shared_ptr<engine::Sprite> Boss1PodBase(const std::string& path, const EnemyPalette& p) {
@@ -159,7 +159,7 @@ std::shared_ptr<engine::Sprite> Boss1PodBase(const std::string& path, const Enem
     Rect(t, 0, 0, 300, 170, p.dark);
     Rect(t, 14, 14, 272, 142, kShadow);
     for (int i = 0; i < 5; ++i) Rect(t, 34.f + 55 * i, 20, 6, 130, Darker(p.dark));
-    return Make(tex, path, {0, 0});
+    return BossArtMake(tex, path, {0, 0});
 }
 
 std::shared_ptr<engine::Sprite> Boss1Cover(const std::string& path, const EnemyPalette& p) {
@@ -172,7 +172,7 @@ std::shared_ptr<engine::Sprite> Boss1Cover(const std::string& path, const EnemyP
     // A rocket sign.
     t.FillPolygon({{130, 140}, {150, 112}, {170, 140}}, p.accent);
     Rect(t, 144, 118, 12, 26, p.accent);
-    return Make(tex, path, {1, 1});  // hinged at its top back corner
+    return BossArtMake(tex, path, {1, 1});  // hinged at its top back corner
 }
 
 // ------------------------------------------------------------------ boss 2: the four-gun walker
@@ -189,7 +189,7 @@ std::shared_ptr<engine::Sprite> Boss2Leg(const std::string& path, const EnemyPal
     t.FillPolygon({{0, 232}, {118, 232}, {128, 270}, {0, 270}}, p.dark);
     for (int i = 0; i < 3; ++i)
         t.FillPolygon({{0, 240.f + 10 * i}, {-1, 246.f + 10 * i}, {12, 246.f + 10 * i}}, kSteel);
-    return Make(tex, path, {0.5f, 1});
+    return BossArtMake(tex, path, {0.5f, 1});
 }
 
 std::shared_ptr<engine::Sprite> Boss2Torso(const std::string& path, const EnemyPalette& p) {
@@ -208,7 +208,7 @@ std::shared_ptr<engine::Sprite> Boss2Torso(const std::string& path, const EnemyP
     t.FillEllipse(62, 146, 34, 4, Lighter(p.accent, 0.7f));
     Plate(t, 90, 214, 250, 46, Darker(p.body, 0.85f));
     Rivets(t, 104, 326, 237, 8, p.dark);
-    return Make(tex, path, {0.5f, 0.5f});
+    return BossArtMake(tex, path, {0.5f, 0.5f});
 }
 
 // Two barrels on a housing; pivot at the housing's back. Short enough to stay clear of the
@@ -224,7 +224,7 @@ std::shared_ptr<engine::Sprite> Boss2Gun(const std::string& path, const EnemyPal
     Rect(t, 0, 52, 28, 34, p.dark);
     Plate(t, 140, 4, 90, 88, p.body);
     HazardBand(t, 146, 40, 78, 16);
-    return Make(tex, path, {1, 0.5f});
+    return BossArtMake(tex, path, {1, 0.5f});
 }
 
 // ------------------------------------------------------------------ boss 3: the frost giant
@@ -246,7 +246,7 @@ std::shared_ptr<engine::Sprite> Boss3Torso(const std::string& path, const EnemyP
         t.DrawLine({150.f + 60 * i, 120}, {130.f + 70 * i, 250}, 3, p.dark);
     Glow(t, 220, 180, 34, p.accent);
     t.FillCircle(220, 180, 14, Color::White());
-    return Make(tex, path, {0.5f, 0.5f});
+    return BossArtMake(tex, path, {0.5f, 0.5f});
 }
 
 std::shared_ptr<engine::Sprite> Boss3Head(const std::string& path, const EnemyPalette& p) {
@@ -260,7 +260,7 @@ std::shared_ptr<engine::Sprite> Boss3Head(const std::string& path, const EnemyPa
     Rect(t, 24, 128, 120, 22, kShadow);
     for (int i = 0; i < 6; ++i)
         t.FillPolygon({{26.f + 20 * i, 128}, {42.f + 20 * i, 128}, {34.f + 20 * i, 146}}, Color::White());
-    return Make(tex, path, {0.5f, 0});
+    return BossArtMake(tex, path, {0.5f, 0});
 }
 
 std::shared_ptr<engine::Sprite> Boss3Arm(const std::string& path, const EnemyPalette& p) {
@@ -276,7 +276,7 @@ std::shared_ptr<engine::Sprite> Boss3Arm(const std::string& path, const EnemyPal
     for (int i = 0; i < 4; ++i) t.DrawLine({30.f + 38 * i, 262}, {26.f + 40 * i, 330}, 3, p.dark);
     for (int i = 0; i < 3; ++i)
         t.FillPolygon({{10, 262.f + 24 * i}, {-1, 272.f + 24 * i}, {10, 282.f + 24 * i}}, p.accent);
-    return Make(tex, path, {0.5f, 1 - 40.f / 350});  // hinged at the shoulder
+    return BossArtMake(tex, path, {0.5f, 1 - 40.f / 350});  // hinged at the shoulder
 }
 
 std::shared_ptr<engine::Sprite> Boss3Leg(const std::string& path, const EnemyPalette& p) {
@@ -289,7 +289,7 @@ std::shared_ptr<engine::Sprite> Boss3Leg(const std::string& path, const EnemyPal
     t.FillPolygon({{0, 210}, {146, 210}, {160, 250}, {0, 250}}, p.dark);
     for (int i = 0; i < 3; ++i)
         t.FillPolygon({{0, 214.f + 12 * i}, {-1, 220.f + 12 * i}, {12, 220.f + 12 * i}}, p.accent);
-    return Make(tex, path, {0.5f, 1 - 34.f / 250});  // hinged at the hip
+    return BossArtMake(tex, path, {0.5f, 1 - 34.f / 250});  // hinged at the hip
 }
 
 // ------------------------------------------------------------------ boss 4: the hover fortress
@@ -316,7 +316,7 @@ std::shared_ptr<engine::Sprite> Boss4Hull(const std::string& path, const EnemyPa
     t.FillCircle(520, 176, 8, kShadow);
     HazardBand(t, 90, 226, 560, 18);
     for (int i = 0; i < 5; ++i) Glow(t, 170.f + 90 * i, 300, 10, p.accent);  // the jets' mouths
-    return Make(tex, path, {0.5f, 0.5f});
+    return BossArtMake(tex, path, {0.5f, 0.5f});
 }
 
 std::shared_ptr<engine::Sprite> Boss4Core(const std::string& path, const EnemyPalette& p) {
@@ -337,7 +337,7 @@ std::shared_ptr<engine::Sprite> Boss4Gun(const std::string& path, const EnemyPal
     t.FillCircle(166, 58, 52, p.dark);
     t.FillCircle(166, 58, 30, p.body);
     t.FillCircle(166, 58, 12, p.accent);
-    return Make(tex, path, {1, 0.5f});
+    return BossArtMake(tex, path, {1, 0.5f});
 }
 
 // ------------------------------------------------------------------ the provider

@@ -183,7 +183,7 @@ engine::Text* DialogLabel(GameObject* parent, const char* name, Vec2 at, Vec2 si
     return t;
 }
 
-NewItemCraftDialog* BuildDialog(GameObject* canvas) {
+NewItemCraftDialog* CraftSceneBuildDialog(GameObject* canvas) {
     // The shade covers the whole screen: nothing under the dialog can be touched while it is open.
     engine::Image* shade = UI::CreateImage(canvas, "CraftDialog", Color{0, 0, 0, 0.62f});
     UI::SetAnchors(shade->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {1, 1});
@@ -260,7 +260,7 @@ void BuildCraftScreen(engine::Engine& e) {
     layout::PinTo(quit, {0, 0}, kBackOffset);
 
     screen->skills = BuildSkills(canvas);
-    screen->craftDialog = BuildDialog(canvas);
+    screen->craftDialog = CraftSceneBuildDialog(canvas);
 }
 
 }  // namespace content

@@ -26,12 +26,12 @@ using engine::GameObject;
 using engine::Vec3;
 
 constexpr float kArtScale = 1 / kBoardScale;  // inside "Art" one unit is one world unit
-constexpr float kIconScale = 1.4f;            // item pictures are 0.64 units; on a cell 0.9
+constexpr float kCraftTemplatesIconScale = 1.4f;            // item pictures are 0.64 units; on a cell 0.9
 constexpr float kTouchUnits = 116;            // board units a finger can grab
 constexpr float kGlowPulseSeconds = 0.9f;
-const Color kGold = Color::Rgb(255, 214, 90);
+const Color kCraftTemplatesGold = Color::Rgb(255, 214, 90);
 
-engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, const char* sprite, int order,
+engine::SpriteRenderer* CraftTemplatesAddSprite(GameObject* parent, const char* name, const char* sprite, int order,
                                   Vec3 pos = {}, float scale = 1) {
     engine::Engine& e = parent->engine();
     GameObject* go = e.CreateObject(name, parent);
@@ -47,8 +47,8 @@ engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, const ch
 GameObject* BuildPrecious(GameObject* art) {
     engine::Engine& e = art->engine();
     GameObject* precious = e.CreateObject("Precious", art);
-    engine::SpriteRenderer* glow = AddSprite(precious, "Glow", "Craft/Glow", 0, {}, 0.9f);
-    glow->color = kGold;
+    engine::SpriteRenderer* glow = CraftTemplatesAddSprite(precious, "Glow", "Craft/Glow", 0, {}, 0.9f);
+    glow->color = kCraftTemplatesGold;
     engine::Ref<engine::SpriteRenderer> ref(glow);
     engine::Tweens::Alpha(&glow->gameObject(), 0.45f, 1.f, kGlowPulseSeconds,
                           [ref](float a) {
@@ -86,16 +86,16 @@ GameObject* BuildCell(engine::Engine& e) {
     auto* cell = root->AddComponent<Cell>();
     cell->touchSize = {kTouchUnits, kTouchUnits};
     cell->artScale = kArtScale;
-    cell->iconScale = kIconScale;
+    cell->iconScale = kCraftTemplatesIconScale;
 
     GameObject* art = e.CreateObject("Art", root);
     art->transform.localScale = {kArtScale, kArtScale, kArtScale};
     cell->art = art;
     cell->precious = BuildPrecious(art);
-    cell->frame = AddSprite(art, "Frame", "Craft/Frame_0", 1);
-    cell->icon = AddSprite(art, "Icon", "Icons_Helmet/h_1", 2, {}, kIconScale);
+    cell->frame = CraftTemplatesAddSprite(art, "Frame", "Craft/Frame_0", 1);
+    cell->icon = CraftTemplatesAddSprite(art, "Icon", "Icons_Helmet/h_1", 2, {}, kCraftTemplatesIconScale);
 
-    engine::SpriteRenderer* badge = AddSprite(art, "Badge", "Craft/Badge", 4, {0.4f, -0.4f});
+    engine::SpriteRenderer* badge = CraftTemplatesAddSprite(art, "Badge", "Craft/Badge", 4, {0.4f, -0.4f});
     cell->badge = &badge->gameObject();
     GameObject* level = e.CreateObject("Level", &badge->gameObject());
     auto* text = level->AddComponent<engine::TextMesh>();
@@ -104,12 +104,12 @@ GameObject* BuildCell(engine::Engine& e) {
     text->sortingOrder = 5;
     cell->level = text;
 
-    engine::SpriteRenderer* flash = AddSprite(art, "Flash", "Craft/Flash", 6);
+    engine::SpriteRenderer* flash = CraftTemplatesAddSprite(art, "Flash", "Craft/Flash", 6);
     flash->color.a = 0;
     flash->gameObject().SetActive(false);
     cell->flash = flash;
 
-    engine::SpriteRenderer* mark = AddSprite(art, "Rewarded", "Craft/AdBadge", 7, {0.4f, 0.4f}, 0.7f);
+    engine::SpriteRenderer* mark = CraftTemplatesAddSprite(art, "Rewarded", "Craft/AdBadge", 7, {0.4f, 0.4f}, 0.7f);
     mark->gameObject().SetActive(false);
     cell->rewardedImage = &mark->gameObject();
     return root;
@@ -123,7 +123,7 @@ GameObject* BuildHand(engine::Engine& e) {
     GameObject* art = e.CreateObject("Art", root);
     art->transform.localScale = {kArtScale, kArtScale, kArtScale};
     // Tilted a little, the fingertip on the item and the hand below and to the right of it.
-    engine::SpriteRenderer* glove = AddSprite(art, "Glove", "Craft/Hand", 0, {0.05f, -0.05f}, 0.8f);
+    engine::SpriteRenderer* glove = CraftTemplatesAddSprite(art, "Glove", "Craft/Hand", 0, {0.05f, -0.05f}, 0.8f);
     glove->transform().localRotation = 18;
     return root;
 }
@@ -132,18 +132,18 @@ GameObject* BuildHand(engine::Engine& e) {
 
 // The battle rig's rest pose (world units before scale, degrees).
 constexpr float kBodyY = 1.2f;
-constexpr float kHeadX = 0.8f, kHeadY = 1.7f;
-constexpr float kArmRotation = -35;
+constexpr float kCraftTemplatesHeadX = 0.8f, kHeadY = 1.7f;
+constexpr float kCraftTemplatesArmRotation = -35;
 constexpr float kWaitCycle = 1.4f;    // seconds per breath
 constexpr float kJumpLength = 0.55f;  // seconds from take-off to landing
 constexpr float kJumpHeight = 0.7f;   // world units before scale
 
 engine::SpriteRenderer* AddPart(GameObject* parent, const char* name, const char* sprite, Vec3 pos,
                                 int order) {
-    return AddSprite(parent, name, sprite, order, pos);
+    return CraftTemplatesAddSprite(parent, name, sprite, order, pos);
 }
 
-std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool loop) {
+std::shared_ptr<engine::AnimationClip> CraftTemplatesClip(const char* name, float length, bool loop) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name;
     clip->length = length;
@@ -151,7 +151,7 @@ std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool
     return clip;
 }
 
-void Track(engine::AnimationClip& clip, const char* path, AnimProperty p,
+void CraftTemplatesTrack(engine::AnimationClip& clip, const char* path, AnimProperty p,
            std::initializer_list<std::pair<float, float>> keys) {
     engine::AnimationTrack& track = clip.AddTrack(path, p);
     for (auto [t, v] : keys) track.Key(t, v);
@@ -159,30 +159,30 @@ void Track(engine::AnimationClip& clip, const char* path, AnimProperty p,
 
 // Breathing in place: the body swells a little, the head and tail follow.
 std::shared_ptr<engine::AnimationClip> WaitClip() {
-    auto clip = Clip(DinoCraft::kWaitState, kWaitCycle, true);
+    auto clip = CraftTemplatesClip(DinoCraft::kWaitState, kWaitCycle, true);
     const float h = kWaitCycle / 2;
-    Track(*clip, "Rig", AnimProperty::PositionY, {{0, 0}});
-    Track(*clip, "Rig", AnimProperty::ScaleY, {{0, 1}});
-    Track(*clip, "Rig/Body", AnimProperty::PositionY,
+    CraftTemplatesTrack(*clip, "Rig", AnimProperty::PositionY, {{0, 0}});
+    CraftTemplatesTrack(*clip, "Rig", AnimProperty::ScaleY, {{0, 1}});
+    CraftTemplatesTrack(*clip, "Rig/Body", AnimProperty::PositionY,
           {{0, kBodyY}, {h, kBodyY + 0.04f}, {kWaitCycle, kBodyY}});
-    Track(*clip, "Rig/Head", AnimProperty::PositionY,
+    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::PositionY,
           {{0, kHeadY}, {h, kHeadY + 0.06f}, {kWaitCycle, kHeadY}});
-    Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kWaitCycle, 0}});
-    Track(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 6}, {kWaitCycle, 0}});
+    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kWaitCycle, 0}});
+    CraftTemplatesTrack(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 6}, {kWaitCycle, 0}});
     return clip;
 }
 
 // Crouch, hop, land with a squash, then back to breathing (EndAnimation).
 std::shared_ptr<engine::AnimationClip> JumpClip() {
-    auto clip = Clip(DinoCraft::kJumpState, kJumpLength, false);
-    Track(*clip, "Rig", AnimProperty::PositionY,
+    auto clip = CraftTemplatesClip(DinoCraft::kJumpState, kJumpLength, false);
+    CraftTemplatesTrack(*clip, "Rig", AnimProperty::PositionY,
           {{0, 0}, {0.08f, 0}, {0.26f, kJumpHeight}, {0.44f, 0}, {kJumpLength, 0}});
-    Track(*clip, "Rig", AnimProperty::ScaleY,
+    CraftTemplatesTrack(*clip, "Rig", AnimProperty::ScaleY,
           {{0, 1}, {0.08f, 0.86f}, {0.2f, 1.08f}, {0.44f, 0.9f}, {kJumpLength, 1}});
-    Track(*clip, "Rig/Body", AnimProperty::PositionY, {{0, kBodyY}});
-    Track(*clip, "Rig/Head", AnimProperty::PositionY, {{0, kHeadY}});
-    Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {0.26f, 12}, {kJumpLength, 0}});
-    Track(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {0.26f, -14}, {kJumpLength, 0}});
+    CraftTemplatesTrack(*clip, "Rig/Body", AnimProperty::PositionY, {{0, kBodyY}});
+    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::PositionY, {{0, kHeadY}});
+    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {0.26f, 12}, {kJumpLength, 0}});
+    CraftTemplatesTrack(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {0.26f, -14}, {kJumpLength, 0}});
     clip->AddEvent(kJumpLength, "EndAnimation");
     return clip;
 }
@@ -214,11 +214,11 @@ DinoCraft* BuildDinoPreview(engine::Engine& e, Vec3 feet, float scale) {
     dino->armor = AddPart(&body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, 3);
     AddPart(rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, 4);
     dino->weapon = AddPart(rig, "Gun", "Guns/Gun_1", {0.1f, 1.0f}, 5);
-    engine::SpriteRenderer* head = AddPart(rig, "Head", "Player/Head", {kHeadX, kHeadY}, 7);
+    engine::SpriteRenderer* head = AddPart(rig, "Head", "Player/Head", {kCraftTemplatesHeadX, kHeadY}, 7);
     dino->jaw = AddPart(&head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, 6);
     dino->helmet = AddPart(&head->gameObject(), "Helmet", "Helmets/Helmet_1", {0.35f, 0.44f}, 8);
     engine::SpriteRenderer* arm = AddPart(rig, "Arm", "Player/Arm", {0.62f, 1.15f}, 9);
-    arm->transform().localRotation = kArmRotation;
+    arm->transform().localRotation = kCraftTemplatesArmRotation;
     radar->gameObject().SetActive(false);  // Init shows it
     dino->radar = &radar->gameObject();
 

@@ -33,7 +33,7 @@ constexpr float kOutlineWidth = 0.035f;  // world units, before the number's own
 const Color kDamageInk = Color::Rgb(26, 18, 24);
 
 // Light metal so the piece's tint shows; the rim and details are darker greys, tinted too.
-const Color kMetal = Color::Rgb(245, 245, 245);
+const Color kEffectTemplatesMetal = Color::Rgb(245, 245, 245);
 const Color kShade = Color::Rgb(175, 175, 175);
 const Color kRim = Color::Rgb(110, 110, 110);
 
@@ -53,14 +53,14 @@ std::shared_ptr<engine::Sprite> ScrapSprite(const std::string& path) {
     art::Canvas c(kScrapPx, kScrapPx, kScrapScale, 2);
     const Vec2 mid{kScrapPx / 2.f, kScrapPx / 2.f};
     if (path == "Scrap_1") {  // a hex nut
-        c.Shape(art::Star(mid, 3, 11, 11, 0), ScrapLook(kMetal));
+        c.Shape(art::Star(mid, 3, 11, 11, 0), ScrapLook(kEffectTemplatesMetal));
         c.Shape(art::Circle(mid, 4.5f), ScrapLook(kRim));
     } else if (path == "Scrap_2") {  // a small cog
-        c.Shape(art::Star(mid, 8, 12, 8.5f, 0), ScrapLook(kMetal));
+        c.Shape(art::Star(mid, 8, 12, 8.5f, 0), ScrapLook(kEffectTemplatesMetal));
         c.Shape(art::Circle(mid, 5.5f), ScrapLook(kShade));
         c.Fill(art::Circle(mid, 2.2f), kRim);
     } else if (path == "Scrap_3") {  // a bent plate with rivets
-        c.Shape({{3, 8}, {20, 3}, {25, 14}, {18, 25}, {5, 21}}, ScrapLook(kMetal));
+        c.Shape({{3, 8}, {20, 3}, {25, 14}, {18, 25}, {5, 21}}, ScrapLook(kEffectTemplatesMetal));
         c.Fill({{3, 8}, {20, 3}, {17, 9}, {5, 13}}, kShade);
         c.Fill(art::Circle({9, 17}, 1.8f), kRim);
         c.Fill(art::Circle({18, 17}, 1.8f), kRim);

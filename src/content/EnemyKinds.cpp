@@ -20,7 +20,7 @@ constexpr int kDefaultSound = 33;
 // shots: red and amber bolts.
 const ShotLook kSlug{false, Color::Rgb(255, 230, 120), Color::Rgb(255, 150, 40), 0.34f,
                      0.2f,  FX::BulletEffect};
-const ShotLook kShell{false, Color::Rgb(90, 230, 255), Color::Rgb(40, 110, 200), 0.46f,
+const ShotLook kEnemyKindsShell{false, Color::Rgb(90, 230, 255), Color::Rgb(40, 110, 200), 0.46f,
                       0.14f, FX::ExplosionBomb};
 const ShotLook kLaserBolt{false, Color::Rgb(210, 255, 255), Color::Rgb(60, 230, 255), 0.7f,
                           0.3f,  FX::PlasmaEffect};
@@ -47,7 +47,7 @@ const EnemyKind kKinds[] = {
     // Map 3, the ice fields: spikes, a hammer, a tank turret and a flamer.
     {11, B::Enemy_1,         L::Walker,      T::Spikes,  kSpikes},
     {12, B::Enemy_1,         L::Brute,       T::Hammer,  kHammer},
-    {13, B::En_13,           L::TankHull,    T::None,    kCannon,  kShell},
+    {13, B::En_13,           L::TankHull,    T::None,    kCannon,  kEnemyKindsShell},
     {14, B::En_14,           L::Flamer,      T::None,    kFlame},
     {15, B::Boss_3,          L::Boss},
     // Map 4, the toxic plant: a gun bunker, a heavy gunner, pincers and a crusher.

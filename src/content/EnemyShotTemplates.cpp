@@ -51,7 +51,7 @@ std::shared_ptr<engine::Sprite> RocketSprite(const std::string& path, Color colo
     return engine::Sprite::Create(t, path, kPixelsPerUnit);
 }
 
-engine::SpriteRenderer* AddSprite(GameObject* go, std::shared_ptr<engine::Sprite> sprite) {
+engine::SpriteRenderer* EnemyShotTemplatesAddSprite(GameObject* go, std::shared_ptr<engine::Sprite> sprite) {
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
     sr->sprite = std::move(sprite);
     sr->sortingLayerName = kShotLayer;
@@ -104,7 +104,7 @@ GameObject* BuildShot(engine::Engine& e, const std::string& name, const ShotLook
 
     GameObject* root = e.CreateObject(name);
     GameObject* bolt = e.CreateObject("Bolt", root);
-    AddSprite(bolt, resources.LoadSprite(path));
+    EnemyShotTemplatesAddSprite(bolt, resources.LoadSprite(path));
     root->AddComponent<engine::BoxCollider2D>(Vec2{look.length * 0.6f, kBoltHeight})->isTrigger = true;
     AddMuzzleFlash(root, look);
     if (look.aimed) {
@@ -126,7 +126,7 @@ GameObject* BuildRocket(engine::Engine& e, const std::string& name, float headin
     GameObject* root = e.CreateObject(name);
     GameObject* img = e.CreateObject("Img", root);
     img->transform.localRotation = headingDeg;
-    AddSprite(img, resources.LoadSprite(path));
+    EnemyShotTemplatesAddSprite(img, resources.LoadSprite(path));
 
     // Smoke left behind in the world; its cone points backwards from the rocket's nose.
     GameObject* trail = e.CreateObject("Trail", img);

@@ -35,7 +35,7 @@ using engine::Vec2;
 
 constexpr float kFootBelow = 0.9f;  // world units from the enemy's position down to its feet
 constexpr float kBarAbove = 0.18f;  // world units from the top of the picture to the health bar
-constexpr int kBarWidthPx = 100;
+constexpr int kEnemyTemplatesBarWidthPx = 100;
 constexpr const char* kSprites = "Enemies/";
 constexpr int kPartOrder = 3;  // parts draw in front of the body inside the enemy's group
 constexpr float kWaitSeconds = 1.0f;
@@ -164,21 +164,21 @@ const Clips& ClipsFor(int id) {
 
 // ------------------------------------------------------------------ parts
 
-engine::SpriteRenderer* AddSprite(GameObject* go, const std::string& path, int order) {
+engine::SpriteRenderer* EnemyTemplatesAddSprite(GameObject* go, const std::string& path, int order) {
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
     sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(path);
     sr->sortingOrder = order;
     return sr;
 }
 
-GameObject* AddPart(GameObject* body, const char* name, Vec2 local) {
+GameObject* EnemyTemplatesAddPart(GameObject* body, const char* name, Vec2 local) {
     GameObject* go = body->engine().CreateObject(name, body);
     go->transform.localPosition = {local.x, local.y, 0};
     return go;
 }
 
 GameObject* AddMuzzle(GameObject* body, const EnemyPicture& pic) {
-    return AddPart(body, "Muzzle", PixelToLocal(pic, pic.muzzle));
+    return EnemyTemplatesAddPart(body, "Muzzle", PixelToLocal(pic, pic.muzzle));
 }
 
 engine::Prefab ShotOf(int id) {
@@ -187,7 +187,7 @@ engine::Prefab ShotOf(int id) {
 
 // The flamer's flame: a fast cone of fire to the left that rises and fades.
 engine::ParticleSystem* AddFlame(GameObject* body, Vec2 at) {
-    GameObject* go = AddPart(body, "Flame", at);
+    GameObject* go = EnemyTemplatesAddPart(body, "Flame", at);
     go->transform.localRotation = 92;  // the cone's axis points left, a little down
     auto* ps = go->AddComponent<engine::ParticleSystem>();
     ps->playOnAwake = false;
@@ -226,10 +226,10 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
         case EnemyBehaviour::En_13: {
             auto* s = root->AddComponent<En_13>();
             s->shot = ShotOf(id);
-            GameObject* turret = AddPart(body, "Turret", PixelToLocal(pic, pic.part));
-            GameObject* barrel = AddPart(turret, "Barrel", {0, 0});
-            AddSprite(barrel, kSprites + ("En_" + std::to_string(id) + "_Turret"), kPartOrder);
-            s->shotPoint = AddPart(barrel, "Muzzle", {-1.02f, 0.26f});  // the barrel's end
+            GameObject* turret = EnemyTemplatesAddPart(body, "Turret", PixelToLocal(pic, pic.part));
+            GameObject* barrel = EnemyTemplatesAddPart(turret, "Barrel", {0, 0});
+            EnemyTemplatesAddSprite(barrel, kSprites + ("En_" + std::to_string(id) + "_Turret"), kPartOrder);
+            s->shotPoint = EnemyTemplatesAddPart(barrel, "Muzzle", {-1.02f, 0.26f});  // the barrel's end
             auto* gun = turret->AddComponent<engine::Animator>();
             gun->AddState(ClipsFor(id).turret->name, ClipsFor(id).turret);
             s->weaponAnimator = gun;
@@ -237,8 +237,8 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
         }
         case EnemyBehaviour::En_14: {
             auto* s = root->AddComponent<En_14>();
-            GameObject* door = AddPart(body, "Door", PixelToLocal(pic, pic.part));
-            AddSprite(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
+            GameObject* door = EnemyTemplatesAddPart(body, "Door", PixelToLocal(pic, pic.part));
+            EnemyTemplatesAddSprite(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
             door->SetActive(false);
             s->door = door;
             s->ps = AddFlame(body, PixelToLocal(pic, pic.muzzle));
@@ -248,10 +248,10 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
             auto* s = root->AddComponent<En_16>();
             s->shot = ShotOf(id);
             s->shotPoint = AddMuzzle(body, pic);
-            GameObject* gun = AddPart(body, "Gun", PixelToLocal(pic, pic.part));
-            AddSprite(gun, kSprites + ("En_" + std::to_string(id) + "_Gun"), kPartOrder - 1);
-            GameObject* door = AddPart(body, "Door", PixelToLocal(pic, pic.part));
-            AddSprite(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
+            GameObject* gun = EnemyTemplatesAddPart(body, "Gun", PixelToLocal(pic, pic.part));
+            EnemyTemplatesAddSprite(gun, kSprites + ("En_" + std::to_string(id) + "_Gun"), kPartOrder - 1);
+            GameObject* door = EnemyTemplatesAddPart(body, "Door", PixelToLocal(pic, pic.part));
+            EnemyTemplatesAddSprite(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
             gun->SetActive(false);  // the hatch starts shut
             s->gun = gun;
             s->door = door;
@@ -294,14 +294,14 @@ GameObject* BuildEnemy(engine::Engine& e, int id) {
     GameObject* body = e.CreateObject("Body", root);
     body->transform.localPosition = {0, -kFootBelow, 0};
     body->transform.localScale = {pic.scale, pic.scale, 1};
-    AddSprite(body, kSprites + name, 0);
+    EnemyTemplatesAddSprite(body, kSprites + name, 0);
 
     GameObject* bar = e.CreateObject("HpBar", root);
     bar->transform.localPosition = {0, -kFootBelow + size.y + kBarAbove, 0};
-    AddSprite(bar, std::string(kSprites) + "HpBack", 10);
+    EnemyTemplatesAddSprite(bar, std::string(kSprites) + "HpBack", 10);
     GameObject* line = e.CreateObject("Line", bar);
-    line->transform.localPosition = {-(kBarWidthPx - 4) / 2.f / kEnemyPixelsPerUnit, 0, 0};
-    AddSprite(line, std::string(kSprites) + "HpLine", 11);
+    line->transform.localPosition = {-(kEnemyTemplatesBarWidthPx - 4) / 2.f / kEnemyPixelsPerUnit, 0, 0};
+    EnemyTemplatesAddSprite(line, std::string(kSprites) + "HpLine", 11);
     auto* hp = bar->AddComponent<EnHp>();
     hp->lineTransform = line;
 

@@ -120,10 +120,10 @@ struct PoseValue {
     AnimProperty property;
     float rest;
 };
-constexpr float kBodyY = 1.2f, kHeadX = 0.8f, kHeadY = 1.7f, kArmX = 0.62f, kArmRotation = -35;
+constexpr float kFinalSceneBodyY = 1.2f, kHeadX = 0.8f, kFinalSceneHeadY = 1.7f, kArmX = 0.62f, kArmRotation = -35;
 const PoseValue kRestPose[] = {
-    {"Rig/Body", AnimProperty::PositionY, kBodyY}, {"Rig/Body", AnimProperty::ScaleY, 1},
-    {"Rig/Head", AnimProperty::PositionX, kHeadX}, {"Rig/Head", AnimProperty::PositionY, kHeadY},
+    {"Rig/Body", AnimProperty::PositionY, kFinalSceneBodyY}, {"Rig/Body", AnimProperty::ScaleY, 1},
+    {"Rig/Head", AnimProperty::PositionX, kHeadX}, {"Rig/Head", AnimProperty::PositionY, kFinalSceneHeadY},
     {"Rig/Head", AnimProperty::Rotation, 0},       {"Rig/Head/Jaw", AnimProperty::Rotation, 0},
     {"Rig/Arm", AnimProperty::PositionX, kArmX},   {"Rig/Arm", AnimProperty::Rotation, kArmRotation},
     {"Rig/LegFront", AnimProperty::Rotation, 0},   {"Rig/LegBack", AnimProperty::Rotation, 0},
@@ -194,14 +194,14 @@ FinalDino* BuildDino(engine::Engine& e) {
     AddSprite(e, rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, kDinoLayer, 0);
     AddSprite(e, rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, kDinoLayer, 1)->color =
         Color::Rgb(200, 210, 200);
-    engine::SpriteRenderer* body = AddSprite(e, rig, "Body", "Player/Body", {0, kBodyY}, kDinoLayer, 2);
+    engine::SpriteRenderer* body = AddSprite(e, rig, "Body", "Player/Body", {0, kFinalSceneBodyY}, kDinoLayer, 2);
     engine::SpriteRenderer* radar =
         AddSprite(e, &body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, kDinoLayer, 1);
     engine::SpriteRenderer* armor =
         AddSprite(e, &body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, kDinoLayer, 3);
     AddSprite(e, rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, kDinoLayer, 4);
     engine::SpriteRenderer* gun = AddSprite(e, rig, "Gun", "Guns/Gun_1", {0.1f, 1.0f}, kDinoLayer, 5);
-    engine::SpriteRenderer* head = AddSprite(e, rig, "Head", "Player/Head", {kHeadX, kHeadY}, kDinoLayer, 7);
+    engine::SpriteRenderer* head = AddSprite(e, rig, "Head", "Player/Head", {kHeadX, kFinalSceneHeadY}, kDinoLayer, 7);
     engine::SpriteRenderer* jaw =
         AddSprite(e, &head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, kDinoLayer, 6);
     engine::SpriteRenderer* helmet =

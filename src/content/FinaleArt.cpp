@@ -30,7 +30,7 @@ const Color kShell = Color::Rgb(250, 240, 214);
 const Color kShellShade = Color::Rgb(214, 190, 150);
 const Color kSpot = Color::Rgb(96, 176, 112);
 const Color kCircuit = Color::Rgb(70, 220, 236);
-const Color kInk = Color::Rgb(40, 30, 36);
+const Color kFinaleArtInk = Color::Rgb(40, 30, 36);
 const Color kSkin = Color::Rgb(104, 196, 100);
 const Color kSkinDark = Color::Rgb(66, 146, 72);
 const Color kBelly = Color::Rgb(204, 236, 150);
@@ -269,7 +269,7 @@ std::shared_ptr<Texture> EggTexture() {
     for (int y = 0; y < kEggH; ++y)
         for (int x = 0; x < kEggW; ++x)
             if (!InsideEgg(x + 0.5f, y + 0.5f)) t->SetPixel(x, y, Color::Clear());
-    t->Outline(kInk, 2);
+    t->Outline(kFinaleArtInk, 2);
     return t;
 }
 
@@ -295,7 +295,7 @@ std::shared_ptr<Texture> CrackTexture(int stage) {
             const float nx = x + Uniform(g, 4, 12) * (s % 2 ? 1.f : -1.f), ny = y + dir * Uniform(g, 8, 16);
             if (!InsideEgg(nx, ny)) break;
             t->DrawLine({x, y}, {nx, ny}, 6, Color{kCircuit.r, kCircuit.g, kCircuit.b, 0.45f});
-            t->DrawLine({x, y}, {nx, ny}, 2.5f, kInk);
+            t->DrawLine({x, y}, {nx, ny}, 2.5f, kFinaleArtInk);
             x = nx;
             y = ny;
         }
@@ -333,7 +333,7 @@ std::shared_ptr<Texture> BabyTexture(bool blink) {
     t->FillEllipse(72, 70, 30, 18, kBelly);  // snout
     for (float sx : {36.f, 58.f}) t->FillCircle(sx, 28, 4, kSkinDark);
     if (blink) {
-        for (float ex : {52.f, 82.f}) t->DrawLine({ex - 9, 50}, {ex + 9, 50}, 4, kInk);
+        for (float ex : {52.f, 82.f}) t->DrawLine({ex - 9, 50}, {ex + 9, 50}, 4, kFinaleArtInk);
     } else {
         for (float ex : {52.f, 82.f}) {
             t->FillEllipse(ex, 48, 11, 13, Color::Rgb(255, 255, 255));
@@ -344,7 +344,7 @@ std::shared_ptr<Texture> BabyTexture(bool blink) {
     // A smile and rosy cheeks.
     for (int i = 0; i < 8; ++i) {
         const float a = 0.4f + i * 0.28f;
-        t->FillCircle(72 + 10 * std::cos(a), 72 + 5 * std::sin(a), 1.6f, kInk);
+        t->FillCircle(72 + 10 * std::cos(a), 72 + 5 * std::sin(a), 1.6f, kFinaleArtInk);
     }
     t->FillEllipse(40, 66, 7, 5, Color::Rgb(255, 150, 160, 160));
     t->FillEllipse(100, 64, 6, 4, Color::Rgb(255, 150, 160, 160));

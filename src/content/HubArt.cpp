@@ -21,7 +21,7 @@ using engine::Sprite;
 using engine::Texture;
 using engine::Vec2;
 
-constexpr const char* kPrefix = "Hub/";
+constexpr const char* kHubArtPrefix = "Hub/";
 constexpr float kPi = engine::Mathf::Pi;
 constexpr int kStagesPerRegion = 5;
 constexpr int kRegions = 4;
@@ -49,7 +49,7 @@ std::minstd_rand Generator(unsigned seed) {
     return std::minstd_rand(seed);
 }
 
-float Uniform(std::minstd_rand& g, float a, float b) {
+float HubArtUniform(std::minstd_rand& g, float a, float b) {
     return std::uniform_real_distribution<float>(a, b)(g);
 }
 
@@ -108,15 +108,15 @@ float RegionEnd(int r) {
 void DrawScrapyard(Texture& t, float x0, float x1, const RegionLook& look) {
     auto g = Generator(11);
     for (int i = 0; i < 9; ++i) {  // junk piles
-        const float cx = Uniform(g, x0 + 20, x1 - 20), base = Uniform(g, 80, kMapHeight - 20);
-        const float w = Uniform(g, 40, 80), h = Uniform(g, 26, 50);
+        const float cx = HubArtUniform(g, x0 + 20, x1 - 20), base = HubArtUniform(g, 80, kMapHeight - 20);
+        const float w = HubArtUniform(g, 40, 80), h = HubArtUniform(g, 26, 50);
         t.FillPolygon(
             {{cx - w, base}, {cx - w * 0.4f, base - h}, {cx + w * 0.2f, base - h * 0.8f}, {cx + w, base}},
             i % 2 ? look.feature : Shade(look.feature, 0.8f));
         t.FillRect(static_cast<int>(cx - w * 0.3f), static_cast<int>(base - h * 0.6f), 18, 8, look.accent);
     }
     for (int i = 0; i < 6; ++i) {  // tyres
-        const float cx = Uniform(g, x0 + 20, x1 - 20), cy = Uniform(g, 40, kMapHeight - 40);
+        const float cx = HubArtUniform(g, x0 + 20, x1 - 20), cy = HubArtUniform(g, 40, kMapHeight - 40);
         t.FillCircle(cx, cy, 14, kInk);
         t.FillCircle(cx, cy, 6, look.ground);
     }
@@ -128,15 +128,15 @@ void DrawScrapyard(Texture& t, float x0, float x1, const RegionLook& look) {
 void DrawDesert(Texture& t, float x0, float x1, const RegionLook& look) {
     auto g = Generator(23);
     for (int i = 0; i < 5; ++i) {  // mesas
-        const float cx = Uniform(g, x0 + 40, x1 - 40), base = Uniform(g, 90, kMapHeight - 30);
-        const float w = Uniform(g, 40, 70), h = Uniform(g, 30, 56);
+        const float cx = HubArtUniform(g, x0 + 40, x1 - 40), base = HubArtUniform(g, 90, kMapHeight - 30);
+        const float w = HubArtUniform(g, 40, 70), h = HubArtUniform(g, 30, 56);
         t.FillPolygon({{cx - w, base}, {cx - w * 0.6f, base - h}, {cx + w * 0.6f, base - h}, {cx + w, base}},
                       look.feature);
         t.FillRect(static_cast<int>(cx - w * 0.6f), static_cast<int>(base - h), static_cast<int>(w * 1.2f), 8,
                    look.featureLight);
     }
     for (int i = 0; i < 7; ++i) {  // cacti
-        const float cx = Uniform(g, x0 + 20, x1 - 20), base = Uniform(g, 60, kMapHeight - 20);
+        const float cx = HubArtUniform(g, x0 + 20, x1 - 20), base = HubArtUniform(g, 60, kMapHeight - 20);
         t.FillRect(static_cast<int>(cx), static_cast<int>(base - 34), 8, 34, look.accent);
         t.FillRect(static_cast<int>(cx - 8), static_cast<int>(base - 24), 8, 6, look.accent);
         t.FillRect(static_cast<int>(cx - 8), static_cast<int>(base - 32), 5, 10, look.accent);
@@ -147,28 +147,28 @@ void DrawDesert(Texture& t, float x0, float x1, const RegionLook& look) {
 void DrawIce(Texture& t, float x0, float x1, const RegionLook& look) {
     auto g = Generator(37);
     for (int i = 0; i < 7; ++i) {  // peaks with snow caps
-        const float cx = Uniform(g, x0 + 30, x1 - 30), base = Uniform(g, 90, kMapHeight - 30);
-        const float w = Uniform(g, 34, 60), h = Uniform(g, 50, 80);
+        const float cx = HubArtUniform(g, x0 + 30, x1 - 30), base = HubArtUniform(g, 90, kMapHeight - 30);
+        const float w = HubArtUniform(g, 34, 60), h = HubArtUniform(g, 50, 80);
         t.FillPolygon({{cx - w, base}, {cx, base - h}, {cx + w, base}}, look.feature);
         t.FillPolygon(
             {{cx - w * 0.35f, base - h * 0.65f}, {cx, base - h}, {cx + w * 0.35f, base - h * 0.65f}},
             look.featureLight);
     }
     for (int i = 0; i < 6; ++i) {  // cracks in the ice
-        const float cx = Uniform(g, x0 + 20, x1 - 20), cy = Uniform(g, 30, kMapHeight - 30);
-        t.DrawLine({cx, cy}, {cx + Uniform(g, -30, 30), cy + Uniform(g, 10, 26)}, 2, look.accent);
+        const float cx = HubArtUniform(g, x0 + 20, x1 - 20), cy = HubArtUniform(g, 30, kMapHeight - 30);
+        t.DrawLine({cx, cy}, {cx + HubArtUniform(g, -30, 30), cy + HubArtUniform(g, 10, 26)}, 2, look.accent);
     }
 }
 
 void DrawWasteland(Texture& t, float x0, float x1, const RegionLook& look) {
     auto g = Generator(41);
     for (int i = 0; i < 6; ++i) {  // toxic pools
-        const float cx = Uniform(g, x0 + 30, x1 - 30), cy = Uniform(g, 40, kMapHeight - 40);
-        t.FillEllipse(cx, cy, Uniform(g, 22, 40), Uniform(g, 10, 16), WithAlpha(look.accent, 0.85f));
+        const float cx = HubArtUniform(g, x0 + 30, x1 - 30), cy = HubArtUniform(g, 40, kMapHeight - 40);
+        t.FillEllipse(cx, cy, HubArtUniform(g, 22, 40), HubArtUniform(g, 10, 16), WithAlpha(look.accent, 0.85f));
     }
     for (int i = 0; i < 6; ++i) {  // ruins
-        const float cx = Uniform(g, x0 + 20, x1 - 50), base = Uniform(g, 80, kMapHeight - 20);
-        const int w = static_cast<int>(Uniform(g, 24, 40)), h = static_cast<int>(Uniform(g, 30, 70));
+        const float cx = HubArtUniform(g, x0 + 20, x1 - 50), base = HubArtUniform(g, 80, kMapHeight - 20);
+        const int w = static_cast<int>(HubArtUniform(g, 24, 40)), h = static_cast<int>(HubArtUniform(g, 30, 70));
         t.FillRect(static_cast<int>(cx), static_cast<int>(base) - h, w, h, look.feature);
         for (int y = static_cast<int>(base) - h + 8; y < static_cast<int>(base) - 8; y += 14)
             t.FillRect(static_cast<int>(cx) + 6, y, 6, 6, WithAlpha(look.accent, 0.7f));
@@ -389,7 +389,7 @@ std::shared_ptr<Texture> ArrowTexture() {
 constexpr float kIntroW = 620, kIntroH = 400;
 constexpr float kIntroScale = 1.6f;
 const Color kSpike = Color::Rgb(240, 170, 60);
-const Color kVisor = Color::Rgb(70, 220, 255);
+const Color kHubArtVisor = Color::Rgb(70, 220, 255);
 
 art::Look Lit(Color fill, float light = 0.25f) {
     art::Look look;
@@ -439,7 +439,7 @@ void DrawDino(art::Canvas& c, float x, float y, float s, float step = 0) {
     for (int i = 0; i < 5; ++i)
         c.Fill(Poly({{94 + i * 9.f, -77}, {101 + i * 9.f, -77}, {97.5f + i * 9.f, -69}}), kWhite);
     c.Shape(art::Ellipse(P(82, -108), 38 * s, 17 * s), metal);  // helmet
-    c.Shape(art::RoundRect(P(92, -104).x, P(0, -104).y, 30 * s, 7 * s, 3 * s), Lit(kVisor, 0.5f));
+    c.Shape(art::RoundRect(P(92, -104).x, P(0, -104).y, 30 * s, 7 * s, 3 * s), Lit(kHubArtVisor, 0.5f));
     c.Shape(art::Circle(P(110, -92), 5.5f * s), Lit(kWhite, 0));
     c.Fill(art::Circle(P(111.5f, -92), 2.6f * s), kInk);
     c.Shape(art::Capsule(P(30, 2), P(48, 12), 9 * s), skin);                       // arm
@@ -555,7 +555,7 @@ std::shared_ptr<Texture> IntroScrapyard() {
     auto g = Generator(57);
     const Color junk[] = {Color::Rgb(126, 132, 148), Color::Rgb(102, 106, 120), Color::Rgb(142, 120, 104)};
     for (int i = 0; i < 7; ++i) {  // the heaps, far to near
-        const float cx = 30.f + i * 96, w = Uniform(g, 70, 110), h = Uniform(g, 90, 170);
+        const float cx = 30.f + i * 96, w = HubArtUniform(g, 70, 110), h = HubArtUniform(g, 90, 170);
         c.Shape(
             art::Smooth(
                 {{cx - w, 352}, {cx - w * 0.35f, 352 - h}, {cx + w * 0.3f, 352 - h * 0.8f}, {cx + w, 352}},
@@ -644,7 +644,7 @@ const std::array<Vec2, kMapPoints>& MapPointPositions() {
 void RegisterHubArt(engine::Engine& e) {
     auto& resources = e.Sys<engine::Resources>();
     if (resources.HasSprite("Hub/Point")) return;
-    resources.RegisterSpriteProvider(kPrefix, HubSprite);
+    resources.RegisterSpriteProvider(kHubArtPrefix, HubSprite);
 }
 
 }  // namespace content

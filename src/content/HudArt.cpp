@@ -36,7 +36,7 @@ void GlossBar(Canvas& c, float w, float h, float radius) {
            Color{1, 1, 1, 0.85f});
 }
 
-std::shared_ptr<engine::Sprite> Make(const std::string& path) {
+std::shared_ptr<engine::Sprite> HudArtMake(const std::string& path) {
     if (path == "Hud/HpFrame") {
         Canvas c(600, 96, kHudScale, 0);
         Panel(c, 600, 96, 26);
@@ -113,7 +113,7 @@ std::shared_ptr<engine::Sprite> Make(const std::string& path) {
 class HudArtRegistration final : public engine::Subsystem {
 public:
     explicit HudArtRegistration(engine::Engine& e) : Subsystem(e) {
-        e.Sys<engine::Resources>().RegisterSpriteProvider("Hud/", Make);
+        e.Sys<engine::Resources>().RegisterSpriteProvider("Hud/", HudArtMake);
     }
 };
 

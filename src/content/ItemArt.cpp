@@ -26,11 +26,11 @@ constexpr float kSpellIconScale = 1.6f;  // 256 pixels
 constexpr int kSpellIcons = 10;
 constexpr float kIconMargin = 1;  // icons keep their own room inside the design
 
-const Color kSteel = Color::Rgb(168, 176, 190);
+const Color kItemArtSteel = Color::Rgb(168, 176, 190);
 const Color kDarkSteel = Color::Rgb(92, 98, 114);
 const Color kVisor = Color::Rgb(60, 220, 255);
 const Color kTooth = Color::Rgb(250, 246, 226);
-const Color kSkin = Color::Rgb(96, 180, 92);
+const Color kItemArtSkin = Color::Rgb(96, 180, 92);
 
 // Item N (1..20) as its id, band and step within the band.
 struct Tier {
@@ -42,7 +42,7 @@ Tier TierOf(int n) {
     const int id = std::clamp(n, 1, kItemKinds) - 1;
     const int band = RarityBand(id);
     const Color c = kRarityColors[static_cast<size_t>(band)];
-    return {id, band, id % 4, Color::Lerp(c, kSteel, band == 0 ? 0.f : 0.22f), art::Darker(c, 0.35f)};
+    return {id, band, id % 4, Color::Lerp(c, kItemArtSteel, band == 0 ? 0.f : 0.22f), art::Darker(c, 0.35f)};
 }
 
 Look Metal(Color c, float light = 0.55f) {
@@ -151,7 +151,7 @@ void PaintJaw(Canvas& c, const Tier* armour) {
     for (float x = 24; x < 100; x += 11)
         c.Shape({{x, 12}, {x + 9, 12}, {x + 4.5f, 1}}, {.fill = kTooth, .outline = 1.4f, .shade = 0.15f});
     c.Shape(art::Smooth({{3, 6}, {60, 9}, {106, 10}, {102, 22}, {70, 30}, {8, 28}}, 2),
-            {.fill = kSkin, .light = 0.3f});
+            {.fill = kItemArtSkin, .light = 0.3f});
     if (!armour) return;
     c.Shape(art::Smooth({{8, 16}, {100, 15}, {96, 26}, {64, 31}, {12, 29}}, 1), Metal(armour->plate, 0.4f));
     Rivets(c, {20, 22}, {20 + 22.f * std::min(armour->step + 1, 3), 22}, std::min(armour->step + 2, 4),
@@ -250,7 +250,7 @@ void PaintGun(Canvas& c, const Tier& t, Vec2 at, float k) {
     }
     switch (kind) {
         case 0:  // machine gun: square breech, drum magazine, ribbed barrel
-            c.Shape(P(art::RoundRect(48, 13, 66, 11, 3)), Metal(kSteel, 0.5f));
+            c.Shape(P(art::RoundRect(48, 13, 66, 11, 3)), Metal(kItemArtSteel, 0.5f));
             for (float x = 56; x < 106; x += 10) c.Shape(P(art::RoundRect(x, 11, 4, 15, 1.5f)), dark);
             c.Shape(P(art::RoundRect(108, 10, 12, 17, 3)), dark);
             c.Shape(P(art::RoundRect(0, 7, 52, 25, 6)), body);
@@ -267,7 +267,7 @@ void PaintGun(Canvas& c, const Tier& t, Vec2 at, float k) {
                     {.fill = Color::Rgb(170, 252, 255), .outline = 1.6f, .light = 0.9f});
             break;
         case 2:  // laser: slim long barrel, fins, red lens
-            c.Shape(P(art::RoundRect(36, 15, 78, 8, 3)), Metal(kSteel, 0.5f));
+            c.Shape(P(art::RoundRect(36, 15, 78, 8, 3)), Metal(kItemArtSteel, 0.5f));
             c.Shape(P({{48, 16}, {58, 2}, {66, 2}, {64, 16}}), trim);
             c.Shape(P({{48, 22}, {58, 36}, {66, 36}, {64, 22}}), trim);
             c.Shape(P(art::Smooth({{0, 10}, {40, 5}, {44, 20}, {40, 34}, {0, 29}}, 1)), body);
@@ -471,7 +471,7 @@ std::shared_ptr<engine::Sprite> RewardBox(const std::string& path) {
     return c.ToSprite(path, {0.5f, 0}, kIconWorldPpu);
 }
 
-std::shared_ptr<engine::Sprite> Make(const std::string& path) {
+std::shared_ptr<engine::Sprite> ItemArtMake(const std::string& path) {
     if (int n = NumberAfter(path, "Helmets/Helmet_"); n >= 1 && n <= kItemKinds) return HelmetSprite(n, path);
     if (int n = NumberAfter(path, "Helmets/Jaw_"); n >= 1 && n <= kItemKinds) return JawSprite(n, path);
     if (int n = NumberAfter(path, "Armor/Armor_"); n >= 1 && n <= kItemKinds) return ArmorSprite(n, path);
@@ -509,7 +509,7 @@ public:
     void Claim() {
         auto& res = engine_.Sys<engine::Resources>();
         if (claimed_.empty())
-            for (const char* path : kClaimed) claimed_.push_back(Make(path));
+            for (const char* path : kClaimed) claimed_.push_back(ItemArtMake(path));
         for (size_t i = 0; i < claimed_.size(); ++i) res.RegisterSprite(kClaimed[i], claimed_[i]);
     }
 
@@ -528,7 +528,7 @@ Color RarityBandColor(int band) {
 }
 
 std::shared_ptr<engine::Sprite> MakeItemSprite(const std::string& path) {
-    return Make(path);
+    return ItemArtMake(path);
 }
 
 void RegisterItemArt(engine::Engine& e) {

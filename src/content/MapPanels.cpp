@@ -21,9 +21,9 @@ using engine::GameObject;
 using engine::Vec2;
 namespace UI = engine::UI;
 
-const Color kRim = Color::Rgb(120, 150, 210);
+const Color kMapPanelsRim = Color::Rgb(120, 150, 210);
 const Color kDanger = Color::Rgb(196, 52, 48);
-const Color kGold = Color::Rgb(250, 204, 72);
+const Color kMapPanelsGold = Color::Rgb(250, 204, 72);
 constexpr Vec2 kCloseSize{96, 96};
 constexpr Vec2 kStepSize{110, 110};
 constexpr Vec2 kSliderSize{440, 40};
@@ -43,7 +43,7 @@ constexpr hub::LocalText kBox{"+1 box", "+1 ящик"};
 layout::Overlay CreateOverlay(GameObject* canvas, const std::string& name, Vec2 size) {
     layout::Overlay o = layout::CreateOverlay(canvas, name, size);
     if (auto* plate = o.panel ? o.panel->GetComponent<engine::Image>() : nullptr) {
-        plate->sprite = PanelPlateSprite(size, kRim);
+        plate->sprite = PanelPlateSprite(size, kMapPanelsRim);
         plate->color = Color::White();
     }
     return o;
@@ -161,7 +161,7 @@ GameObject* BuildLock(GameObject* panel, ScreenCredits& screen) {
         b->args.values = {std::to_string(i)};
         if (engine::Text* t = layout::ButtonLabel(b)) {
             t->fontSize = 72;
-            t->color = kGold;
+            t->color = kMapPanelsGold;
             *digits[i] = t;
         }
     }

@@ -19,7 +19,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kPrefix = "Projectiles/";
+constexpr const char* kProjectilePrefix = "Projectiles/";
 constexpr const char* kShotLayer = "Layer_4";  // in front of every depth line
 constexpr int kShotOrder = 10;
 constexpr const char* kHarpoonLayer = "Layer_1";  // the dinosaur's layer: it rides in its group
@@ -131,7 +131,7 @@ std::shared_ptr<engine::Sprite> ProjectileSprite(const std::string& path) {
         {"Bullet", BulletSprite},   {"Plasma", PlasmaSprite},     {"Laser", LaserSprite},
         {"Rocket", RocketSprite},   {"SpellBullet", SpeedSprite}, {"Bomb", BombSprite},
         {"Harpoon", HarpoonSprite}, {"Cap", CapSprite},           {"Rope", RopeSprite}};
-    const std::string name = path.substr(std::string(kPrefix).size());
+    const std::string name = path.substr(std::string(kProjectilePrefix).size());
     for (const Entry& e : kArt)
         if (name == e.name) return e.make(path);
     return nullptr;
@@ -139,13 +139,13 @@ std::shared_ptr<engine::Sprite> ProjectileSprite(const std::string& path) {
 
 void RegisterProjectileSprites(engine::Engine& e) {
     auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite(std::string(kPrefix) + "Bullet")) return;
-    resources.RegisterSpriteProvider(kPrefix, ProjectileSprite);
+    if (resources.HasSprite(std::string(kProjectilePrefix) + "Bullet")) return;
+    resources.RegisterSpriteProvider(kProjectilePrefix, ProjectileSprite);
 }
 
-engine::SpriteRenderer* AddSprite(GameObject* go, const std::string& name, const char* layer, int order) {
+engine::SpriteRenderer* ProjectileTemplatesAddSprite(GameObject* go, const std::string& name, const char* layer, int order) {
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(kPrefix + name);
+    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(kProjectilePrefix + name);
     sr->sortingLayerName = layer;
     sr->sortingOrder = order;
     return sr;
@@ -177,7 +177,7 @@ GameObject* BuildBullet(engine::Engine& e, const BulletLook& look) {
     RegisterProjectileSprites(e);
     const std::string name = PooledObjectTypeName(look.kind);
     GameObject* go = e.CreateObject(name);
-    AddSprite(go, name, kShotLayer, kShotOrder);
+    ProjectileTemplatesAddSprite(go, name, kShotLayer, kShotOrder);
     go->AddComponent<engine::BoxCollider2D>(look.hitBox)->isTrigger = true;
     auto* bullet = go->AddComponent<BulletBase>();
     bullet->PoolType = look.kind;
@@ -202,7 +202,7 @@ GameObject* BuildBomb(engine::Engine& e) {
     GameObject* go = e.CreateObject("GunBomb");
     go->AddComponent<engine::CircleCollider2D>(kBlastRadius)->isTrigger = true;
     GameObject* sprite = e.CreateObject("Bomb", go);
-    AddSprite(sprite, "Bomb", kShotLayer, kShotOrder);
+    ProjectileTemplatesAddSprite(sprite, "Bomb", kShotLayer, kShotOrder);
     go->AddComponent<GunBomb>()->bomb = sprite;
     return go;
 }
@@ -215,9 +215,9 @@ GameObject* BuildGarpun(engine::Engine& e) {
 
     GameObject* mask = e.CreateObject("Mask", mount);
     GameObject* rope = e.CreateObject("Rope", mask);
-    AddSprite(rope, "Rope", kHarpoonLayer, kHarpoonOrder);
+    ProjectileTemplatesAddSprite(rope, "Rope", kHarpoonLayer, kHarpoonOrder);
     rope->transform.localScale.x = 0;
-    AddSprite(mask, "Cap", kHarpoonLayer, kHarpoonOrder + 1);
+    ProjectileTemplatesAddSprite(mask, "Cap", kHarpoonLayer, kHarpoonOrder + 1);
 
     GameObject* harpoon = e.CreateObject("Garpun", mount);
     harpoon->transform.localPosition.x = kHarpoonHome;
@@ -225,7 +225,7 @@ GameObject* BuildGarpun(engine::Engine& e) {
     garpun->headOffset = -kHarpoonHome;
     GameObject* head = e.CreateObject("Head", harpoon);
     head->transform.localPosition.x = garpun->headOffset;
-    AddSprite(head, "Harpoon", kHarpoonLayer, kHarpoonOrder);
+    ProjectileTemplatesAddSprite(head, "Harpoon", kHarpoonLayer, kHarpoonOrder);
     // On the harpoon's own object so its contacts reach the Garpun component.
     harpoon->AddComponent<engine::BoxCollider2D>(Vec2{0.4f, 0.24f}, Vec2{garpun->headOffset, 0})->isTrigger =
         true;

@@ -43,7 +43,7 @@ engine::Text* Label(GameObject* parent, const std::string& name, float x, float 
     return t;
 }
 
-engine::Image* Icon(GameObject* parent, const std::string& name, float y,
+engine::Image* ReportScreenIcon(GameObject* parent, const std::string& name, float y,
                     std::shared_ptr<engine::Sprite> sprite) {
     engine::Image* img =
         UI::CreateImage(parent, name, Color::White(), {kIconX, y}, kRowIconSize, std::move(sprite));
@@ -55,7 +55,7 @@ engine::Image* Icon(GameObject* parent, const std::string& name, float y,
 // One row: icon, label on the left, value on the right.
 void Row(GameObject* panel, const char* name, float y, std::shared_ptr<engine::Sprite> icon,
          engine::Ref<engine::Text>& label, engine::Ref<engine::Text>& value) {
-    Icon(panel, std::string(name) + "Icon", y, std::move(icon));
+    ReportScreenIcon(panel, std::string(name) + "Icon", y, std::move(icon));
     label = Label(panel, std::string(name) + "Txt", kRowLabelX, y, kRowLabelSize, kRowFont, layout::kText,
                   engine::TextAnchor::MiddleLeft);
     value = Label(panel, std::string(name) + "Num", kRowValueX, y, kRowValueSize, kRowFont, kValue,

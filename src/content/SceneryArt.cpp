@@ -34,13 +34,13 @@ constexpr int kMaps = 4;
 constexpr float kRepeats = 3;
 
 // The colours of one map: scrapyard (day), desert (sunset), ice (cold noon), toxic wasteland (night).
-struct Look {
+struct MapLook {
     Color skyTop, skyBottom, cloud, sun;
     Color far, farShade, mid, midShade, detail;
     Color groundTop, groundBody, groundDot, groundLine;
     Color front, frontShade, frontDetail;
 };
-const Look kLooks[kMaps] = {
+const MapLook kLooks[kMaps] = {
     {Color::Rgb(86, 148, 214), Color::Rgb(214, 230, 240), Color::Rgb(250, 252, 255, 235),
      Color::Rgb(255, 250, 220), Color::Rgb(150, 162, 184), Color::Rgb(128, 140, 164),
      Color::Rgb(104, 110, 128), Color::Rgb(84, 90, 108), Color::Rgb(222, 78, 58), Color::Rgb(160, 146, 124),
@@ -135,7 +135,7 @@ void Cloud(Canvas& c, Vec2 at, float r, Color color) {
 }
 
 std::shared_ptr<engine::Texture> Sky(int map) {
-    const Look& look = kLooks[map];
+    const MapLook& look = kLooks[map];
     Canvas c(kWidth, kSkyHeight, kScale, 0);
     c.texture()->FillVerticalGradient(look.skyTop, look.skyBottom);
     auto g = Generator(map, 0);
@@ -177,7 +177,7 @@ std::shared_ptr<engine::Texture> Sky(int map) {
 }
 
 std::shared_ptr<engine::Texture> Back(int map) {
-    const Look& look = kLooks[map];
+    const MapLook& look = kLooks[map];
     const float h = kBackHeight;
     Canvas c(kWidth, h, kScale, 0);
     auto g = Generator(map, 1);
@@ -252,7 +252,7 @@ std::shared_ptr<engine::Texture> Back(int map) {
 }
 
 std::shared_ptr<engine::Texture> Ground(int map) {
-    const Look& look = kLooks[map];
+    const MapLook& look = kLooks[map];
     const float h = map == kThirdMap ? kTallGroundHeight : kGroundHeight;
     Canvas c(kWidth, h, kScale, 0);
     auto g = Generator(map, 2);
@@ -312,7 +312,7 @@ std::shared_ptr<engine::Texture> Ground(int map) {
 }
 
 std::shared_ptr<engine::Texture> Front(int map) {
-    const Look& look = kLooks[map];
+    const MapLook& look = kLooks[map];
     const float h = kFrontHeight;
     Canvas c(kWidth, h, kScale, 0);
     auto g = Generator(map, 3);

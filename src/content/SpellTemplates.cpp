@@ -28,7 +28,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kPrefix = "Spells/";
+constexpr const char* kSpellTemplatesPrefix = "Spells/";
 // Field and flame ride in the dinosaur's sorting group: in front of its gun (5) and head (7).
 constexpr const char* kGunLayer = "Layer_1";
 constexpr int kGunSpellOrder = 12;
@@ -216,7 +216,7 @@ std::shared_ptr<engine::Sprite> SpellSprite(const std::string& path) {
         {"Flash", FlashSprite}, {"MegaBomb", MegaBombSprite}, {"Spike", SpikeSprite},
         {"Dron", DronSprite},   {"DronGun", DronGunSprite},   {"DronBullet", DronBulletSprite},
         {"Star", StarSprite}};
-    const std::string name = path.substr(std::string(kPrefix).size());
+    const std::string name = path.substr(std::string(kSpellTemplatesPrefix).size());
     for (const Entry& e : kArt)
         if (name == e.name) return e.make(path);
     return nullptr;
@@ -224,13 +224,13 @@ std::shared_ptr<engine::Sprite> SpellSprite(const std::string& path) {
 
 void RegisterSpellSprites(engine::Engine& e) {
     auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite(std::string(kPrefix) + "Star")) return;
-    resources.RegisterSpriteProvider(kPrefix, SpellSprite);
+    if (resources.HasSprite(std::string(kSpellTemplatesPrefix) + "Star")) return;
+    resources.RegisterSpriteProvider(kSpellTemplatesPrefix, SpellSprite);
 }
 
 engine::SpriteRenderer* AddSprite(GameObject* go, const char* name, const char* layer, int order) {
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(std::string(kPrefix) + name);
+    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(std::string(kSpellTemplatesPrefix) + name);
     sr->sortingLayerName = layer;
     sr->sortingOrder = order;
     return sr;

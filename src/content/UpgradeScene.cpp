@@ -29,7 +29,7 @@ constexpr float kColumnX = 330;    // centres of the two columns, either side of
 constexpr float kFirstRowY = 300;  // centre of the top line of rows
 constexpr float kRowStep = 164;    // from one line of rows to the next
 constexpr Vec2 kBuyButtonSize{170, 110};
-constexpr float kIconX = -250, kTextX = -22, kBuyX = 228;  // from the row's centre
+constexpr float kUpgradeSceneIconX = -250, kTextX = -22, kBuyX = 228;  // from the row's centre
 constexpr Vec2 kTextSize{300, 130};
 // The title between the Back button and the scrap count, on the narrowest screen too.
 constexpr Vec2 kTitleSize{600, 100};
@@ -48,8 +48,8 @@ UpgradeField* BuildRow(GameObject* panel, int k) {
     field->id = k;
     field->colorArr = {kCanBuy, kCannotBuy};
 
-    const std::string icon = art::SpellIcon(art::SpellIconName(k + 1, true));
-    field->Icon = &layout::CreatePicture(go, "Icon", icon, {kIconX, 0}, {120, 120})->gameObject();
+    const std::string icon = ::art::SpellIcon(::art::SpellIconName(k + 1, true));
+    field->Icon = &layout::CreatePicture(go, "Icon", icon, {kUpgradeSceneIconX, 0}, {120, 120})->gameObject();
 
     GameObject* texts = &engine::UI::CreateRect(go, "Txt", {kTextX, 0}, kTextSize)->gameObject();
     engine::Text* title = layout::CreateLabel(texts, "Name", "", {0, 30}, {kTextSize.x, 60}, 44);

@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr int kCanvasOrder = 1050;  // above the screens, the info pop-up and the fade; below the FPS label
+constexpr int kSaveNoticeCanvasOrder = 1050;  // above the screens, the info pop-up and the fade; below the FPS label
 constexpr float kBannerWidth = 1200, kBannerHeight = 130;  // reference units
 constexpr float kBannerTop = -24;                          // reference units below the top edge
-constexpr int kFontSize = 38;                              // reference units
+constexpr int kSaveNoticeFontSize = 38;                              // reference units
 
 constexpr const char* kTextEn =
     "Progress cannot be saved.\nCheck the free disk space and the game's data folder.";
@@ -33,7 +33,7 @@ void SaveNotice::Update() {
 
 SaveNotice* SaveNotice::Create(engine::Engine& e) {
     namespace UI = engine::UI;
-    engine::GameObject* canvas = UI::CreateCanvas(e, kObjectName, kCanvasOrder);
+    engine::GameObject* canvas = UI::CreateCanvas(e, kObjectName, kSaveNoticeCanvasOrder);
     engine::Image* banner = UI::CreateImage(canvas, "Banner", engine::Color{0.45f, 0.05f, 0.05f, 0.96f},
                                             {0, 0}, {kBannerWidth, kBannerHeight});
     banner->raycastTarget = false;  // taps go through to the game
@@ -43,7 +43,7 @@ SaveNotice* SaveNotice::Create(engine::Engine& e) {
         rt->anchoredPosition = {0, kBannerTop};
     }
     engine::Text* text =
-        UI::CreateText(&banner->gameObject(), "Text", kTextEn, kFontSize, engine::Color::White(), {0, 0},
+        UI::CreateText(&banner->gameObject(), "Text", kTextEn, kSaveNoticeFontSize, engine::Color::White(), {0, 0},
                        {kBannerWidth - 40, kBannerHeight - 10});
     text->raycastTarget = false;
     text->bestFit = true;

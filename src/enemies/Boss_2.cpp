@@ -5,7 +5,7 @@
 
 namespace {
 constexpr int kClipsPerAttack = 5;
-constexpr int kShotSound = 32;
+constexpr int kBoss2ShotSound = 32;
 }  // namespace
 
 const engine::OpTable* Boss_2::GetOps() const {
@@ -55,7 +55,7 @@ void Boss_2::Volley(const engine::Ref<engine::GameObject>& a, const engine::Ref<
         const engine::GameObject* point = muzzle->get();
         BulletEn7::Fire(engine(), shot, point ? point->transform.position() : transform().position(), power);
     }
-    if (SoundManager* sound = FindSound()) sound->PlaySound(kShotSound);
+    if (SoundManager* sound = FindSound()) sound->PlaySound(kBoss2ShotSound);
 }
 
 void Boss_2::EndAttack() {

@@ -4,16 +4,16 @@
 #include "enemies/EnemyProjectiles.hpp"
 
 namespace {
-constexpr const char* kShooting = "Shooting";
+constexpr const char* kEn17Shooting = "Shooting";
 }  // namespace
 
 void En_17::Activation() {
     Enemy_Shooter::Activation();
-    StartRoutine(kShooting, Shooting());
+    StartRoutine(kEn17Shooting, Shooting());
 }
 
 void En_17::Free() {
-    StopRoutine(kShooting);
+    StopRoutine(kEn17Shooting);
     Enemy_Shooter::Free();
 }
 

@@ -3,8 +3,8 @@
 namespace {
 constexpr int kFirstBurst = 3;
 constexpr int kLaterBurst = 5;
-constexpr float kShotGap = 0.5f;  // seconds between the shots of a burst
-constexpr const char* kShooting = "Shooting";
+constexpr float kEn9ShotGap = 0.5f;  // seconds between the shots of a burst
+constexpr const char* kEn9Shooting = "Shooting";
 }  // namespace
 
 void En_9::Init(int curLine, int curNum) {
@@ -14,11 +14,11 @@ void En_9::Init(int curLine, int curNum) {
 
 void En_9::Activation() {
     Enemy_Shooter::Activation();
-    StartRoutine(kShooting, Shooting());
+    StartRoutine(kEn9Shooting, Shooting());
 }
 
 void En_9::Free() {
-    StopRoutine(kShooting);
+    StopRoutine(kEn9Shooting);
     Enemy_Shooter::Free();
 }
 
@@ -39,7 +39,7 @@ engine::Routine En_9::Shooting() {
         } else {
             Attack();
             num -= 1;
-            timer = kShotGap;
+            timer = kEn9ShotGap;
             co_await engine::WaitForSeconds(timer);
         }
     }

@@ -33,32 +33,32 @@ json ToJson(const std::map<std::string, PrefValue>& entries) {
     return out;
 }
 
-std::string Text(const json& j) {
+std::string JournalLine(const json& j) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace
 
 std::string SaveJournal::EntriesJson(const std::map<std::string, PrefValue>& entries) {
-    return Text(ToJson(entries));
+    return JournalLine(ToJson(entries));
 }
 
 void SaveJournal::Loaded(const std::map<std::string, PrefValue>& entries, bool movedAside) const {
     json line = {{"event", "loaded"}, {"entries", ToJson(entries)}};
     if (movedAside) line["movedAside"] = true;
-    Append(Text(line));
+    Append(JournalLine(line));
 }
 
 void SaveJournal::Unreadable() const {
-    Append(Text(json{{"event", "unreadable"}}));
+    Append(JournalLine(json{{"event", "unreadable"}}));
 }
 
 void SaveJournal::Saving(const std::map<std::string, PrefValue>& entries) const {
-    Append(Text(json{{"event", "saving"}, {"entries", ToJson(entries)}}));
+    Append(JournalLine(json{{"event", "saving"}, {"entries", ToJson(entries)}}));
 }
 
 void SaveJournal::Saved(bool ok) const {
-    Append(Text(json{{"event", ok ? "saved" : "save failed"}}));
+    Append(JournalLine(json{{"event", ok ? "saved" : "save failed"}}));
 }
 
 void SaveJournal::Append(const std::string& line) const {

@@ -12,7 +12,7 @@
 #include "pool/ObjectPooler.hpp"
 
 namespace {
-constexpr const char* kDespawnTimer = "Despawn";
+constexpr const char* kGunBombDespawnTimer = "Despawn";
 constexpr size_t kBlastRoom = 5;     // colliders one blast query holds
 constexpr float kApexAbove = 6;      // world units above the landing height, half way
 constexpr float kMuzzleLead = 0.5f;  // world units along the curve ahead of the muzzle
@@ -53,12 +53,12 @@ void GunBomb::Init(engine::Vec3 start, engine::Vec3 target, int mpower) {
 }
 
 void GunBomb::OnObjectSpawn() {
-    CancelInvoke(kDespawnTimer);
-    InvokeFn([this] { Despawn(); }, timer, kDespawnTimer);
+    CancelInvoke(kGunBombDespawnTimer);
+    InvokeFn([this] { Despawn(); }, timer, kGunBombDespawnTimer);
 }
 
 void GunBomb::Despawn() {
-    CancelInvoke(kDespawnTimer);
+    CancelInvoke(kGunBombDespawnTimer);
     ReturnToPool(gameObject());
 }
 

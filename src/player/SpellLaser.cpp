@@ -11,12 +11,12 @@
 
 namespace {
 constexpr float kGroundY = -2.36f;   // the beam's foot, world units
-constexpr float kDepth = 10;
+constexpr float kSpellLaserDepth = 10;
 constexpr float kAheadOfCamera = 1;  // first x, world units from the camera's target x
-constexpr float kLifetime = 5;       // seconds from Init to the end of the burning
-constexpr float kTickDelay = 0.3f;   // seconds between burns
-constexpr size_t kRoom = 10;         // colliders one burn looks at
-constexpr float kFollow = 0.05f;     // share of the way to the enemy covered per fixed step
+constexpr float kSpellLaserLifetime = 5;       // seconds from Init to the end of the burning
+constexpr float kSpellLaserTickDelay = 0.3f;   // seconds between burns
+constexpr size_t kSpellLaserRoom = 10;         // colliders one burn looks at
+constexpr float kSpellLaserFollow = 0.05f;     // share of the way to the enemy covered per fixed step
 constexpr float kSwayStep = 0.1f;    // radians per fixed step
 
 // Tweens one axis of a child's scale, owned by the beam so they die with it.
@@ -36,10 +36,10 @@ void SpellLaser::Init(int mpower) {
     if (!attackBox) attackBox = gameObject().GetComponent<engine::BoxCollider2D>();
 
     const float camX = GameManager::instance ? GameManager::instance->camPosX : 0;
-    pos = {camX + kAheadOfCamera, kGroundY, kDepth};
+    pos = {camX + kAheadOfCamera, kGroundY, kSpellLaserDepth};
     transform().SetPosition(pos);
     posX = pos.x;
-    timer = static_cast<float>(engine().time()) + kLifetime;
+    timer = static_cast<float>(engine().time()) + kSpellLaserLifetime;
 
     engine::GameObject* self = &gameObject();
     ScaleAxis(self, lineTrans.get(), 1, 1.5f, 0.5f);
@@ -57,7 +57,7 @@ void SpellLaser::FixedUpdate() {
     GameManager* gm = GameManager::instance;
     if (gm && !gm->enemyArr.empty()) {
         if (EnemyBase* first = gm->enemyArr.front().get())
-            posX += (first->transform().position().x - posX) * kFollow;
+            posX += (first->transform().position().x - posX) * kSpellLaserFollow;
     }
     ang += kSwayStep;
     pos.x = posX + std::sin(ang) * ampletuda;
@@ -66,8 +66,8 @@ void SpellLaser::FixedUpdate() {
 
 engine::Routine SpellLaser::Damage() {
     while (!engine::IsDueFloat(static_cast<float>(engine().time()), timer)) {
-        if (engine::BoxCollider2D* area = attackBox.get()) spells::HitEnemiesIn(*area, kRoom, power, "Laser");
-        co_await engine::WaitForSeconds(kTickDelay);
+        if (engine::BoxCollider2D* area = attackBox.get()) spells::HitEnemiesIn(*area, kSpellLaserRoom, power, "Laser");
+        co_await engine::WaitForSeconds(kSpellLaserTickDelay);
     }
     Close();
 }

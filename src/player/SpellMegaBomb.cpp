@@ -9,9 +9,9 @@
 
 namespace {
 constexpr float kGravity = 0.01f;   // world units per fixed step gained each step
-constexpr float kGroundY = -1.3f;   // explodes once below this
-constexpr size_t kRoom = 10;        // colliders the blast looks at
-constexpr int kBlastSound = 14;
+constexpr float kSpellMegaBombGroundY = -1.3f;   // explodes once below this
+constexpr size_t kSpellMegaBombRoom = 10;        // colliders the blast looks at
+constexpr int kSpellMegaBombBlastSound = 14;
 constexpr float kShake = 0.5f;
 constexpr float kLinger = 2;        // seconds the explosion stays before the object goes
 }  // namespace
@@ -28,13 +28,13 @@ void SpellMegaBomb::FixedUpdate() {
     speed += kGravity;
     pos.y -= speed;
     transform().SetPosition(pos);
-    if (pos.y < kGroundY) Explode();
+    if (pos.y < kSpellMegaBombGroundY) Explode();
 }
 
 void SpellMegaBomb::Explode() {
     isFree = true;
-    if (engine::BoxCollider2D* area = col.get()) spells::HitEnemiesIn(*area, kRoom, power, "MegaBomb");
-    if (SoundManager::instance) SoundManager::instance->PlaySound(kBlastSound);
+    if (engine::BoxCollider2D* area = col.get()) spells::HitEnemiesIn(*area, kSpellMegaBombRoom, power, "MegaBomb");
+    if (SoundManager::instance) SoundManager::instance->PlaySound(kSpellMegaBombBlastSound);
     GameManager* gm = GameManager::instance;
     if (gm && gm->LM) gm->LM->Shake(kShake);
     if (engine::GameObject* b = bomb.get()) b->SetActive(false);

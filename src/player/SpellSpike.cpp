@@ -14,12 +14,12 @@ constexpr float kRiseTime = 0.3f;    // seconds
 constexpr float kTilt = -20;         // degrees, leaning forward
 constexpr float kReach = 20;         // an enemy closer than this (world units ahead) is aimed at
 constexpr float kBlindRange = 10;    // dive length without such an enemy, world units
-constexpr float kGroundY = -1.8f;    // where the dive ends
+constexpr float kSpellSpikeGroundY = -1.8f;    // where the dive ends
 constexpr float kDiveTime = 0.5f;    // seconds
-constexpr size_t kRoom = 5;          // colliders the blast looks at
+constexpr size_t kSpellSpikeRoom = 5;          // colliders the blast looks at
 constexpr int kDiveSound = 40;
-constexpr int kBlastSound = 15;
-constexpr float kShake = 0.2f;
+constexpr int kSpellSpikeBlastSound = 15;
+constexpr float kSpellSpikeShake = 0.2f;
 }  // namespace
 
 void SpellSpike::Init(engine::Vec3 start, float height, int mpower) {
@@ -43,7 +43,7 @@ void SpellSpike::Launch() {
     GameManager* gm = GameManager::instance;
     float targetX = pos.x + kBlindRange;
     if (gm && gm->enPos - pos.x < kReach) targetX = gm->enPos + engine().random().Range(1.f, 3.f);
-    engine::Tweens::Move(&gameObject(), {targetX, kGroundY, pos.z}, kDiveTime)
+    engine::Tweens::Move(&gameObject(), {targetX, kSpellSpikeGroundY, pos.z}, kDiveTime)
         .SetEase(engine::EaseType::InBack)
         .OnComplete([ref = engine::Ref<SpellSpike>(this)] {
             if (SpellSpike* spike = ref.get()) spike->Explode();
@@ -53,10 +53,10 @@ void SpellSpike::Launch() {
 
 void SpellSpike::Explode() {
     pos = transform().position();
-    if (engine::Collider2D* area = col.get()) spells::HitEnemiesIn(*area, kRoom, power, "PlasmaSpike");
-    if (SoundManager::instance) SoundManager::instance->PlaySound(kBlastSound);
+    if (engine::Collider2D* area = col.get()) spells::HitEnemiesIn(*area, kSpellSpikeRoom, power, "PlasmaSpike");
+    if (SoundManager::instance) SoundManager::instance->PlaySound(kSpellSpikeBlastSound);
     GameManager* gm = GameManager::instance;
-    if (gm && gm->LM) gm->LM->Shake(kShake);
+    if (gm && gm->LM) gm->LM->Shake(kSpellSpikeShake);
     if (ObjectPooler::Instance) ObjectPooler::Instance->SpawnFromPool(PooledObjectType::ExplosionBlue, pos, 0);
     engine().Destroy(&gameObject());
 }

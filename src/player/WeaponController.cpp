@@ -67,7 +67,7 @@ struct GunKind {
     const char* spell2;
     int spell2Icon;
 };
-const std::array<GunKind, 4> kKinds = {{
+const std::array<GunKind, 4> kGunKinds = {{
     {PooledObjectType::Bullet, 3, 4, "Garpun", 3, "Bombardir", 4},
     {PooledObjectType::Plasma, 4, 2, "Electro", 5, "PlasmaSpike", 6},
     {PooledObjectType::Laser, 6, 3, "Dron", 7, "Laser", 8},
@@ -79,7 +79,7 @@ constexpr int kFirstWithSlot1 = 4, kFirstWithSlot2 = 8;
 
 // A table entry by an id from the save; a bad id reads the nearest end instead of past it.
 template <class T>
-T TableAt(const std::vector<T>& table, int index) {
+T WeaponControllerTableAt(const std::vector<T>& table, int index) {
     if (table.empty()) return T{};
     return table[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(table.size()) - 1))];
 }
@@ -89,7 +89,7 @@ T TableAt(const std::vector<T>& table, int index) {
 int SpellPower(const GameManager& gm, int spell, int num, int den) {
     const int level = gm.spell_levels_arr[static_cast<size_t>(spell)];
     if (level < 0) return 0;
-    const long long base = TableAt(gm.bite_power, level);
+    const long long base = WeaponControllerTableAt(gm.bite_power, level);
     return static_cast<int>(base * num / den);
 }
 
@@ -122,9 +122,9 @@ void WeaponController::Init() {
     if (auto* sr = gunSprite.get())
         sr->sprite = engine().Sys<engine::Resources>().LoadSprite(art::GunPicture(weaponId));
 
-    gunPower = TableAt(gm->weapon_damages_arr, weaponId);
+    gunPower = WeaponControllerTableAt(gm->weapon_damages_arr, weaponId);
     if (gm->isGod) gunPower *= kGodGunFactor;
-    shotDelay = TableAt(gm->weapon_delay_arr, weaponId);
+    shotDelay = WeaponControllerTableAt(gm->weapon_delay_arr, weaponId);
     // Index into spell_levels_arr, then the multiplier as a fraction.
     powerSpeedSpell = SpellPower(*gm, 1, 1, 1);
     garpunPower = SpellPower(*gm, 2, 1, 1);
@@ -144,7 +144,7 @@ void WeaponController::Init() {
         b->Init(art::SpellIconName(kSpeedAttackIcon, true), art::SpellIconName(kSpeedAttackIcon, false),
                 kReloadSpeed);
 
-    const GunKind& kind = kKinds[static_cast<size_t>(weaponId % 4)];
+    const GunKind& kind = kGunKinds[static_cast<size_t>(weaponId % 4)];
     spell_1 = weaponId >= kFirstWithSlot1 ? kind.spell1 : "no";
     spell_2 = weaponId >= kFirstWithSlot2 ? kind.spell2 : "no";
     if (spell_1 != "no")

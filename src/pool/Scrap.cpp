@@ -6,7 +6,7 @@
 #include "pool/ScrapFlight.hpp"
 
 namespace {
-constexpr float kUpMin = 15, kUpMax = 35;  // launch speed upward, hundredths of a unit per fixed step
+constexpr float kScrapUpMin = 15, kScrapUpMax = 35;  // launch speed upward, hundredths of a unit per fixed step
 }  // namespace
 
 const engine::OpTable* Scrap::GetOps() const {
@@ -29,7 +29,7 @@ void Scrap::Despawn() {
 
 void Scrap::Init(float ground, const std::string& layName, engine::Color colr) {
     if (auto* renderer = sprite.get()) renderer->color = colr;
-    scrap_flight::Launch(*this, ground, kUpMin, kUpMax);
+    scrap_flight::Launch(*this, ground, kScrapUpMin, kScrapUpMax);
     if (auto* group = gameObject().GetComponent<engine::SortingGroup>()) group->sortingLayerName = layName;
     else if (auto* renderer = sprite.get()) renderer->sortingLayerName = layName;
 }

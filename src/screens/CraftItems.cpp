@@ -4,7 +4,7 @@ namespace craft {
 
 namespace {
 
-const Kind kKinds[] = {
+const Kind kCraftKinds[] = {
     {kHelmet, &GameManager::helmetArr, &GameManager::helmet_id, 0},
     {kArmor, &GameManager::armorArr, &GameManager::armor_id, 1},
     {kWeapon, &GameManager::weaponArr, &GameManager::weapon_id, 2},
@@ -29,7 +29,7 @@ constexpr int kFirstPairedWeapon = 8;
 }  // namespace
 
 const Kind* KindOf(const std::string& type) {
-    for (const Kind& k : kKinds)
+    for (const Kind& k : kCraftKinds)
         if (type == k.type) return &k;
     return nullptr;
 }

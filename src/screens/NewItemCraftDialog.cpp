@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kSoundClose = 25;
+constexpr int kNewItemCraftDialogSoundClose = 25;
 constexpr int kItemIds = GameManager::kItemIds;
 constexpr const char* kBiteIcon = "Icon_Spell/BtnSpellOn0001";   // a helmet's bite
 constexpr const char* kSpeedIcon = "Icon_Spell/BtnSpellOn0002";  // every weapon's speed attack
@@ -41,14 +41,14 @@ const KindRow kRows[] = {
      {"Оружие", "Урон от пушки: ", " в мин", "умения:"}},
 };
 
-void Show(const engine::Ref<engine::Image>& image, bool shown, const std::string& sprite = "") {
+void NewItemCraftDialogShow(const engine::Ref<engine::Image>& image, bool shown, const std::string& sprite = "") {
     engine::Image* img = image.get();
     if (!img) return;
     img->gameObject().SetActive(shown);
     if (shown && !sprite.empty()) img->sprite = engine::Resources::Get().LoadSprite(sprite);
 }
 
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+void NewItemCraftDialogSetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.get()) t->text = text;
 }
 
@@ -76,20 +76,20 @@ void NewItemCraftDialog::Init(const std::string& type, int id, bool isNew) {
                                       : std::string("?");
         const KindTexts* texts = gm->language == "EN" ? &row->en : gm->language == "RU" ? &row->ru : nullptr;
         if (texts) {
-            SetText(nameTxt, texts->name);
-            SetText(descriptionTxt, texts->before + value + texts->after);
-            if (texts->skills) SetText(skillsTxt, texts->skills);
+            NewItemCraftDialogSetText(nameTxt, texts->name);
+            NewItemCraftDialogSetText(descriptionTxt, texts->before + value + texts->after);
+            if (texts->skills) NewItemCraftDialogSetText(skillsTxt, texts->skills);
         }
         if (engine::Text* t = skillsTxt.get()) t->gameObject().SetActive(row->en.skills != nullptr);
     }
     if (type == craft::kHelmet) {
-        Show(skill_1, true, kBiteIcon);
-        Show(skill_2, false);
-        Show(skill_3, false);
+        NewItemCraftDialogShow(skill_1, true, kBiteIcon);
+        NewItemCraftDialogShow(skill_2, false);
+        NewItemCraftDialogShow(skill_3, false);
     } else if (type == craft::kArmor) {
-        Show(skill_1, false);
-        Show(skill_2, false);
-        Show(skill_3, false);
+        NewItemCraftDialogShow(skill_1, false);
+        NewItemCraftDialogShow(skill_2, false);
+        NewItemCraftDialogShow(skill_3, false);
     } else if (type == craft::kWeapon) {
         Weapon_skills(id);
     }
@@ -108,19 +108,19 @@ void NewItemCraftDialog::Init(const std::string& type, int id, bool isNew) {
 }
 
 void NewItemCraftDialog::Weapon_skills(int id) {
-    Show(skill_1, true, kSpeedIcon);
+    NewItemCraftDialogShow(skill_1, true, kSpeedIcon);
     if (id < kSecondSpellFrom) {
-        Show(skill_2, false);
-        Show(skill_3, false);
+        NewItemCraftDialogShow(skill_2, false);
+        NewItemCraftDialogShow(skill_3, false);
         return;
     }
     const craft::WeaponSpells spells = craft::WeaponSpellIcons(id);
-    Show(skill_2, true, std::string(craft::kSpellIconFolder) + spells.first);
-    Show(skill_3, id >= kThirdSpellFrom, std::string(craft::kSpellIconFolder) + spells.second);
+    NewItemCraftDialogShow(skill_2, true, std::string(craft::kSpellIconFolder) + spells.first);
+    NewItemCraftDialogShow(skill_3, id >= kThirdSpellFrom, std::string(craft::kSpellIconFolder) + spells.second);
 }
 
 void NewItemCraftDialog::Close() {
     if (GameManager* gm = GameManager::instance) gm->localstate = ScreenCraft::kNormal;
     gameObject().SetActive(false);
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundClose);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kNewItemCraftDialogSoundClose);
 }

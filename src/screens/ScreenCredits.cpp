@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr int kSoundClick = 25;
-constexpr int kSoundClose = 12;
+constexpr int kScreenCreditsSoundClick = 25;
+constexpr int kScreenCreditsSoundClose = 12;
 constexpr int kDevScrap = 99999;
 constexpr float kMapFadeSeconds = 0.1f;
 
-constexpr hub::LocalText kTitle{"Credits", "Àâòîğû"};  // Авторы
+constexpr hub::LocalText kScreenCreditsTitle{"Credits", "Àâòîğû"};  // Авторы
 constexpr hub::LocalText kGame{"Brought to you by", "Игра предоставлена"};
 
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
+void ScreenCreditsShow(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (engine::GameObject* g = go.get()) g->SetActive(shown);
 }
 
@@ -61,8 +61,8 @@ void ScreenCredits::Init() {
     }
     const GameManager* gm = GM.get();
     const bool open = gm && gm->isSecret;
-    Show(secretField, open);
-    Show(password, !open);
+    ScreenCreditsShow(secretField, open);
+    ScreenCreditsShow(password, !open);
     ShowGod();
     Clear();
     Translate();
@@ -70,7 +70,7 @@ void ScreenCredits::Init() {
 
 void ScreenCredits::Close() {
     if (isLeaving) return;
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundClose);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kScreenCreditsSoundClose);
     GameManager* gm = GM.get();
     if (gm && gm->isSecret) {
         isLeaving = true;
@@ -102,8 +102,8 @@ void ScreenCredits::CheckPassword() {
             return;
         }
     }
-    Show(secretField, true);
-    Show(password, false);
+    ScreenCreditsShow(secretField, true);
+    ScreenCreditsShow(password, false);
     if (!GM) GM = GameManager::instance;
     if (GameManager* gm = GM.get()) gm->isSecret = true;
 }
@@ -135,8 +135,8 @@ void ScreenCredits::ChangeGod() {
 void ScreenCredits::ShowGod() {
     const GameManager* gm = GM.get();
     const bool on = gm && gm->isGod;
-    Show(iconYes, on);
-    Show(iconNo, !on);
+    ScreenCreditsShow(iconYes, on);
+    ScreenCreditsShow(iconNo, !on);
 }
 
 void ScreenCredits::AddScrap() {
@@ -151,7 +151,7 @@ void ScreenCredits::AddBox() {
 }
 
 void ScreenCredits::Click() {
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundClick);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kScreenCreditsSoundClick);
 }
 
 void ScreenCredits::Open_Rate() {
@@ -173,6 +173,6 @@ void ScreenCredits::Open_Store() {
 void ScreenCredits::Translate() {
     const GameManager* gm = GameManager::instance;
     if (!gm) return;
-    hub::SetLocalText(titleTxt, kTitle, gm->language);
+    hub::SetLocalText(titleTxt, kScreenCreditsTitle, gm->language);
     hub::SetLocalText(gameTxt, kGame, gm->language);
 }

@@ -12,7 +12,7 @@ constexpr double kFirstPictureSeconds = 2.0;  // game seconds before the first p
 constexpr double kPictureGapSeconds = 2.0;    // game seconds from one picture to the next
 constexpr double kLastWaitSeconds = 1.0;      // after the last picture, before "Continue"
 constexpr float kPopSeconds = 0.5f;           // a picture grows to full size in this time
-constexpr float kLeaveFadeSeconds = 0.1f;     // each half of the fade to the map
+constexpr float kScreenIntroLeaveFadeSeconds = 0.1f;     // each half of the fade to the map
 
 constexpr hub::LocalText kSkip{"Skip", "Ïğîïóñòèòü"};      // Пропустить
 constexpr hub::LocalText kContinue{"Continue", "Äàëüøå"};  // Дальше
@@ -73,6 +73,6 @@ void ScreenIntro::Skip() {
     if (isBlock || !gm) return;
     isBlock = true;
     if (SoundManager* sm = SoundManager::instance) sm->Click();
-    gm->TransitionToScene("Map", kLeaveFadeSeconds, true);
+    gm->TransitionToScene("Map", kScreenIntroLeaveFadeSeconds, true);
     StopRoutine("Algoritm");
 }

@@ -21,7 +21,7 @@ constexpr hub::LocalText kAttack{"Attack", "Àòàêà"};                     //
 constexpr hub::LocalText kStage{"Stage ", "İòàï "};                      // Этап
 constexpr hub::LocalText kLastBattle{"Last battle", "Ïîñëåäíÿÿ áèòâà"};  // Последняя битва
 
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
+void ScreenMapShow(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (engine::GameObject* g = go.get()) g->SetActive(shown);
 }
 
@@ -68,7 +68,7 @@ void ScreenMap::Start() {
     if (SoundManager* sm = SoundManager::instance) sm->InitSound();
     Chek_Spells();
     Chek_Indicators_1();
-    if (gm->box == 0) Show(ind_2, false);
+    if (gm->box == 0) ScreenMapShow(ind_2, false);
     Chek_Indicators_3();
     hub::SetLabel(txtScrap, std::to_string(gm->scrap));
     PlaceMarker();
@@ -90,20 +90,20 @@ void ScreenMap::Chek_Spells() {
 }
 
 void ScreenMap::Chek_Indicators_1() {
-    Show(ind_1, false);
+    ScreenMapShow(ind_1, false);
     const GameManager* gm = GM.get();
     if (!gm) return;
     // Helmets, then weapons, then armour; the first pair is enough.
     for (const auto* board : {&gm->helmetArr, &gm->weaponArr, &gm->armorArr}) {
         if (HasPair(*board)) {
-            Show(ind_1, true);
+            ScreenMapShow(ind_1, true);
             return;
         }
     }
 }
 
 void ScreenMap::Chek_Indicators_3() {
-    Show(ind_3, false);
+    ScreenMapShow(ind_3, false);
     const GameManager* gm = GM.get();
     if (!gm) return;
     for (int level : gm->spell_levels_arr) {
@@ -111,7 +111,7 @@ void ScreenMap::Chek_Indicators_3() {
         if (level < 0 || static_cast<size_t>(level) >= gm->spell_pricess.size()) continue;
         // The top level is compared with its table price like any other.
         if (gm->scrap >= gm->spell_pricess[static_cast<size_t>(level)]) {
-            Show(ind_3, true);
+            ScreenMapShow(ind_3, true);
             return;
         }
     }
@@ -128,7 +128,7 @@ void ScreenMap::PlaceMarker() {
 void ScreenMap::MarkClearedStages() {
     const GameManager* gm = GM.get();
     if (!gm) return;
-    for (size_t i = 0; i < clearedArr.size(); ++i) Show(clearedArr[i], static_cast<int>(i) < gm->curStage);
+    for (size_t i = 0; i < clearedArr.size(); ++i) ScreenMapShow(clearedArr[i], static_cast<int>(i) < gm->curStage);
 }
 
 void ScreenMap::Translate() {

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kSoundClick = 25;
-constexpr int kSoundClose = 12;
+constexpr int kScreenSettingsSoundClose = 12;
 constexpr float kVolumeStep = 0.1f;  // float on purpose: the steps are single precision
 constexpr float kLanguageFadeSeconds = 0.5f;
 const engine::Color kLanguageOn = engine::Color::Rgb(214, 96, 40);
@@ -22,7 +22,7 @@ constexpr hub::LocalText kMusic{"Music", "Музыка"};
 constexpr hub::LocalText kSound{"Sound", "Звук"};
 constexpr hub::LocalText kReset{"Reset\ndata", "Сброс\nпрогресса"};
 
-void PlaySound(int n) {
+void ScreenSettingsPlaySound(int n) {
     if (SoundManager* sm = SoundManager::instance) sm->PlaySound(n);
 }
 
@@ -77,18 +77,18 @@ void ScreenSettings::Init() {
         };
     Translate();
     ShowLanguage();
-    PlaySound(kSoundClick);
+    ScreenSettingsPlaySound(kSoundClick);
 }
 
 void ScreenSettings::Close() {
-    PlaySound(kSoundClose);
+    ScreenSettingsPlaySound(kScreenSettingsSoundClose);
     if (GameManager* gm = GM.get()) gm->SaveData();
     if (engine::GameObject* p = panel.get()) p->SetActive(false);
 }
 
 void ScreenSettings::Step(float GameManager::*volume, const engine::Ref<engine::Slider>& slider, Apply apply,
                           float delta) {
-    PlaySound(kSoundClick);
+    ScreenSettingsPlaySound(kSoundClick);
     if (!GM) GM = GameManager::instance;
     GameManager* gm = GM.get();
     if (!gm) return;
@@ -142,7 +142,7 @@ void ScreenSettings::En() {
 }
 
 void ScreenSettings::SwitchLanguage(const char* language) {
-    PlaySound(kSoundClick);
+    ScreenSettingsPlaySound(kSoundClick);
     if (!GM) GM = GameManager::instance;
     GameManager* gm = GM.get();
     if (!gm || isLeaving) return;
@@ -152,7 +152,7 @@ void ScreenSettings::SwitchLanguage(const char* language) {
 }
 
 void ScreenSettings::Open_Reset_Data() {
-    PlaySound(kSoundClick);
+    ScreenSettingsPlaySound(kSoundClick);
     if (engine::GameObject* p = panel.get()) p->SetActive(false);
     engine::GameObject* reset = screenReset.get();
     if (!reset) return;

@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr float kLeaveFadeSeconds = 0.1f;  // each half of the fade to the map
+constexpr float kScreenUpgradeLeaveFadeSeconds = 0.1f;  // each half of the fade to the map
 constexpr int kSoundBack = 25;
 
-constexpr hub::LocalText kTitle{"UPGRADES", "ÓËÓ×ØÅÍÈß"};                   // УЛУЧШЕНИЯ
-constexpr hub::LocalText kBack{"Back", "Íàçàä"};                            // Назад
+constexpr hub::LocalText kScreenUpgradeTitle{"UPGRADES", "ÓËÓ×ØÅÍÈß"};                   // УЛУЧШЕНИЯ
+constexpr hub::LocalText kScreenUpgradeBack{"Back", "Íàçàä"};                            // Назад
 constexpr hub::LocalText kPopTitle{"Not enough scrap", "Íå õâàòàåò ëîìà"};  // Не хватает лома
 constexpr hub::LocalText kPopTextStart{"Watch an ad to get ", "Ïîñìîòğèòå ğåêëàìó è ïîëó÷èòå "};
 constexpr hub::LocalText kPopTextEnd{" scrap", " ëîìà"};  // Посмотрите рекламу и получите N лома
-constexpr hub::LocalText kWatch{"Watch", "Ñìîòğåòü"};  // Смотреть
+constexpr hub::LocalText kScreenUpgradeWatch{"Watch", "Ñìîòğåòü"};  // Смотреть
 
 }  // namespace
 
@@ -63,10 +63,10 @@ void ScreenUpgrade::Translate() {
     const GameManager* gm = GM.get();
     if (!gm) return;
     const std::string& lang = gm->language;
-    hub::SetLocalText(txt_name, kTitle, lang);
-    hub::SetLocalText(txt_back, kBack, lang);
+    hub::SetLocalText(txt_name, kScreenUpgradeTitle, lang);
+    hub::SetLocalText(txt_back, kScreenUpgradeBack, lang);
     hub::SetLocalText(txt_popTitle, kPopTitle, lang);
-    hub::SetLocalText(txt_popWatch, kWatch, lang);
+    hub::SetLocalText(txt_popWatch, kScreenUpgradeWatch, lang);
     const char* start = hub::ForLanguage(kPopTextStart, lang);
     const char* end = hub::ForLanguage(kPopTextEnd, lang);
     if (start && end) hub::SetLabel(txt_popText, start + std::to_string(rewardAmount) + end);
@@ -87,6 +87,6 @@ void ScreenUpgrade::Back() {
     if (isBlock || !gm) return;
     isBlock = true;
     gm->SaveData();
-    gm->TransitionToScene("Map", kLeaveFadeSeconds, false);
+    gm->TransitionToScene("Map", kScreenUpgradeLeaveFadeSeconds, false);
     if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundBack);
 }

@@ -20,11 +20,11 @@ using engine::Rect;
 
 namespace {
 
-struct Screen {
+struct BattleHudLayoutScreen {
     int w, h;
     const char* name;
 };
-const Screen kScreens[] = {{1024, 768, "4:3"},   {1280, 800, "16:10"}, {1280, 720, "16:9"},
+const BattleHudLayoutScreen kBattleHudLayoutScreens[] = {{1024, 768, "4:3"},   {1280, 800, "16:10"}, {1280, 720, "16:9"},
                            {1920, 1080, "16:9"}, {2560, 1440, "16:9"}, {2560, 1080, "21:9"}};
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -112,7 +112,7 @@ protected:
 };
 
 TEST_F(BattleHudLayout, NothingOverlapsFromFourByThreeToTwentyOneByNine) {
-    for (const Screen& s : kScreens) {
+    for (const BattleHudLayoutScreen& s : kBattleHudLayoutScreens) {
         Size(s.w, s.h);
         engine.LoadSceneNow("Battle");
         engine.RunFrames(2);
@@ -121,7 +121,7 @@ TEST_F(BattleHudLayout, NothingOverlapsFromFourByThreeToTwentyOneByNine) {
 }
 
 TEST_F(BattleHudLayout, APausedBattleShowsItsWholeMenuOnEveryScreen) {
-    for (const Screen& s : kScreens) {
+    for (const BattleHudLayoutScreen& s : kBattleHudLayoutScreens) {
         SCOPED_TRACE(s.name);
         Size(s.w, s.h);
         engine.LoadSceneNow("Battle");
@@ -136,7 +136,7 @@ TEST_F(BattleHudLayout, APausedBattleShowsItsWholeMenuOnEveryScreen) {
 }
 
 TEST_F(BattleHudLayout, TheLastBattlesKillCounterSitsBelowTheTopRow) {
-    for (const Screen& s : kScreens) {
+    for (const BattleHudLayoutScreen& s : kBattleHudLayoutScreens) {
         SCOPED_TRACE(s.name);
         Size(s.w, s.h);
         engine.LoadSceneNow("LastBattle");

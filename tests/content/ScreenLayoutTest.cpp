@@ -42,7 +42,7 @@ const Screen kScreens[] = {
 constexpr float kEdgeUnits = 20;     // reference units
 constexpr float kMinFontUnits = 24;  // reference units
 
-bool Overlap(const Rect& a, const Rect& b) {
+bool ScreenLayoutOverlap(const Rect& a, const Rect& b) {
     // Rects that only share an edge (a grid's neighbours) do not overlap.
     constexpr float kSlack = 0.5f;  // pixels
     return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h &&
@@ -147,7 +147,7 @@ protected:
                 const auto& [a, ra] = touchables[i];
                 const auto& [b, rb] = touchables[j];
                 if (IsAncestor(a, b) || IsAncestor(b, a)) continue;
-                EXPECT_FALSE(Overlap(ra, rb))
+                EXPECT_FALSE(ScreenLayoutOverlap(ra, rb))
                     << a->name << " " << Describe(ra) << " overlaps " << b->name << " " << Describe(rb);
             }
 
@@ -177,10 +177,10 @@ protected:
         for (const Drawn& fps : drawn) {
             if (!fps.fps) continue;
             for (const auto& [go, r] : touchables)
-                EXPECT_FALSE(Overlap(fps.ink, r)) << fps.name << " covers " << go->name << " " << Describe(r);
+                EXPECT_FALSE(ScreenLayoutOverlap(fps.ink, r)) << fps.name << " covers " << go->name << " " << Describe(r);
             for (const Drawn& other : drawn) {
                 if (other.fps) continue;
-                EXPECT_FALSE(Overlap(fps.ink, other.ink)) << fps.name << " covers " << other.name;
+                EXPECT_FALSE(ScreenLayoutOverlap(fps.ink, other.ink)) << fps.name << " covers " << other.name;
             }
             // Nor any of the HUD's pictures (the HP frame); backdrops that fill much of the screen, and
             // what is painted on a screen's background (the loader's stars), aside.
@@ -190,7 +190,7 @@ protected:
                 if (parent && parent->name == "Background") continue;
                 const Rect r = img->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
                 if (r.w * r.h > screen.w * screen.h / 4) continue;
-                EXPECT_FALSE(Overlap(fps.ink, r))
+                EXPECT_FALSE(ScreenLayoutOverlap(fps.ink, r))
                     << fps.name << " covers " << img->gameObject().name << " " << Describe(r);
             }
         }
@@ -198,7 +198,7 @@ protected:
         for (size_t i = 0; i < drawn.size(); ++i)
             for (size_t j = i + 1; j < drawn.size(); ++j)
                 if (drawn[i].layer == drawn[j].layer) {
-                    EXPECT_FALSE(Overlap(drawn[i].ink, drawn[j].ink))
+                    EXPECT_FALSE(ScreenLayoutOverlap(drawn[i].ink, drawn[j].ink))
                         << drawn[i].name << " " << Describe(drawn[i].ink) << " runs into " << drawn[j].name
                         << " " << Describe(drawn[j].ink);
                 }

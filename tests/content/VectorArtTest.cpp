@@ -9,7 +9,6 @@
 #include "engine/Engine.hpp"
 #include "engine/Graphics.hpp"
 
-using namespace content;
 using engine::Color;
 using engine::Vec2;
 
@@ -26,34 +25,34 @@ double Coverage(const engine::Texture& t) {
 TEST(VectorArt, FillsCoverTheirAreaWithSoftEdges) {
     struct Case {
         const char* name;
-        art::Path path;
+        content::art::Path path;
         double area;  // design units squared
     };
     const Case cases[] = {
-        {"rect on pixel edges", art::Rect(10, 10, 40, 20), 800},
-        {"rect between pixels", art::Rect(10.5f, 10.25f, 30.5f, 20.5f), 30.5 * 20.5},
-        {"ellipse", art::Ellipse({50, 40}, 30, 20, 96), 3.14159265 * 30 * 20},
-        {"reversed winding", art::MirroredX(art::Rect(20, 20, 30, 30), 35), 900},
+        {"rect on pixel edges", content::art::Rect(10, 10, 40, 20), 800},
+        {"rect between pixels", content::art::Rect(10.5f, 10.25f, 30.5f, 20.5f), 30.5 * 20.5},
+        {"ellipse", content::art::Ellipse({50, 40}, 30, 20, 96), 3.14159265 * 30 * 20},
+        {"reversed winding", content::art::MirroredX(content::art::Rect(20, 20, 30, 30), 35), 900},
     };
     for (const Case& c : cases) {
-        art::Canvas canvas(100, 80, 1, 0);
+        content::art::Canvas canvas(100, 80, 1, 0);
         canvas.Fill(c.path, Color::White());
         EXPECT_NEAR(Coverage(*canvas.texture()), c.area, c.area * 0.01) << c.name;
     }
     // At twice the scale, four times the pixels.
-    art::Canvas big(100, 80, 2, 0);
-    big.Fill(art::Rect(10, 10, 40, 20), Color::White());
+    content::art::Canvas big(100, 80, 2, 0);
+    big.Fill(content::art::Rect(10, 10, 40, 20), Color::White());
     EXPECT_NEAR(Coverage(*big.texture()), 3200, 1);
     // An edge between pixels is blended, not stepped.
-    art::Canvas soft(20, 20, 1, 0);
-    soft.Fill(art::Rect(2, 2, 10.5f, 10), Color::White());
+    content::art::Canvas soft(20, 20, 1, 0);
+    soft.Fill(content::art::Rect(2, 2, 10.5f, 10), Color::White());
     EXPECT_NEAR(soft.texture()->GetPixel(12, 5).a, 0.5f, 0.02f);
 }
 
 TEST(VectorArt, OutlinesGrowOutwardForEitherWinding) {
-    const art::Path square = art::Rect(10, 10, 20, 20);
-    for (const art::Path& p : {square, art::MirroredX(square, 20)}) {
-        const art::Path grown = art::Inflated(p, 3);
+    const content::art::Path square = content::art::Rect(10, 10, 20, 20);
+    for (const content::art::Path& p : {square, content::art::MirroredX(square, 20)}) {
+        const content::art::Path grown = content::art::Inflated(p, 3);
         float minX = 1e9f, maxX = -1e9f;
         for (const Vec2& v : grown) {
             minX = std::min(minX, v.x);
@@ -63,18 +62,18 @@ TEST(VectorArt, OutlinesGrowOutwardForEitherWinding) {
         EXPECT_NEAR(maxX, 33, 0.01f);
     }
     // A shape with an outline: ink around, fill inside.
-    art::Canvas c(40, 40, 1, 0);
-    c.Shape(art::Rect(10, 10, 20, 20), {.fill = Color::White(), .outline = 3, .shade = 0});
-    EXPECT_EQ(c.texture()->GetPixel(8, 20), art::kInk);
+    content::art::Canvas c(40, 40, 1, 0);
+    c.Shape(content::art::Rect(10, 10, 20, 20), {.fill = Color::White(), .outline = 3, .shade = 0});
+    EXPECT_EQ(c.texture()->GetPixel(8, 20), content::art::kInk);
     EXPECT_EQ(c.texture()->GetPixel(20, 20), Color::White());
     EXPECT_EQ(c.texture()->GetPixel(3, 20).a, 0);
 }
 
 TEST(VectorArt, AClipKeepsPaintInsideAndNests) {
-    art::Canvas c(60, 20, 1, 0);
-    c.PushClip(art::Rect(0, 0, 30, 20));
-    c.PushClip(art::Rect(10, 0, 40, 20));
-    c.Fill(art::Rect(0, 0, 60, 20), Color::White());
+    content::art::Canvas c(60, 20, 1, 0);
+    c.PushClip(content::art::Rect(0, 0, 30, 20));
+    c.PushClip(content::art::Rect(10, 0, 40, 20));
+    c.Fill(content::art::Rect(0, 0, 60, 20), Color::White());
     c.PopClip();
     c.PopClip();
     EXPECT_NEAR(Coverage(*c.texture()), 20 * 20, 1);  // only x 10..30
@@ -85,7 +84,7 @@ TEST(VectorArt, AClipKeepsPaintInsideAndNests) {
 
 TEST(SceneryArt, EveryLayerOfEveryMapTilesAcrossItsWidth) {
     engine::Engine e;
-    RegisterSceneryArt(e);
+    content::RegisterSceneryArt(e);
     auto& res = e.Sys<engine::Resources>();
     for (int map = 1; map <= 4; ++map)
         for (const char* layer : {"Sky_", "Back_", "Ground_", "Front_"}) {
@@ -93,7 +92,7 @@ TEST(SceneryArt, EveryLayerOfEveryMapTilesAcrossItsWidth) {
             auto material = res.LoadMaterial(path);
             ASSERT_TRUE(material) << path;
             const engine::Texture& t = *material->texture();  // paints it, and sets its scale
-            EXPECT_EQ(material->textureScale.x, SceneryRepeats()) << path;
+            EXPECT_EQ(material->textureScale.x, content::SceneryRepeats()) << path;
             // The last column runs on into the first as neighbouring columns run into each other.
             double seam = 0, inside = 0;
             for (int y = 0; y < t.height(); ++y) {
@@ -108,7 +107,7 @@ TEST(SceneryArt, EveryLayerOfEveryMapTilesAcrossItsWidth) {
 
 TEST(SceneryArt, EachMapHasAMoodOfItsOwn) {
     engine::Engine e;
-    RegisterSceneryArt(e);
+    content::RegisterSceneryArt(e);
     auto& res = e.Sys<engine::Resources>();
     std::vector<Color> skies;
     for (int map = 1; map <= 4; ++map) {

@@ -82,7 +82,7 @@ bool AppearsWithin(const fs::path& path, std::chrono::seconds limit) {
     return false;
 }
 
-void ExecSql(const fs::path& db, const std::string& sql) {
+void HardeningE2eExecSql(const fs::path& db, const std::string& sql) {
     sqlite3* handle = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
@@ -219,7 +219,7 @@ TEST_F(HardeningE2e, ADamagedSaveIsMovedAsideAndANewGameBegins) {
 TEST_F(HardeningE2e, ScrapAndKillsAtTheTopOfIntStopAtTheCap) {
     MakeSave();
     const fs::path db = dir / "data" / "prefs.db";
-    ExecSql(db, "UPDATE prefs SET value = 2147483647 WHERE key IN ('scrap', 'kills')");
+    HardeningE2eExecSql(db, "UPDATE prefs SET value = 2147483647 WHERE key IN ('scrap', 'kills')");
     // Straight into a battle: a player who spent the scrap on the map first would prove nothing.
     WriteText(dir / "s.txt",
               "wait-scene Intro 30\nwait 0.5\npress ScreenIntro.Skip\nwait-scene Map 30\nset gm.isGod true\n"

@@ -21,13 +21,15 @@
 #include "pool/Scrap.hpp"
 #include "support/TestSupport.hpp"
 
+#include "EnemyWorld.hpp"
+
 using engine::Engine;
 using engine::GameObject;
 using engine::Vec3;
 
 namespace {
 
-constexpr float kPlayerX = -2;
+using enemies_test::kPlayerX;  // where the dinosaur stands in a battle
 
 // A battle without its controller: the game state, the sound object, the pool with the battle's
 // entries and a player that stands still (its behaviour is switched off, only its place counts).

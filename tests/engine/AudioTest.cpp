@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 // A clip of `seconds` of silence at 44100 Hz; the tests only care about its length.
-std::shared_ptr<AudioClip> Clip(const std::string& name, double seconds, int channels = 1) {
+std::shared_ptr<AudioClip> AudioClip(const std::string& name, double seconds, int channels = 1) {
     auto frames = static_cast<size_t>(std::lround(seconds * AudioClip::kDefaultRate));
     return AudioClip::FromSamples(name, std::vector<int16_t>(frames * channels, 0), channels);
 }
@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         Debug::SetEcho(false);
         go = engine.CreateObject("Speaker");
-        src = go->AddComponent<AudioSource>(Clip("beep", 0.5));
+        src = go->AddComponent<AudioSource>(AudioClip("beep", 0.5));
     }
     AudioSystem& audio() { return engine.Sys<AudioSystem>(); }
     const AudioEvent& last() { return audio().Events().back(); }
@@ -69,7 +69,7 @@ class AudioEndTest : public AudioTest, public ::testing::WithParamInterface<EndC
 TEST_P(AudioEndTest, NonLoopingClipEndsWhenItsLengthHasPassed) {
     const EndCase c = GetParam();
     engine.SetFps(c.fps);
-    src->clip = Clip("c", c.length);
+    src->clip = AudioClip("c", c.length);
     engine.RunFrames(c.startFrame);
     src->Play();
     engine.RunFrames(c.playingFrames);
@@ -213,7 +213,7 @@ TEST_F(AudioTest, DisablingTheSourceStopsItToo) {
 TEST_F(AudioTest, DestroyingTheObjectStopsItsSoundsSafely) {
     src->loop = true;
     src->Play();
-    src->PlayOneShot(Clip("click", 0.1));
+    src->PlayOneShot(AudioClip("click", 0.1));
     Ref<AudioSource> ref(src);
     engine.Destroy(go);
     EXPECT_TRUE(src->isPlaying());  // until the end of the frame, as every destroy
@@ -228,7 +228,7 @@ TEST_F(AudioTest, DestroyingTheObjectStopsItsSoundsSafely) {
 TEST_F(AudioTest, PlayOneShotLayersAClipAndIsLogged) {
     src->volume = 0.8f;
     src->Play();
-    src->PlayOneShot(Clip("click", 0.1), 0.5f);
+    src->PlayOneShot(AudioClip("click", 0.1), 0.5f);
     const AudioEvent& e = last();
     EXPECT_EQ(e.action, "PlayOneShot");
     EXPECT_EQ(e.clip, "click");
@@ -240,7 +240,7 @@ TEST_F(AudioTest, PlayOneShotLayersAClipAndIsLogged) {
     EXPECT_FALSE(src->isPlaying());
     EXPECT_EQ(audio().voiceCount(), 0u);
 
-    src->PlayOneShot(Clip("click", 0.1));
+    src->PlayOneShot(AudioClip("click", 0.1));
     EXPECT_TRUE(src->isPlaying());
     engine.RunFrames(5);
     EXPECT_TRUE(src->isPlaying());

@@ -31,7 +31,7 @@ using engine::Vec3;
 namespace {
 
 // An enemy that stands still and remembers the blows and the contacts it gets.
-class Target final : public EnemyBase {
+class HitTarget final : public EnemyBase {
 public:
     std::vector<std::pair<float, float>> hits;  // (damage, punch)
     int contacts = 0;
@@ -72,12 +72,12 @@ protected:
         engine.RunFrames(1);  // the pool builds its kinds
     }
 
-    Target* MakeTarget(Vec2 at, Vec2 size = {1, 2}) {
+    HitTarget* MakeTarget(Vec2 at, Vec2 size = {1, 2}) {
         GameObject* go = engine.CreateObject("Target");
         go->tag = "Enemy";
         go->transform.localPosition = {at.x, at.y, 0};
         go->AddComponent<engine::BoxCollider2D>(size)->isTrigger = true;
-        return go->AddComponent<Target>();
+        return go->AddComponent<HitTarget>();
     }
 
     bool Idle(PooledObjectType kind, const GameObject* obj) const {
@@ -98,8 +98,8 @@ protected:
 };
 
 TEST_F(ProjectilesTest, BulletHitsOnlyTheFirstOfTwoEnemiesAndGoesBack) {
-    Target* first = MakeTarget({1, 0});
-    Target* second = MakeTarget({1.2f, 0});
+    HitTarget* first = MakeTarget({1, 0});
+    HitTarget* second = MakeTarget({1.2f, 0});
     GameObject* shot = pool->SpawnFromPool(PooledObjectType::Bullet, {0.6f, 0, 0}, 0);
     shot->GetComponent<BulletBase>()->Init(7);
 
@@ -150,7 +150,7 @@ TEST_F(ProjectilesTest, BombPeaksHalfWaySixUnitsUpAndExplodesAtTheTarget) {
 }
 
 TEST_F(ProjectilesTest, BlastHurtsAtMostFiveOfSixEnemies) {
-    std::vector<Target*> targets;
+    std::vector<HitTarget*> targets;
     for (int i = 0; i < 6; ++i) targets.push_back(MakeTarget({6 + 0.1f * i, 0}));
     GameObject* bombObject = pool->SpawnFromPool(PooledObjectType::GunBomb, {5, 0, 0}, 0);
     bombObject->GetComponent<GunBomb>()->Init({5, 0, 0}, {6, 0, 0}, 10);
@@ -159,7 +159,7 @@ TEST_F(ProjectilesTest, BlastHurtsAtMostFiveOfSixEnemies) {
     engine.RunFor(1.0);
 
     int hurt = 0;
-    for (Target* t : targets) {
+    for (HitTarget* t : targets) {
         for (auto [damage, punch] : t->hits) {
             EXPECT_FLOAT_EQ(damage, 10);
             EXPECT_FLOAT_EQ(punch, 0);
@@ -174,7 +174,7 @@ TEST_F(ProjectilesTest, HarpoonHurtsOnTheWayOutOnlyAndResumesFireAfterThreeThrow
     GameObject* mount = engine.Instantiate(content::GarpunPrefab(), &weapon->gameObject());
     auto* garpun = mount->GetComponentInChildren<Garpun>(true);
     ASSERT_NE(garpun, nullptr);
-    Target* target = MakeTarget({4, 0}, {2, 2});
+    HitTarget* target = MakeTarget({4, 0}, {2, 2});
     weapon->spell_1 = "Garpun";
 
     garpun->Activate(9);

@@ -28,7 +28,7 @@ using hub_test::HubTest;
 using Board = std::array<int, GameManager::kBoardCells>;
 using Pairs = std::vector<std::pair<int, int>>;
 
-constexpr int kFps = 60;
+constexpr int kScreenBoxesFps = 60;
 
 class ScreenBoxesTest : public HubTest {
 protected:
@@ -125,7 +125,7 @@ TEST_F(ScreenBoxesTest, TheBoxOpensAfterThreeKnocksAtOnePointNineSecondsAndBackW
         EXPECT_EQ(Sounds(27), k + 1) << "knock " << k + 1;
         EXPECT_NEAR(screen->box->transform.localScale.y, 1.15f, 0.02f);
     }
-    const int openFrame = static_cast<int>(ScreenBoxes::kOpenSeconds * kFps + 0.5);  // 114
+    const int openFrame = static_cast<int>(ScreenBoxes::kOpenSeconds * kScreenBoxesFps + 0.5);  // 114
     engine.RunFrames(openFrame - 1 - frame);
     EXPECT_EQ(gm->box, 1);
     EXPECT_TRUE(Shown(screen->boxClose));
