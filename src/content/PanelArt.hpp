@@ -7,7 +7,7 @@
 #include "engine/Math.hpp"
 
 namespace engine {
-struct Sprite;
+class Sprite;
 }
 
 namespace content {
