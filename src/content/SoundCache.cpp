@@ -1,6 +1,7 @@
 #include "content/SoundCache.hpp"
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,8 @@ constexpr const char* kPrefix = "sounds-";
 constexpr const char* kSuffix = ".bin";
 constexpr uint32_t kMaxNameBytes = 256;
 constexpr uint64_t kMaxFrames = 44100ull * 600;  // ten minutes: anything longer is a damaged file
+// A bank is written in well under a second; a temporary file this old is one a stopped run left.
+constexpr auto kStaleTemporaryAge = std::chrono::hours(1);
 
 // FNV-1a over 8-byte words (then the last bytes): catches a torn or damaged file, and reads a bank
 // of several megabytes in a millisecond or two.
@@ -213,13 +216,19 @@ bool SaveSoundCache(const std::string& dir, const std::vector<std::shared_ptr<en
         engine::Debug::Log("sound cache: cannot write " + target.string() + ": " + ec.message());
         return false;
     }
-    // The files of other versions are of no further use.
+    // The files of other versions are of no further use, nor are the temporaries of runs stopped while
+    // writing; another copy of the game may be writing its own right now (the folder is shared by
+    // every data directory), so only old ones go.
+    const auto staleBefore = fs::file_time_type::clock::now() - kStaleTemporaryAge;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(kPrefix, 0) == 0 && name.size() > std::strlen(kSuffix) &&
-            name.compare(name.size() - std::strlen(kSuffix), std::string::npos, kSuffix) == 0 &&
-            entry.path() != target)
-            fs::remove(entry.path(), ec);
+        if (name.rfind(kPrefix, 0) != 0 || entry.path() == target) continue;
+        const bool otherVersion = name.size() > std::strlen(kSuffix) &&
+                                  name.compare(name.size() - std::strlen(kSuffix), std::string::npos, kSuffix) == 0;
+        const bool temporary = name.find(std::string(kSuffix) + ".tmp-") != std::string::npos;
+        std::error_code timeError;
+        const bool old = temporary && entry.last_write_time(timeError) < staleBefore && !timeError;
+        if (otherVersion || old) fs::remove(entry.path(), ec);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The sound bank on disk: what is saved is read back exactly; anything else is ignored.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -90,12 +91,23 @@ TEST_F(SoundCacheTest, ShapesAloneAreTheClipsWithoutTheirSamples) {
     }
 }
 
-TEST_F(SoundCacheTest, SavingReplacesTheFilesOfOtherVersionsOnly) {
-    std::ofstream(fs::path(dir) / "sounds-oldversion.bin") << "old";
-    std::ofstream(fs::path(dir) / "notes.txt") << "mine";
+// Another version's bank goes, and so does a temporary an hour old (a run stopped while writing); a
+// fresh temporary may be another copy of the game writing right now, so it stays.
+TEST_F(SoundCacheTest, SavingClearsOtherVersionsAndOldTemporariesOnly) {
+    const fs::path d(dir);
+    std::ofstream(d / "sounds-oldversion.bin") << "old";
+    std::ofstream(d / "notes.txt") << "mine";
+    const fs::path stale = d / "sounds-oldversion.bin.tmp-123-1";
+    const fs::path writing = d / ("sounds-" + content::SoundCacheKey() + ".bin.tmp-456-1");
+    std::ofstream(stale) << "torn";
+    std::ofstream(writing) << "half";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::minutes(61));
+    fs::last_write_time(writing, fs::file_time_type::clock::now() - std::chrono::minutes(59));
     ASSERT_TRUE(content::SaveSoundCache(dir, bank));
-    EXPECT_FALSE(fs::exists(fs::path(dir) / "sounds-oldversion.bin"));
-    EXPECT_TRUE(fs::exists(fs::path(dir) / "notes.txt"));
+    EXPECT_FALSE(fs::exists(d / "sounds-oldversion.bin"));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(writing));
+    EXPECT_TRUE(fs::exists(d / "notes.txt"));
     EXPECT_TRUE(fs::exists(File()));
 }
 
