@@ -117,8 +117,10 @@ bool IsAllowedTimeEndpoint(const std::string& url, std::string& error) {
     std::string host;
     if (authority.find_first_of("@\\") == std::string::npos) {
         if (!authority.empty() && authority.front() == '[') {
+            // Only a port may follow the bracket: "[::1]x" is no address of this machine.
             const size_t close = authority.find(']');
-            if (close != std::string::npos) host = authority.substr(0, close + 1);
+            if (close != std::string::npos && (close + 1 == authority.size() || authority[close + 1] == ':'))
+                host = authority.substr(0, close + 1);
         } else {
             host = authority.substr(0, authority.find(':'));
         }

@@ -262,6 +262,8 @@ TEST(ServerTimeEndpoint, HttpsAnywherePlainHttpOnlyToLoopback) {
         {"http://127.0.0/", false},
         {"http://localhost.example.com/", false},
         {"http://[::2]/", false},
+        {"http://[::1]x/", false},
+        {"http://[::1].evil.example/", false},
         {"http://localhost\\@evil.example/", false},
     };
     for (const auto& [url, allowed] : cases) {

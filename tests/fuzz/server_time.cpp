@@ -1,6 +1,7 @@
 // The answer of the time server is outside input: any body, and any endpoint a settings file names.
 // Checks that a body the parser accepts is exactly a 32-bit decimal number between blanks, and that
 // the endpoint check lets plain http through only to this machine.
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -71,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos;
             fuzz::Check(host == "localhost" || host == "[::1]" || dottedLoopback,
                         "plain http only to a loopback host");
+            const std::string rest = authority.substr(std::min(host.size(), authority.size()));
+            fuzz::Check(rest.empty() || rest.front() == ':', "only a port follows the host");
         }
     } else {
         fuzz::Check(!why.empty(), "a refused endpoint says why");
