@@ -7,8 +7,6 @@
 // Checks: loading never keeps a half-read store; what the game's dump reads equals what the game
 // loaded; the save reader gives every field a value inside its range; a save writes exactly what the
 // game saved or, failing, keeps the last one; whatever the store holds survives a save and a restart.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -130,7 +128,7 @@ void LoadFileImage(std::string_view db, std::string_view wal) {
 }
 
 // The record part: any keys and values in a valid store.
-void RoundTripRecords(FuzzedDataProvider& fdp) {
+void RoundTripRecords(fuzz::InputReader& fdp) {
     const std::string path = scratch->Path("records.db");
     Entries expected;
     {
@@ -185,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view db = TakePart(input);
     const std::string_view wal = TakePart(input);
     LoadFileImage(db, wal);
-    FuzzedDataProvider records(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    fuzz::InputReader records(reinterpret_cast<const uint8_t*>(input.data()), input.size());
     RoundTripRecords(records);
     return 0;
 }
