@@ -148,6 +148,18 @@ engine::Routine BossBase::Explosion() {
     ExplosionsOver();
 }
 
+bool BossBase::StopAnimationSettled(std::string& state) {
+    if (!isAlive) {
+        StopAnimationWhileDying(state);
+        return true;
+    }
+    if (state == BossStates::Wait && !(isActive && AttackDue())) {
+        PlayState(EnemyClips::Wait);
+        return true;
+    }
+    return false;
+}
+
 void BossBase::StopAnimationWhileDying(std::string& state) {
     if (state == BossStates::Wait) {
         if (numExplosion > 0) {
