@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/Backend.hpp"
+#include "app/SdlEvents.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -24,7 +25,7 @@ constexpr double kFirstFrameSeconds = 1.0 / 60;
 
 class WebBackend final : public Backend {
 public:
-    explicit WebBackend(engine::Engine& engine) : engine_(engine) {}
+    explicit WebBackend(engine::Engine& engine) : engine_(engine), events_(engine) {}
     ~WebBackend() override { Close(); }
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
@@ -45,7 +46,7 @@ public:
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         engine::Debug::Log(std::string("window: page canvas, renderer ") + (info.name ? info.name : "?"));
-        UpdateScreenSize();
+        events_.UpdateScreenSize(window_, renderer_);
         engine_.SetFocus(true);
         engine_.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
         // The browser holds the sound back until the first gesture and then lets it run by itself.
@@ -63,24 +64,8 @@ public:
                 case SDL_WINDOWEVENT:
                     OnWindowEvent(e.window);
                     break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT)
-                        engine_.input().QueuePointerDown(ToScreen(e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT)
-                        engine_.input().QueuePointerUp(ToScreen(e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEMOTION:
-                    engine_.input().QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
-                    break;
-                case SDL_KEYDOWN:
-                    if (!e.key.repeat) QueueKey(e.key.keysym.sym, true);
-                    break;
-                case SDL_KEYUP:
-                    QueueKey(e.key.keysym.sym, false);
-                    break;
                 default:
+                    events_.Queue(e);
                     break;
             }
         }
@@ -125,61 +110,35 @@ private:
         engine_.openUrl = nullptr;
     }
 
+    // The page also reports its canvas resized and its tab shown or hidden: a hidden tab is out of
+    // focus, as a phone's game in the background is.
     void OnWindowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
             case SDL_WINDOWEVENT_RESIZED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                UpdateScreenSize();
+                events_.UpdateScreenSize(window_, renderer_);
                 break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_SHOWN:
                 engine_.SetFocus(true);
                 break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_HIDDEN:
                 engine_.SetFocus(false);
                 break;
             default:
+                events_.OnWindowEvent(w, window_, renderer_);
                 break;
         }
     }
 
-    // The game sees the canvas's pixels; on a high-density screen there are more of them than CSS
-    // pixels, which is what SDL's window units are.
-    void UpdateScreenSize() {
-        int w = 0, h = 0, ww = 0, wh = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        SDL_GetWindowSize(window_, &ww, &wh);
-        if (w <= 0 || h <= 0) return;
-        scaleX_ = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.f;
-        scaleY_ = wh > 0 ? static_cast<float>(h) / static_cast<float>(wh) : 1.f;
-        engine::PlatformInfo& p = engine_.platform();
-        p.screenWidth = w;
-        p.screenHeight = h;
-        p.safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-    }
-
-    engine::Vec2 ToScreen(int x, int y) const {
-        return {static_cast<float>(x) * scaleX_, static_cast<float>(y) * scaleY_};
-    }
-
-    void QueueKey(SDL_Keycode sym, bool down) {
-        const char* name = SDL_GetKeyName(sym);
-        if (!name || !*name) return;
-        if (down)
-            engine_.input().QueueKeyDown(name);
-        else
-            engine_.input().QueueKeyUp(name);
-    }
-
     engine::Engine& engine_;
+    // Pointer, keys, size and focus as in the desktop window. SDL's window units here are CSS
+    // pixels; the canvas has more of them on a high-density screen.
+    SdlEvents events_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoUp_ = false;
     bool audioOpen_ = false;
     bool quit_ = false;
     uint64_t lastCounter_ = 0;
-    float scaleX_ = 1, scaleY_ = 1;  // canvas pixels per CSS pixel
 };
 
 }  // namespace
