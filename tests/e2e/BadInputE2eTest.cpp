@@ -37,17 +37,7 @@ void ExecSql(const fs::path& db, const std::string& sql) {
 RunResult RunWithFileLimit(const std::vector<std::string>& args, const fs::path& scratch,
                            const std::map<std::string, std::string>& env, rlim_t maxFileBytes) {
     const fs::path outPath = scratch / ".stdout", errPath = scratch / ".stderr";
-    std::vector<std::string> all{VOLTREX_BINARY};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> vars;
-    for (char** e = environ; *e; ++e) vars.emplace_back(*e);
-    for (const auto& [k, v] : env) vars.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (auto& v : vars) envp.push_back(v.data());
-    envp.push_back(nullptr);
+    const VoltrexCommand command(args, env);
     const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     RunResult r;
@@ -58,7 +48,7 @@ RunResult RunWithFileLimit(const std::vector<std::string>& args, const fs::path&
         ::signal(SIGXFSZ, SIG_IGN);
         ::dup2(out, 1);
         ::dup2(err, 2);
-        ::execve(VOLTREX_BINARY, argv.data(), envp.data());
+        ::execve(VOLTREX_BINARY, command.argv(), command.envp());
         ::_exit(127);
     }
     ::close(out);

@@ -25,29 +25,8 @@ class RunningVoltrex {
 public:
     RunningVoltrex(const std::vector<std::string>& args, const fs::path& scratch,
                    const std::map<std::string, std::string>& env = {})
-        : errPath_(scratch / (".stderr-" + std::to_string(++serial_))) {
-        std::vector<std::string> all{VOLTREX_BINARY};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> vars;
-        for (char** e = environ; *e; ++e) {
-            std::string var = *e;
-            if (!env.count(var.substr(0, var.find('=')))) vars.push_back(var);
-        }
-        for (const auto& [k, v] : env)
-            if (!v.empty()) vars.push_back(k + "=" + v);
-        std::vector<char*> envp;
-        for (auto& v : vars) envp.push_back(v.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawn(&pid_, VOLTREX_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
+        : errPath_(scratch / (".stderr-" + std::to_string(++serial_))),
+          pid_(SpawnVoltrex(args, env, "/dev/null", errPath_)) {}
     ~RunningVoltrex() {
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
@@ -67,8 +46,8 @@ public:
 
 private:
     static inline int serial_ = 0;
-    pid_t pid_ = -1;
     fs::path errPath_;
+    pid_t pid_ = -1;
 };
 
 // Waits (real time, bounded) until `path` exists.
