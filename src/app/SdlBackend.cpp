@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Backend.hpp"
-#include "app/SdlEvents.hpp"
+#include "app/SdlWindowBackend.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
-#include "engine/Renderer2D.hpp"
 
 namespace app {
 
@@ -19,12 +17,10 @@ constexpr int kMinWindowHeight = 240;
 constexpr double kMaxFrameSeconds = 0.1;   // a stall (window drag, breakpoint) counts as one slow frame
 constexpr double kDefaultRefreshSeconds = 1.0 / 60;  // when the display does not say
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public SdlWindowBackend {
 public:
-    SdlBackend(engine::Engine& engine, ScreenOptions screen) : engine_(engine), events_(engine), screen_(screen) {}
+    SdlBackend(engine::Engine& engine, ScreenOptions screen) : SdlWindowBackend(engine), screen_(screen) {}
     ~SdlBackend() override { Close(); }
-    SdlBackend(const SdlBackend&) = delete;
-    SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool Open(std::string& error) override {
         // A click on an unfocused window is a click, as a tap on a phone would be.
@@ -135,15 +131,6 @@ public:
         return std::clamp(dt, 0.0, kMaxFrameSeconds);
     }
 
-    void Present() override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        engine_.Sys<engine::Renderer2D>().Render(renderer_, w, h);
-        SDL_RenderPresent(renderer_);
-    }
-
-    bool IsHeadless() const override { return false; }
-
 private:
     static bool HasEnv(const char* name) {
         const char* v = SDL_getenv(name);
@@ -159,18 +146,7 @@ private:
         controllers_.clear();
         if (controllersUp_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         controllersUp_ = false;
-        if (audioOpen_) engine_.Sys<engine::AudioSystem>().CloseDevice();
-        audioOpen_ = false;
-        if (renderer_) {
-            engine_.Sys<engine::Renderer2D>().ReleaseRenderer(renderer_);
-            SDL_DestroyRenderer(renderer_);
-            renderer_ = nullptr;
-        }
-        if (window_) SDL_DestroyWindow(window_);
-        window_ = nullptr;
-        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
-        videoUp_ = false;
-        engine_.openUrl = nullptr;
+        CloseWindow();
     }
 
     void ToggleFullscreen() {
@@ -234,15 +210,9 @@ private:
         if (spent < refreshSeconds_) SDL_Delay(static_cast<Uint32>((refreshSeconds_ - spent) * 1000));
     }
 
-    engine::Engine& engine_;
-    SdlEvents events_;      // pointer, keys, size and focus, as the page's canvas has them too
     ScreenOptions screen_;  // the size and mode the window opens with
-    SDL_Window* window_ = nullptr;
     std::vector<SDL_GameController*> controllers_;  // open pads
     bool controllersUp_ = false;
-    SDL_Renderer* renderer_ = nullptr;
-    bool videoUp_ = false;
-    bool audioOpen_ = false;
     bool vsync_ = false;  // presenting waits for the display's refresh
     bool quit_ = false;
     uint64_t lastCounter_ = 0;

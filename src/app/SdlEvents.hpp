@@ -22,7 +22,8 @@ public:
     void Queue(const SDL_Event& e);
     // A new size and focus gained or lost; other window events are left alone.
     void OnWindowEvent(const SDL_WindowEvent& w, SDL_Window* window, SDL_Renderer* renderer);
-    // The game sees the drawable size; on a high-density display it differs from window units.
+    // The game sees the drawable size; on a high-density display it differs from window units
+    // (in the page, SDL's window units are CSS pixels, and the canvas has more pixels than those).
     // Nothing changes while the renderer reports no size.
     void UpdateScreenSize(SDL_Window* window, SDL_Renderer* renderer);
 

@@ -7,12 +7,10 @@
 
 #include <algorithm>
 
-#include "app/Backend.hpp"
-#include "app/SdlEvents.hpp"
+#include "app/SdlWindowBackend.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
-#include "engine/Renderer2D.hpp"
 
 namespace app {
 
@@ -23,12 +21,9 @@ constexpr int kCanvasHeight = 720;
 constexpr double kMaxFrameSeconds = 0.1;  // a hidden tab or a stall counts as one slow frame
 constexpr double kFirstFrameSeconds = 1.0 / 60;
 
-class WebBackend final : public Backend {
+class WebBackend final : public SdlWindowBackend {
 public:
-    explicit WebBackend(engine::Engine& engine) : engine_(engine), events_(engine) {}
-    ~WebBackend() override { Close(); }
-    WebBackend(const WebBackend&) = delete;
-    WebBackend& operator=(const WebBackend&) = delete;
+    explicit WebBackend(engine::Engine& engine) : SdlWindowBackend(engine) {}
 
     bool Open(std::string& error) override {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -85,31 +80,7 @@ public:
         return std::clamp(dt, 0.0, kMaxFrameSeconds);
     }
 
-    void Present() override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        engine_.Sys<engine::Renderer2D>().Render(renderer_, w, h);
-        SDL_RenderPresent(renderer_);
-    }
-
-    bool IsHeadless() const override { return false; }
-
 private:
-    void Close() {
-        if (audioOpen_) engine_.Sys<engine::AudioSystem>().CloseDevice();
-        audioOpen_ = false;
-        if (renderer_) {
-            engine_.Sys<engine::Renderer2D>().ReleaseRenderer(renderer_);
-            SDL_DestroyRenderer(renderer_);
-            renderer_ = nullptr;
-        }
-        if (window_) SDL_DestroyWindow(window_);
-        window_ = nullptr;
-        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
-        videoUp_ = false;
-        engine_.openUrl = nullptr;
-    }
-
     // The page also reports its canvas resized and its tab shown or hidden: a hidden tab is out of
     // focus, as a phone's game in the background is.
     void OnWindowEvent(const SDL_WindowEvent& w) {
@@ -129,14 +100,6 @@ private:
         }
     }
 
-    engine::Engine& engine_;
-    // Pointer, keys, size and focus as in the desktop window. SDL's window units here are CSS
-    // pixels; the canvas has more of them on a high-density screen.
-    SdlEvents events_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    bool videoUp_ = false;
-    bool audioOpen_ = false;
     bool quit_ = false;
     uint64_t lastCounter_ = 0;
 };
