@@ -175,15 +175,7 @@ void BossBase::StopAnimationWhileDying(std::string& state) {
 }
 
 void BossBase::LeaveBattle() {
-    if (GameManager* gm = FindGameState()) {
-        auto& list = gm->enemyArr;
-        for (size_t i = list.size(); i-- > 0;) {
-            if (list[i] == this) {
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-                break;
-            }
-        }
-    }
+    LeaveEnemyList();
     SetPlayerState(PlayerStates::Run);
 }
 
