@@ -16,5 +16,3 @@ void GravityObject::Init(float ground, int lay) {
     scrap_flight::Launch(*this, ground, kUpMin, kUpMax);
     if (auto* renderer = render.get()) renderer->sortingLayerName = "Layer_" + std::to_string(lay);
 }
-
-void GravityObject::FixedUpdate() { scrap_flight::Step(*this, transform()); }

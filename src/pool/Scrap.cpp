@@ -22,5 +22,3 @@ void Scrap::Init(float ground, const std::string& layName, engine::Color colr) {
     if (auto* group = gameObject().GetComponent<engine::SortingGroup>()) group->sortingLayerName = layName;
     else if (auto* renderer = sprite.get()) renderer->sortingLayerName = layName;
 }
-
-void Scrap::FixedUpdate() { scrap_flight::Step(*this, transform()); }
