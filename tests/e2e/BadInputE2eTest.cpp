@@ -16,6 +16,7 @@
 
 #include "RunVoltrex.hpp"
 #include "SaveJournalReader.hpp"
+#include "support/ExecSql.hpp"
 #include "support/TestSupport.hpp"
 
 namespace {
@@ -23,13 +24,7 @@ namespace {
 using nlohmann::json;
 using namespace e2e;
 
-void ExecSql(const fs::path& db, const std::string& sql) {
-    sqlite3* handle = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(handle);
-    sqlite3_close(handle);
-}
+using test_support::ExecSql;
 
 // Runs the binary like RunVoltrex, but no file it writes may grow past `maxFileBytes`
 // (RLIMIT_FSIZE): a write beyond fails as on a full disk. SIGXFSZ is ignored, as a full disk sends

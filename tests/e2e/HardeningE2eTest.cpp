@@ -12,6 +12,7 @@
 
 #include "RunVoltrex.hpp"
 #include "engine/PrefsStore.hpp"
+#include "support/ExecSql.hpp"
 #include "support/HeldSaveLock.hpp"
 
 namespace {
@@ -59,14 +60,6 @@ bool AppearsWithin(const fs::path& path, std::chrono::seconds limit) {
         std::this_thread::sleep_for(10ms);
     }
     return false;
-}
-
-void HardeningE2eExecSql(const fs::path& db, const std::string& sql) {
-    sqlite3* handle = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(handle);
-    sqlite3_close(handle);
 }
 
 class HardeningE2e : public ::testing::Test {
@@ -198,7 +191,7 @@ TEST_F(HardeningE2e, ADamagedSaveIsMovedAsideAndANewGameBegins) {
 TEST_F(HardeningE2e, ScrapAndKillsAtTheTopOfIntStopAtTheCap) {
     MakeSave();
     const fs::path db = dir / "data" / "prefs.db";
-    HardeningE2eExecSql(db, "UPDATE prefs SET value = 2147483647 WHERE key IN ('scrap', 'kills')");
+    test_support::ExecSql(db, "UPDATE prefs SET value = 2147483647 WHERE key IN ('scrap', 'kills')");
     // Straight into a battle: a player who spent the scrap on the map first would prove nothing.
     WriteText(dir / "s.txt",
               "wait-scene Intro 30\nwait 0.5\npress ScreenIntro.Skip\nwait-scene Map 30\nset gm.isGod true\n"
