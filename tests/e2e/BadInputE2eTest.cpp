@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
 #include "SaveJournalReader.hpp"
 #include "support/ExecSql.hpp"
@@ -88,15 +89,8 @@ private:
     bool mounted_ = false;
 };
 
-class BadInputE2e : public ::testing::Test {
+class BadInputE2e : public E2eTest {
 protected:
-    std::string At(const std::string& name) const { return (dir / name).string(); }
-    json Dump(const std::string& name) const { return json::parse(ReadText(dir / name)); }
-    static bool LogHas(const json& dump, const std::string& text) {
-        for (const auto& l : dump["log"])
-            if (l.get<std::string>().find(text) != std::string::npos) return true;
-        return false;
-    }
     // A first launch that accepts consent and reaches the map, leaving a save in `data`.
     void MakeSave(const fs::path& data) {
         RunResult r = RunVoltrex(
@@ -112,8 +106,6 @@ protected:
         EXPECT_NE(lines[0].find(text), std::string::npos) << lines[0];
         EXPECT_LT(lines[0].size(), 1000u);
     }
-
-    TempDir dir;
 };
 
 // ---- A full disk ---------------------------------------------------------------------------------

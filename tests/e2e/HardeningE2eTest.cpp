@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
 #include "engine/PrefsStore.hpp"
 #include "support/ExecSql.hpp"
@@ -62,16 +63,8 @@ bool AppearsWithin(const fs::path& path, std::chrono::seconds limit) {
     return false;
 }
 
-class HardeningE2e : public ::testing::Test {
+class HardeningE2e : public E2eTest {
 protected:
-    std::string Data() const { return (dir / "data").string(); }
-    std::string At(const std::string& name) const { return (dir / name).string(); }
-    json Dump(const std::string& name) const { return json::parse(ReadText(dir / name)); }
-    static bool LogHas(const json& dump, const std::string& text) {
-        for (const auto& l : dump["log"])
-            if (l.get<std::string>().find(text) != std::string::npos) return true;
-        return false;
-    }
     // A first launch that accepts consent and reaches the map, leaving a save in the data dir.
     void MakeSave() {
         RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--autoplay", "--max-seconds", "3.5"},
@@ -86,8 +79,6 @@ protected:
         EXPECT_EQ(lines[0].rfind("voltrex: ", 0), 0u) << lines[0];
         EXPECT_NE(lines[0].find(text), std::string::npos) << lines[0];
     }
-
-    TempDir dir;
 };
 
 // ---- Settings ------------------------------------------------------------------------------------
