@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/SdlWindowBackend.hpp"
-#include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 
@@ -81,9 +80,7 @@ public:
 
         events_.UpdateScreenSize(window_, renderer_);
         OpenControllers();
-        engine_.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
-        // Without sound the game still runs; AudioSystem has said why.
-        audioOpen_ = engine_.Sys<engine::AudioSystem>().OpenDevice();
+        OpenLinksAndSound();
         return true;
     }
 

@@ -13,6 +13,11 @@ void SdlWindowBackend::Present() {
     SDL_RenderPresent(renderer_);
 }
 
+void SdlWindowBackend::OpenLinksAndSound() {
+    engine_.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+    audioOpen_ = engine_.Sys<engine::AudioSystem>().OpenDevice();
+}
+
 void SdlWindowBackend::CloseWindow() {
     if (audioOpen_) engine_.Sys<engine::AudioSystem>().CloseDevice();
     audioOpen_ = false;

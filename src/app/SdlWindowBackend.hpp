@@ -22,6 +22,9 @@ protected:
     explicit SdlWindowBackend(engine::Engine& engine) : engine_(engine), events_(engine) {}
     ~SdlWindowBackend() override { CloseWindow(); }
 
+    // The last step of opening, once the window draws: the engine's way of opening a web page, and
+    // the sound device (without one the game still runs; AudioSystem has said why).
+    void OpenLinksAndSound();
     // The sound device, the renderer, the window and SDL's video, in that order, and the engine's
     // way of opening a web page; what is not open is skipped, so a second call does nothing.
     void CloseWindow();

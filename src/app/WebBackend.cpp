@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "app/SdlWindowBackend.hpp"
-#include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 
@@ -43,9 +42,8 @@ public:
         engine::Debug::Log(std::string("window: page canvas, renderer ") + (info.name ? info.name : "?"));
         events_.UpdateScreenSize(window_, renderer_);
         engine_.SetFocus(true);
-        engine_.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
         // The browser holds the sound back until the first gesture and then lets it run by itself.
-        audioOpen_ = engine_.Sys<engine::AudioSystem>().OpenDevice();
+        OpenLinksAndSound();
         return true;
     }
 
