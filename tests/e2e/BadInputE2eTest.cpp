@@ -89,24 +89,7 @@ private:
     bool mounted_ = false;
 };
 
-class BadInputE2e : public E2eTest {
-protected:
-    // A first launch that accepts consent and reaches the map, leaving a save in `data`.
-    void MakeSave(const fs::path& data) {
-        RunResult r = RunVoltrex(
-            {"--headless", "--data-dir", data.string(), "--autoplay", "--max-seconds", "3.5"}, dir.path());
-        ASSERT_EQ(r.exitCode, 0) << r.err;
-        ASSERT_TRUE(fs::exists(data / "prefs.db"));
-    }
-    static void ExpectOneLine(const RunResult& r, int code, const std::string& text) {
-        EXPECT_EQ(r.exitCode, code) << r.err;
-        const auto lines = Lines(r.err);
-        ASSERT_EQ(lines.size(), 1u) << r.err.substr(0, 2000);
-        EXPECT_EQ(lines[0].rfind("voltrex: ", 0), 0u) << lines[0];
-        EXPECT_NE(lines[0].find(text), std::string::npos) << lines[0];
-        EXPECT_LT(lines[0].size(), 1000u);
-    }
-};
+class BadInputE2e : public E2eTest {};
 
 // ---- A full disk ---------------------------------------------------------------------------------
 

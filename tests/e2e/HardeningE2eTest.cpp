@@ -63,23 +63,7 @@ bool AppearsWithin(const fs::path& path, std::chrono::seconds limit) {
     return false;
 }
 
-class HardeningE2e : public E2eTest {
-protected:
-    // A first launch that accepts consent and reaches the map, leaving a save in the data dir.
-    void MakeSave() {
-        RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--autoplay", "--max-seconds", "3.5"},
-                                 dir.path());
-        ASSERT_EQ(r.exitCode, 0) << r.err;
-        ASSERT_TRUE(fs::exists(dir / "data" / "prefs.db"));
-    }
-    static void ExpectOneLine(const RunResult& r, int code, const std::string& text) {
-        EXPECT_EQ(r.exitCode, code) << r.err;
-        const auto lines = Lines(r.err);
-        ASSERT_EQ(lines.size(), 1u) << r.err;
-        EXPECT_EQ(lines[0].rfind("voltrex: ", 0), 0u) << lines[0];
-        EXPECT_NE(lines[0].find(text), std::string::npos) << lines[0];
-    }
-};
+class HardeningE2e : public E2eTest {};
 
 // ---- Settings ------------------------------------------------------------------------------------
 
