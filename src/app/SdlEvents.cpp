@@ -13,21 +13,33 @@ void SdlEvents::Queue(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) input.QueuePointerUp(ToScreen(e.button.x, e.button.y));
             break;
-        case SDL_MOUSEMOTION: input.QueuePointerMove(ToScreen(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            input.QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) QueueKey(e.key.keysym.sym, true);
             break;
-        case SDL_KEYUP: QueueKey(e.key.keysym.sym, false); break;
-        default: break;
+        case SDL_KEYUP:
+            QueueKey(e.key.keysym.sym, false);
+            break;
+        default:
+            break;
     }
 }
 
 void SdlEvents::OnWindowEvent(const SDL_WindowEvent& w, SDL_Window* window, SDL_Renderer* renderer) {
     switch (w.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(window, renderer); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.SetFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine_.SetFocus(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreenSize(window, renderer);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine_.SetFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine_.SetFocus(false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -52,8 +64,10 @@ engine::Vec2 SdlEvents::ToScreen(int x, int y) const {
 void SdlEvents::QueueKey(SDL_Keycode sym, bool down) {
     const char* name = SDL_GetKeyName(sym);
     if (!name || !*name) return;
-    if (down) engine_.input().QueueKeyDown(name);
-    else engine_.input().QueueKeyUp(name);
+    if (down)
+        engine_.input().QueueKeyDown(name);
+    else
+        engine_.input().QueueKeyUp(name);
 }
 
 }  // namespace app

@@ -15,8 +15,8 @@ public:
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
     // Draws the frame that just ran at the renderer's size and shows it.
-    void Present() final;
-    bool IsHeadless() const final { return false; }
+    void Present() override;
+    bool IsHeadless() const override { return false; }
 
 protected:
     explicit SdlWindowBackend(engine::Engine& engine) : engine_(engine), events_(engine) {}

@@ -8,7 +8,7 @@ class Enemy_Shooter : public EnemyBase {
 public:
     const char* TypeName() const override { return "Enemy_Shooter"; }
 
-    engine::Prefab shot;  // the shot's template: BulletEn7, BulletForward for the straight shooters (template)
+    engine::Prefab shot;  // the shot: a BulletEn7, a BulletForward for straight shooters (template)
     engine::Ref<engine::GameObject> shotPoint;  // the muzzle; moves with the body (template)
 
     // An aimed shot at `power` from the muzzle, with the attack sound numSound.

@@ -20,12 +20,15 @@ void AreaSpell::Activate(int mpower) {
     StartRoutine("Damage", Damage());
 }
 
-void AreaSpell::Deactivate() { gameObject().SetActive(false); }
+void AreaSpell::Deactivate() {
+    gameObject().SetActive(false);
+}
 
 engine::Routine AreaSpell::Damage() {
     const AreaSpellRules& rules = Rules();
     while (!engine::IsDueFloat(static_cast<float>(engine().time()), timer)) {
-        if (engine::Collider2D* area = col.get()) spells::HitEnemiesIn(*area, rules.room, power, rules.spellName);
+        if (engine::Collider2D* area = col.get())
+            spells::HitEnemiesIn(*area, rules.room, power, rules.spellName);
         PlayAreaSpellSound(rules.tickSound);
         co_await engine::WaitForSeconds(rules.tickDelay);
     }

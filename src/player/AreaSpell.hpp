@@ -30,7 +30,7 @@ public:
     void Deactivate();
 
     engine::Ref<engine::Collider2D> col;  // the area; the first collider of this object when unset
-    float timer = 0;  // game seconds at which the area ends
+    float timer = 0;                      // game seconds at which the area ends
     int power = 0;
 
 protected:

@@ -2,4 +2,6 @@
 
 #include "pool/ScrapFlight.hpp"
 
-void FlyingPiece::FixedUpdate() { scrap_flight::Step(*this, transform()); }
+void FlyingPiece::FixedUpdate() {
+    scrap_flight::Step(*this, transform());
+}

@@ -9,7 +9,9 @@ const engine::OpTable* TimedPooledObject::GetOps() const {
     return &TimedOps();
 }
 
-void TimedPooledObject::OnObjectSpawn() { InvokeFn([this] { Despawn(); }, timer, "Despawn"); }
+void TimedPooledObject::OnObjectSpawn() {
+    InvokeFn([this] { Despawn(); }, timer, "Despawn");
+}
 
 void TimedPooledObject::Despawn() {
     ReturnToPool(gameObject());
