@@ -84,36 +84,6 @@ public:
         return true;
     }
 
-    bool PollEvents() override {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT: quit_ = true; break;
-                case SDL_WINDOWEVENT: events_.OnWindowEvent(e.window, window_, renderer_); break;
-                case SDL_KEYDOWN:
-                case SDL_KEYUP:
-                    // F11 belongs to the window, as in every desktop game; the game never sees it.
-                    if (e.key.keysym.sym != SDLK_F11) events_.Queue(e);
-                    else if (e.type == SDL_KEYDOWN && !e.key.repeat) ToggleFullscreen();
-                    break;
-                case SDL_CONTROLLERDEVICEADDED:
-                    AddController(e.cdevice.which);
-                    break;
-                case SDL_CONTROLLERDEVICEREMOVED:
-                    RemoveController(e.cdevice.which);
-                    break;
-                case SDL_CONTROLLERBUTTONDOWN:
-                    QueueButton(e.cbutton.button, true);
-                    break;
-                case SDL_CONTROLLERBUTTONUP:
-                    QueueButton(e.cbutton.button, false);
-                    break;
-                default: events_.Queue(e); break;
-            }
-        }
-        return !quit_;
-    }
-
     double NextFrameSeconds() override {
         if (lastCounter_ == 0) {  // the first frame: nothing measured yet (start-up is not game time)
             lastCounter_ = SDL_GetPerformanceCounter();
@@ -129,6 +99,23 @@ public:
     }
 
 private:
+    void OnEvent(const SDL_Event& e) override {
+        switch (e.type) {
+            case SDL_WINDOWEVENT: events_.OnWindowEvent(e.window, window_, renderer_); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                // F11 belongs to the window, as in every desktop game; the game never sees it.
+                if (e.key.keysym.sym != SDLK_F11) events_.Queue(e);
+                else if (e.type == SDL_KEYDOWN && !e.key.repeat) ToggleFullscreen();
+                break;
+            case SDL_CONTROLLERDEVICEADDED: AddController(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: RemoveController(e.cdevice.which); break;
+            case SDL_CONTROLLERBUTTONDOWN: QueueButton(e.cbutton.button, true); break;
+            case SDL_CONTROLLERBUTTONUP: QueueButton(e.cbutton.button, false); break;
+            default: events_.Queue(e); break;
+        }
+    }
+
     static bool HasEnv(const char* name) {
         const char* v = SDL_getenv(name);
         return v && *v;
@@ -211,7 +198,6 @@ private:
     std::vector<SDL_GameController*> controllers_;  // open pads
     bool controllersUp_ = false;
     bool vsync_ = false;  // presenting waits for the display's refresh
-    bool quit_ = false;
     uint64_t lastCounter_ = 0;
     double refreshSeconds_ = kDefaultRefreshSeconds;  // one display refresh
 };

@@ -6,6 +6,15 @@
 
 namespace app {
 
+bool SdlWindowBackend::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;
+        else OnEvent(e);
+    }
+    return !quit_;
+}
+
 void SdlWindowBackend::Present() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

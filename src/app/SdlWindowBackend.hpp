@@ -14,6 +14,9 @@ public:
     SdlWindowBackend(const SdlWindowBackend&) = delete;
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
+    // Hands every pending event but the quit to OnEvent; false once the window (the page) is being
+    // closed.
+    bool PollEvents() override;
     // Draws the frame that just ran at the renderer's size and shows it.
     void Present() override;
     bool IsHeadless() const override { return false; }
@@ -21,6 +24,9 @@ public:
 protected:
     explicit SdlWindowBackend(engine::Engine& engine) : engine_(engine), events_(engine) {}
     ~SdlWindowBackend() override { CloseWindow(); }
+
+    // One event of SDL's, the quit aside: what the backend does with it.
+    virtual void OnEvent(const SDL_Event& e) = 0;
 
     // The last step of opening, once the window draws: the engine's way of opening a web page, and
     // the sound device (without one the game still runs; AudioSystem has said why).
@@ -35,6 +41,7 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
     bool videoUp_ = false;    // SDL's video, events and timer are started
     bool audioOpen_ = false;  // the engine's sound device is open
+    bool quit_ = false;       // the window (the page) is being closed
 };
 
 }  // namespace app

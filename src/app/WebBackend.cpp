@@ -47,24 +47,6 @@ public:
         return true;
     }
 
-    bool PollEvents() override {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT:
-                    quit_ = true;
-                    break;  // the page is being closed
-                case SDL_WINDOWEVENT:
-                    OnWindowEvent(e.window);
-                    break;
-                default:
-                    events_.Queue(e);
-                    break;
-            }
-        }
-        return !quit_;
-    }
-
     // The page's frame callback comes once per display refresh; its spacing is the frame time.
     double NextFrameSeconds() override {
         const uint64_t now = SDL_GetPerformanceCounter();
@@ -79,6 +61,11 @@ public:
     }
 
 private:
+    void OnEvent(const SDL_Event& e) override {
+        if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e.window);
+        else events_.Queue(e);
+    }
+
     // The page also reports its canvas resized and its tab shown or hidden: a hidden tab is out of
     // focus, as a phone's game in the background is.
     void OnWindowEvent(const SDL_WindowEvent& w) {
@@ -98,7 +85,6 @@ private:
         }
     }
 
-    bool quit_ = false;
     uint64_t lastCounter_ = 0;
 };
 
