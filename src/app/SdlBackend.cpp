@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Backend.hpp"
-#include "engine/Audio.hpp"
+#include "app/SdlWindowBackend.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
-#include "engine/Renderer2D.hpp"
 
 namespace app {
 
@@ -18,12 +16,10 @@ constexpr int kMinWindowHeight = 240;
 constexpr double kMaxFrameSeconds = 0.1;   // a stall (window drag, breakpoint) counts as one slow frame
 constexpr double kDefaultRefreshSeconds = 1.0 / 60;  // when the display does not say
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public SdlWindowBackend {
 public:
-    SdlBackend(engine::Engine& engine, ScreenOptions screen) : engine_(engine), screen_(screen) {}
+    SdlBackend(engine::Engine& engine, ScreenOptions screen) : SdlWindowBackend(engine), screen_(screen) {}
     ~SdlBackend() override { Close(); }
-    SdlBackend(const SdlBackend&) = delete;
-    SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool Open(std::string& error) override {
         // A click on an unfocused window is a click, as a tap on a phone would be.
@@ -82,54 +78,10 @@ public:
             refreshSeconds_ = 1.0 / mode.refresh_rate;
         engine::Debug::Log("window: video " + driver + ", renderer " + (info.name ? info.name : "?"));
 
-        UpdateScreenSize();
+        events_.UpdateScreenSize(window_, renderer_);
         OpenControllers();
-        engine_.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
-        // Without sound the game still runs; AudioSystem has said why.
-        audioOpen_ = engine_.Sys<engine::AudioSystem>().OpenDevice();
+        OpenLinksAndSound();
         return true;
-    }
-
-    bool PollEvents() override {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT: quit_ = true; break;
-                case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) engine_.input().QueuePointerDown(ToScreen(e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT) engine_.input().QueuePointerUp(ToScreen(e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEMOTION: engine_.input().QueuePointerMove(ToScreen(e.motion.x, e.motion.y)); break;
-                case SDL_KEYDOWN:
-                    // F11 belongs to the window, as in every desktop game; the game never sees it.
-                    if (e.key.keysym.sym == SDLK_F11) {
-                        if (!e.key.repeat) ToggleFullscreen();
-                    } else if (!e.key.repeat) {
-                        QueueKey(e.key.keysym.sym, true);
-                    }
-                    break;
-                case SDL_KEYUP:
-                    if (e.key.keysym.sym != SDLK_F11) QueueKey(e.key.keysym.sym, false);
-                    break;
-                case SDL_CONTROLLERDEVICEADDED:
-                    AddController(e.cdevice.which);
-                    break;
-                case SDL_CONTROLLERDEVICEREMOVED:
-                    RemoveController(e.cdevice.which);
-                    break;
-                case SDL_CONTROLLERBUTTONDOWN:
-                    QueueButton(e.cbutton.button, true);
-                    break;
-                case SDL_CONTROLLERBUTTONUP:
-                    QueueButton(e.cbutton.button, false);
-                    break;
-                default: break;
-            }
-        }
-        return !quit_;
     }
 
     double NextFrameSeconds() override {
@@ -146,16 +98,24 @@ public:
         return std::clamp(dt, 0.0, kMaxFrameSeconds);
     }
 
-    void Present() override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        engine_.Sys<engine::Renderer2D>().Render(renderer_, w, h);
-        SDL_RenderPresent(renderer_);
+private:
+    void OnEvent(const SDL_Event& e) override {
+        switch (e.type) {
+            case SDL_WINDOWEVENT: events_.OnWindowEvent(e.window, window_, renderer_); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                // F11 belongs to the window, as in every desktop game; the game never sees it.
+                if (e.key.keysym.sym != SDLK_F11) events_.Queue(e);
+                else if (e.type == SDL_KEYDOWN && !e.key.repeat) ToggleFullscreen();
+                break;
+            case SDL_CONTROLLERDEVICEADDED: AddController(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: RemoveController(e.cdevice.which); break;
+            case SDL_CONTROLLERBUTTONDOWN: QueueButton(e.cbutton.button, true); break;
+            case SDL_CONTROLLERBUTTONUP: QueueButton(e.cbutton.button, false); break;
+            default: events_.Queue(e); break;
+        }
     }
 
-    bool IsHeadless() const override { return false; }
-
-private:
     static bool HasEnv(const char* name) {
         const char* v = SDL_getenv(name);
         return v && *v;
@@ -170,25 +130,14 @@ private:
         controllers_.clear();
         if (controllersUp_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         controllersUp_ = false;
-        if (audioOpen_) engine_.Sys<engine::AudioSystem>().CloseDevice();
-        audioOpen_ = false;
-        if (renderer_) {
-            engine_.Sys<engine::Renderer2D>().ReleaseRenderer(renderer_);
-            SDL_DestroyRenderer(renderer_);
-            renderer_ = nullptr;
-        }
-        if (window_) SDL_DestroyWindow(window_);
-        window_ = nullptr;
-        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
-        videoUp_ = false;
-        engine_.openUrl = nullptr;
+        CloseWindow();
     }
 
     void ToggleFullscreen() {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             engine::Debug::LogWarning(std::string("cannot change fullscreen: ") + SDL_GetError());
-        UpdateScreenSize();  // some drivers send no size event for the change
+        events_.UpdateScreenSize(window_, renderer_);  // some drivers send no size event for the change
     }
 
     // Controllers are optional: without the subsystem (no device support) the game runs on. SDL
@@ -245,54 +194,12 @@ private:
         if (spent < refreshSeconds_) SDL_Delay(static_cast<Uint32>((refreshSeconds_ - spent) * 1000));
     }
 
-    void OnWindowEvent(const SDL_WindowEvent& w) {
-        switch (w.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.SetFocus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: engine_.SetFocus(false); break;
-            default: break;
-        }
-    }
-
-    // The game sees the drawable size; on a high-density display it differs from window units.
-    void UpdateScreenSize() {
-        int w = 0, h = 0, ww = 0, wh = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        SDL_GetWindowSize(window_, &ww, &wh);
-        if (w <= 0 || h <= 0) return;
-        scaleX_ = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.f;
-        scaleY_ = wh > 0 ? static_cast<float>(h) / static_cast<float>(wh) : 1.f;
-        engine::PlatformInfo& p = engine_.platform();
-        p.screenWidth = w;
-        p.screenHeight = h;
-        // A desktop window has no notch: the whole screen is safe.
-        p.safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-    }
-
-    engine::Vec2 ToScreen(int x, int y) const {
-        return {static_cast<float>(x) * scaleX_, static_cast<float>(y) * scaleY_};
-    }
-
-    void QueueKey(SDL_Keycode sym, bool down) {
-        const char* name = SDL_GetKeyName(sym);
-        if (!name || !*name) return;
-        if (down) engine_.input().QueueKeyDown(name);
-        else engine_.input().QueueKeyUp(name);
-    }
-
-    engine::Engine& engine_;
     ScreenOptions screen_;  // the size and mode the window opens with
-    SDL_Window* window_ = nullptr;
     std::vector<SDL_GameController*> controllers_;  // open pads
     bool controllersUp_ = false;
-    SDL_Renderer* renderer_ = nullptr;
-    bool videoUp_ = false;
-    bool audioOpen_ = false;
     bool vsync_ = false;  // presenting waits for the display's refresh
-    bool quit_ = false;
     uint64_t lastCounter_ = 0;
     double refreshSeconds_ = kDefaultRefreshSeconds;  // one display refresh
-    float scaleX_ = 1, scaleY_ = 1;  // drawable pixels per window unit
 };
 
 }  // namespace

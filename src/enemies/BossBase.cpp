@@ -148,6 +148,18 @@ engine::Routine BossBase::Explosion() {
     ExplosionsOver();
 }
 
+bool BossBase::StopAnimationSettled(std::string& state) {
+    if (!isAlive) {
+        StopAnimationWhileDying(state);
+        return true;
+    }
+    if (state == BossStates::Wait && !(isActive && AttackDue())) {
+        PlayState(EnemyClips::Wait);
+        return true;
+    }
+    return false;
+}
+
 void BossBase::StopAnimationWhileDying(std::string& state) {
     if (state == BossStates::Wait) {
         if (numExplosion > 0) {
@@ -163,15 +175,7 @@ void BossBase::StopAnimationWhileDying(std::string& state) {
 }
 
 void BossBase::LeaveBattle() {
-    if (GameManager* gm = FindGameState()) {
-        auto& list = gm->enemyArr;
-        for (size_t i = list.size(); i-- > 0;) {
-            if (list[i] == this) {
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-                break;
-            }
-        }
-    }
+    LeaveEnemyList();
     SetPlayerState(PlayerStates::Run);
 }
 

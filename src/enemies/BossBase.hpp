@@ -55,9 +55,11 @@ protected:
     // The closing step of the explosions, when none are left.
     virtual void ExplosionsOver() {}
 
-    // Bosses 1 to 3 once dying, at the end of each clip: the wait clip while explosions remain,
-    // then the die clip, and at its end off the list with the dinosaur running on.
-    void StopAnimationWhileDying(std::string& state);
+    // What bosses 1 to 3 share at the end of each clip, before their own steps: once dying, the
+    // death's steps; in "Wait", the wait clip again while the boss is inactive or its attack is not
+    // due. True when that settled the clip's end; false when the boss takes it on (an attack is due
+    // in "Wait", or one is under way).
+    bool StopAnimationSettled(std::string& state);
     // Out of enemyArr (last match from the end; the scene object stays) and the dinosaur runs on.
     void LeaveBattle();
     // Sets the dinosaur's state, unless it is beaten (then it keeps retreating).
@@ -66,6 +68,9 @@ protected:
     bool AttackDue() const;
 
 private:
+    // Once dying, at the end of each clip: the wait clip while explosions remain, then the die clip,
+    // and at its end off the list with the dinosaur running on.
+    void StopAnimationWhileDying(std::string& state);
     engine::Routine Explosion();
     void ReadStats();
     Boss_HP* FindBar();

@@ -11,19 +11,12 @@ constexpr const char* kRocketLaunch = "RocketLaunch";
 }  // namespace
 
 void Boss_1::StopAnimation() {
-    if (!isAlive) {
-        StopAnimationWhileDying(state);
-        return;
-    }
-    if (state == BossStates::Wait) {
-        if (isActive && AttackDue()) {
-            state = BossStates::Open;
-            PlayState(EnemyClips::Attack);
-            ShowRockets();
-            numRocket = 0;
-        } else {
-            PlayState(EnemyClips::Wait);
-        }
+    if (StopAnimationSettled(state)) return;
+    if (state == BossStates::Wait) {  // the attack is due
+        state = BossStates::Open;
+        PlayState(EnemyClips::Attack);
+        ShowRockets();
+        numRocket = 0;
     } else if (state == BossStates::Open) {
         StartRoutine(kRocketLaunch, RocketLaunch());
         state = BossStates::Launch;

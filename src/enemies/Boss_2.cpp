@@ -19,15 +19,8 @@ const engine::OpTable* Boss_2::GetOps() const {
 }
 
 void Boss_2::StopAnimation() {
-    if (!isAlive) {
-        StopAnimationWhileDying(state);
-        return;
-    }
-    if (state == BossStates::Wait) {
-        if (!isActive || !AttackDue()) {
-            PlayState(EnemyClips::Wait);
-            return;
-        }
+    if (StopAnimationSettled(state)) return;
+    if (state == BossStates::Wait) {  // the attack is due
         numShoot = kClipsPerAttack;
         PlayState(EnemyClips::Attack);
         state = BossStates::Attack;

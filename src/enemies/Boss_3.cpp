@@ -21,15 +21,8 @@ const engine::OpTable* Boss_3::GetOps() const {
 }
 
 void Boss_3::StopAnimation() {
-    if (!isAlive) {
-        StopAnimationWhileDying(state);
-        return;
-    }
-    if (state == BossStates::Wait) {
-        if (!isActive || !AttackDue()) {
-            PlayState(EnemyClips::Wait);
-            return;
-        }
+    if (StopAnimationSettled(state)) return;
+    if (state == BossStates::Wait) {  // the attack is due
         state = BossStates::Attack;
         PlayState(isHand ? EnemyClips::Attack_1 : EnemyClips::Attack_2);
         isHand = !isHand;

@@ -8,7 +8,6 @@ constexpr float kOpenBeforeBurst = 1;  // seconds
 constexpr float kShotGap = 0.2f;       // seconds between the shots of a burst
 constexpr float kOpenAfterBurst = 1;   // seconds
 constexpr int kShotSound = 6;
-constexpr const char* kShooting = "Shooting";
 }  // namespace
 
 void En_16::Init(int curLine, int curNum) {
@@ -16,23 +15,9 @@ void En_16::Init(int curLine, int curNum) {
     Enemy_Shooter_2::Init(curLine, curNum);
 }
 
-void En_16::Activation() {
-    Enemy_Shooter_2::Activation();
-    StartRoutine(kShooting, Shooting());
-}
-
-void En_16::Free() {
-    StopRoutine(kShooting);
-    Enemy_Shooter_2::Free();
-}
-
 void En_16::Attack() {
     FireStraightShot();
     if (SoundManager* sound = FindSound()) sound->PlaySound(kShotSound);
-}
-
-void En_16::StopAnimation() {
-    PlayState(EnemyClips::Wait);
 }
 
 engine::Routine En_16::Shooting() {

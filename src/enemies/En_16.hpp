@@ -5,6 +5,7 @@
 #include <string>
 
 #include "enemies/Enemy_Shooter_2.hpp"
+#include "enemies/RoutineShooter.hpp"
 
 // The names of En_16::state, written once.
 namespace En16States {
@@ -13,14 +14,9 @@ inline constexpr const char* Wait = "Wait";      // hatch open, a second before 
 inline constexpr const char* Attack = "Attack";  // the burst
 }  // namespace En16States
 
-class En_16 final : public Enemy_Shooter_2 {
+class En_16 final : public RoutineShooter<Enemy_Shooter_2> {
 public:
     const char* TypeName() const override { return "En_16"; }
-    // Its bursts come from a routine: the clip only bobs and hands over.
-    std::span<const engine::PlayedState> PlayedStates() const override { return kPlayed; }
-    static constexpr engine::PlayedState kPlayed[] = {
-        {EnemyClips::Wait, {"StopAnimation"}},
-    };
 
     float timer = 0;  // seconds: length of the wait in progress
     int num = 0;      // shots left in the burst
@@ -30,17 +26,12 @@ public:
 
     // The hatch starts shut, then the set-up of every enemy.
     void Init(int curLine, int curNum) override;
-    // Becomes active as every enemy does and starts the hatch cycle.
-    void Activation() override;
-    // Ends the hatch cycle, then leaves as every enemy does.
-    void Free() override;
     // One straight shot at `power`, always with sound 6.
     void Attack() override;
-    // Only idles: the hatch cycle does the shooting.
-    void StopAnimation() override;
 
 private:
-    engine::Routine Shooting();
+    // The hatch cycle.
+    engine::Routine Shooting() override;
     // The step of the cycle for the current state; sets `timer` and the next state.
     void ShootingStep();
     void ShowHatch(bool shut);

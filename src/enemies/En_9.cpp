@@ -4,7 +4,6 @@ namespace {
 constexpr int kFirstBurst = 3;
 constexpr int kLaterBurst = 5;
 constexpr float kEn9ShotGap = 0.5f;  // seconds between the shots of a burst
-constexpr const char* kEn9Shooting = "Shooting";
 }  // namespace
 
 void En_9::Init(int curLine, int curNum) {
@@ -12,22 +11,8 @@ void En_9::Init(int curLine, int curNum) {
     Enemy_Shooter::Init(curLine, curNum);
 }
 
-void En_9::Activation() {
-    Enemy_Shooter::Activation();
-    StartRoutine(kEn9Shooting, Shooting());
-}
-
-void En_9::Free() {
-    StopRoutine(kEn9Shooting);
-    Enemy_Shooter::Free();
-}
-
 void En_9::Attack() {
     FireAimedShot();
-}
-
-void En_9::StopAnimation() {
-    PlayState(EnemyClips::Wait);
 }
 
 engine::Routine En_9::Shooting() {

@@ -209,18 +209,20 @@ void EnemyBase::DethEffect() {
 void EnemyBase::Free() {
     if (isFree) return;
     isFree = true;
-    if (GameManager* gm = FindGameState()) {
-        auto& list = gm->enemyArr;
-        // The battle walks this list from its end while we remove ourselves: only our own entry
-        // goes, so the entries still to be visited keep their places.
-        for (size_t i = list.size(); i-- > 0;) {
-            if (list[i] == this) {
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-                break;
-            }
+    LeaveEnemyList();
+    engine().Destroy(&gameObject());
+}
+
+void EnemyBase::LeaveEnemyList() {
+    GameManager* gm = FindGameState();
+    if (!gm) return;
+    auto& list = gm->enemyArr;
+    for (size_t i = list.size(); i-- > 0;) {
+        if (list[i] == this) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
         }
     }
-    engine().Destroy(&gameObject());
 }
 
 void EnemyBase::Stop() {

@@ -107,6 +107,10 @@ protected:
     bool DistanceToPlayer(float& dx);
     // "En_" + enemyId + suffix on the animator; nothing without one.
     void PlayState(const char* suffix);
+    // Takes this enemy's own entry out of enemyArr (the last match from the end). The battle walks
+    // the list from its end while enemies remove themselves: only this entry goes, so the entries
+    // still to be visited keep their places.
+    void LeaveEnemyList();
 
 private:
     enum Missing : unsigned { kNoGameState = 1, kNoPool = 2, kNoPlayer = 4, kNoLevel = 8, kNoSound = 16 };

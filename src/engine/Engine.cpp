@@ -488,18 +488,22 @@ void Engine::StartRoutine(Component& owner, const std::string& name, Routine rou
     routines_.push_back(std::move(entry));
     ++owner.routineCount_;
 
-    RoutineEntry* saved = currentRoutine_;
-    currentRoutine_ = e;
-    e->running = true;
-    e->resume.resume();
-    e->running = false;
-    currentRoutine_ = saved;
+    ResumeRoutine(e);
     if (e->root.done() || e->dead) {
         if (!e->dead) --owner.routineCount_;
         e->root.destroy();
         e->root = {};
         e->dead = true;
     }
+}
+
+void Engine::ResumeRoutine(RoutineEntry* e) {
+    RoutineEntry* saved = currentRoutine_;
+    currentRoutine_ = e;
+    e->running = true;
+    e->resume.resume();
+    e->running = false;
+    currentRoutine_ = saved;
 }
 
 void Engine::SuspendCurrent(std::coroutine_handle<> h, WaitKind kind, double seconds, AsyncOpPtr op,
@@ -567,12 +571,7 @@ void Engine::RunRoutines() {
         if (!due || e->dead) continue;
         e->op.reset();
         e->cond = nullptr;
-        RoutineEntry* saved = currentRoutine_;
-        currentRoutine_ = e;
-        e->running = true;
-        e->resume.resume();
-        e->running = false;
-        currentRoutine_ = saved;
+        ResumeRoutine(e);
         if (e->root && (e->root.done() || e->dead)) {
             if (!e->dead) {
                 e->dead = true;

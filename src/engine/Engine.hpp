@@ -206,6 +206,8 @@ public:
     bool IsRoutineRunning(const Component& owner, const std::string& name) const;
     void SuspendCurrent(std::coroutine_handle<> h, WaitKind kind, double seconds, AsyncOpPtr op,
                         std::function<bool()> cond);
+    // Runs `e` up to its next wait as the current routine, so that its wait finds its entry.
+    void ResumeRoutine(RoutineEntry* e);
     void AddInvoke(Component& owner, std::function<void()> fn, double delay, const std::string& name);
     void CancelInvoke(const Component& owner, const std::string* name);
     bool IsInvoking(const Component& owner, const std::string& name) const;

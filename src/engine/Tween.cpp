@@ -180,6 +180,13 @@ std::shared_ptr<TweenState> MakeState(Kind kind, float seconds) {
     return s;
 }
 
+// A tween of the object's own transform towards `to` (one axis or an angle: in to.x).
+std::shared_ptr<TweenState> MakeTransformState(Kind kind, Vec3 to, float seconds) {
+    auto s = MakeState(kind, seconds);
+    s->to = to;
+    return s;
+}
+
 }  // namespace
 
 TweenSystem::TweenSystem(Engine& e) : Subsystem(e) {}
@@ -198,47 +205,33 @@ Tween TweenSystem::Add(GameObject* owner, std::shared_ptr<TweenState> s) {
 }
 
 Tween TweenSystem::Move(GameObject* go, Vec3 to, float seconds) {
-    auto s = MakeState(Kind::Position, seconds);
-    s->to = to;
-    return Add(go, std::move(s));
+    return Add(go, MakeTransformState(Kind::Position, to, seconds));
 }
 
 Tween TweenSystem::MoveX(GameObject* go, float to, float seconds) {
-    auto s = MakeState(Kind::PositionX, seconds);
-    s->to.x = to;
-    return Add(go, std::move(s));
+    return Add(go, MakeTransformState(Kind::PositionX, {to, 0, 0}, seconds));
 }
 
 Tween TweenSystem::MoveY(GameObject* go, float to, float seconds) {
-    auto s = MakeState(Kind::PositionY, seconds);
-    s->to.x = to;
-    return Add(go, std::move(s));
+    return Add(go, MakeTransformState(Kind::PositionY, {to, 0, 0}, seconds));
 }
 
 Tween TweenSystem::MoveZ(GameObject* go, float to, float seconds) {
-    auto s = MakeState(Kind::PositionZ, seconds);
-    s->to.x = to;
-    return Add(go, std::move(s));
+    return Add(go, MakeTransformState(Kind::PositionZ, {to, 0, 0}, seconds));
 }
 
 Tween TweenSystem::LocalMove(GameObject* go, Vec3 to, float seconds) {
-    auto s = MakeState(Kind::LocalPosition, seconds);
-    s->to = to;
-    return Add(go, std::move(s));
+    return Add(go, MakeTransformState(Kind::LocalPosition, to, seconds));
 }
 
 Tween TweenSystem::Scale(GameObject* go, Vec3 to, float seconds) {
-    auto s = MakeState(Kind::LocalScale, seconds);
-    s->to = to;
-    return Add(go, std::move(s));
+    return Add(go, MakeTransformState(Kind::LocalScale, to, seconds));
 }
 
 Tween TweenSystem::Scale(GameObject* go, float to, float seconds) { return Scale(go, Vec3{to, to, to}, seconds); }
 
 Tween TweenSystem::Rotate(GameObject* go, float toDegrees, float seconds) {
-    auto s = MakeState(Kind::LocalRotation, seconds);
-    s->to.x = toDegrees;
-    return Add(go, std::move(s));
+    return Add(go, MakeTransformState(Kind::LocalRotation, {toDegrees, 0, 0}, seconds));
 }
 
 Tween TweenSystem::Value(GameObject* owner, float from, float to, float seconds,

@@ -10,22 +10,9 @@ namespace {
 constexpr float kUpMin = 20, kUpMax = 45;
 }  // namespace
 
-const engine::OpTable* GravityObject::GetOps() const {
-    static const engine::OpTable ops = {{"Despawn", engine::Op(&GravityObject::Despawn)}};
-    return &ops;
-}
-
 void GravityObject::InitObject() { render = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true); }
-
-void GravityObject::OnObjectSpawn() { InvokeFn([this] { Despawn(); }, timer, "Despawn"); }
-
-void GravityObject::Despawn() {
-    ReturnToPool(gameObject());
-}
 
 void GravityObject::Init(float ground, int lay) {
     scrap_flight::Launch(*this, ground, kUpMin, kUpMax);
     if (auto* renderer = render.get()) renderer->sortingLayerName = "Layer_" + std::to_string(lay);
 }
-
-void GravityObject::FixedUpdate() { scrap_flight::Step(*this, transform()); }

@@ -1,44 +1,22 @@
 #pragma once
 // Scrap's twin for templates that bring their own picture: the same bouncing flight, launched a
 // little higher, without a tint, drawn on a numbered depth line.
-#include "engine/Engine.hpp"
-#include "engine/Math.hpp"
-#include "pool/IPooledObject.hpp"
+#include "pool/FlyingPiece.hpp"
 
 namespace engine {
 class SpriteRenderer;
 }
 
-class GravityObject final : public engine::Component, public IPooledObject {
+class GravityObject final : public FlyingPiece {
 public:
     const char* TypeName() const override { return "GravityObject"; }
-    const engine::OpTable* GetOps() const override;
 
-    PooledObjectType GetPoolType() const override { return PoolType; }
-    void SetPoolType(PooledObjectType type) override { PoolType = type; }
     // Once, after the pool made the object: remembers its renderer.
     void InitObject() override;
-    // Handed out: schedules the return after `timer`.
-    void OnObjectSpawn() override;
-    void OnObjectDespawn() override {}
-    void Despawn() override;
 
     // Launches the piece from where it is: ground = the line it lands on (world y), drawn on the
     // sorting layer "Layer_" + lay.
     void Init(float ground, int lay);
 
-    // One step of the flight, every fixed step while it moves.
-    void FixedUpdate() override;
-
-    PooledObjectType PoolType = PooledObjectType::PopCrit;
-    float timer = 3;                // seconds of game time from hand-out to return (template)
-    float speedX = 0, speedY = 0;   // world units per fixed step
-    float gravX = 0, gravY = 0;     // world units per fixed step, per fixed step
-    float jumpY = 0;                // speedY of the next bounce, world units per fixed step
-    float groundY = 0;              // world y
-    bool isRight = true;
-    bool isMove = true;
-    engine::Vec3 posVec3{};       // world position
-    engine::Vec3 rotationVec3{};  // degrees per fixed step (z)
     engine::Ref<engine::SpriteRenderer> render;
 };

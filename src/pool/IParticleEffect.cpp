@@ -5,20 +5,15 @@
 #include "engine/Renderer2D.hpp"
 
 const engine::OpTable* IParticleEffect::GetOps() const {
-    static const engine::OpTable ops = {
-        {"Despawn", engine::Op(&IParticleEffect::Despawn)},
-        {"Init", engine::Op(&IParticleEffect::Init)},
-    };
+    static const engine::OpTable ops = [] {
+        engine::OpTable t = TimedOps();
+        t["Init"] = engine::Op(&IParticleEffect::Init);
+        return t;
+    }();
     return &ops;
 }
 
 void IParticleEffect::InitObject() { sort = gameObject().GetComponent<engine::SortingGroup>(); }
-
-void IParticleEffect::OnObjectSpawn() { InvokeFn([this] { Despawn(); }, timer, "Despawn"); }
-
-void IParticleEffect::Despawn() {
-    ReturnToPool(gameObject());
-}
 
 void IParticleEffect::Init(int lay) {
     if (auto* group = sort.get()) group->sortingLayerName = "Layer_" + std::to_string(lay);

@@ -2,18 +2,13 @@
 
 #include "engine/Particles.hpp"
 
-const engine::OpTable* PooledParticleEffect::GetOps() const {
-    static const engine::OpTable ops = {{"Despawn", engine::Op(&PooledParticleEffect::Despawn)}};
-    return &ops;
-}
-
 void PooledParticleEffect::InitObject() {
     ps = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
     if (auto* particles = ps.get()) timer = particles->duration;
 }
 
 void PooledParticleEffect::OnObjectSpawn() {
-    InvokeFn([this] { Despawn(); }, timer, "Despawn");
+    TimedPooledObject::OnObjectSpawn();
     if (auto* particles = ps.get()) {
         // A reused effect starts over at its new place instead of carrying on its last burst.
         particles->Stop();
@@ -24,5 +19,5 @@ void PooledParticleEffect::OnObjectSpawn() {
 
 void PooledParticleEffect::Despawn() {
     CancelInvoke();
-    ReturnToPool(gameObject());
+    TimedPooledObject::Despawn();
 }

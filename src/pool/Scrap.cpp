@@ -9,22 +9,11 @@ namespace {
 constexpr float kScrapUpMin = 15, kScrapUpMax = 35;  // launch speed upward, hundredths of a unit per fixed step
 }  // namespace
 
-const engine::OpTable* Scrap::GetOps() const {
-    static const engine::OpTable ops = {{"Despawn", engine::Op(&Scrap::Despawn)}};
-    return &ops;
-}
-
 void Scrap::InitObject() {
     if (!sprite) sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
     const int picture = engine().random().Range(1, art::kScrapPictures);
     if (auto* renderer = sprite.get())
         renderer->sprite = engine().Sys<engine::Resources>().LoadSprite(art::ScrapPicture(picture));
-}
-
-void Scrap::OnObjectSpawn() { InvokeFn([this] { Despawn(); }, timer, "Despawn"); }
-
-void Scrap::Despawn() {
-    ReturnToPool(gameObject());
 }
 
 void Scrap::Init(float ground, const std::string& layName, engine::Color colr) {
@@ -33,5 +22,3 @@ void Scrap::Init(float ground, const std::string& layName, engine::Color colr) {
     if (auto* group = gameObject().GetComponent<engine::SortingGroup>()) group->sortingLayerName = layName;
     else if (auto* renderer = sprite.get()) renderer->sortingLayerName = layName;
 }
-
-void Scrap::FixedUpdate() { scrap_flight::Step(*this, transform()); }

@@ -4,44 +4,23 @@
 // returns it to the pool.
 #include <string>
 
-#include "engine/Engine.hpp"
 #include "engine/Math.hpp"
-#include "pool/IPooledObject.hpp"
+#include "pool/FlyingPiece.hpp"
 
 namespace engine {
 class SpriteRenderer;
 }
 
-class Scrap final : public engine::Component, public IPooledObject {
+class Scrap final : public FlyingPiece {
 public:
     const char* TypeName() const override { return "Scrap"; }
-    const engine::OpTable* GetOps() const override;
 
-    PooledObjectType GetPoolType() const override { return PoolType; }
-    void SetPoolType(PooledObjectType type) override { PoolType = type; }
     // Once, after the pool made the object: picks "Scrap_1".."Scrap_3" for the object's whole life.
     void InitObject() override;
-    // Handed out: schedules the return after `timer`.
-    void OnObjectSpawn() override;
-    void OnObjectDespawn() override {}
-    void Despawn() override;
 
     // Launches the piece from where it is: ground = the line it lands on (world y), layName = the
     // sorting layer, colr = its tint.
     void Init(float ground, const std::string& layName, engine::Color colr);
 
-    // One step of the flight, every fixed step while it moves.
-    void FixedUpdate() override;
-
-    PooledObjectType PoolType = PooledObjectType::PopCrit;
     engine::Ref<engine::SpriteRenderer> sprite;  // its picture
-    float timer = 3;                           // seconds of game time from hand-out to return (template)
-    float speedX = 0, speedY = 0;              // world units per fixed step
-    float gravX = 0, gravY = 0;                // world units per fixed step, per fixed step
-    float jumpY = 0;                           // speedY of the next bounce, world units per fixed step
-    float groundY = 0;                         // world y
-    bool isRight = true;
-    bool isMove = true;
-    engine::Vec3 posVec3{};       // world position
-    engine::Vec3 rotationVec3{};  // degrees per fixed step (z)
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The bouncing flight Scrap and GravityObject share: the launch and one fixed step of it. Both keep
-// the same fields (speedX, speedY, gravX, gravY, jumpY, groundY, isRight, isMove, posVec3,
+// The bouncing flight Scrap and GravityObject share: the launch and one fixed step of it, on the
+// fields of FlyingPiece (speedX, speedY, gravX, gravY, jumpY, groundY, isRight, isMove, posVec3,
 // rotationVec3). The falling loot box (Box) uses the bounce alone.
 #include "engine/Engine.hpp"
 

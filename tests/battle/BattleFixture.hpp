@@ -20,6 +20,7 @@
 #include "engine/Log.hpp"
 #include "engine/UI.hpp"
 #include "player/Player.hpp"
+#include "support/ProgressBarHud.hpp"
 #include "support/TestSupport.hpp"
 
 namespace battle_test {
@@ -69,12 +70,7 @@ protected:
         for (int index = 1; index <= 20; ++index) lm->prefabsArr.push_back(EnemyTemplate(index));
 
         engine::GameObject* canvas = engine::UI::CreateCanvas(engine, "HUD");
-        engine::GameObject* bar = engine.CreateObject("Progress", canvas);
-        auto* progress = bar->AddComponent<ProgressBar>();
-        progress->stageTxt = engine::UI::CreateText(bar, "Title", "");
-        progress->persentTxt = engine::UI::CreateText(bar, "Persent", "");
-        progress->line = engine::UI::CreateImage(bar, "Line", engine::Color::White());
-        lm->progress = progress;
+        lm->progress = test_support::AddProgressBar(engine, canvas);
         lm->warning = Hidden(engine.CreateObject("Warning", canvas));
         lm->bossHp = Hidden(engine.CreateObject("BossHp", canvas));
         lm->back = Hidden(engine.CreateObject("Back", canvas));

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
 
 namespace {
@@ -11,12 +12,10 @@ namespace {
 using nlohmann::json;
 using namespace e2e;
 
-class AppE2e : public ::testing::Test {
+class AppE2e : public E2eTest {
 protected:
-    std::string Data() const { return (dir / "data").string(); }
-    std::string At(const std::string& name) const { return (dir / name).string(); }
-    json Dump(const std::string& name) const { return json::parse(ReadText(dir / name)); }
-    static bool LogHas(const json& dump, const std::string& line) {
+    // True when the dump's log holds exactly `line`.
+    static bool LogHasLine(const json& dump, const std::string& line) {
         for (const auto& l : dump["log"])
             if (l == line) return true;
         return false;
@@ -30,8 +29,6 @@ protected:
         if (png.size() < 24 || png.substr(1, 3) != "PNG") return {0, 0};
         return {be32(16), be32(20)};
     }
-
-    TempDir dir;
 };
 
 TEST_F(AppE2e, HelpPrintsUsage) {
@@ -105,7 +102,7 @@ TEST_F(AppE2e, DumpStateHasEveryField) {
     EXPECT_EQ(d["buttons"],
               json::array({"Accept:ScreenLoader.StartLoading", "PrivacyPolicy:GDPR.OnPrivacyPolicyClick"}));
     EXPECT_TRUE(d["log"].is_array());
-    EXPECT_TRUE(LogHas(d, "Voltrex headless, seed 1, scene Loader"));
+    EXPECT_TRUE(LogHasLine(d, "Voltrex headless, seed 1, scene Loader"));
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.db"));
     // Written through a temporary file that is gone afterwards.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);  // data, d.json

@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 
+#include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
 
 namespace {
@@ -13,17 +14,14 @@ namespace {
 using nlohmann::json;
 using namespace e2e;
 
-class AutoplayE2e : public ::testing::Test {
+class AutoplayE2e : public E2eTest {
 protected:
-    std::string Data() const { return (dir / "data").string(); }
-    std::string At(const std::string& name) const { return (dir / name).string(); }
     std::vector<json> Record() const {
         std::vector<json> lines;
         for (const std::string& line : Lines(ReadText(dir / "data" / "autoplay.jsonl")))
             lines.push_back(json::parse(line));
         return lines;
     }
-    TempDir dir;
 };
 
 // The first five stages, as the whole game begins them: consent, the intro, battles, the screens

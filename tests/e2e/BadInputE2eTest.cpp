@@ -14,8 +14,10 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
 #include "SaveJournalReader.hpp"
+#include "support/ExecSql.hpp"
 #include "support/TestSupport.hpp"
 
 namespace {
@@ -23,13 +25,7 @@ namespace {
 using nlohmann::json;
 using namespace e2e;
 
-void ExecSql(const fs::path& db, const std::string& sql) {
-    sqlite3* handle = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(handle);
-    sqlite3_close(handle);
-}
+using test_support::ExecSql;
 
 // Runs the binary like RunVoltrex, but no file it writes may grow past `maxFileBytes`
 // (RLIMIT_FSIZE): a write beyond fails as on a full disk. SIGXFSZ is ignored, as a full disk sends
@@ -37,17 +33,7 @@ void ExecSql(const fs::path& db, const std::string& sql) {
 RunResult RunWithFileLimit(const std::vector<std::string>& args, const fs::path& scratch,
                            const std::map<std::string, std::string>& env, rlim_t maxFileBytes) {
     const fs::path outPath = scratch / ".stdout", errPath = scratch / ".stderr";
-    std::vector<std::string> all{VOLTREX_BINARY};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> vars;
-    for (char** e = environ; *e; ++e) vars.emplace_back(*e);
-    for (const auto& [k, v] : env) vars.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (auto& v : vars) envp.push_back(v.data());
-    envp.push_back(nullptr);
+    const VoltrexCommand command(args, env);
     const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     RunResult r;
@@ -58,7 +44,7 @@ RunResult RunWithFileLimit(const std::vector<std::string>& args, const fs::path&
         ::signal(SIGXFSZ, SIG_IGN);
         ::dup2(out, 1);
         ::dup2(err, 2);
-        ::execve(VOLTREX_BINARY, argv.data(), envp.data());
+        ::execve(VOLTREX_BINARY, command.argv(), command.envp());
         ::_exit(127);
     }
     ::close(out);
@@ -103,33 +89,7 @@ private:
     bool mounted_ = false;
 };
 
-class BadInputE2e : public ::testing::Test {
-protected:
-    std::string At(const std::string& name) const { return (dir / name).string(); }
-    json Dump(const std::string& name) const { return json::parse(ReadText(dir / name)); }
-    static bool LogHas(const json& dump, const std::string& text) {
-        for (const auto& l : dump["log"])
-            if (l.get<std::string>().find(text) != std::string::npos) return true;
-        return false;
-    }
-    // A first launch that accepts consent and reaches the map, leaving a save in `data`.
-    void MakeSave(const fs::path& data) {
-        RunResult r = RunVoltrex(
-            {"--headless", "--data-dir", data.string(), "--autoplay", "--max-seconds", "3.5"}, dir.path());
-        ASSERT_EQ(r.exitCode, 0) << r.err;
-        ASSERT_TRUE(fs::exists(data / "prefs.db"));
-    }
-    static void ExpectOneLine(const RunResult& r, int code, const std::string& text) {
-        EXPECT_EQ(r.exitCode, code) << r.err;
-        const auto lines = Lines(r.err);
-        ASSERT_EQ(lines.size(), 1u) << r.err.substr(0, 2000);
-        EXPECT_EQ(lines[0].rfind("voltrex: ", 0), 0u) << lines[0];
-        EXPECT_NE(lines[0].find(text), std::string::npos) << lines[0];
-        EXPECT_LT(lines[0].size(), 1000u);
-    }
-
-    TempDir dir;
-};
+class BadInputE2e : public E2eTest {};
 
 // ---- A full disk ---------------------------------------------------------------------------------
 

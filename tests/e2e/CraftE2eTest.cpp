@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using nlohmann::json;
 using namespace e2e;
 
-class CraftE2e : public ::testing::Test {
+class CraftE2e : public E2eTest {
 protected:
     // Each script runs on a new game of its own.
     RunResult Play(const std::string& name, const std::string& script) {
@@ -21,10 +22,6 @@ protected:
                            (dir / name).string()},
                           dir.path());
     }
-    json Dump(const std::string& name) const { return json::parse(ReadText(dir / name)); }
-    std::string At(const std::string& name) const { return (dir / name).string(); }
-
-    TempDir dir;
 };
 
 std::string Point(const json& p) {

@@ -71,28 +71,8 @@ std::string SaveHeavyScript(int run) {
 // The game running beside the test, its output going to /dev/null.
 class Child {
 public:
-    Child(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
-        std::vector<std::string> all{VOLTREX_BINARY};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> vars;
-        for (char** e = environ; *e; ++e) {
-            std::string var = *e;
-            if (!env.count(var.substr(0, var.find('=')))) vars.push_back(var);
-        }
-        for (const auto& [k, v] : env) vars.push_back(k + "=" + v);
-        std::vector<char*> envp;
-        for (auto& v : vars) envp.push_back(v.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, VOLTREX_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
+    Child(const std::vector<std::string>& args, const std::map<std::string, std::string>& env)
+        : pid_(SpawnVoltrex(args, env, "/dev/null", "/dev/null")) {}
     ~Child() {
         if (pid_ > 0) Kill();
     }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
 
 namespace {
@@ -16,7 +17,7 @@ using namespace e2e;
 constexpr const char* kToTheMap =
     "wait 0.1\npress ScreenLoader.StartLoading\nwait-scene Intro\npress ScreenIntro.Skip\nwait-scene Map\n";
 
-class EndgameE2e : public ::testing::Test {
+class EndgameE2e : public E2eTest {
 protected:
     RunResult Run(const std::string& script, std::vector<std::string> extra = {}) {
         WriteText(dir / "s.txt", script);
@@ -30,15 +31,11 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         return RunVoltrex(args, dir.path());
     }
-    json Dump(const std::string& name) const { return json::parse(ReadText(dir / name)); }
-    std::string At(const std::string& name) const { return (dir / name).string(); }
     static bool Has(const json& list, const std::string& item) {
         for (const auto& e : list)
             if (e == item) return true;
         return false;
     }
-
-    TempDir dir;
 };
 
 TEST_F(EndgameE2e, GodModeAutoplayOfStageOneShowsTheReportInTheBattleBeforeTheMap) {

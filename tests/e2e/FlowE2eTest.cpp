@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
 #include "support/TestSupport.hpp"
 
@@ -21,7 +22,7 @@ bool Has(const json& list, const std::string& value) {
     return false;
 }
 
-class FlowE2e : public ::testing::Test {
+class FlowE2e : public E2eTest {
 protected:
     RunResult Play(const std::string& name, const std::string& script) {
         WriteText(dir / name, script);
@@ -29,10 +30,6 @@ protected:
             {"--headless", "--data-dir", (dir / "data").string(), "--script", (dir / name).string()},
             dir.path());
     }
-    json Dump(const std::string& name) const { return json::parse(ReadText(dir / name)); }
-    std::string At(const std::string& name) const { return (dir / name).string(); }
-
-    TempDir dir;
 };
 
 TEST_F(FlowE2e, FromConsentThroughAStageAndBackWithoutAskingAgain) {

@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
 #include "engine/PrefsStore.hpp"
+#include "support/ExecSql.hpp"
 #include "support/HeldSaveLock.hpp"
 
 namespace {
@@ -25,29 +27,8 @@ class RunningVoltrex {
 public:
     RunningVoltrex(const std::vector<std::string>& args, const fs::path& scratch,
                    const std::map<std::string, std::string>& env = {})
-        : errPath_(scratch / (".stderr-" + std::to_string(++serial_))) {
-        std::vector<std::string> all{VOLTREX_BINARY};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> vars;
-        for (char** e = environ; *e; ++e) {
-            std::string var = *e;
-            if (!env.count(var.substr(0, var.find('=')))) vars.push_back(var);
-        }
-        for (const auto& [k, v] : env)
-            if (!v.empty()) vars.push_back(k + "=" + v);
-        std::vector<char*> envp;
-        for (auto& v : vars) envp.push_back(v.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawn(&pid_, VOLTREX_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
+        : errPath_(scratch / (".stderr-" + std::to_string(++serial_))),
+          pid_(SpawnVoltrex(args, env, "/dev/null", errPath_)) {}
     ~RunningVoltrex() {
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
@@ -67,8 +48,8 @@ public:
 
 private:
     static inline int serial_ = 0;
-    pid_t pid_ = -1;
     fs::path errPath_;
+    pid_t pid_ = -1;
 };
 
 // Waits (real time, bounded) until `path` exists.
@@ -82,41 +63,7 @@ bool AppearsWithin(const fs::path& path, std::chrono::seconds limit) {
     return false;
 }
 
-void HardeningE2eExecSql(const fs::path& db, const std::string& sql) {
-    sqlite3* handle = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(handle);
-    sqlite3_close(handle);
-}
-
-class HardeningE2e : public ::testing::Test {
-protected:
-    std::string Data() const { return (dir / "data").string(); }
-    std::string At(const std::string& name) const { return (dir / name).string(); }
-    json Dump(const std::string& name) const { return json::parse(ReadText(dir / name)); }
-    static bool LogHas(const json& dump, const std::string& text) {
-        for (const auto& l : dump["log"])
-            if (l.get<std::string>().find(text) != std::string::npos) return true;
-        return false;
-    }
-    // A first launch that accepts consent and reaches the map, leaving a save in the data dir.
-    void MakeSave() {
-        RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--autoplay", "--max-seconds", "3.5"},
-                                 dir.path());
-        ASSERT_EQ(r.exitCode, 0) << r.err;
-        ASSERT_TRUE(fs::exists(dir / "data" / "prefs.db"));
-    }
-    static void ExpectOneLine(const RunResult& r, int code, const std::string& text) {
-        EXPECT_EQ(r.exitCode, code) << r.err;
-        const auto lines = Lines(r.err);
-        ASSERT_EQ(lines.size(), 1u) << r.err;
-        EXPECT_EQ(lines[0].rfind("voltrex: ", 0), 0u) << lines[0];
-        EXPECT_NE(lines[0].find(text), std::string::npos) << lines[0];
-    }
-
-    TempDir dir;
-};
+class HardeningE2e : public E2eTest {};
 
 // ---- Settings ------------------------------------------------------------------------------------
 
@@ -219,7 +166,7 @@ TEST_F(HardeningE2e, ADamagedSaveIsMovedAsideAndANewGameBegins) {
 TEST_F(HardeningE2e, ScrapAndKillsAtTheTopOfIntStopAtTheCap) {
     MakeSave();
     const fs::path db = dir / "data" / "prefs.db";
-    HardeningE2eExecSql(db, "UPDATE prefs SET value = 2147483647 WHERE key IN ('scrap', 'kills')");
+    test_support::ExecSql(db, "UPDATE prefs SET value = 2147483647 WHERE key IN ('scrap', 'kills')");
     // Straight into a battle: a player who spent the scrap on the map first would prove nothing.
     WriteText(dir / "s.txt",
               "wait-scene Intro 30\nwait 0.5\npress ScreenIntro.Skip\nwait-scene Map 30\nset gm.isGod true\n"

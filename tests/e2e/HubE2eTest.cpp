@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using nlohmann::json;
 using namespace e2e;
 
-class HubE2e : public ::testing::Test {
+class HubE2e : public E2eTest {
 protected:
     RunResult Run(const std::string& script, bool autoplay) {
         WriteText(dir / "play.txt", script);
@@ -20,16 +21,12 @@ protected:
         if (autoplay) args.push_back("--autoplay");
         return RunVoltrex(args, dir.path());
     }
-    json Dump(const std::string& name) const { return json::parse(ReadText(dir / name)); }
-    std::string At(const std::string& name) const { return (dir / name).string(); }
     static int Items(const json& gm) {
         int n = 0;
         for (const char* board : {"helmetArr", "armorArr", "weaponArr"})
             for (const auto& cell : gm[board]) n += cell.get<int>() != -1;
         return n;
     }
-
-    TempDir dir;
 };
 
 TEST_F(HubE2e, APurchaseIsSavedOnTheWayBackAndTheWeaponUnlocksItsSpells) {

@@ -62,39 +62,60 @@ private:
     fs::path path_;
 };
 
-// Runs the binary with `args`; `env` entries are set (an empty value unsets the variable) on top of
-// the test's own environment. Output goes through files in `scratch`.
+// The argument and environment lists of one run of the binary, as exec takes them: the binary's
+// path and `args`, and the test's own environment with `env` on top (an empty value unsets the
+// variable).
+class VoltrexCommand {
+public:
+    VoltrexCommand(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+        args_.push_back(VOLTREX_BINARY);
+        args_.insert(args_.end(), args.begin(), args.end());
+        for (char** e = environ; *e; ++e) {
+            std::string var = *e;
+            if (!env.count(var.substr(0, var.find('=')))) vars_.push_back(var);
+        }
+        for (const auto& [k, v] : env)
+            if (!v.empty()) vars_.push_back(k + "=" + v);
+        for (auto& a : args_) argv_.push_back(a.data());
+        argv_.push_back(nullptr);
+        for (auto& v : vars_) envp_.push_back(v.data());
+        envp_.push_back(nullptr);
+    }
+    VoltrexCommand(const VoltrexCommand&) = delete;  // argv and envp point into its own strings
+    VoltrexCommand& operator=(const VoltrexCommand&) = delete;
+
+    char* const* argv() const { return argv_.data(); }
+    char* const* envp() const { return envp_.data(); }
+
+private:
+    std::vector<std::string> args_, vars_;
+    std::vector<char*> argv_, envp_;
+};
+
+// Starts the binary beside the test, its standard output and error going to the files `out` and
+// `err` (made or emptied; "/dev/null" drops one). The child's pid, or -1 when it could not start.
+inline pid_t SpawnVoltrex(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                          const fs::path& out, const fs::path& err) {
+    const VoltrexCommand command(args, env);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, VOLTREX_BINARY, &actions, nullptr, command.argv(), command.envp()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Runs the binary with `args` and `env` (as VoltrexCommand) to its end. Output goes through files in
+// `scratch`.
 inline RunResult RunVoltrex(const std::vector<std::string>& args, const fs::path& scratch,
                             const std::map<std::string, std::string>& env = {}) {
     const fs::path outPath = scratch / ".stdout", errPath = scratch / ".stderr";
-    std::vector<std::string> all{VOLTREX_BINARY};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    std::vector<std::string> vars;
-    for (char** e = environ; *e; ++e) {
-        std::string var = *e;
-        if (!env.count(var.substr(0, var.find('=')))) vars.push_back(var);
-    }
-    for (const auto& [k, v] : env)
-        if (!v.empty()) vars.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (auto& v : vars) envp.push_back(v.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
     RunResult r;
-    if (posix_spawn(&pid, VOLTREX_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = SpawnVoltrex(args, env, outPath, errPath);
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
     r.out = ReadText(outPath);
     r.err = ReadText(errPath);
     std::error_code ec;

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using nlohmann::json;
 using namespace e2e;
 
-class ScriptE2e : public ::testing::Test {
+class ScriptE2e : public E2eTest {
 protected:
     // Runs headless with a fresh data dir and the script text; args are added after.
     RunResult RunScript(const std::string& script, std::vector<std::string> extra = {}) {
@@ -20,7 +21,6 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         return RunVoltrex(args, dir.path());
     }
-    json Dump(const std::string& name) { return json::parse(ReadText(dir / name)); }
     static int LogCount(const json& dump, const std::string& line) {
         int n = 0;
         for (const auto& l : dump["log"]) n += l == line;
@@ -32,8 +32,6 @@ protected:
         return {"--config", (dir / "policy.json").string()};
     }
     static constexpr const char* kOpenPolicy = "open url https://voltrex.example/privacy";
-
-    TempDir dir;
 };
 
 TEST_F(ScriptE2e, PressFindsTheButtonByBindingNameAndBoth) {

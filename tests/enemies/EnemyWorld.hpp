@@ -28,6 +28,7 @@
 #include "engine/UI.hpp"
 #include "player/Player.hpp"
 #include "pool/ObjectPooler.hpp"
+#include "support/ProgressBarHud.hpp"
 
 namespace enemies_test {
 
@@ -154,12 +155,7 @@ private:
         engine::GameObject* cam = engine.CreateObject("Main Camera");
         level = cam->AddComponent<TestLevel>();
         engine::GameObject* canvas = engine::UI::CreateCanvas(engine, "HUD");
-        engine::GameObject* bar = engine.CreateObject("Progress", canvas);
-        auto* progress = bar->AddComponent<ProgressBar>();
-        progress->stageTxt = engine::UI::CreateText(bar, "Title", "");
-        progress->persentTxt = engine::UI::CreateText(bar, "Persent", "");
-        progress->line = engine::UI::CreateImage(bar, "Line", engine::Color::White());
-        level->progress = progress;
+        level->progress = test_support::AddProgressBar(engine, canvas);
         engine::GameObject* warning = engine.CreateObject("Warning", canvas);
         level->warning = warning;
         engine::GameObject* boss = engine.CreateObject("BossHp", canvas);

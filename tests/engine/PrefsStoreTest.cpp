@@ -18,6 +18,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
+#include "support/ExecSql.hpp"
 #include "support/HeldSaveLock.hpp"
 #include "support/TestSupport.hpp"
 
@@ -36,13 +37,7 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// Runs SQL on a database file directly, to build files the store did not write.
-void ExecSql(const std::string& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
+using test_support::ExecSql;
 
 // Each test gets its own directory, removed afterwards.
 class PrefsStoreTest : public testing::Test {

@@ -58,6 +58,16 @@ public:
     PooledObjectType type = PooledObjectType::GunBomb;
 };
 
+// A pool template: one object called `name` carrying a T.
+template <class T>
+Prefab ProbeOf(const std::string& name) {
+    return {name, [name](Engine& e) {
+                GameObject* go = e.CreateObject(name);
+                go->AddComponent<T>();
+                return go;
+            }};
+}
+
 // A stand-in for a spell template: an empty object tagged "Marker" named after the spell.
 Prefab Marker(const std::string& name) {
     return {name, [name](Engine& e) {
@@ -76,22 +86,8 @@ protected:
         for (PooledObjectType t :
              {PooledObjectType::Bullet, PooledObjectType::Plasma, PooledObjectType::Laser,
               PooledObjectType::Rocket, PooledObjectType::SpellBullet})
-            pool->Pool.push_back({t,
-                                  {"Probe",
-                                   [](Engine& e) {
-                                       GameObject* go = e.CreateObject("Probe");
-                                       go->AddComponent<ProbeBullet>();
-                                       return go;
-                                   }},
-                                  2});
-        pool->Pool.push_back({PooledObjectType::GunBomb,
-                              {"ProbeBomb",
-                               [](Engine& e) {
-                                   GameObject* go = e.CreateObject("ProbeBomb");
-                                   go->AddComponent<ProbeBomb>();
-                                   return go;
-                               }},
-                              2});
+            pool->Pool.push_back({t, ProbeOf<ProbeBullet>("Probe"), 2});
+        pool->Pool.push_back({PooledObjectType::GunBomb, ProbeOf<ProbeBomb>("ProbeBomb"), 2});
         gm->spell_levels_arr.fill(0);
     }
     void TearDown() override { g_spawns = nullptr; }
@@ -138,10 +134,21 @@ protected:
     void RunUntil(double since, double seconds) {
         while (engine.time() < since + seconds - 1e-9) engine.RunFrames(1);
     }
+    // Normal fire, then `action` queued; the next frame starts it. Returns that frame's time.
+    double Cast(const char* action) {
+        gun->To_Normal_Attack();
+        gun->AddSpell(action);
+        engine.RunFrames(1);
+        return engine.time();
+    }
 
     std::vector<Spawned> spawns;
     WeaponController* gun = nullptr;
 };
+
+// The fixture of a table of cases of type Case.
+template <class Case>
+class WeaponControllerWith : public WeaponControllerTest, public ::testing::WithParamInterface<Case> {};
 
 // ------------------------------------------------------------------ set-up by weapon
 
@@ -160,7 +167,7 @@ void PrintTo(const WeaponCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class WeaponControllerById : public WeaponControllerTest, public ::testing::WithParamInterface<WeaponCase> {};
+using WeaponControllerById = WeaponControllerWith<WeaponCase>;
 
 TEST_P(WeaponControllerById, TheWeaponIdDecidesKindBurstSlotsAndButtons) {
     const WeaponCase& c = GetParam();
@@ -227,8 +234,7 @@ void PrintTo(const SpellPowerCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class WeaponControllerSpellPower : public WeaponControllerTest,
-                                   public ::testing::WithParamInterface<SpellPowerCase> {};
+using WeaponControllerSpellPower = WeaponControllerWith<SpellPowerCase>;
 
 TEST_P(WeaponControllerSpellPower, SpellDamageComesFromTheBiteTableAtTheSpellLevelCutTowardZero) {
     const SpellPowerCase& c = GetParam();
@@ -386,9 +392,7 @@ TEST_F(WeaponControllerTest, TheKeys2To4PressTheSpeedAndSlotButtons) {
 
 TEST_F(WeaponControllerTest, AnUnknownActionLeavesNormalFireOffUntilTheNextReturn) {
     Arm(0);
-    gun->To_Normal_Attack();
-    gun->AddSpell("Nonsense");
-    engine.RunFrames(1);
+    Cast("Nonsense");
     EXPECT_EQ(gun->state, "Spell");
     EXPECT_TRUE(gun->spellArr.empty());
     engine.RunFor(5);
@@ -409,16 +413,12 @@ void PrintTo(const TimedReturnCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class WeaponControllerTimedReturn : public WeaponControllerTest,
-                                    public ::testing::WithParamInterface<TimedReturnCase> {};
+using WeaponControllerTimedReturn = WeaponControllerWith<TimedReturnCase>;
 
 TEST_P(WeaponControllerTimedReturn, DroneAndMegaBombHandBackNormalFireAfterTheirDelayUnlessStopped) {
     const TimedReturnCase& c = GetParam();
     Arm(c.id);
-    gun->To_Normal_Attack();
-    gun->AddSpell(c.action);
-    engine.RunFrames(1);
-    const double t1 = engine.time();
+    const double t1 = Cast(c.action);
     EXPECT_EQ(gun->state, "Spell");
     ASSERT_EQ(Markers(c.marker).size(), 1u);
     if (std::string(c.marker) == "MegaBomb") {
@@ -452,10 +452,7 @@ TEST_F(WeaponControllerTest, TheLaserAnimationCallsTheBeamThenEndsTheSpellUnless
     for (bool stop : {false, true}) {
         SCOPED_TRACE(stop);
         Arm(18);
-        gun->To_Normal_Attack();
-        gun->AddSpell("Spell_2");
-        engine.RunFrames(1);
-        const double t1 = engine.time();
+        const double t1 = Cast("Spell_2");
         EXPECT_EQ(gun->gunAnimation->CurrentState(), "GunLaser");
         if (stop) {
             RunUntil(t1, 0.2);
@@ -485,10 +482,7 @@ TEST_F(WeaponControllerTest, TheLaserAnimationCallsTheBeamThenEndsTheSpellUnless
 TEST_F(WeaponControllerTest, TheLaserBeamGoingDoesNotCutALaterSpeedAttack) {
     Arm(18);
     gun->laserPrefab = content::SpellLaserPrefab();  // the real beam
-    gun->To_Normal_Attack();
-    gun->AddSpell("Spell_2");
-    engine.RunFrames(1);
-    const double cast = engine.time();
+    const double cast = Cast("Spell_2");
     RunUntil(cast, 1.2);
     EXPECT_EQ(gun->state, WeaponStates::NormalAttack);  // the clip has ended the spell
     const Ref<SpellLaser> beam(engine.FindObjectOfType<SpellLaser>());
@@ -528,16 +522,12 @@ void PrintTo(const VolleyCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class WeaponControllerVolley : public WeaponControllerTest,
-                               public ::testing::WithParamInterface<VolleyCase> {};
+using WeaponControllerVolley = WeaponControllerWith<VolleyCase>;
 
 TEST_P(WeaponControllerVolley, BombardmentThrowsFiveBombsAndSpikesRiseThreeTimes) {
     const VolleyCase& c = GetParam();
     Arm(c.id);
-    gun->To_Normal_Attack();
-    gun->AddSpell("Spell_2");
-    engine.RunFrames(1);
-    const double t1 = engine.time();
+    const double t1 = Cast("Spell_2");
     RunUntil(t1, 0.2 * c.count - 0.02);
     EXPECT_EQ(gun->state, "Spell");
     std::vector<double> want;
@@ -570,8 +560,7 @@ void PrintTo(const FixedSpellCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class WeaponControllerFixedSpell : public WeaponControllerTest,
-                                   public ::testing::WithParamInterface<FixedSpellCase> {};
+using WeaponControllerFixedSpell = WeaponControllerWith<FixedSpellCase>;
 
 TEST_P(WeaponControllerFixedSpell, TheSpellsFixedToTheGunReachAnEnemyInFrontAndCountForSlot1) {
     Arm(GetParam().id);

@@ -13,6 +13,7 @@
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/UI.hpp"
+#include "support/StartFromLoader.hpp"
 #include "support/TestSupport.hpp"
 
 namespace hub_test {
@@ -21,11 +22,7 @@ class HubTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEcho(false);
-        engine.prefs().SetInt("gdpr_accept_qx", 1);
-        content::RegisterContent(engine);
-        engine.LoadSceneNow("Loader");
-        engine.RunFor(1.0);  // the loading steps, then the fade into the intro
-        gm = GameManager::instance;
+        gm = test_support::StartFromLoader(engine);  // the loading steps, then the fade into the intro
         ASSERT_NE(gm, nullptr);
         ASSERT_EQ(engine.ActiveScene(), "Intro");
         gm->language = "EN";

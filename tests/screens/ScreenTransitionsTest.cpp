@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
 #include "screens/ScreenMap.hpp"
+#include "support/StartFromLoader.hpp"
 
 namespace {
 
@@ -27,12 +28,8 @@ class ScreenTransitionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEcho(false);
-        engine.prefs().SetInt("gdpr_accept_qx", 1);
-        content::RegisterContent(engine);
-        engine.LoadSceneNow("Loader");
-        engine.RunFor(1.0);
+        gm = test_support::StartFromLoader(engine);
         ASSERT_EQ(engine.ActiveScene(), "Intro");
-        gm = GameManager::instance;
     }
 
     engine::Engine engine;

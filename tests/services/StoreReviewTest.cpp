@@ -11,6 +11,7 @@
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
 #include "services/StoreReview.hpp"
+#include "support/StartFromLoader.hpp"
 
 namespace {
 
@@ -19,11 +20,7 @@ protected:
     void SetUp() override {
         engine::Debug::SetEcho(false);
         StoreReview::Use(review);
-        engine.prefs().SetInt("gdpr_accept_qx", 1);
-        content::RegisterContent(engine);
-        engine.LoadSceneNow("Loader");
-        engine.RunFor(1.0);
-        gm = GameManager::instance;
+        gm = test_support::StartFromLoader(engine);
         ASSERT_NE(gm, nullptr);
     }
     void TearDown() override {

@@ -1,0 +1,7 @@
+#include "pool/FlyingPiece.hpp"
+
+#include "pool/ScrapFlight.hpp"
+
+void FlyingPiece::FixedUpdate() {
+    scrap_flight::Step(*this, transform());
+}
