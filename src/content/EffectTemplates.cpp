@@ -155,11 +155,11 @@ GameObject* Explosion(engine::Engine& e, const char* name, float seconds, Color 
 
     GameObject* flash = e.CreateObject("Flash", go);
     ParticleSystem* f =
-        AddBurst(flash, seconds, 14, core, Color{core.r, core.g, core.b, 0}, {0.3f, 1.2f}, {0.6f, 1.1f});
+        AddBurst(flash, seconds, 14, core, art::WithAlpha(core, 0), {0.3f, 1.2f}, {0.6f, 1.1f});
     f->endSizeFactor = 1.6f;
     GameObject* ring = e.CreateObject("Sparks", go);
     ParticleSystem* s =
-        AddBurst(ring, seconds, 30, sparks, Color{sparks.r, sparks.g, sparks.b, 0}, {3, 6}, {0.08f, 0.2f});
+        AddBurst(ring, seconds, 30, sparks, art::WithAlpha(sparks, 0), {3, 6}, {0.08f, 0.2f});
     s->gravity = 3;
     for (ParticleSystem* ps : {f, s}) {
         ps->playOnAwake = true;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/VectorArt.hpp"
 #include "enemies/EnemyProjectiles.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
@@ -21,10 +22,6 @@ constexpr float kPixelsPerUnit = 100;
 constexpr const char* kShotLayer = "Layer_4";  // in front of every line, with the other effects
 constexpr int kShotOrder = 12;
 constexpr float kBoltHeight = 0.16f;  // world units
-
-Color Faded(Color c) {
-    return {c.r, c.g, c.b, 0};
-}
 
 // A bolt pointing right: a soft glow around a bright core.
 std::shared_ptr<engine::Sprite> BoltSprite(const std::string& path, const ShotLook& look) {
@@ -76,7 +73,7 @@ void AddMuzzleFlash(GameObject* shot, const ShotLook& look) {
     glow->startSize = {0.4f, 0.55f};
     glow->endSizeFactor = 1.4f;
     glow->startColor = look.core;
-    glow->endColor = Faded(look.glow);
+    glow->endColor = art::WithAlpha(look.glow, 0);
     glow->coneAngle = 180;
     glow->worldSpace = true;
 
@@ -92,7 +89,7 @@ void AddMuzzleFlash(GameObject* shot, const ShotLook& look) {
     ps->startSpeed = {3, 6};
     ps->startSize = {0.05f, 0.1f};
     ps->startColor = look.core;
-    ps->endColor = Faded(look.glow);
+    ps->endColor = art::WithAlpha(look.glow, 0);
     ps->coneAngle = 35;
     ps->worldSpace = true;
 }

@@ -223,7 +223,7 @@ void PaintArmor(Canvas& c, const Tier& t, Vec2 at, float k) {
     // A glowing power core from band 3; the best band's shines the brightest.
     if (t.band >= 3) {
         const Color core = t.band >= 4 ? Color::Rgb(255, 250, 170) : Color::Rgb(110, 255, 210);
-        c.Glow(at + Vec2{92, 58} * k, (22 + 4.f * t.band) * k, Color{core.r, core.g, core.b, 0.6f});
+        c.Glow(at + Vec2{92, 58} * k, (22 + 4.f * t.band) * k, art::WithAlpha(core, 0.6f));
         c.Shape(P(art::Circle({92, 58}, 11)), {.fill = core, .outline = 2.f, .shade = 0.15f, .light = 0.9f});
     }
     Rivets(c, at + Vec2{30, 82} * k, at + Vec2{130, 86} * k, 5, art::Lighter(t.plate, 0.35f), 2.2f * k);
@@ -289,7 +289,7 @@ void PaintGun(Canvas& c, const Tier& t, Vec2 at, float k) {
     }
     if (t.band >= 3) {  // an energy core in the breech
         const Color core = t.band >= 4 ? Color::Rgb(255, 236, 120) : Color::Rgb(190, 120, 255);
-        c.Glow(at + Vec2{18, 20} * k, 12 * k, Color{core.r, core.g, core.b, 0.7f});
+        c.Glow(at + Vec2{18, 20} * k, 12 * k, art::WithAlpha(core, 0.7f));
         c.Shape(P(art::Circle({18, 20}, 5)), {.fill = core, .outline = 1.4f, .light = 0.9f});
     }
     // Stripes on the grip: one per step.
@@ -310,9 +310,9 @@ void IconBackdrop(Canvas& c, const Tier& t) {
     const Color band = kRarityColors[static_cast<size_t>(t.band)];
     if (t.band >= 3) {
         const Path rays = art::Star({64, 62}, 8 + 2 * (t.band - 3), 62, 30, -90 + 11.f * t.step);
-        c.Fill(rays, Color{band.r, band.g, band.b, 0.35f});
+        c.Fill(rays, art::WithAlpha(band, 0.35f));
     }
-    c.Glow({64, 62}, 62, Color{band.r, band.g, band.b, 0.9f});
+    c.Glow({64, 62}, 62, art::WithAlpha(band, 0.9f));
     c.Shape(art::Circle({64, 62}, 50, 48),
             {.fill = Color{band.r * 0.45f, band.g * 0.45f, band.b * 0.45f, 0.85f},
              .outline = 3,
