@@ -158,8 +158,7 @@ GameObject* Explosion(engine::Engine& e, const char* name, float seconds, Color 
         AddBurst(flash, seconds, 14, core, art::WithAlpha(core, 0), {0.3f, 1.2f}, {0.6f, 1.1f});
     f->endSizeFactor = 1.6f;
     GameObject* ring = e.CreateObject("Sparks", go);
-    ParticleSystem* s =
-        AddBurst(ring, seconds, 30, sparks, art::WithAlpha(sparks, 0), {3, 6}, {0.08f, 0.2f});
+    ParticleSystem* s = AddBurst(ring, seconds, 30, sparks, art::WithAlpha(sparks, 0), {3, 6}, {0.08f, 0.2f});
     s->gravity = 3;
     for (ParticleSystem* ps : {f, s}) {
         ps->playOnAwake = true;

@@ -151,12 +151,14 @@ std::shared_ptr<Texture> GroundTexture() {
     t->FillEllipse(kSceneryWidth * 0.42f, 40, 520, 22, Color::Rgb(206, 184, 130, 130));
     for (int i = 0; i < 500; ++i) {
         const float x = art::Uniform(g, 0, kSceneryWidth), y = art::Uniform(g, 4, 300);
-        t->FillCircle(x, y, art::Uniform(g, 1, 3), Color::Rgb(60, 120, 60, static_cast<int>(art::Uniform(g, 60, 160))));
+        t->FillCircle(x, y, art::Uniform(g, 1, 3),
+                      Color::Rgb(60, 120, 60, static_cast<int>(art::Uniform(g, 60, 160))));
     }
     // A bright rim of grass along the top edge.
     for (int x = 0; x < kSceneryWidth; x += 3) {
         const float h = art::Uniform(g, 4, 12);
-        t->DrawLine({static_cast<float>(x), 8}, {x + art::Uniform(g, -3, 3), 8 - h}, 2, Color::Rgb(150, 214, 110));
+        t->DrawLine({static_cast<float>(x), 8}, {x + art::Uniform(g, -3, 3), 8 - h}, 2,
+                    Color::Rgb(150, 214, 110));
     }
     return t;
 }
@@ -231,20 +233,21 @@ std::shared_ptr<Texture> EggTexture() {
         const float x = art::Uniform(g, 20, 130), y = art::Uniform(g, 20, 180), r = art::Uniform(g, 4, 10);
         if (!InsideEgg(x + r, y) || !InsideEgg(x - r, y) || !InsideEgg(x, y - r) || !InsideEgg(x, y + r))
             continue;
-        t->FillEllipse(x, y, r, r * 0.8f, Color{kSpot.r, kSpot.g, kSpot.b, 0.75f});
+        t->FillEllipse(x, y, r, r * 0.8f, art::WithAlpha(kSpot, 0.75f));
     }
     // Circuit traces: short right-angled runs ending in a dot.
-    const Color trace{kCircuit.r, kCircuit.g, kCircuit.b, 0.55f};
+    const Color trace = art::WithAlpha(kCircuit, 0.55f);
     for (int i = 0; i < 9; ++i) {
         float x = art::Uniform(g, 30, 120), y = art::Uniform(g, 30, 170);
         for (int s = 0; s < 3; ++s) {
             const bool across = s % 2 == 0;
-            const float nx = across ? x + art::Uniform(g, -22, 22) : x, ny = across ? y : y + art::Uniform(g, -22, 22);
+            const float nx = across ? x + art::Uniform(g, -22, 22) : x,
+                        ny = across ? y : y + art::Uniform(g, -22, 22);
             if (InsideEgg(x, y) && InsideEgg(nx, ny)) t->DrawLine({x, y}, {nx, ny}, 2, trace);
             x = nx;
             y = ny;
         }
-        if (InsideEgg(x, y)) t->FillCircle(x, y, 3, Color{kCircuit.r, kCircuit.g, kCircuit.b, 0.8f});
+        if (InsideEgg(x, y)) t->FillCircle(x, y, 3, art::WithAlpha(kCircuit, 0.8f));
     }
     art::Halo(*t, 48, 48, 26, Color{1, 1, 1, 0.7f});  // the shine
     for (int y = 0; y < kEggH; ++y)
@@ -273,9 +276,10 @@ std::shared_ptr<Texture> CrackTexture(int stage) {
         float y = SplitRow(x) + art::Uniform(g, -4, 4);
         const float dir = i % 2 ? 1.f : -1.f;
         for (int s = 0; s < 4 + stage; ++s) {
-            const float nx = x + art::Uniform(g, 4, 12) * (s % 2 ? 1.f : -1.f), ny = y + dir * art::Uniform(g, 8, 16);
+            const float nx = x + art::Uniform(g, 4, 12) * (s % 2 ? 1.f : -1.f),
+                        ny = y + dir * art::Uniform(g, 8, 16);
             if (!InsideEgg(nx, ny)) break;
-            t->DrawLine({x, y}, {nx, ny}, 6, Color{kCircuit.r, kCircuit.g, kCircuit.b, 0.45f});
+            t->DrawLine({x, y}, {nx, ny}, 6, art::WithAlpha(kCircuit, 0.45f));
             t->DrawLine({x, y}, {nx, ny}, 2.5f, kFinaleArtInk);
             x = nx;
             y = ny;
@@ -351,13 +355,15 @@ void RegisterFinaleArt(engine::Engine& e) {
     res.RegisterSprite("Final/Sky", Sprite::Create(SkyTexture(), "Final/Sky", kPpu, centre));
     res.RegisterSprite("Final/Stars", Sprite::Create(StarsTexture(), "Final/Stars", kFarPpu, centre));
     res.RegisterSprite("Final/Sun", Sprite::Create(SunTexture(), "Final/Sun", kPpu, centre));
-    res.RegisterSprite("Final/Mountains", Sprite::Create(MountainsTexture(), "Final/Mountains", kFarPpu, bottom));
+    res.RegisterSprite("Final/Mountains",
+                       Sprite::Create(MountainsTexture(), "Final/Mountains", kFarPpu, bottom));
     res.RegisterSprite("Final/Hills", Sprite::Create(HillsTexture(), "Final/Hills", kFarPpu, bottom));
     res.RegisterSprite("Final/Ground", Sprite::Create(GroundTexture(), "Final/Ground", kFarPpu, top));
     res.RegisterSprite("Final/Grass", Sprite::Create(GrassTexture(), "Final/Grass", kFarPpu, bottom));
     res.RegisterSprite("Final/Nest", Sprite::Create(NestTexture(), "Final/Nest", kPpu, centre));
     const auto egg = EggTexture();
-    res.RegisterSprite("Final/EggBottom", Sprite::Create(EggHalf(*egg, false), "Final/EggBottom", kPpu, bottom));
+    res.RegisterSprite("Final/EggBottom",
+                       Sprite::Create(EggHalf(*egg, false), "Final/EggBottom", kPpu, bottom));
     // The top half turns about the middle of the zigzag when it flies off.
     const Vec2 splitPivot{0.5f, kFinaleEggSplit * kPpu / kEggH};
     res.RegisterSprite("Final/EggTop", Sprite::Create(EggHalf(*egg, true), "Final/EggTop", kPpu, splitPivot));

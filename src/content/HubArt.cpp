@@ -135,11 +135,13 @@ void DrawWasteland(Texture& t, float x0, float x1, const RegionLook& look) {
     std::minstd_rand g(41);
     for (int i = 0; i < 6; ++i) {  // toxic pools
         const float cx = art::Uniform(g, x0 + 30, x1 - 30), cy = art::Uniform(g, 40, kMapHeight - 40);
-        t.FillEllipse(cx, cy, art::Uniform(g, 22, 40), art::Uniform(g, 10, 16), art::WithAlpha(look.accent, 0.85f));
+        t.FillEllipse(cx, cy, art::Uniform(g, 22, 40), art::Uniform(g, 10, 16),
+                      art::WithAlpha(look.accent, 0.85f));
     }
     for (int i = 0; i < 6; ++i) {  // ruins
         const float cx = art::Uniform(g, x0 + 20, x1 - 50), base = art::Uniform(g, 80, kMapHeight - 20);
-        const int w = static_cast<int>(art::Uniform(g, 24, 40)), h = static_cast<int>(art::Uniform(g, 30, 70));
+        const int w = static_cast<int>(art::Uniform(g, 24, 40)),
+                  h = static_cast<int>(art::Uniform(g, 30, 70));
         t.FillRect(static_cast<int>(cx), static_cast<int>(base) - h, w, h, look.feature);
         for (int y = static_cast<int>(base) - h + 8; y < static_cast<int>(base) - 8; y += 14)
             t.FillRect(static_cast<int>(cx) + 6, y, 6, 6, art::WithAlpha(look.accent, 0.7f));
@@ -426,7 +428,8 @@ void DrawRobot(art::Canvas& c, float x, float y, float s, Color body, int kind) 
     auto Box = [&](float dx, float dy, float w, float h, float r) {
         return art::RoundRect(x + dx * s, y + dy * s, w * s, h * s, r * s);
     };
-    const art::Look hull = Lit(body, 0.3f), joint = Lit(art::Shade(body, 0.6f), 0.2f), metal = Lit(kMetal, 0.4f);
+    const art::Look hull = Lit(body, 0.3f), joint = Lit(art::Shade(body, 0.6f), 0.2f),
+                    metal = Lit(kMetal, 0.4f);
     auto Eye = [&](Vec2 at, float r) {
         c.Glow(at, r * 3.2f, art::WithAlpha(kEyeGlow, 0.55f));
         c.Shape(art::Circle(at, r), Lit(kEyeGlow, 0.6f));

@@ -132,8 +132,7 @@ void PaintHelmet(Canvas& c, const Tier& t, Vec2 at, float k) {
     // The visor slit, glowing from band 1.
     c.Shape(P(art::RoundRect(62, 60, 44, 8, 3)),
             {.fill = art::Darker(t.trim, 0.4f), .outline = 1.2f, .shade = 0});
-    if (t.band >= 1)
-        c.Glow(at + Vec2{84, 64} * k, 16 * k, Color{kVisor.r, kVisor.g, kVisor.b, 0.3f + 0.12f * t.band});
+    if (t.band >= 1) c.Glow(at + Vec2{84, 64} * k, 16 * k, art::WithAlpha(kVisor, 0.3f + 0.12f * t.band));
     c.Fill(P(art::RoundRect(66, 62, 36, 4, 2)), t.band >= 1 ? kVisor : Color::Rgb(150, 200, 220));
     if (t.step >= 2) c.Fill(P(art::Circle({110, 64}, 2.5f)), Color::Rgb(255, 220, 90));
 }
@@ -328,33 +327,28 @@ void IconBackdrop(Canvas& c, const Tier& t) {
     }
 }
 
-std::shared_ptr<engine::Sprite> IconSprite(Canvas& c, const std::string& path) {
+// An item's icon: its band's backdrop with the item painted by `paint` at `at`, `k` times its size.
+using ItemPainter = void (*)(Canvas&, const Tier&, Vec2 at, float k);
+std::shared_ptr<engine::Sprite> ItemIcon(int n, const std::string& path, ItemPainter paint, Vec2 at,
+                                         float k) {
+    Canvas c(kIconDesign, kIconDesign, kIconScale, kIconMargin);
+    const Tier t = TierOf(n);
+    IconBackdrop(c, t);
+    paint(c, t, at, k);
     // Pivot on the bottom edge: a dropped box rests on its ground line.
     return c.ToSprite(path, {0.5f, 0}, kIconWorldPpu);
 }
 
 std::shared_ptr<engine::Sprite> HelmetIcon(int n, const std::string& path) {
-    Canvas c(kIconDesign, kIconDesign, kIconScale, kIconMargin);
-    const Tier t = TierOf(n);
-    IconBackdrop(c, t);
-    PaintHelmet(c, t, {10, 26}, 0.9f);
-    return IconSprite(c, path);
+    return ItemIcon(n, path, PaintHelmet, {10, 26}, 0.9f);
 }
 
 std::shared_ptr<engine::Sprite> ArmorIcon(int n, const std::string& path) {
-    Canvas c(kIconDesign, kIconDesign, kIconScale, kIconMargin);
-    const Tier t = TierOf(n);
-    IconBackdrop(c, t);
-    PaintArmor(c, t, {6, 30}, 0.68f);
-    return IconSprite(c, path);
+    return ItemIcon(n, path, PaintArmor, {6, 30}, 0.68f);
 }
 
 std::shared_ptr<engine::Sprite> GunIcon(int n, const std::string& path) {
-    Canvas c(kIconDesign, kIconDesign, kIconScale, kIconMargin);
-    const Tier t = TierOf(n);
-    IconBackdrop(c, t);
-    PaintGun(c, t, {2, 40}, 1.02f);
-    return IconSprite(c, path);
+    return ItemIcon(n, path, PaintGun, {2, 40}, 1.02f);
 }
 
 // ------------------------------------------------------------------ spell icons (160)

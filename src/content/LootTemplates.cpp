@@ -66,9 +66,9 @@ std::shared_ptr<engine::Sprite> ChestSprite(const std::string& path) {
 // The light a drop stands in: a golden halo with a beam, so loot shows from across the field.
 std::shared_ptr<engine::Sprite> HaloSprite(const std::string& path) {
     Canvas c(kLootDesign, kLootDesign * 1.6f, kLootScale);
-    c.Fill({{44, 0}, {84, 0}, {100, 180}, {28, 180}}, Color{kLootTemplatesGold.r, kLootTemplatesGold.g, kLootTemplatesGold.b, 0.3f});
+    c.Fill({{44, 0}, {84, 0}, {100, 180}, {28, 180}}, art::WithAlpha(kLootTemplatesGold, 0.3f));
     c.Fill({{56, 0}, {72, 0}, {80, 180}, {48, 180}}, Color{1, 0.97f, 0.8f, 0.3f});
-    c.Glow({64, 150}, 64, Color{kLootTemplatesGold.r, kLootTemplatesGold.g, kLootTemplatesGold.b, 1.f});
+    c.Glow({64, 150}, 64, art::WithAlpha(kLootTemplatesGold, 1.f));
     c.Glow({64, 150}, 40, Color{1, 0.97f, 0.8f, 0.8f});
     c.Fill(art::Ellipse({64, 192}, 50, 10), Color{0, 0, 0, 0.3f});  // its shadow on the ground
     return LootSprite(c, path, {0.5f, 0.05f});

@@ -37,7 +37,8 @@ std::shared_ptr<Texture> LogoTexture() {
     RoundedRect(*t, 2, 2, 298, 108, 22, Color::Rgb(250, 204, 72));
     RoundedRect(*t, 7, 7, 293, 103, 18, Color::Rgb(24, 30, 50));
     for (int k = 0; k < 3; ++k)  // stars beside the bolt
-        t->FillPolygon(art::Star({220.f + k * 26, 55.f + (k % 2 ? -14.f : 12.f)}, 5, 11, 5), Color::Rgb(120, 220, 255));
+        t->FillPolygon(art::Star({220.f + k * 26, 55.f + (k % 2 ? -14.f : 12.f)}, 5, 11, 5),
+                       Color::Rgb(120, 220, 255));
     t->FillPolygon({{150, 10}, {118, 60}, {146, 60}, {132, 100}, {182, 44}, {154, 44}, {172, 10}},
                    Color::Rgb(255, 214, 80));
     // The head, facing the bolt: skull, snout, eye, teeth.
