@@ -484,14 +484,6 @@ constexpr float kBadgeOut = 18;  // reference units the badge reaches past the b
 const Color kHpColor = Color::Rgb(232, 58, 62);
 const Color kTrailColor = Color::Rgb(255, 226, 150);
 
-engine::Image* HudImage(GameObject* parent, const char* name, const char* sprite, Vec2 at, Vec2 size,
-                        Color color = Color::White()) {
-    engine::Image* img = UI::CreateImage(parent, name, color, at, size,
-                                         parent->engine().Sys<engine::Resources>().LoadSprite(sprite));
-    img->raycastTarget = false;
-    return img;
-}
-
 // The frame with the heart, the dark track, the light damage trail (expLine), the red line and the
 // "cur/max" label over it.
 HpBar* BuildHpBar(GameObject* parent) {
@@ -499,11 +491,12 @@ HpBar* BuildHpBar(GameObject* parent) {
     auto* bar = rt->gameObject().AddComponent<HpBar>();
     layout::PinTo(bar, {0, 1}, {kHudMargin, -kHudMargin});
     GameObject* go = &rt->gameObject();
-    HudImage(go, "Frame", "Hud/HpFrame", {0, 0}, kHpBarSize);
-    HudImage(go, "Heart", "Hud/Heart", {-kHpBarSize.x / 2 + 50, 0}, {62, 56});
-    HudImage(go, "Back", "Hud/BarBack", {kHpLineX, 0}, kHpLineSize);
-    engine::Image* exp = HudImage(go, "ExpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kTrailColor);
-    engine::Image* hp = HudImage(go, "HpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kHpColor);
+    layout::CreatePicture(go, "Frame", "Hud/HpFrame", {0, 0}, kHpBarSize);
+    layout::CreatePicture(go, "Heart", "Hud/Heart", {-kHpBarSize.x / 2 + 50, 0}, {62, 56});
+    layout::CreatePicture(go, "Back", "Hud/BarBack", {kHpLineX, 0}, kHpLineSize);
+    engine::Image* exp =
+        layout::CreatePicture(go, "ExpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kTrailColor);
+    engine::Image* hp = layout::CreatePicture(go, "HpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kHpColor);
     engine::Text* txt = layout::CreateLabel(go, "Txt", "", {kHpLineX, 2}, kHpLineSize, 40, layout::kText);
     bar->hpLine = hp;
     bar->expLine = exp;
@@ -533,7 +526,7 @@ ActionBtnBase* BuildActionButton(GameObject* parent, const std::string& action, 
     on->fillMethod = engine::FillMethod::Vertical;  // refills from the bottom during the reload
     btn->iconOn = on;
 
-    engine::Image* badge = HudImage(go, "Key", "Hud/Badge", {0, 0}, {kBadgeSize, kBadgeSize});
+    engine::Image* badge = layout::CreatePicture(go, "Key", "Hud/Badge", {0, 0}, {kBadgeSize, kBadgeSize});
     layout::PinTo(badge, {0, 1}, {-kBadgeOut, kBadgeOut});
     btn->keyLabel = layout::CreateLabel(&badge->gameObject(), "KeyText", key, {0, 1},
                                         {kBadgeSize, kBadgeSize}, 34, layout::kText);
