@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/ClipKit.hpp"
 #include "content/CraftArt.hpp"
 #include "content/LootTemplates.hpp"
 #include "content/PlayerArt.hpp"
@@ -143,46 +144,32 @@ engine::SpriteRenderer* AddPart(GameObject* parent, const char* name, const char
     return CraftTemplatesAddSprite(parent, name, sprite, order, pos);
 }
 
-std::shared_ptr<engine::AnimationClip> CraftTemplatesClip(const char* name, float length, bool loop) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->loop = loop;
-    return clip;
-}
-
-void CraftTemplatesTrack(engine::AnimationClip& clip, const char* path, AnimProperty p,
-           std::initializer_list<std::pair<float, float>> keys) {
-    engine::AnimationTrack& track = clip.AddTrack(path, p);
-    for (auto [t, v] : keys) track.Key(t, v);
-}
-
 // Breathing in place: the body swells a little, the head and tail follow.
 std::shared_ptr<engine::AnimationClip> WaitClip() {
-    auto clip = CraftTemplatesClip(DinoCraft::kWaitState, kWaitCycle, true);
+    auto clip = anim::NewClip(DinoCraft::kWaitState, kWaitCycle, true);
     const float h = kWaitCycle / 2;
-    CraftTemplatesTrack(*clip, "Rig", AnimProperty::PositionY, {{0, 0}});
-    CraftTemplatesTrack(*clip, "Rig", AnimProperty::ScaleY, {{0, 1}});
-    CraftTemplatesTrack(*clip, "Rig/Body", AnimProperty::PositionY,
-          {{0, kBodyY}, {h, kBodyY + 0.04f}, {kWaitCycle, kBodyY}});
-    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::PositionY,
-          {{0, kHeadY}, {h, kHeadY + 0.06f}, {kWaitCycle, kHeadY}});
-    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kWaitCycle, 0}});
-    CraftTemplatesTrack(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 6}, {kWaitCycle, 0}});
+    anim::Track(*clip, "Rig", AnimProperty::PositionY, {{0, 0}});
+    anim::Track(*clip, "Rig", AnimProperty::ScaleY, {{0, 1}});
+    anim::Track(*clip, "Rig/Body", AnimProperty::PositionY,
+                {{0, kBodyY}, {h, kBodyY + 0.04f}, {kWaitCycle, kBodyY}});
+    anim::Track(*clip, "Rig/Head", AnimProperty::PositionY,
+                {{0, kHeadY}, {h, kHeadY + 0.06f}, {kWaitCycle, kHeadY}});
+    anim::Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kWaitCycle, 0}});
+    anim::Track(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 6}, {kWaitCycle, 0}});
     return clip;
 }
 
 // Crouch, hop, land with a squash, then back to breathing (EndAnimation).
 std::shared_ptr<engine::AnimationClip> JumpClip() {
-    auto clip = CraftTemplatesClip(DinoCraft::kJumpState, kJumpLength, false);
-    CraftTemplatesTrack(*clip, "Rig", AnimProperty::PositionY,
-          {{0, 0}, {0.08f, 0}, {0.26f, kJumpHeight}, {0.44f, 0}, {kJumpLength, 0}});
-    CraftTemplatesTrack(*clip, "Rig", AnimProperty::ScaleY,
-          {{0, 1}, {0.08f, 0.86f}, {0.2f, 1.08f}, {0.44f, 0.9f}, {kJumpLength, 1}});
-    CraftTemplatesTrack(*clip, "Rig/Body", AnimProperty::PositionY, {{0, kBodyY}});
-    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::PositionY, {{0, kHeadY}});
-    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {0.26f, 12}, {kJumpLength, 0}});
-    CraftTemplatesTrack(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {0.26f, -14}, {kJumpLength, 0}});
+    auto clip = anim::NewClip(DinoCraft::kJumpState, kJumpLength, false);
+    anim::Track(*clip, "Rig", AnimProperty::PositionY,
+                {{0, 0}, {0.08f, 0}, {0.26f, kJumpHeight}, {0.44f, 0}, {kJumpLength, 0}});
+    anim::Track(*clip, "Rig", AnimProperty::ScaleY,
+                {{0, 1}, {0.08f, 0.86f}, {0.2f, 1.08f}, {0.44f, 0.9f}, {kJumpLength, 1}});
+    anim::Track(*clip, "Rig/Body", AnimProperty::PositionY, {{0, kBodyY}});
+    anim::Track(*clip, "Rig/Head", AnimProperty::PositionY, {{0, kHeadY}});
+    anim::Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {0.26f, 12}, {kJumpLength, 0}});
+    anim::Track(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {0.26f, -14}, {kJumpLength, 0}});
     clip->AddEvent(kJumpLength, "EndAnimation");
     return clip;
 }

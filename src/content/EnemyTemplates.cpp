@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/BossTemplates.hpp"
+#include "content/ClipKit.hpp"
 #include "content/EnemyArt.hpp"
 #include "content/EnemyKinds.hpp"
 #include "content/EnemyShotTemplates.hpp"
@@ -82,10 +83,7 @@ const Clips& ClipsFor(int id) {
     const std::string prefix = "En_" + std::to_string(id);
     Clips clips;
 
-    clips.wait = std::make_shared<AnimationClip>();
-    clips.wait->name = prefix + "_Wait";
-    clips.wait->length = kWaitSeconds;
-    clips.wait->loop = true;
+    clips.wait = anim::NewClip(prefix + "_Wait", kWaitSeconds, true);
     clips.wait->AddTrack("Body", AnimProperty::PositionY)
         .Key(0, -kFootBelow)
         .Key(0.5f, -kFootBelow + kBob)
@@ -101,10 +99,7 @@ const Clips& ClipsFor(int id) {
     // Looping, so an attack chosen again at its own end plays once more instead of freezing.
     switch (AttackClipOf(kind.behaviour)) {
         case AttackClip::Lunge: {
-            auto a = std::make_shared<AnimationClip>();
-            a->name = prefix + "_Attack";
-            a->length = kLungeSeconds;
-            a->loop = true;
+            auto a = anim::NewClip(prefix + "_Attack", kLungeSeconds, true);
             a->AddTrack("Body", AnimProperty::PositionX)
                 .Key(0, 0)
                 .Key(0.15f, kLunge * 0.25f)
@@ -122,10 +117,7 @@ const Clips& ClipsFor(int id) {
             break;
         }
         case AttackClip::Recoil: {
-            auto a = std::make_shared<AnimationClip>();
-            a->name = prefix + "_Attack";
-            a->length = kRecoilSeconds;
-            a->loop = true;
+            auto a = anim::NewClip(prefix + "_Attack", kRecoilSeconds, true);
             // Aim (lean in), fire, kick back, settle.
             a->AddTrack("Body", AnimProperty::PositionX)
                 .Key(0, 0)
@@ -149,9 +141,7 @@ const Clips& ClipsFor(int id) {
 
     if (kind.behaviour == EnemyBehaviour::En_13) {
         // Played by the turret's own animator, from its start each time; it just ends.
-        auto t = std::make_shared<AnimationClip>();
-        t->name = prefix + "_Attack";
-        t->length = kTurretRecoilSeconds;
+        auto t = anim::NewClip(prefix + "_Attack", kTurretRecoilSeconds, false);
         t->AddTrack("Barrel", AnimProperty::PositionX)
             .Key(0, 0)
             .Key(0.05f, kTurretRecoil)

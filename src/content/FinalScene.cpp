@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/ClipKit.hpp"
 #include "content/FinaleArt.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/Scenes.hpp"
@@ -59,22 +60,6 @@ engine::SpriteRenderer* AddSprite(engine::Engine& e, GameObject* parent, const c
     sr->sortingLayerName = layer;
     sr->sortingOrder = order;
     return sr;
-}
-
-using Keys = std::initializer_list<std::pair<float, float>>;
-
-void Track(engine::AnimationClip& clip, const char* path, AnimProperty property, Keys keys,
-           bool step = false) {
-    engine::AnimationTrack& t = clip.AddTrack(path, property, step);
-    for (auto [time, value] : keys) t.Key(time, value);
-}
-
-std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool loop) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->loop = loop;
-    return clip;
 }
 
 // ------------------------------------------------------------------ the valley
@@ -133,12 +118,12 @@ const PoseValue kRestPose[] = {
 struct Move {
     const char* path;
     AnimProperty property;
-    Keys offsets;  // from the rest pose
+    anim::Keys offsets;  // from the rest pose
 };
 
 std::shared_ptr<engine::AnimationClip> DinoClip(const char* name, float length,
                                                 std::initializer_list<Move> moves) {
-    auto clip = Clip(name, length, true);
+    auto clip = anim::NewClip(name, length, true);
     for (const PoseValue& p : kRestPose) {
         const Move* move = nullptr;
         for (const Move& m : moves)
@@ -232,40 +217,40 @@ constexpr float kEggCentreY = 0.95f;
 // Rocks three times, harder each time, cracking; bursts open in a flash, the top of the shell
 // flying off; the baby rises into view. Ends by calling Final_Egg.StopAnimation().
 std::shared_ptr<engine::AnimationClip> OpenClip() {
-    auto clip = Clip("Egg_open", kOpenLength, false);
-    Track(*clip, "", AnimProperty::Rotation,
-          {{0, 0},
-           {0.1f, 5},
-           {0.2f, -5},
-           {0.3f, 3},
-           {0.4f, 0},
-           {0.7f, 0},
-           {0.8f, 8},
-           {0.9f, -8},
-           {1.0f, 6},
-           {1.1f, -3},
-           {1.2f, 0},
-           {1.4f, 0},
-           {1.5f, 11},
-           {1.6f, -11},
-           {1.7f, 10},
-           {1.8f, -8},
-           {1.9f, 5},
-           {2.0f, 0}});
-    Track(*clip, "Crack_1", AnimProperty::Active, {{0, 0}, {0.9f, 1}, {kHatchAt, 0}}, true);
-    Track(*clip, "Crack_2", AnimProperty::Active, {{0, 0}, {1.6f, 1}, {kHatchAt, 0}}, true);
-    Track(*clip, "Glow", AnimProperty::Active, {{0, 0}, {1.85f, 1}}, true);
-    Track(*clip, "Glow", AnimProperty::ScaleX, {{1.85f, 0.3f}, {2.25f, 1.7f}, {kOpenLength, 1.15f}});
-    Track(*clip, "Glow", AnimProperty::ScaleY, {{1.85f, 0.3f}, {2.25f, 1.7f}, {kOpenLength, 1.15f}});
-    Track(*clip, "Top", AnimProperty::Active, {{0, 1}, {kOpenLength, 0}}, true);
-    Track(*clip, "Top", AnimProperty::PositionX, {{kHatchAt, 0}, {kOpenLength, 1.4f}});
-    Track(*clip, "Top", AnimProperty::PositionY, {{kHatchAt, kFinaleEggSplit}, {kOpenLength, 3.4f}});
-    Track(*clip, "Top", AnimProperty::Rotation, {{kHatchAt, 0}, {kOpenLength, -80}});
-    Track(*clip, "Burst", AnimProperty::Active, {{0, 0}, {kHatchAt, 1}}, true);
-    Track(*clip, "Baby", AnimProperty::Active, {{0, 0}, {kHatchAt, 1}}, true);
-    Track(*clip, "Baby", AnimProperty::PositionY, {{kHatchAt, kBabyLow}, {kOpenLength, kBabyUp}});
-    Track(*clip, "Baby", AnimProperty::Rotation, {{0, 0}});
-    Track(*clip, "Baby/Blink", AnimProperty::Active, {{0, 0}}, true);
+    auto clip = anim::NewClip("Egg_open", kOpenLength, false);
+    anim::Track(*clip, "", AnimProperty::Rotation,
+                {{0, 0},
+                 {0.1f, 5},
+                 {0.2f, -5},
+                 {0.3f, 3},
+                 {0.4f, 0},
+                 {0.7f, 0},
+                 {0.8f, 8},
+                 {0.9f, -8},
+                 {1.0f, 6},
+                 {1.1f, -3},
+                 {1.2f, 0},
+                 {1.4f, 0},
+                 {1.5f, 11},
+                 {1.6f, -11},
+                 {1.7f, 10},
+                 {1.8f, -8},
+                 {1.9f, 5},
+                 {2.0f, 0}});
+    anim::Track(*clip, "Crack_1", AnimProperty::Active, {{0, 0}, {0.9f, 1}, {kHatchAt, 0}}, true);
+    anim::Track(*clip, "Crack_2", AnimProperty::Active, {{0, 0}, {1.6f, 1}, {kHatchAt, 0}}, true);
+    anim::Track(*clip, "Glow", AnimProperty::Active, {{0, 0}, {1.85f, 1}}, true);
+    anim::Track(*clip, "Glow", AnimProperty::ScaleX, {{1.85f, 0.3f}, {2.25f, 1.7f}, {kOpenLength, 1.15f}});
+    anim::Track(*clip, "Glow", AnimProperty::ScaleY, {{1.85f, 0.3f}, {2.25f, 1.7f}, {kOpenLength, 1.15f}});
+    anim::Track(*clip, "Top", AnimProperty::Active, {{0, 1}, {kOpenLength, 0}}, true);
+    anim::Track(*clip, "Top", AnimProperty::PositionX, {{kHatchAt, 0}, {kOpenLength, 1.4f}});
+    anim::Track(*clip, "Top", AnimProperty::PositionY, {{kHatchAt, kFinaleEggSplit}, {kOpenLength, 3.4f}});
+    anim::Track(*clip, "Top", AnimProperty::Rotation, {{kHatchAt, 0}, {kOpenLength, -80}});
+    anim::Track(*clip, "Burst", AnimProperty::Active, {{0, 0}, {kHatchAt, 1}}, true);
+    anim::Track(*clip, "Baby", AnimProperty::Active, {{0, 0}, {kHatchAt, 1}}, true);
+    anim::Track(*clip, "Baby", AnimProperty::PositionY, {{kHatchAt, kBabyLow}, {kOpenLength, kBabyUp}});
+    anim::Track(*clip, "Baby", AnimProperty::Rotation, {{0, 0}});
+    anim::Track(*clip, "Baby/Blink", AnimProperty::Active, {{0, 0}}, true);
     clip->AddEvent(0.2f, "Crack").AddEvent(0.9f, "Crack").AddEvent(1.6f, "Crack");
     clip->AddEvent(kHatchAt, "Hatch").AddEvent(kOpenLength, "StopAnimation");
     return clip;
@@ -274,17 +259,18 @@ std::shared_ptr<engine::AnimationClip> OpenClip() {
 // The baby bobs and looks about from its shell, blinking now and then.
 std::shared_ptr<engine::AnimationClip> BabyClip() {
     constexpr float c = 1.8f;
-    auto clip = Clip("Baby", c, true);
-    Track(*clip, "", AnimProperty::Rotation, {{0, 0}});
-    Track(*clip, "Top", AnimProperty::Active, {{0, 0}}, true);
-    Track(*clip, "Crack_1", AnimProperty::Active, {{0, 0}}, true);
-    Track(*clip, "Crack_2", AnimProperty::Active, {{0, 0}}, true);
-    Track(*clip, "Glow", AnimProperty::ScaleX, {{0, 1.15f}, {c / 2, 1.25f}, {c, 1.15f}});
-    Track(*clip, "Glow", AnimProperty::ScaleY, {{0, 1.15f}, {c / 2, 1.25f}, {c, 1.15f}});
-    Track(*clip, "Baby", AnimProperty::PositionY,
-          {{0, kBabyUp}, {0.45f, kBabyUp + 0.1f}, {0.9f, kBabyUp}, {1.35f, kBabyUp + 0.1f}, {c, kBabyUp}});
-    Track(*clip, "Baby", AnimProperty::Rotation, {{0, 0}, {0.45f, 6}, {0.9f, 0}, {1.35f, -6}, {c, 0}});
-    Track(*clip, "Baby/Blink", AnimProperty::Active, {{0, 0}, {1.4f, 1}, {1.55f, 0}}, true);
+    auto clip = anim::NewClip("Baby", c, true);
+    anim::Track(*clip, "", AnimProperty::Rotation, {{0, 0}});
+    anim::Track(*clip, "Top", AnimProperty::Active, {{0, 0}}, true);
+    anim::Track(*clip, "Crack_1", AnimProperty::Active, {{0, 0}}, true);
+    anim::Track(*clip, "Crack_2", AnimProperty::Active, {{0, 0}}, true);
+    anim::Track(*clip, "Glow", AnimProperty::ScaleX, {{0, 1.15f}, {c / 2, 1.25f}, {c, 1.15f}});
+    anim::Track(*clip, "Glow", AnimProperty::ScaleY, {{0, 1.15f}, {c / 2, 1.25f}, {c, 1.15f}});
+    anim::Track(
+        *clip, "Baby", AnimProperty::PositionY,
+        {{0, kBabyUp}, {0.45f, kBabyUp + 0.1f}, {0.9f, kBabyUp}, {1.35f, kBabyUp + 0.1f}, {c, kBabyUp}});
+    anim::Track(*clip, "Baby", AnimProperty::Rotation, {{0, 0}, {0.45f, 6}, {0.9f, 0}, {1.35f, -6}, {c, 0}});
+    anim::Track(*clip, "Baby/Blink", AnimProperty::Active, {{0, 0}, {1.4f, 1}, {1.55f, 0}}, true);
     return clip;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/Box.hpp"
+#include "content/ClipKit.hpp"
 #include "content/ItemArt.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Animator.hpp"
@@ -83,10 +84,7 @@ std::shared_ptr<engine::Sprite> MakeLootSprite(const std::string& path) {
 
 // The halo breathes, the picture bobs: a drop looks alive until it is gone.
 std::shared_ptr<engine::AnimationClip> PulseClip() {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "LootPulse";
-    clip->length = kPulseSeconds;
-    clip->loop = true;
+    auto clip = anim::NewClip("LootPulse", kPulseSeconds, true);
     const float h = kPulseSeconds / 2;
     for (engine::AnimProperty p : {engine::AnimProperty::ScaleX, engine::AnimProperty::ScaleY})
         clip->AddTrack("Halo", p)

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/ClipKit.hpp"
 #include "content/HudArt.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/ProjectileTemplates.hpp"
@@ -77,11 +78,8 @@ const PoseValue kRestPose[] = {
 // does not move is held at rest, so no clip inherits another's leftovers.
 class ClipBuilder {
 public:
-    ClipBuilder(const std::string& name, float length) : clip_(std::make_shared<engine::AnimationClip>()) {
-        clip_->name = name;
-        clip_->length = length;
-        clip_->loop = true;  // events at the end fire every cycle; the attack decision needs that
-    }
+    // Looping: events at the end fire every cycle; the attack decision needs that.
+    ClipBuilder(const std::string& name, float length) : clip_(anim::NewClip(name, length, true)) {}
 
     ClipBuilder& Move(const char* path, AnimProperty property,
                       std::initializer_list<std::pair<float, float>> keys) {
@@ -264,14 +262,10 @@ constexpr float kGunLaserCall = 0.4f;    // the beam is called with the gun full
 std::shared_ptr<engine::AnimationClip> GunClip(const char* name, float length,
                                                std::initializer_list<std::pair<float, float>> xOffsets,
                                                std::initializer_list<std::pair<float, float>> angles) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->loop = false;
+    auto clip = anim::NewClip(name, length, false);
     engine::AnimationTrack& x = clip->AddTrack("", AnimProperty::PositionX);
     for (auto [t, dx] : xOffsets) x.Key(t, kGunX + dx);
-    engine::AnimationTrack& r = clip->AddTrack("", AnimProperty::Rotation);
-    for (auto [t, a] : angles) r.Key(t, a);
+    anim::Track(*clip, "", AnimProperty::Rotation, angles);
     return clip;
 }
 

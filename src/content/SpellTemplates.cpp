@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ClipKit.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
@@ -246,10 +247,7 @@ GameObject* Child(engine::Engine& e, const char* name, GameObject* parent, Vec2 
 // pulses by `pulse` (x) and `pulseY` (y) over `length` seconds.
 std::shared_ptr<engine::AnimationClip> AliveClip(const char* path, float length, float spin, float pulse,
                                                  float pulseY) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Alive";
-    clip->length = length;
-    clip->loop = true;
+    auto clip = anim::NewClip("Alive", length, true);
     clip->AddTrack(path, engine::AnimProperty::Rotation).Key(0, 0).Key(length, spin);
     const float q = length / 4;
     clip->AddTrack(path, engine::AnimProperty::ScaleX)
