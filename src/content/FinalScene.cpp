@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/ClipKit.hpp"
+#include "content/DinoRig.hpp"
 #include "content/FinaleArt.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/Scenes.hpp"
@@ -105,13 +106,12 @@ struct PoseValue {
     AnimProperty property;
     float rest;
 };
-constexpr float kFinalSceneBodyY = 1.2f, kHeadX = 0.8f, kFinalSceneHeadY = 1.7f, kArmX = 0.62f, kArmRotation = -35;
 const PoseValue kRestPose[] = {
-    {"Rig/Body", AnimProperty::PositionY, kFinalSceneBodyY}, {"Rig/Body", AnimProperty::ScaleY, 1},
-    {"Rig/Head", AnimProperty::PositionX, kHeadX}, {"Rig/Head", AnimProperty::PositionY, kFinalSceneHeadY},
-    {"Rig/Head", AnimProperty::Rotation, 0},       {"Rig/Head/Jaw", AnimProperty::Rotation, 0},
-    {"Rig/Arm", AnimProperty::PositionX, kArmX},   {"Rig/Arm", AnimProperty::Rotation, kArmRotation},
-    {"Rig/LegFront", AnimProperty::Rotation, 0},   {"Rig/LegBack", AnimProperty::Rotation, 0},
+    {"Rig/Body", AnimProperty::PositionY, kDinoBodyY}, {"Rig/Body", AnimProperty::ScaleY, 1},
+    {"Rig/Head", AnimProperty::PositionX, kDinoHeadX}, {"Rig/Head", AnimProperty::PositionY, kDinoHeadY},
+    {"Rig/Head", AnimProperty::Rotation, 0},           {"Rig/Head/Jaw", AnimProperty::Rotation, 0},
+    {"Rig/Arm", AnimProperty::PositionX, kDinoArmX},   {"Rig/Arm", AnimProperty::Rotation, kDinoArmRotation},
+    {"Rig/LegFront", AnimProperty::Rotation, 0},       {"Rig/LegBack", AnimProperty::Rotation, 0},
     {"Rig/Tail", AnimProperty::Rotation, 0},
 };
 
@@ -175,35 +175,18 @@ FinalDino* BuildDino(engine::Engine& e) {
     group->sortingLayerName = kDinoLayer;
 
     // The same rig as the battle dinosaur's.
-    GameObject* rig = e.CreateObject("Rig", root);
-    AddSprite(e, rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, kDinoLayer, 0);
-    AddSprite(e, rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, kDinoLayer, 1)->color =
-        Color::Rgb(200, 210, 200);
-    engine::SpriteRenderer* body = AddSprite(e, rig, "Body", "Player/Body", {0, kFinalSceneBodyY}, kDinoLayer, 2);
-    engine::SpriteRenderer* radar =
-        AddSprite(e, &body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, kDinoLayer, 1);
-    engine::SpriteRenderer* armor =
-        AddSprite(e, &body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, kDinoLayer, 3);
-    AddSprite(e, rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, kDinoLayer, 4);
-    engine::SpriteRenderer* gun = AddSprite(e, rig, "Gun", "Guns/Gun_1", {0.1f, 1.0f}, kDinoLayer, 5);
-    engine::SpriteRenderer* head = AddSprite(e, rig, "Head", "Player/Head", {kHeadX, kFinalSceneHeadY}, kDinoLayer, 7);
-    engine::SpriteRenderer* jaw =
-        AddSprite(e, &head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, kDinoLayer, 6);
-    engine::SpriteRenderer* helmet =
-        AddSprite(e, &head->gameObject(), "Helmet", "Helmets/Helmet_1", {0.35f, 0.44f}, kDinoLayer, 8);
-    engine::SpriteRenderer* arm = AddSprite(e, rig, "Arm", "Player/Arm", {kArmX, 1.15f}, kDinoLayer, 9);
-    arm->transform().localRotation = kArmRotation;
-    radar->gameObject().SetActive(false);  // FinalDino shows it
+    const DinoRig rig = BuildDinoRig(root, kDinoLayer);
+    rig.radar->gameObject().SetActive(false);  // FinalDino shows it
 
     auto* animator = root->AddComponent<engine::Animator>();
     animator->AddState("PlayerRun", WalkClip());
     animator->AddState("PlayerBreathe", BreatheClip());
     dino->animator = animator;
-    dino->helmet = helmet;
-    dino->jaw = jaw;
-    dino->armor = armor;
-    dino->weapon = gun;
-    dino->radar = &radar->gameObject();
+    dino->helmet = rig.helmet;
+    dino->jaw = rig.jaw;
+    dino->armor = rig.armor;
+    dino->weapon = rig.gun;
+    dino->radar = &rig.radar->gameObject();
     return dino;
 }
 

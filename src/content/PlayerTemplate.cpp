@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/ClipKit.hpp"
+#include "content/DinoRig.hpp"
 #include "content/HudArt.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/ProjectileTemplates.hpp"
@@ -50,24 +51,20 @@ struct PoseValue {
     float rest;
 };
 
-constexpr float kBodyY = 1.2f;
-constexpr float kHeadX = 0.8f, kHeadY = 1.7f;
-constexpr float kArmX = 0.62f, kArmY = 1.15f, kArmRotation = -35;
-
 const PoseValue kRestPose[] = {
     {"Rig", AnimProperty::ScaleX, 1},
     {"Rig", AnimProperty::PositionY, 0},
-    {"Rig/Body", AnimProperty::PositionY, kBodyY},
+    {"Rig/Body", AnimProperty::PositionY, kDinoBodyY},
     {"Rig/Body", AnimProperty::Rotation, 0},
     {"Rig/Body", AnimProperty::ScaleX, 1},
     {"Rig/Body", AnimProperty::ScaleY, 1},
-    {"Rig/Head", AnimProperty::PositionX, kHeadX},
-    {"Rig/Head", AnimProperty::PositionY, kHeadY},
+    {"Rig/Head", AnimProperty::PositionX, kDinoHeadX},
+    {"Rig/Head", AnimProperty::PositionY, kDinoHeadY},
     {"Rig/Head", AnimProperty::Rotation, 0},
     {"Rig/Head/Jaw", AnimProperty::Rotation, 0},
     {"Rig/Head/Helmet", AnimProperty::Rotation, 0},
-    {"Rig/Arm", AnimProperty::PositionX, kArmX},
-    {"Rig/Arm", AnimProperty::Rotation, kArmRotation},
+    {"Rig/Arm", AnimProperty::PositionX, kDinoArmX},
+    {"Rig/Arm", AnimProperty::Rotation, kDinoArmRotation},
     {"Rig/Arm", AnimProperty::ScaleX, 1},
     {"Rig/LegFront", AnimProperty::Rotation, 0},
     {"Rig/LegBack", AnimProperty::Rotation, 0},
@@ -250,7 +247,6 @@ std::shared_ptr<engine::AnimationClip> BreatheClip() {
 
 // The gun's rest pose (local units, degrees) and its muzzle: the gun sprites are 1.2 units long
 // with the pivot 0.36 from the back, so the barrel ends 0.84 ahead of the pivot.
-constexpr float kGunX = 0.1f, kGunY = 1.0f;
 constexpr Vec3 kMuzzle{0.84f, 0, 0};
 constexpr Vec3 kElectroMount{0, 0, 0};   // the field is centred ahead of the gun by its own layout
 constexpr float kGunShotLength = 0.2f;   // seconds of recoil
@@ -264,7 +260,7 @@ std::shared_ptr<engine::AnimationClip> GunClip(const char* name, float length,
                                                std::initializer_list<std::pair<float, float>> angles) {
     auto clip = anim::NewClip(name, length, false);
     engine::AnimationTrack& x = clip->AddTrack("", AnimProperty::PositionX);
-    for (auto [t, dx] : xOffsets) x.Key(t, kGunX + dx);
+    for (auto [t, dx] : xOffsets) x.Key(t, kDinoGunX + dx);
     anim::Track(*clip, "", AnimProperty::Rotation, angles);
     return clip;
 }
@@ -359,18 +355,6 @@ void BuildGunParts(GameObject& gun, WeaponController& weapon) {
 
 // ------------------------------------------------------------------ parts
 
-engine::SpriteRenderer* AddPart(GameObject* parent, const char* name, const char* sprite, Vec3 pos,
-                                int order) {
-    engine::Engine& e = parent->engine();
-    GameObject* go = e.CreateObject(name, parent);
-    go->transform.localPosition = pos;
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = e.Sys<engine::Resources>().LoadSprite(sprite);
-    sr->sortingLayerName = kPlayerLayer;
-    sr->sortingOrder = order;
-    return sr;
-}
-
 engine::ParticleSystem* AddTeethFX(GameObject* head) {
     GameObject* go = head->engine().CreateObject("TeethFX", head);
     go->transform.localPosition = {1.05f, 0.05f, 0};
@@ -405,24 +389,10 @@ GameObject* BuildPlayer(engine::Engine& e) {
     // The body, for enemy shots; the melee reach below starts in front of it.
     root->AddComponent<engine::BoxCollider2D>(Vec2{2.4f, 2.2f}, Vec2{0, 1.1f});
 
-    GameObject* rig = e.CreateObject("Rig", root);
-    engine::SpriteRenderer* tail = AddPart(rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, 0);
-    engine::SpriteRenderer* legBack = AddPart(rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, 1);
-    legBack->color = Color::Rgb(200, 210, 200);
-    engine::SpriteRenderer* body = AddPart(rig, "Body", "Player/Body", {0, kBodyY}, 2);
-    engine::SpriteRenderer* radar = AddPart(&body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, 1);
-    engine::SpriteRenderer* armor = AddPart(&body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, 3);
-    engine::SpriteRenderer* legFront = AddPart(rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, 4);
-    engine::SpriteRenderer* gun = AddPart(rig, "Gun", "Guns/Gun_1", {kGunX, kGunY}, 5);
-    engine::SpriteRenderer* head = AddPart(rig, "Head", "Player/Head", {kHeadX, kHeadY}, 7);
-    engine::SpriteRenderer* jaw = AddPart(&head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, 6);
-    engine::SpriteRenderer* helmet =
-        AddPart(&head->gameObject(), "Helmet", "Helmets/Helmet_1", {0.35f, 0.44f}, 8);
-    engine::SpriteRenderer* arm = AddPart(rig, "Arm", "Player/Arm", {kArmX, kArmY}, 9);
-    arm->transform().localRotation = kArmRotation;
-    engine::ParticleSystem* teeth = AddTeethFX(&head->gameObject());
+    const DinoRig rig = BuildDinoRig(root, kPlayerLayer);
+    engine::ParticleSystem* teeth = AddTeethFX(&rig.head->gameObject());
 
-    GameObject* gunObject = &gun->gameObject();
+    GameObject* gunObject = &rig.gun->gameObject();
     auto* weapon = gunObject->AddComponent<WeaponController>();
     gunObject->AddComponent<WeaponFollow>();
     BuildGunParts(*gunObject, *weapon);
@@ -433,7 +403,7 @@ GameObject* BuildPlayer(engine::Engine& e) {
     auto* box = reach->AddComponent<engine::BoxCollider2D>(Vec2{3, 3}, Vec2{3, 0.5f});
     box->isTrigger = true;
 
-    radar->gameObject().SetActive(false);  // shown by the player at the start of the battle
+    rig.radar->gameObject().SetActive(false);  // shown by the player at the start of the battle
 
     auto* animator = root->AddComponent<engine::Animator>();
     animator->AddState("PlayerRun", RunClip());
@@ -446,15 +416,15 @@ GameObject* BuildPlayer(engine::Engine& e) {
     // Every hit shows on the body: the parts flash red and a red number rises (HitFlash).
     auto* flash = root->AddComponent<HitFlash>();
     flash->player = player;
-    for (engine::SpriteRenderer* part :
-         {tail, legBack, body, radar, armor, legFront, gun, head, jaw, helmet, arm})
+    for (engine::SpriteRenderer* part : {rig.tail, rig.legBack, rig.body, rig.radar, rig.armor, rig.legFront,
+                                         rig.gun, rig.head, rig.jaw, rig.helmet, rig.arm})
         flash->AddPart(part);
 
     player->weapon = weapon;
-    player->helmet = helmet;
-    player->jaw = jaw;
-    player->armor = armor;
-    player->radar = &radar->gameObject();
+    player->helmet = rig.helmet;
+    player->jaw = rig.jaw;
+    player->armor = rig.armor;
+    player->radar = &rig.radar->gameObject();
     player->teethFX = teeth;
     player->attackBox = box;
     player->animator = animator;
