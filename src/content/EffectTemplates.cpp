@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/ParticleKit.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
@@ -113,13 +114,9 @@ GameObject* BuildDamage(engine::Engine& e) {
 // Sparks that fly out in every direction and fade; `seconds` is the whole life of the effect.
 ParticleSystem* AddBurst(GameObject* go, float seconds, int count, Color from, Color to, engine::MinMax speed,
                          engine::MinMax size) {
-    auto* ps = go->AddComponent<ParticleSystem>();
+    ParticleSystem* ps = OneShotBurst(go, count, seconds);
     ps->sortingLayerName = kEffectLayer;
     ps->sortingOrder = kEffectOrder;
-    ps->duration = seconds;
-    ps->loop = false;
-    ps->emissionRate = 0;
-    ps->burstCount = count;
     ps->startLifetime = {seconds * 0.4f, seconds * 0.9f};
     ps->startSpeed = speed;
     ps->startSize = size;

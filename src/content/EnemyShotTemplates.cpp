@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ParticleKit.hpp"
 #include "content/VectorArt.hpp"
 #include "enemies/EnemyProjectiles.hpp"
 #include "engine/Graphics.hpp"
@@ -61,13 +62,9 @@ engine::SpriteRenderer* EnemyShotTemplatesAddSprite(GameObject* go, std::shared_
 void AddMuzzleFlash(GameObject* shot, const ShotLook& look) {
     GameObject* go = shot->engine().CreateObject("Flash", shot);
     go->transform.localRotation = 90;  // the sparks' cone points left, the way the shot leaves
-    auto* glow = go->AddComponent<engine::ParticleSystem>();
+    auto* glow = OneShotBurst(go, 3, 0.1f);
     glow->sortingLayerName = kShotLayer;
     glow->sortingOrder = kShotOrder + 1;
-    glow->loop = false;
-    glow->duration = 0.1f;
-    glow->emissionRate = 0;
-    glow->burstCount = 3;
     glow->startLifetime = {0.07f, 0.11f};
     glow->startSpeed = {0, 0.6f};
     glow->startSize = {0.4f, 0.55f};
@@ -78,13 +75,9 @@ void AddMuzzleFlash(GameObject* shot, const ShotLook& look) {
     glow->worldSpace = true;
 
     GameObject* sparks = shot->engine().CreateObject("Sparks", go);
-    auto* ps = sparks->AddComponent<engine::ParticleSystem>();
+    auto* ps = OneShotBurst(sparks, 7, 0.15f);
     ps->sortingLayerName = kShotLayer;
     ps->sortingOrder = kShotOrder + 1;
-    ps->loop = false;
-    ps->duration = 0.15f;
-    ps->emissionRate = 0;
-    ps->burstCount = 7;
     ps->startLifetime = {0.08f, 0.16f};
     ps->startSpeed = {3, 6};
     ps->startSize = {0.05f, 0.1f};

@@ -13,6 +13,7 @@
 #include "content/ClipKit.hpp"
 #include "content/DinoRig.hpp"
 #include "content/FinaleArt.hpp"
+#include "content/ParticleKit.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
@@ -260,11 +261,7 @@ std::shared_ptr<engine::AnimationClip> BabyClip() {
 engine::ParticleSystem* Burst(engine::Engine& e, GameObject* parent) {
     GameObject* go = e.CreateObject("Burst", parent);
     go->transform.localPosition = {0, kFinaleEggSplit, 0};
-    auto* fx = go->AddComponent<engine::ParticleSystem>();
-    fx->loop = false;
-    fx->duration = 0.3f;
-    fx->emissionRate = 0;
-    fx->burstCount = 80;
+    auto* fx = OneShotBurst(go, 80, 0.3f);
     fx->startLifetime = {0.6f, 1.3f};
     fx->startSpeed = {2, 5.5f};
     fx->startSize = {0.05f, 0.15f};

@@ -8,6 +8,7 @@
 #include "content/ClipKit.hpp"
 #include "content/DinoRig.hpp"
 #include "content/HudArt.hpp"
+#include "content/ParticleKit.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/ProjectileTemplates.hpp"
 #include "content/ScreenLayout.hpp"
@@ -303,12 +304,8 @@ void AddGunAnimator(GameObject& gun) {
 engine::ParticleSystem* AddShotFX(GameObject* muzzle) {
     GameObject* go = muzzle->engine().CreateObject("ShotFX", muzzle);
     go->transform.localRotation = -90;  // the cone points along the barrel
-    auto* fx = go->AddComponent<engine::ParticleSystem>();
+    auto* fx = OneShotBurst(go, 8, 0.05f);
     fx->playOnAwake = false;
-    fx->loop = false;
-    fx->duration = 0.05f;
-    fx->emissionRate = 0;
-    fx->burstCount = 8;
     fx->startLifetime = {0.06f, 0.14f};
     fx->startSpeed = {1.5f, 3.5f};
     fx->startSize = {0.08f, 0.18f};
@@ -359,12 +356,8 @@ engine::ParticleSystem* AddTeethFX(GameObject* head) {
     GameObject* go = head->engine().CreateObject("TeethFX", head);
     go->transform.localPosition = {1.05f, 0.05f, 0};
     go->transform.localRotation = -90;  // the cone points forward, out of the mouth
-    auto* fx = go->AddComponent<engine::ParticleSystem>();
+    auto* fx = OneShotBurst(go, 14, 0.1f);
     fx->playOnAwake = false;
-    fx->loop = false;
-    fx->duration = 0.1f;
-    fx->emissionRate = 0;
-    fx->burstCount = 14;
     fx->startLifetime = {0.2f, 0.35f};
     fx->startSpeed = {2.f, 4.f};
     fx->startSize = {0.06f, 0.14f};

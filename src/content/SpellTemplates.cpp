@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ClipKit.hpp"
+#include "content/ParticleKit.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
@@ -313,12 +314,8 @@ GameObject* BuildLaser(engine::Engine& e) {
 
 engine::ParticleSystem* AddBlast(GameObject* parent) {
     GameObject* go = parent->engine().CreateObject("Explosion", parent);
-    auto* ps = go->AddComponent<engine::ParticleSystem>();
-    ps->loop = false;
+    auto* ps = OneShotBurst(go, 90, 0.3f);
     ps->playOnAwake = false;
-    ps->duration = 0.3f;
-    ps->emissionRate = 0;
-    ps->burstCount = 90;
     ps->startLifetime = {0.5f, 1.2f};
     ps->startSpeed = {3, 9};
     ps->startSize = {0.3f, 0.8f};
