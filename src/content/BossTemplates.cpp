@@ -8,6 +8,7 @@
 #include "content/ClipKit.hpp"
 #include "content/EnemyArt.hpp"
 #include "content/EnemyShotTemplates.hpp"
+#include "content/SpriteParts.hpp"
 #include "enemies/Boss4gun.hpp"
 #include "enemies/Boss_1.hpp"
 #include "enemies/Boss_2.hpp"
@@ -47,15 +48,9 @@ void AddStates(engine::Animator* animator, const ClipSet& clips) {
 
 GameObject* Part(GameObject* parent, const char* name, const std::string& sprite, Vec2 at, int order,
                  float rotation = 0, Color tint = Color::White()) {
-    GameObject* go = parent->engine().CreateObject(name, parent);
-    go->transform.localPosition = {at.x, at.y, 0};
+    GameObject* go = AddChild(parent, name, at);
     go->transform.localRotation = rotation;
-    if (!sprite.empty()) {
-        auto* sr = go->AddComponent<engine::SpriteRenderer>();
-        sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(kSprites + sprite);
-        sr->sortingOrder = order;
-        sr->color = tint;
-    }
+    if (!sprite.empty()) AddSpriteRenderer(go, kSprites + sprite, order)->color = tint;
     return go;
 }
 

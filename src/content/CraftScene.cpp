@@ -8,6 +8,7 @@
 #include "content/ParticleKit.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/ScreenLayout.hpp"
+#include "content/SpriteParts.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
 #include "engine/Renderer2D.hpp"
@@ -58,10 +59,7 @@ engine::SpriteRenderer* WorldSprite(engine::Engine& e, const char* name, const c
                                     int order, GameObject* parent = nullptr) {
     GameObject* go = e.CreateObject(name, parent);
     go->transform.localPosition = at;
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = e.Sys<engine::Resources>().LoadSprite(sprite);
-    sr->sortingOrder = order;
-    return sr;
+    return AddSpriteRenderer(go, sprite, order);
 }
 
 // ------------------------------------------------------------------ the world

@@ -10,6 +10,7 @@
 #include "content/DinoRig.hpp"
 #include "content/LootTemplates.hpp"
 #include "content/PlayerArt.hpp"
+#include "content/SpriteParts.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
@@ -35,13 +36,8 @@ const Color kCraftTemplatesGold = Color::Rgb(255, 214, 90);
 
 engine::SpriteRenderer* CraftTemplatesAddSprite(GameObject* parent, const char* name, const char* sprite, int order,
                                   Vec3 pos = {}, float scale = 1) {
-    engine::Engine& e = parent->engine();
-    GameObject* go = e.CreateObject(name, parent);
-    go->transform.localPosition = pos;
-    go->transform.localScale = {scale, scale, 1};
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = e.Sys<engine::Resources>().LoadSprite(sprite);
-    sr->sortingOrder = order;
+    engine::SpriteRenderer* sr = AddSpritePart(parent, name, sprite, pos, order);
+    sr->transform().localScale = {scale, scale, 1};
     return sr;
 }
 

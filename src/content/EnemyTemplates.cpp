@@ -9,6 +9,7 @@
 #include "content/EnemyArt.hpp"
 #include "content/EnemyKinds.hpp"
 #include "content/EnemyShotTemplates.hpp"
+#include "content/SpriteParts.hpp"
 #include "enemies/EnHp.hpp"
 #include "enemies/En_13.hpp"
 #include "enemies/En_14.hpp"
@@ -154,21 +155,8 @@ const Clips& ClipsFor(int id) {
 
 // ------------------------------------------------------------------ parts
 
-engine::SpriteRenderer* EnemyTemplatesAddSprite(GameObject* go, const std::string& path, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(path);
-    sr->sortingOrder = order;
-    return sr;
-}
-
-GameObject* EnemyTemplatesAddPart(GameObject* body, const char* name, Vec2 local) {
-    GameObject* go = body->engine().CreateObject(name, body);
-    go->transform.localPosition = {local.x, local.y, 0};
-    return go;
-}
-
 GameObject* AddMuzzle(GameObject* body, const EnemyPicture& pic) {
-    return EnemyTemplatesAddPart(body, "Muzzle", PixelToLocal(pic, pic.muzzle));
+    return AddChild(body, "Muzzle", PixelToLocal(pic, pic.muzzle));
 }
 
 engine::Prefab ShotOf(int id) {
@@ -177,7 +165,7 @@ engine::Prefab ShotOf(int id) {
 
 // The flamer's flame: a fast cone of fire to the left that rises and fades.
 engine::ParticleSystem* AddFlame(GameObject* body, Vec2 at) {
-    GameObject* go = EnemyTemplatesAddPart(body, "Flame", at);
+    GameObject* go = AddChild(body, "Flame", at);
     go->transform.localRotation = 92;  // the cone's axis points left, a little down
     auto* ps = go->AddComponent<engine::ParticleSystem>();
     ps->playOnAwake = false;
@@ -216,10 +204,10 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
         case EnemyBehaviour::En_13: {
             auto* s = root->AddComponent<En_13>();
             s->shot = ShotOf(id);
-            GameObject* turret = EnemyTemplatesAddPart(body, "Turret", PixelToLocal(pic, pic.part));
-            GameObject* barrel = EnemyTemplatesAddPart(turret, "Barrel", {0, 0});
-            EnemyTemplatesAddSprite(barrel, kSprites + ("En_" + std::to_string(id) + "_Turret"), kPartOrder);
-            s->shotPoint = EnemyTemplatesAddPart(barrel, "Muzzle", {-1.02f, 0.26f});  // the barrel's end
+            GameObject* turret = AddChild(body, "Turret", PixelToLocal(pic, pic.part));
+            GameObject* barrel = AddChild(turret, "Barrel", {0, 0});
+            AddSpriteRenderer(barrel, kSprites + ("En_" + std::to_string(id) + "_Turret"), kPartOrder);
+            s->shotPoint = AddChild(barrel, "Muzzle", {-1.02f, 0.26f});  // the barrel's end
             auto* gun = turret->AddComponent<engine::Animator>();
             gun->AddState(ClipsFor(id).turret->name, ClipsFor(id).turret);
             s->weaponAnimator = gun;
@@ -227,8 +215,8 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
         }
         case EnemyBehaviour::En_14: {
             auto* s = root->AddComponent<En_14>();
-            GameObject* door = EnemyTemplatesAddPart(body, "Door", PixelToLocal(pic, pic.part));
-            EnemyTemplatesAddSprite(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
+            GameObject* door = AddChild(body, "Door", PixelToLocal(pic, pic.part));
+            AddSpriteRenderer(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
             door->SetActive(false);
             s->door = door;
             s->ps = AddFlame(body, PixelToLocal(pic, pic.muzzle));
@@ -238,10 +226,10 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
             auto* s = root->AddComponent<En_16>();
             s->shot = ShotOf(id);
             s->shotPoint = AddMuzzle(body, pic);
-            GameObject* gun = EnemyTemplatesAddPart(body, "Gun", PixelToLocal(pic, pic.part));
-            EnemyTemplatesAddSprite(gun, kSprites + ("En_" + std::to_string(id) + "_Gun"), kPartOrder - 1);
-            GameObject* door = EnemyTemplatesAddPart(body, "Door", PixelToLocal(pic, pic.part));
-            EnemyTemplatesAddSprite(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
+            GameObject* gun = AddChild(body, "Gun", PixelToLocal(pic, pic.part));
+            AddSpriteRenderer(gun, kSprites + ("En_" + std::to_string(id) + "_Gun"), kPartOrder - 1);
+            GameObject* door = AddChild(body, "Door", PixelToLocal(pic, pic.part));
+            AddSpriteRenderer(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
             gun->SetActive(false);  // the hatch starts shut
             s->gun = gun;
             s->door = door;
@@ -284,14 +272,14 @@ GameObject* BuildEnemy(engine::Engine& e, int id) {
     GameObject* body = e.CreateObject("Body", root);
     body->transform.localPosition = {0, -kFootBelow, 0};
     body->transform.localScale = {pic.scale, pic.scale, 1};
-    EnemyTemplatesAddSprite(body, kSprites + name, 0);
+    AddSpriteRenderer(body, kSprites + name, 0);
 
     GameObject* bar = e.CreateObject("HpBar", root);
     bar->transform.localPosition = {0, -kFootBelow + size.y + kBarAbove, 0};
-    EnemyTemplatesAddSprite(bar, std::string(kSprites) + "HpBack", 10);
+    AddSpriteRenderer(bar, std::string(kSprites) + "HpBack", 10);
     GameObject* line = e.CreateObject("Line", bar);
     line->transform.localPosition = {-(kEnemyTemplatesBarWidthPx - 4) / 2.f / kEnemyPixelsPerUnit, 0, 0};
-    EnemyTemplatesAddSprite(line, std::string(kSprites) + "HpLine", 11);
+    AddSpriteRenderer(line, std::string(kSprites) + "HpLine", 11);
     auto* hp = bar->AddComponent<EnHp>();
     hp->lineTransform = line;
 

@@ -18,6 +18,7 @@
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
 #include "content/SoundBank.hpp"
+#include "content/SpriteParts.hpp"
 #include "enemies/FinalDino.hpp"
 #include "enemies/Final_Egg.hpp"
 #include "enemies/ScreenFinal.hpp"
@@ -53,35 +54,25 @@ constexpr Vec2 kCongrSize{1340, 170}, kThanxSize{1200, 110};  // reference units
 
 // ------------------------------------------------------------------ helpers
 
-engine::SpriteRenderer* AddSprite(engine::Engine& e, GameObject* parent, const char* name, const char* sprite,
-                                  Vec3 pos, const char* layer, int order) {
-    GameObject* go = e.CreateObject(name, parent);
-    go->transform.localPosition = pos;
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = e.Sys<engine::Resources>().LoadSprite(sprite);
-    sr->sortingLayerName = layer;
-    sr->sortingOrder = order;
-    return sr;
-}
-
 // ------------------------------------------------------------------ the valley
 
 void BuildValley(engine::Engine& e) {
     GameObject* root = e.CreateObject("Valley");
-    engine::SpriteRenderer* sky = AddSprite(e, root, "Sky", "Final/Sky", {0, 2.4f, 30}, "Default", -100);
+    engine::SpriteRenderer* sky = AddSpritePart(root, "Sky", "Final/Sky", {0, 2.4f, 30}, -100, "Default");
     sky->transform().localScale = {320, 1.55f, 1};  // 8 x 540 pixels: 25.6 x 8.4 units
-    engine::SpriteRenderer* stars = AddSprite(e, root, "Stars", "Final/Stars", {0, 3.4f, 29}, "Default", -96);
+    engine::SpriteRenderer* stars =
+        AddSpritePart(root, "Stars", "Final/Stars", {0, 3.4f, 29}, -96, "Default");
     engine::Ref<engine::SpriteRenderer> starsRef(stars);
     engine::Tweens::Value(&stars->gameObject(), 1, kStarsEndAlpha, kSunriseSeconds, [starsRef](float a) {
         if (engine::SpriteRenderer* sr = starsRef.get()) sr->color.a = a;
     });
     engine::SpriteRenderer* sun =
-        AddSprite(e, root, "Sun", "Final/Sun", {kSunX, kSunStartY, 28}, "Default", -92);
+        AddSpritePart(root, "Sun", "Final/Sun", {kSunX, kSunStartY, 28}, -92, "Default");
     engine::Tweens::MoveY(&sun->gameObject(), kSunEndY, kSunriseSeconds).SetEase(engine::EaseType::OutCubic);
-    AddSprite(e, root, "Mountains", "Final/Mountains", {0, -1.3f, 27}, "Default", -80);
-    AddSprite(e, root, "Hills", "Final/Hills", {0, -1.25f, 26}, "Default", -70);
-    AddSprite(e, root, "Ground", "Final/Ground", {0, -0.62f, 25}, "Default", -60);
-    AddSprite(e, root, "Grass", "Final/Grass", {0, -5.6f, 5}, "Layer_4", -10);
+    AddSpritePart(root, "Mountains", "Final/Mountains", {0, -1.3f, 27}, -80, "Default");
+    AddSpritePart(root, "Hills", "Final/Hills", {0, -1.25f, 26}, -70, "Default");
+    AddSpritePart(root, "Ground", "Final/Ground", {0, -0.62f, 25}, -60, "Default");
+    AddSpritePart(root, "Grass", "Final/Grass", {0, -5.6f, 5}, -10, "Layer_4");
 
     // Fireflies drifting over the meadow.
     GameObject* flies = e.CreateObject("Fireflies", root);
@@ -287,18 +278,18 @@ Final_Egg* BuildEgg(engine::Engine& e, ScreenFinal& screen) {
     egg->crackSound = kEggCrackSound;
     egg->hatchSound = kEggHatchSound;
 
-    AddSprite(e, root, "Glow", "Final/Glow", {0, kEggCentreY, 0}, kDinoLayer, 0)
+    AddSpritePart(root, "Glow", "Final/Glow", {0, kEggCentreY, 0}, 0, kDinoLayer)
         ->gameObject()
         .SetActive(false);
-    engine::SpriteRenderer* baby = AddSprite(e, root, "Baby", "Final/Baby", {0, kBabyLow, 0}, kDinoLayer, 1);
-    AddSprite(e, &baby->gameObject(), "Blink", "Final/BabyBlink", {0, 0, 0}, kDinoLayer, 2)
+    engine::SpriteRenderer* baby = AddSpritePart(root, "Baby", "Final/Baby", {0, kBabyLow, 0}, 1, kDinoLayer);
+    AddSpritePart(&baby->gameObject(), "Blink", "Final/BabyBlink", {0, 0, 0}, 2, kDinoLayer)
         ->gameObject()
         .SetActive(false);
     baby->gameObject().SetActive(false);
-    AddSprite(e, root, "Bottom", "Final/EggBottom", {0, 0, 0}, kDinoLayer, 3);
-    AddSprite(e, root, "Crack_1", "Final/Crack_1", {0, 0, 0}, kDinoLayer, 4)->gameObject().SetActive(false);
-    AddSprite(e, root, "Crack_2", "Final/Crack_2", {0, 0, 0}, kDinoLayer, 4)->gameObject().SetActive(false);
-    AddSprite(e, root, "Top", "Final/EggTop", {0, kFinaleEggSplit, 0}, kDinoLayer, 5);
+    AddSpritePart(root, "Bottom", "Final/EggBottom", {0, 0, 0}, 3, kDinoLayer);
+    AddSpritePart(root, "Crack_1", "Final/Crack_1", {0, 0, 0}, 4, kDinoLayer)->gameObject().SetActive(false);
+    AddSpritePart(root, "Crack_2", "Final/Crack_2", {0, 0, 0}, 4, kDinoLayer)->gameObject().SetActive(false);
+    AddSpritePart(root, "Top", "Final/EggTop", {0, kFinaleEggSplit, 0}, 5, kDinoLayer);
     Burst(e, root);
 
     auto* animator = root->AddComponent<engine::Animator>();
@@ -312,7 +303,7 @@ Final_Egg* BuildEgg(engine::Engine& e, ScreenFinal& screen) {
     auto* nestGroup = nest->AddComponent<engine::SortingGroup>();
     nestGroup->sortingLayerName = kDinoLayer;
     nestGroup->sortingOrder = -19;
-    AddSprite(e, nest, "Twigs", "Final/Nest", {0, 0, 0}, kDinoLayer, 0);
+    AddSpritePart(nest, "Twigs", "Final/Nest", {0, 0, 0}, 0, kDinoLayer);
     return egg;
 }
 

@@ -6,6 +6,7 @@
 #include "battle/Box.hpp"
 #include "content/ClipKit.hpp"
 #include "content/ItemArt.hpp"
+#include "content/SpriteParts.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
@@ -119,21 +120,15 @@ void AddSparkles(engine::GameObject* parent) {
 template <class T>
 engine::GameObject* BuildLoot(engine::Engine& e, const char* name, const char* picture) {
     RegisterLootSprites(e);
-    auto& res = e.Sys<engine::Resources>();
     engine::GameObject* go = e.CreateObject(name);
     auto* group = go->AddComponent<engine::SortingGroup>();
     group->sortingLayerName = "Layer_0";
     group->sortingOrder = kLootOrder;
 
-    engine::GameObject* halo = e.CreateObject("Halo", go);
-    auto* glow = halo->AddComponent<engine::SpriteRenderer>();
-    glow->sprite = res.LoadSprite("Loot/Halo");
-    glow->sortingOrder = 0;
+    AddSpriteRenderer(e.CreateObject("Halo", go), "Loot/Halo", 0);
     engine::GameObject* pic = e.CreateObject("Picture", go);
     pic->transform.localScale = {kPictureScale, kPictureScale, 1};
-    auto* sr = pic->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = res.LoadSprite(picture);
-    sr->sortingOrder = 2;
+    engine::SpriteRenderer* sr = AddSpriteRenderer(pic, picture, 2);
     AddSparkles(go);
     auto* anim = go->AddComponent<engine::Animator>();
     anim->AddState("LootPulse", PulseClip());

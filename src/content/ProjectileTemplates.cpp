@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/SpriteParts.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Physics2D.hpp"
@@ -144,11 +145,7 @@ void RegisterProjectileSprites(engine::Engine& e) {
 }
 
 engine::SpriteRenderer* ProjectileTemplatesAddSprite(GameObject* go, const std::string& name, const char* layer, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(kProjectilePrefix + name);
-    sr->sortingLayerName = layer;
-    sr->sortingOrder = order;
-    return sr;
+    return AddSpriteRenderer(go, kProjectilePrefix + name, order, layer);
 }
 
 // ---------------------------------------------------------------- bullets

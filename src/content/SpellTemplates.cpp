@@ -6,6 +6,7 @@
 
 #include "content/ClipKit.hpp"
 #include "content/ParticleKit.hpp"
+#include "content/SpriteParts.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
@@ -231,17 +232,7 @@ void RegisterSpellSprites(engine::Engine& e) {
 }
 
 engine::SpriteRenderer* AddSprite(GameObject* go, const char* name, const char* layer, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(std::string(kSpellTemplatesPrefix) + name);
-    sr->sortingLayerName = layer;
-    sr->sortingOrder = order;
-    return sr;
-}
-
-GameObject* Child(engine::Engine& e, const char* name, GameObject* parent, Vec2 local) {
-    GameObject* go = e.CreateObject(name, parent);
-    go->transform.localPosition = {local.x, local.y, 0};
-    return go;
+    return AddSpriteRenderer(go, std::string(kSpellTemplatesPrefix) + name, order, layer);
 }
 
 // A looping clip that keeps a spell's picture alive: `path` turns by `spin` degrees and its scale
@@ -278,7 +269,7 @@ GameObject* BuildElectro(engine::Engine& e) {
     auto* col = root->AddComponent<engine::CircleCollider2D>(kFieldRadius, Vec2{kFieldOffsetX, 0});
     auto* spell = root->AddComponent<SpellElectro>();
     spell->col = col;
-    AddSprite(Child(e, "Field", root, {kFieldOffsetX, 0}), "Field", kGunLayer, kGunSpellOrder);
+    AddSprite(AddChild(root, "Field", {kFieldOffsetX, 0}), "Field", kGunLayer, kGunSpellOrder);
     AddAliveClip(root, AliveClip("Field", 2.4f, 360, 0.05f, 0.05f));  // the bolts turn, the sphere throbs
     root->SetActive(false);
     return root;
@@ -291,7 +282,7 @@ GameObject* BuildFire(engine::Engine& e) {
         root->AddComponent<engine::BoxCollider2D>(kFlameSize, Vec2{kFlameStartX + kFlameSize.x / 2, 0});
     auto* spell = root->AddComponent<SpellFire>();
     spell->col = col;
-    AddSprite(Child(e, "Flame", root, {kFlameStartX, 0}), "Flame", kGunLayer, kGunSpellOrder);
+    AddSprite(AddChild(root, "Flame", {kFlameStartX, 0}), "Flame", kGunLayer, kGunSpellOrder);
     AddAliveClip(root, AliveClip("Flame", 0.24f, 0, 0.06f, 0.12f));  // flickering tongues
     root->SetActive(false);
     return root;
@@ -303,9 +294,9 @@ GameObject* BuildLaser(engine::Engine& e) {
     auto* box = root->AddComponent<engine::BoxCollider2D>(kBeamHitSize, Vec2{0, kBeamHitSize.y / 2});
     auto* laser = root->AddComponent<SpellLaser>();
     laser->attackBox = box;
-    GameObject* line = Child(e, "Line", root, {0, 0});
+    GameObject* line = AddChild(root, "Line", {0, 0});
     AddSprite(line, "Beam", kSpellLayer, kSpellOrder);
-    GameObject* flash = Child(e, "Flash", root, {0, 0});
+    GameObject* flash = AddChild(root, "Flash", {0, 0});
     AddSprite(flash, "Flash", kSpellLayer, kSpellOrder + 1);
     laser->lineTrans = line;
     laser->flashTrans = flash;
@@ -336,7 +327,7 @@ GameObject* BuildMegaBomb(engine::Engine& e) {
     auto* box = root->AddComponent<engine::BoxCollider2D>(kBlastSize, Vec2{0, kBlastSize.y / 2 - 0.6f});
     auto* mega = root->AddComponent<SpellMegaBomb>();
     mega->col = box;
-    GameObject* bomb = Child(e, "Bomb", root, {0, 1.2f});
+    GameObject* bomb = AddChild(root, "Bomb", {0, 1.2f});
     AddSprite(bomb, "MegaBomb", kSpellLayer, kSpellOrder);
     mega->bomb = bomb;
     mega->ps = AddBlast(root);
@@ -358,7 +349,7 @@ GameObject* BuildDronBullet(engine::Engine& e) {
     GameObject* root = e.CreateObject("DronBullet");
     root->AddComponent<engine::CircleCollider2D>(0.12f);
     auto* bullet = root->AddComponent<DronBullet>();
-    GameObject* sprite = Child(e, "Sprite", root, {0, 0});
+    GameObject* sprite = AddChild(root, "Sprite", {0, 0});
     AddSprite(sprite, "DronBullet", kSpellLayer, kSpellOrder);
     bullet->bulletTransform = sprite;
     return root;
@@ -369,10 +360,10 @@ GameObject* BuildDron(engine::Engine& e) {
     GameObject* root = e.CreateObject("Dron");
     auto* dron = root->AddComponent<Dron>();
     AddSprite(root, "Dron", kSpellLayer, kSpellOrder);
-    GameObject* gun = Child(e, "Gun", root, {0.05f, -0.2f});
+    GameObject* gun = AddChild(root, "Gun", {0.05f, -0.2f});
     AddSprite(gun, "DronGun", kSpellLayer, kSpellOrder - 1);
     dron->gun = gun;
-    dron->shotPoint = Child(e, "ShotPoint", gun, {0.45f, 0});
+    dron->shotPoint = AddChild(gun, "ShotPoint", {0.45f, 0});
     dron->bulletPrefab = DronBulletPrefab();
     return root;
 }
