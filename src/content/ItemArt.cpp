@@ -182,30 +182,20 @@ void PaintArmor(Canvas& c, const Tier& t, Vec2 at, float k) {
         }
     }
     // The breastplate: a rounded shell over the body.
-    c.Shape(P(art::Smooth({{10, 56},
-                           {22, 26},
-                           {60, 14},
-                           {110, 14},
-                           {150, 26},
-                           {162, 54},
-                           {150, 84},
-                           {100, 94},
-                           {50, 92},
-                           {18, 80}},
-                          2)),
-            Metal(t.plate));
+    const Path shell = P(art::Smooth({{10, 56},
+                                      {22, 26},
+                                      {60, 14},
+                                      {110, 14},
+                                      {150, 26},
+                                      {162, 54},
+                                      {150, 84},
+                                      {100, 94},
+                                      {50, 92},
+                                      {18, 80}},
+                                     2));
+    c.Shape(shell, Metal(t.plate));
     // Bands across it: one per step.
-    c.PushClip(P(art::Smooth({{10, 56},
-                              {22, 26},
-                              {60, 14},
-                              {110, 14},
-                              {150, 26},
-                              {162, 54},
-                              {150, 84},
-                              {100, 94},
-                              {50, 92},
-                              {18, 80}},
-                             2)));
+    c.PushClip(shell);
     for (int i = 0; i <= t.step; ++i) {
         const float x = 36 + 24.f * i;
         c.Shape(P(art::RoundRect(x, 8, 11, 92, 4)), {.fill = t.trim, .outline = 1.2f, .shade = 0.2f});

@@ -19,8 +19,9 @@ engine::GameObject* AddChild(engine::GameObject* parent, const std::string& name
     return go;
 }
 
-engine::SpriteRenderer* AddSpritePart(engine::GameObject* parent, const std::string& name, const std::string& path,
-                                      engine::Vec3 local, int order, const std::string& layer) {
+engine::SpriteRenderer* AddSpritePart(engine::GameObject* parent, const std::string& name,
+                                      const std::string& path, engine::Vec3 local, int order,
+                                      const std::string& layer) {
     return AddSpriteRenderer(AddChild(parent, name, local), path, order, layer);
 }
 

@@ -17,7 +17,8 @@ engine::SpriteRenderer* AddSpriteRenderer(engine::GameObject* go, const std::str
 engine::GameObject* AddChild(engine::GameObject* parent, const std::string& name, engine::Vec3 local);
 
 // Such a child showing the picture at `path`.
-engine::SpriteRenderer* AddSpritePart(engine::GameObject* parent, const std::string& name, const std::string& path,
-                                      engine::Vec3 local, int order, const std::string& layer = "Default");
+engine::SpriteRenderer* AddSpritePart(engine::GameObject* parent, const std::string& name,
+                                      const std::string& path, engine::Vec3 local, int order,
+                                      const std::string& layer = "Default");
 
 }  // namespace content
