@@ -6,6 +6,7 @@
 // ("Player/Body", "Helmets/Helmet_1", ...) are registered by RegisterPlayerArt.
 #include <string>
 
+#include "engine/Animator.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Renderer2D.hpp"
 
@@ -16,6 +17,14 @@ inline constexpr float kDinoBodyY = 1.2f;
 inline constexpr float kDinoHeadX = 0.8f, kDinoHeadY = 1.7f;
 inline constexpr float kDinoArmX = 0.62f, kDinoArmY = 1.15f, kDinoArmRotation = -35;
 inline constexpr float kDinoGunX = 0.1f, kDinoGunY = 1.0f;
+
+// One property of a part at rest: the templates' clips key offsets from these and hold every one
+// they do not move, so no clip inherits another's leftovers.
+struct DinoPose {
+    const char* path;  // "Rig/Head"
+    engine::AnimProperty property;
+    float rest;
+};
 
 // The parts as built, for the template to wire up (all shown; the template hides what its owner
 // shows later, such as the radar).

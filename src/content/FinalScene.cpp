@@ -92,13 +92,8 @@ void BuildValley(engine::Engine& e) {
 
 // ------------------------------------------------------------------ the dinosaur
 
-// The dinosaur's rest pose; every clip sets each of these, so none inherits another's leftovers.
-struct PoseValue {
-    const char* path;
-    AnimProperty property;
-    float rest;
-};
-const PoseValue kRestPose[] = {
+// The part of the rest pose the finale's clips hold (they move nothing else).
+const DinoPose kFinaleRestPose[] = {
     {"Rig/Body", AnimProperty::PositionY, kDinoBodyY}, {"Rig/Body", AnimProperty::ScaleY, 1},
     {"Rig/Head", AnimProperty::PositionX, kDinoHeadX}, {"Rig/Head", AnimProperty::PositionY, kDinoHeadY},
     {"Rig/Head", AnimProperty::Rotation, 0},           {"Rig/Head/Jaw", AnimProperty::Rotation, 0},
@@ -116,7 +111,7 @@ struct Move {
 std::shared_ptr<engine::AnimationClip> DinoClip(const char* name, float length,
                                                 std::initializer_list<Move> moves) {
     auto clip = anim::NewClip(name, length, true);
-    for (const PoseValue& p : kRestPose) {
+    for (const DinoPose& p : kFinaleRestPose) {
         const Move* move = nullptr;
         for (const Move& m : moves)
             if (std::string(m.path) == p.path && m.property == p.property) move = &m;

@@ -46,13 +46,7 @@ constexpr int kPlayerOrder = 500;
 
 // ------------------------------------------------------------------ rest pose (world units, degrees)
 
-struct PoseValue {
-    const char* path;
-    AnimProperty property;
-    float rest;
-};
-
-const PoseValue kRestPose[] = {
+const DinoPose kRestPose[] = {
     {"Rig", AnimProperty::ScaleX, 1},
     {"Rig", AnimProperty::PositionY, 0},
     {"Rig/Body", AnimProperty::PositionY, kDinoBodyY},
@@ -91,14 +85,14 @@ public:
         return *this;
     }
     std::shared_ptr<engine::AnimationClip> Build() {
-        for (const PoseValue& p : kRestPose)
+        for (const DinoPose& p : kRestPose)
             if (!Moves(p.path, p.property)) clip_->AddTrack(p.path, p.property).Key(0, p.rest);
         return clip_;
     }
 
 private:
     static float Rest(const std::string& path, AnimProperty property) {
-        for (const PoseValue& p : kRestPose)
+        for (const DinoPose& p : kRestPose)
             if (path == p.path && property == p.property) return p.rest;
         return 0;
     }
