@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/PainterTable.hpp"
 #include "content/SpriteParts.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
@@ -123,19 +124,11 @@ std::shared_ptr<engine::Sprite> CapSprite(const std::string& path) {  // the rin
 }
 
 std::shared_ptr<engine::Sprite> ProjectileSprite(const std::string& path) {
-    using Make = std::shared_ptr<engine::Sprite> (*)(const std::string&);
-    struct Entry {
-        const char* name;
-        Make make;
-    };
-    static constexpr Entry kArt[] = {
+    static constexpr art::NamedPainter kArt[] = {
         {"Bullet", BulletSprite},   {"Plasma", PlasmaSprite},     {"Laser", LaserSprite},
         {"Rocket", RocketSprite},   {"SpellBullet", SpeedSprite}, {"Bomb", BombSprite},
         {"Harpoon", HarpoonSprite}, {"Cap", CapSprite},           {"Rope", RopeSprite}};
-    const std::string name = path.substr(std::string(kProjectilePrefix).size());
-    for (const Entry& e : kArt)
-        if (name == e.name) return e.make(path);
-    return nullptr;
+    return art::PaintNamed(path, kProjectilePrefix, kArt);
 }
 
 void RegisterProjectileSprites(engine::Engine& e) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ClipKit.hpp"
+#include "content/PainterTable.hpp"
 #include "content/ParticleKit.hpp"
 #include "content/SpriteParts.hpp"
 #include "content/VectorArt.hpp"
@@ -209,20 +210,12 @@ std::shared_ptr<engine::Sprite> StarSprite(const std::string& path) {  // one sp
 }
 
 std::shared_ptr<engine::Sprite> SpellSprite(const std::string& path) {
-    using Make = std::shared_ptr<engine::Sprite> (*)(const std::string&);
-    struct Entry {
-        const char* name;
-        Make make;
-    };
-    static constexpr Entry kArt[] = {
+    static constexpr art::NamedPainter kArt[] = {
         {"Field", FieldSprite}, {"Flame", FlameSprite},       {"Beam", BeamSprite},
         {"Flash", FlashSprite}, {"MegaBomb", MegaBombSprite}, {"Spike", SpikeSprite},
         {"Dron", DronSprite},   {"DronGun", DronGunSprite},   {"DronBullet", DronBulletSprite},
         {"Star", StarSprite}};
-    const std::string name = path.substr(std::string(kSpellTemplatesPrefix).size());
-    for (const Entry& e : kArt)
-        if (name == e.name) return e.make(path);
-    return nullptr;
+    return art::PaintNamed(path, kSpellTemplatesPrefix, kArt);
 }
 
 void RegisterSpellSprites(engine::Engine& e) {
