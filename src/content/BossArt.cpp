@@ -67,8 +67,7 @@ void HazardBand(Painter& t, float x, float y, float w, float h) {
 // The kit's shaded crescent and lit rim, then the ink rim `rim` picture pixels wide.
 std::shared_ptr<engine::Sprite> BossArtMake(std::shared_ptr<Texture> t, const std::string& path, Vec2 pivot,
                                      int rim = 3) {
-    art::ShadeSilhouette(*t, {2 * kDetail, 5 * kDetail}, 0.26f, 0.16f);
-    t->Outline(kOutline, static_cast<int>(std::lround(rim * kDetail)));
+    art::FinishDetailPicture(*t, kDetail, {2, 5}, static_cast<float>(rim), kOutline);
     return engine::Sprite::Create(std::move(t), path, kEnemyPixelsPerUnit * kDetail, pivot);
 }
 

@@ -36,8 +36,7 @@ std::shared_ptr<Texture> PictureTexture(float w, float h) {
 // The kit's shading and outline, at the picture's detail: a shaded crescent at the lower right,
 // a lit rim at the upper left, then the ink rim `rim` picture pixels wide.
 void Finish(Texture& t, float rim) {
-    art::ShadeSilhouette(t, {1.5f * kDetail, 3.5f * kDetail}, 0.26f, 0.16f);
-    t.Outline(kOutline, static_cast<int>(std::lround(rim * kDetail)));
+    art::FinishDetailPicture(t, kDetail, {1.5f, 3.5f}, rim, kOutline);
 }
 
 const EnemyPalette kPalettes[4] = {

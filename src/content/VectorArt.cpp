@@ -246,6 +246,11 @@ void Halo(engine::Texture& t, float cx, float cy, float radius, Color c, float p
         }
 }
 
+void FinishDetailPicture(engine::Texture& t, float detail, Vec2 toward, float rim, Color ink) {
+    ShadeSilhouette(t, toward * detail, 0.26f, 0.16f);
+    t.Outline(ink, static_cast<int>(std::lround(rim * detail)));
+}
+
 // ------------------------------------------------------------------ Canvas
 
 Canvas::Canvas(float designWidth, float designHeight, float scale, float margin)

@@ -143,6 +143,10 @@ std::shared_ptr<engine::Texture> DetailTexture(float w, float h, float detail);
 // tone, and one whose neighbour as far the other way is clear a lighter one, so the silhouette gets
 // the shaded crescent and the lit rim the shapes of the Canvas have. Call it before Outline.
 void ShadeSilhouette(engine::Texture& t, Vec2 toward, float shade = 0.28f, float light = 0.18f);
+// The finish of the robots and the bosses, painted at `detail` texture pixels per picture pixel:
+// the silhouette's shading away from the light `toward` picture pixels, then the ink rim `rim`
+// picture pixels wide.
+void FinishDetailPicture(engine::Texture& t, float detail, Vec2 toward, float rim, Color ink);
 
 // A soft round light on a texture (pixels): full `c` at (cx, cy), fading as (1 - d / radius)^power to
 // nothing at `radius`, blended over what is there.
