@@ -370,6 +370,14 @@ std::shared_ptr<Texture> BodyTexture(int id) {
 
 // ------------------------------------------------------------------ parts
 
+// A part's picture finished the kit's way with an ink rim `rim` picture pixels wide; `pivot` is 0..1
+// of the picture ((0, 0) = bottom-left).
+std::shared_ptr<engine::Sprite> PartSprite(std::shared_ptr<Texture> tex, const std::string& path, float rim,
+                                           Vec2 pivot = {0.5f, 0.5f}) {
+    Finish(*tex, rim);
+    return engine::Sprite::Create(std::move(tex), path, kEnemyTexturePpu, pivot);
+}
+
 // The turret of the tank: dome and long barrel; pivot at the middle of its base.
 std::shared_ptr<engine::Sprite> TurretSprite(const std::string& path, const EnemyPalette& p) {
     auto tex = PictureTexture(150, 60);
@@ -380,8 +388,7 @@ std::shared_ptr<engine::Sprite> TurretSprite(const std::string& path, const Enem
     t.FillRect(0, 22, 12, 20, art::Shade(p.dark));
     t.FillRect(14, 28, 56, 3, art::Lighter(p.dark));
     t.FillCircle(110, 30, 5, p.accent);
-    Finish(*tex, 2);
-    return engine::Sprite::Create(tex, path, kEnemyTexturePpu, {102.f / 150, 2.f / 60});
+    return PartSprite(tex, path, 2, {102.f / 150, 2.f / 60});
 }
 
 // The flamer's hatch swung open around a glowing mouth; pivot at its middle.
@@ -391,8 +398,7 @@ std::shared_ptr<engine::Sprite> FlamerDoorSprite(const std::string& path, const 
     t.FillRect(14, 6, 28, 28, Color::Rgb(255, 120, 30));
     t.FillRect(20, 12, 16, 16, Color::Rgb(255, 230, 120));
     t.FillPolygon({{14, 4}, {0, 0}, {0, 40}, {14, 36}}, p.dark);  // the flap, open
-    Finish(*tex, 1);
-    return engine::Sprite::Create(tex, path, kEnemyTexturePpu);
+    return PartSprite(tex, path, 1);
 }
 
 // The bunker's shutter over the gun port; pivot at its middle.
@@ -403,8 +409,7 @@ std::shared_ptr<engine::Sprite> BunkerDoorSprite(const std::string& path, const 
     t.FillRect(0, 13, 44, 6, p.accent);
     for (int i = 0; i < 4; ++i) t.FillCircle(6 + 10.7f * i, 6, 2, kSteel);
     for (int i = 0; i < 4; ++i) t.FillCircle(6 + 10.7f * i, 26, 2, kSteel);
-    Finish(*tex, 1);
-    return engine::Sprite::Create(tex, path, kEnemyTexturePpu);
+    return PartSprite(tex, path, 1);
 }
 
 // The bunker's barrel out of the port; pivot at its back end.
@@ -415,8 +420,7 @@ std::shared_ptr<engine::Sprite> BunkerGunSprite(const std::string& path, const E
     t.FillRect(0, 3, 10, 16, art::Shade(p.dark));
     t.FillRect(2, 8, 4, 6, Color::Rgb(120, 240, 255));
     t.FillRect(50, 0, 20, 22, p.dark);
-    Finish(*tex, 1);
-    return engine::Sprite::Create(tex, path, kEnemyTexturePpu, {1, 0.5f});
+    return PartSprite(tex, path, 1, {1, 0.5f});
 }
 
 std::shared_ptr<engine::Sprite> BarSprite(const std::string& path, bool fill) {
