@@ -26,8 +26,8 @@ struct DinoPose {
     float rest;
 };
 
-// The parts as built, for the template to wire up (all shown; the template hides what its owner
-// shows later, such as the radar).
+// The parts as built, for the template to wire up while it builds (a field that keeps one holds it
+// as an engine::Ref). All are shown; the template hides what its owner shows later, such as the radar.
 struct DinoRig {
     engine::GameObject* rig = nullptr;
     engine::SpriteRenderer *tail = nullptr, *legBack = nullptr, *body = nullptr, *radar = nullptr,
