@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/EnemyArt.hpp"
+#include "content/PainterTable.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
@@ -372,9 +373,8 @@ std::shared_ptr<engine::Sprite> BossSprite(const std::string& path) {
 }  // namespace
 
 void RegisterBossSprites(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite(std::string(kPrefix) + "Boss_1_Rocket")) return;
-    resources.RegisterSpriteProvider(kPrefix, BossSprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kPrefix, std::string(kPrefix) + "Boss_1_Rocket",
+                            BossSprite);
 }
 
 }  // namespace content

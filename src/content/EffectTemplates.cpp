@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/PainterTable.hpp"
 #include "content/ParticleKit.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
@@ -170,9 +171,7 @@ GameObject* Explosion(engine::Engine& e, const char* name, float seconds, Color 
 }  // namespace
 
 void RegisterEffectSprites(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite("Scrap_1")) return;
-    resources.RegisterSpriteProvider("Scrap_", ScrapSprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), "Scrap_", "Scrap_1", ScrapSprite);
 }
 
 engine::Prefab ScrapPrefab() {

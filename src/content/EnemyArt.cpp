@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/PainterTable.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
@@ -482,9 +483,8 @@ const EnemyPalette& PaletteOf(int group) {
 }
 
 void RegisterEnemySprites(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite(std::string(kPrefix) + "HpBack")) return;
-    resources.RegisterSpriteProvider(kPrefix, EnemySprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kPrefix, std::string(kPrefix) + "HpBack",
+                            EnemySprite);
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/PainterTable.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
@@ -616,9 +617,7 @@ const std::array<Vec2, kMapPoints>& MapPointPositions() {
 }
 
 void RegisterHubArt(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite("Hub/Point")) return;
-    resources.RegisterSpriteProvider(kHubArtPrefix, HubSprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kHubArtPrefix, "Hub/Point", HubSprite);
 }
 
 }  // namespace content

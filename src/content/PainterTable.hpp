@@ -1,9 +1,10 @@
 #pragma once
-// A family of pictures under one prefix ("Spells/", "Projectiles/"), painted on demand: a table of
-// the family's names and the painter of each, for the family's sprite provider.
+// A family of pictures under one prefix ("Spells/", "Projectiles/"), painted on demand by its sprite
+// provider: a table of the family's names and the painter of each, and the family's registration.
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/Graphics.hpp"
 
@@ -22,6 +23,14 @@ inline std::shared_ptr<engine::Sprite> PaintNamed(const std::string& path, const
     for (const NamedPainter& p : painters)
         if (name == p.name) return p.paint(path);
     return nullptr;
+}
+
+// Registers `provider` for the paths under `prefix`, unless the family is there already (a provider
+// makes `probe`, one of its pictures): every template that needs the family may ask for it.
+inline void RegisterFamilyOnce(engine::Resources& resources, const std::string& prefix,
+                               const std::string& probe, engine::Resources::SpriteProvider provider) {
+    if (resources.HasSprite(probe)) return;
+    resources.RegisterSpriteProvider(prefix, std::move(provider));
 }
 
 }  // namespace content::art

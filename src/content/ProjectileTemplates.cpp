@@ -132,9 +132,8 @@ std::shared_ptr<engine::Sprite> ProjectileSprite(const std::string& path) {
 }
 
 void RegisterProjectileSprites(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite(std::string(kProjectilePrefix) + "Bullet")) return;
-    resources.RegisterSpriteProvider(kProjectilePrefix, ProjectileSprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kProjectilePrefix,
+                            std::string(kProjectilePrefix) + "Bullet", ProjectileSprite);
 }
 
 engine::SpriteRenderer* ProjectileTemplatesAddSprite(GameObject* go, const std::string& name, const char* layer, int order) {

@@ -219,9 +219,8 @@ std::shared_ptr<engine::Sprite> SpellSprite(const std::string& path) {
 }
 
 void RegisterSpellSprites(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite(std::string(kSpellTemplatesPrefix) + "Star")) return;
-    resources.RegisterSpriteProvider(kSpellTemplatesPrefix, SpellSprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kSpellTemplatesPrefix,
+                            std::string(kSpellTemplatesPrefix) + "Star", SpellSprite);
 }
 
 engine::SpriteRenderer* AddSprite(GameObject* go, const char* name, const char* layer, int order) {
