@@ -98,14 +98,6 @@ GameObject* SafePanel(GameObject* parent, const std::string& name) {
     return &rt->gameObject();
 }
 
-engine::Image* HudImage(GameObject* parent, const char* name, const char* sprite, Vec2 at, Vec2 size,
-                        Color color = Color::White()) {
-    engine::Image* img = UI::CreateImage(parent, name, color, at, size,
-                                         parent->engine().Sys<engine::Resources>().LoadSprite(sprite));
-    img->raycastTarget = false;
-    return img;
-}
-
 // The stage title on its plate and the progress bar under it; HudFit keeps the block clear of the
 // HP bar and the pause button on every screen.
 ProgressBar* BuildProgressBar(GameObject* panel) {
@@ -113,13 +105,13 @@ ProgressBar* BuildProgressBar(GameObject* panel) {
     layout::PinTo(rt, {0.5f, 1}, {0, -kHudMargin});
     GameObject* go = &rt->gameObject();
     auto* bar = go->AddComponent<ProgressBar>();
-    HudImage(go, "TitleBack", "Hud/Plate", {0, 41}, {380, 68});
+    layout::CreatePicture(go, "TitleBack", "Hud/Plate", {0, 41}, {380, 68});
     bar->stageTxt = layout::CreateLabel(go, "Title", "Stage 1-1", {0, 42}, {370, 64}, 50);
     bar->stageTxt->bestFit = true;
     bar->stageTxt->minFontSize = 30;
-    HudImage(go, "Frame", "Hud/ProgressFrame", {0, -38}, {580, 60});
+    layout::CreatePicture(go, "Frame", "Hud/ProgressFrame", {0, -38}, {580, 60});
     engine::Image* fill =
-        HudImage(go, "Line", "Hud/ProgressBar", {0, -38}, {556, 40}, Color::Rgb(104, 218, 96));
+        layout::CreatePicture(go, "Line", "Hud/ProgressBar", {0, -38}, {556, 40}, Color::Rgb(104, 218, 96));
     fill->fillAmount = 0;
     bar->line = fill;
     bar->persentTxt = layout::CreateLabel(go, "Persent", "0%", {0, -36}, {556, 40}, 34);
@@ -165,10 +157,10 @@ GameObject* BuildBossBar(GameObject* panel) {
     layout::PinTo(rt, {0.5f, 1}, {0, -60});
     GameObject* go = &rt->gameObject();
     go->tag = "BossHP";
-    HudImage(go, "Frame", "Hud/BossFrame", {0, 0}, {580, 70});
-    HudImage(go, "Back", "Hud/BarBack", {38, 0}, {484, 46});
+    layout::CreatePicture(go, "Frame", "Hud/BossFrame", {0, 0}, {580, 70});
+    layout::CreatePicture(go, "Back", "Hud/BarBack", {38, 0}, {484, 46});
     engine::Image* line =
-        HudImage(go, "Line", "Hud/ProgressBar", {38, 0}, {484, 46}, Color::Rgb(220, 44, 62));
+        layout::CreatePicture(go, "Line", "Hud/ProgressBar", {38, 0}, {484, 46}, Color::Rgb(220, 44, 62));
     UI::CreateImage(go, "Skull", Color::White(), {-245, 0}, {84, 84}, SkullSprite())->raycastTarget = false;
     go->AddComponent<Boss_HP>()->line = line;
     go->SetActive(false);
@@ -238,7 +230,7 @@ Controller* BuildBattle(engine::Engine& e) {
     lm->bossHp = BuildBossBar(hud);
     if constexpr (std::is_same_v<Controller, LastBattle>) {
         // The last battle counts its kills all along: on a plate, readable over any sky.
-        engine::Image* plate = HudImage(hud, "KillsBack", "Hud/Plate", {0, 0}, {380, 68});
+        engine::Image* plate = layout::CreatePicture(hud, "KillsBack", "Hud/Plate", {0, 0}, {380, 68});
         layout::PinTo(plate, {0.5f, 1}, {0, -kKillsTop});
     }
     engine::Text* killsLabel = layout::CreateLabel(hud, "Kills", "", {0, 0}, {500, 68}, 46);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/EnemyArt.hpp"
+#include "content/PainterTable.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
@@ -29,16 +30,6 @@ constexpr float kDetail = 1.6f;
 
 using Painter = art::DetailPainter;
 
-Color Darker(Color c, float f = 0.7f) {
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
-Color Lighter(Color c, float f = 0.35f) {
-    return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a};
-}
-Color Alpha(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
-
 void Rect(Painter& t, float x, float y, float w, float h, Color c) {
     t.FillRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), c);
 }
@@ -47,8 +38,8 @@ void Rect(Painter& t, float x, float y, float w, float h, Color c) {
 void Plate(Painter& t, float x, float y, float w, float h, Color c) {
     const float edge = std::max(2.f, h * 0.12f);
     Rect(t, x, y, w, h, c);
-    Rect(t, x, y, w, edge, Lighter(c));
-    Rect(t, x, y + h - edge, w, edge, Darker(c));
+    Rect(t, x, y, w, edge, art::Lighter(c));
+    Rect(t, x, y + h - edge, w, edge, art::Shade(c));
 }
 
 void Rivets(Painter& t, float x0, float x1, float y, int n, Color c) {
@@ -57,10 +48,10 @@ void Rivets(Painter& t, float x0, float x1, float y, int n, Color c) {
 
 // A light source: a bright centre in rings of falling brightness.
 void Glow(Painter& t, float cx, float cy, float r, Color c) {
-    t.FillCircle(cx, cy, r * 1.8f, Alpha(c, 0.15f));
-    t.FillCircle(cx, cy, r * 1.35f, Alpha(c, 0.3f));
+    t.FillCircle(cx, cy, r * 1.8f, art::WithAlpha(c, 0.15f));
+    t.FillCircle(cx, cy, r * 1.35f, art::WithAlpha(c, 0.3f));
     t.FillCircle(cx, cy, r, c);
-    t.FillCircle(cx, cy, r * 0.55f, Lighter(c, 0.7f));
+    t.FillCircle(cx, cy, r * 0.55f, art::Lighter(c, 0.7f));
 }
 
 // Yellow and black bands across a rectangle.
@@ -77,8 +68,7 @@ void HazardBand(Painter& t, float x, float y, float w, float h) {
 // The kit's shaded crescent and lit rim, then the ink rim `rim` picture pixels wide.
 std::shared_ptr<engine::Sprite> BossArtMake(std::shared_ptr<Texture> t, const std::string& path, Vec2 pivot,
                                      int rim = 3) {
-    art::ShadeSilhouette(*t, {2 * kDetail, 5 * kDetail}, 0.26f, 0.16f);
-    t->Outline(kOutline, static_cast<int>(std::lround(rim * kDetail)));
+    art::FinishDetailPicture(*t, kDetail, {2, 5}, static_cast<float>(rim), kOutline);
     return engine::Sprite::Create(std::move(t), path, kEnemyPixelsPerUnit * kDetail, pivot);
 }
 
@@ -105,13 +95,13 @@ std::shared_ptr<engine::Sprite> Boss1Treads(const std::string& path, const Enemy
     t.FillCircle(535, 65, 62, p.dark);
     Rect(t, 65, 3, 470, 124, p.dark);
     for (int i = 0; i < 24; ++i) {
-        Rect(t, 60.f + 20 * i, 0, 10, 7, Darker(p.dark));
-        Rect(t, 60.f + 20 * i, 123, 10, 7, Darker(p.dark));
+        Rect(t, 60.f + 20 * i, 0, 10, 7, art::Shade(p.dark));
+        Rect(t, 60.f + 20 * i, 123, 10, 7, art::Shade(p.dark));
     }
     for (int i = 0; i < 7; ++i) {
         const float cx = 70 + 76.6f * i;
         t.FillCircle(cx, 65, 44, p.body);
-        t.FillCircle(cx, 65, 32, Darker(p.body, 0.8f));
+        t.FillCircle(cx, 65, 32, art::Shade(p.body, 0.8f));
         t.FillCircle(cx, 65, 12, p.dark);
         for (int k = 0; k < 5; ++k) {
             const float a = 72.f * k * engine::Mathf::Deg2Rad;
@@ -128,13 +118,13 @@ std::shared_ptr<engine::Sprite> Boss1Hull(const std::string& path, const EnemyPa
     Rect(t, 470, 0, 22, 70, p.dark);
     Rect(t, 500, 12, 18, 60, p.dark);
     t.FillPolygon({{0, 290}, {0, 170}, {70, 50}, {300, 24}, {540, 44}, {560, 90}, {560, 290}}, p.body);
-    t.FillPolygon({{70, 50}, {300, 24}, {540, 44}, {536, 60}, {300, 40}, {78, 66}}, Lighter(p.body));
+    t.FillPolygon({{70, 50}, {300, 24}, {540, 44}, {536, 60}, {300, 40}, {78, 66}}, art::Lighter(p.body));
     // The armoured prow with its visor: the boss's face.
     t.FillPolygon({{0, 170}, {70, 50}, {140, 58}, {100, 210}, {0, 240}}, p.dark);
     t.FillPolygon({{60, 96}, {190, 84}, {196, 128}, {72, 140}}, kShadow);
     Glow(t, 128, 112, 12, p.accent);
     t.FillEllipse(128, 112, 52, 9, p.accent);
-    t.FillEllipse(128, 110, 40, 3, Lighter(p.accent, 0.7f));
+    t.FillEllipse(128, 110, 40, 3, art::Lighter(p.accent, 0.7f));
     // A grille of teeth under it.
     Rect(t, 10, 200, 130, 66, kShadow);
     for (int i = 0; i < 7; ++i)
@@ -142,7 +132,7 @@ std::shared_ptr<engine::Sprite> Boss1Hull(const std::string& path, const EnemyPa
     for (int i = 0; i < 7; ++i)
         t.FillPolygon({{14.f + 18 * i, 266}, {30.f + 18 * i, 266}, {22.f + 18 * i, 236}}, kSteel);
     // Side armour, a skull emblem, hazard bands.
-    Plate(t, 210, 110, 320, 118, Darker(p.body, 0.85f));
+    Plate(t, 210, 110, 320, 118, art::Shade(p.body, 0.85f));
     Rivets(t, 224, 516, 122, 10, p.dark);
     Rivets(t, 224, 516, 216, 10, p.dark);
     t.FillCircle(370, 168, 36, p.accent);
@@ -158,7 +148,7 @@ std::shared_ptr<engine::Sprite> Boss1PodBase(const std::string& path, const Enem
     Painter t(*tex, kDetail);
     Rect(t, 0, 0, 300, 170, p.dark);
     Rect(t, 14, 14, 272, 142, kShadow);
-    for (int i = 0; i < 5; ++i) Rect(t, 34.f + 55 * i, 20, 6, 130, Darker(p.dark));
+    for (int i = 0; i < 5; ++i) Rect(t, 34.f + 55 * i, 20, 6, 130, art::Shade(p.dark));
     return BossArtMake(tex, path, {0, 0});
 }
 
@@ -182,7 +172,7 @@ std::shared_ptr<engine::Sprite> Boss2Leg(const std::string& path, const EnemyPal
     Painter t(*tex, kDetail);
     t.FillPolygon({{38, 30}, {92, 30}, {86, 140}, {44, 140}}, p.body);
     t.FillPolygon({{42, 140}, {88, 140}, {98, 232}, {32, 232}}, p.body);
-    Rect(t, 44, 40, 10, 90, Lighter(p.body));
+    Rect(t, 44, 40, 10, 90, art::Lighter(p.body));
     t.FillCircle(65, 30, 30, p.dark);
     t.FillCircle(65, 30, 10, p.accent);
     t.FillCircle(65, 140, 24, p.dark);
@@ -198,15 +188,15 @@ std::shared_ptr<engine::Sprite> Boss2Torso(const std::string& path, const EnemyP
     Rect(t, 330, 0, 20, 70, p.dark);  // exhausts
     Rect(t, 356, 14, 16, 56, p.dark);
     t.FillPolygon({{30, 60}, {330, 40}, {390, 120}, {356, 270}, {60, 282}, {0, 176}}, p.body);
-    t.FillPolygon({{40, 60}, {230, 46}, {236, 82}, {50, 98}}, Lighter(p.body));
+    t.FillPolygon({{40, 60}, {230, 46}, {236, 82}, {50, 98}}, art::Lighter(p.body));
     for (int i = 0; i < 4; ++i)
         t.DrawLine({200.f + 38 * i, 130}, {232.f + 38 * i, 200}, 8, p.dark);  // rust stripes
     // The cockpit with its visor.
     t.FillPolygon({{0, 124}, {120, 94}, {140, 176}, {20, 206}}, p.dark);
     Glow(t, 66, 150, 10, p.accent);
     t.FillEllipse(66, 150, 48, 14, p.accent);
-    t.FillEllipse(62, 146, 34, 4, Lighter(p.accent, 0.7f));
-    Plate(t, 90, 214, 250, 46, Darker(p.body, 0.85f));
+    t.FillEllipse(62, 146, 34, 4, art::Lighter(p.accent, 0.7f));
+    Plate(t, 90, 214, 250, 46, art::Shade(p.body, 0.85f));
     Rivets(t, 104, 326, 237, 8, p.dark);
     return BossArtMake(tex, path, {0.5f, 0.5f});
 }
@@ -216,10 +206,10 @@ std::shared_ptr<engine::Sprite> Boss2Torso(const std::string& path, const EnemyP
 std::shared_ptr<engine::Sprite> Boss2Gun(const std::string& path, const EnemyPalette& p) {
     auto tex = art::DetailTexture(230, 96, kDetail);
     Painter t(*tex, kDetail);
-    Rect(t, 22, 14, 126, 22, Darker(p.dark, 0.8f));
-    Rect(t, 22, 58, 126, 22, Darker(p.dark, 0.8f));
-    Rect(t, 28, 17, 110, 5, Lighter(p.dark));
-    Rect(t, 28, 61, 110, 5, Lighter(p.dark));
+    Rect(t, 22, 14, 126, 22, art::Shade(p.dark, 0.8f));
+    Rect(t, 22, 58, 126, 22, art::Shade(p.dark, 0.8f));
+    Rect(t, 28, 17, 110, 5, art::Lighter(p.dark));
+    Rect(t, 28, 61, 110, 5, art::Lighter(p.dark));
     Rect(t, 0, 8, 28, 34, p.dark);
     Rect(t, 0, 52, 28, 34, p.dark);
     Plate(t, 140, 4, 90, 88, p.body);
@@ -234,14 +224,14 @@ std::shared_ptr<engine::Sprite> Boss3Torso(const std::string& path, const EnemyP
     Painter t(*tex, kDetail);
     // Crystals on the shoulders first, the rock over their roots.
     t.FillPolygon({{40, 110}, {60, 0}, {100, 100}}, p.accent);
-    t.FillPolygon({{90, 90}, {130, 14}, {150, 90}}, Lighter(p.body, 0.5f));
+    t.FillPolygon({{90, 90}, {130, 14}, {150, 90}}, art::Lighter(p.body, 0.5f));
     t.FillPolygon({{330, 80}, {370, 4}, {396, 96}}, p.accent);
-    t.FillPolygon({{290, 70}, {310, 20}, {340, 80}}, Lighter(p.body, 0.5f));
+    t.FillPolygon({{290, 70}, {310, 20}, {340, 80}}, art::Lighter(p.body, 0.5f));
     t.FillPolygon({{40, 100}, {120, 40}, {310, 30}, {420, 90}, {440, 210}, {380, 330}, {80, 340}, {10, 230}},
                   p.body);
-    t.FillPolygon({{120, 40}, {310, 30}, {300, 80}, {140, 90}}, Lighter(p.body));
-    t.FillPolygon({{10, 230}, {80, 340}, {160, 300}, {60, 220}}, Darker(p.body, 0.8f));
-    t.FillPolygon({{380, 330}, {440, 210}, {360, 240}}, Darker(p.body, 0.8f));
+    t.FillPolygon({{120, 40}, {310, 30}, {300, 80}, {140, 90}}, art::Lighter(p.body));
+    t.FillPolygon({{10, 230}, {80, 340}, {160, 300}, {60, 220}}, art::Shade(p.body, 0.8f));
+    t.FillPolygon({{380, 330}, {440, 210}, {360, 240}}, art::Shade(p.body, 0.8f));
     for (int i = 0; i < 3; ++i)  // cracks
         t.DrawLine({150.f + 60 * i, 120}, {130.f + 70 * i, 250}, 3, p.dark);
     Glow(t, 220, 180, 34, p.accent);
@@ -253,7 +243,7 @@ std::shared_ptr<engine::Sprite> Boss3Head(const std::string& path, const EnemyPa
     auto tex = art::DetailTexture(180, 160, kDetail);
     Painter t(*tex, kDetail);
     t.FillPolygon({{20, 160}, {0, 66}, {40, 12}, {146, 0}, {180, 62}, {160, 160}}, p.body);
-    t.FillPolygon({{0, 66}, {40, 12}, {146, 0}, {150, 30}, {10, 80}}, Lighter(p.body));
+    t.FillPolygon({{0, 66}, {40, 12}, {146, 0}, {150, 30}, {10, 80}}, art::Lighter(p.body));
     t.FillPolygon({{10, 84}, {150, 56}, {150, 76}, {14, 104}}, p.dark);  // the brow
     Glow(t, 46, 100, 9, p.accent);
     Glow(t, 100, 90, 9, p.accent);
@@ -268,11 +258,11 @@ std::shared_ptr<engine::Sprite> Boss3Arm(const std::string& path, const EnemyPal
     Painter t(*tex, kDetail);
     t.FillPolygon({{58, 40}, {122, 40}, {126, 176}, {54, 176}}, p.body);
     t.FillPolygon({{50, 176}, {130, 176}, {140, 252}, {40, 252}}, p.body);
-    Rect(t, 62, 50, 12, 120, Lighter(p.body));
+    Rect(t, 62, 50, 12, 120, art::Lighter(p.body));
     t.FillCircle(90, 40, 40, p.dark);
     t.FillCircle(90, 176, 30, p.dark);
     // The fist, knuckles and ice spikes.
-    t.FillPolygon({{20, 246}, {160, 246}, {176, 340}, {4, 340}}, Lighter(p.body, 0.2f));
+    t.FillPolygon({{20, 246}, {160, 246}, {176, 340}, {4, 340}}, art::Lighter(p.body, 0.2f));
     for (int i = 0; i < 4; ++i) t.DrawLine({30.f + 38 * i, 262}, {26.f + 40 * i, 330}, 3, p.dark);
     for (int i = 0; i < 3; ++i)
         t.FillPolygon({{10, 262.f + 24 * i}, {-1, 272.f + 24 * i}, {10, 282.f + 24 * i}}, p.accent);
@@ -284,7 +274,7 @@ std::shared_ptr<engine::Sprite> Boss3Leg(const std::string& path, const EnemyPal
     Painter t(*tex, kDetail);
     t.FillPolygon({{40, 34}, {120, 34}, {126, 156}, {34, 156}}, p.body);
     t.FillPolygon({{34, 156}, {126, 156}, {132, 214}, {28, 214}}, p.body);
-    Rect(t, 48, 44, 12, 100, Lighter(p.body));
+    Rect(t, 48, 44, 12, 100, art::Lighter(p.body));
     t.FillCircle(80, 34, 34, p.dark);
     t.FillPolygon({{0, 210}, {146, 210}, {160, 250}, {0, 250}}, p.dark);
     for (int i = 0; i < 3; ++i)
@@ -302,7 +292,7 @@ std::shared_ptr<engine::Sprite> Boss4Hull(const std::string& path, const EnemyPa
     t.FillEllipse(276, 54, 36, 14, Color::Rgb(230, 255, 220, 200));
     t.FillPolygon({{60, 240}, {660, 240}, {600, 314}, {120, 314}}, p.dark);
     t.FillPolygon({{0, 176}, {100, 96}, {600, 86}, {720, 156}, {690, 246}, {36, 246}}, p.body);
-    t.FillPolygon({{100, 96}, {600, 86}, {640, 110}, {110, 118}}, Lighter(p.body));
+    t.FillPolygon({{100, 96}, {600, 86}, {640, 110}, {110, 118}}, art::Lighter(p.body));
     // Glowing vents along the side, a trefoil of the toxic plant, a hazard band at the keel.
     for (int i = 0; i < 6; ++i) {
         Rect(t, 120.f + 52 * i, 150, 34, 12, kShadow);
@@ -330,8 +320,8 @@ std::shared_ptr<engine::Sprite> Boss4Core(const std::string& path, const EnemyPa
 std::shared_ptr<engine::Sprite> Boss4Gun(const std::string& path, const EnemyPalette& p) {
     auto tex = art::DetailTexture(220, 116, kDetail);
     Painter t(*tex, kDetail);
-    Rect(t, 22, 40, 140, 36, Darker(p.dark, 0.8f));
-    Rect(t, 28, 44, 128, 7, Lighter(p.dark));
+    Rect(t, 22, 40, 140, 36, art::Shade(p.dark, 0.8f));
+    Rect(t, 28, 44, 128, 7, art::Lighter(p.dark));
     for (int i = 0; i < 3; ++i) Rect(t, 50.f + 34 * i, 36, 12, 44, p.accent);  // energy coils
     Rect(t, 0, 30, 30, 56, p.dark);
     t.FillCircle(166, 58, 52, p.dark);
@@ -383,9 +373,8 @@ std::shared_ptr<engine::Sprite> BossSprite(const std::string& path) {
 }  // namespace
 
 void RegisterBossSprites(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite(std::string(kPrefix) + "Boss_1_Rocket")) return;
-    resources.RegisterSpriteProvider(kPrefix, BossSprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kPrefix, std::string(kPrefix) + "Boss_1_Rocket",
+                            BossSprite);
 }
 
 }  // namespace content

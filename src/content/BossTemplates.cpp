@@ -5,8 +5,10 @@
 #include <string>
 
 #include "content/BossArt.hpp"
+#include "content/ClipKit.hpp"
 #include "content/EnemyArt.hpp"
 #include "content/EnemyShotTemplates.hpp"
+#include "content/SpriteParts.hpp"
 #include "enemies/Boss4gun.hpp"
 #include "enemies/Boss_1.hpp"
 #include "enemies/Boss_2.hpp"
@@ -30,11 +32,9 @@ using engine::Vec2;
 constexpr const char* kSprites = "Bosses/";
 const Color kBackTint = Color::Rgb(170, 170, 185);  // far-side limbs are a little darker
 
+// A clip that ends with StopAnimation, where the boss decides what comes next.
 std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->length = length;
-    c->loop = loop;
+    auto c = anim::NewClip(name, length, loop);
     if (length > 0) c->AddEvent(length, "StopAnimation");
     return c;
 }
@@ -48,15 +48,9 @@ void AddStates(engine::Animator* animator, const ClipSet& clips) {
 
 GameObject* Part(GameObject* parent, const char* name, const std::string& sprite, Vec2 at, int order,
                  float rotation = 0, Color tint = Color::White()) {
-    GameObject* go = parent->engine().CreateObject(name, parent);
-    go->transform.localPosition = {at.x, at.y, 0};
+    GameObject* go = AddChild(parent, name, at);
     go->transform.localRotation = rotation;
-    if (!sprite.empty()) {
-        auto* sr = go->AddComponent<engine::SpriteRenderer>();
-        sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(kSprites + sprite);
-        sr->sortingOrder = order;
-        sr->color = tint;
-    }
+    if (!sprite.empty()) AddSpriteRenderer(go, kSprites + sprite, order)->color = tint;
     return go;
 }
 
@@ -312,10 +306,7 @@ const ClipSet& Boss4Clips() {
     static const ClipSet clips = [] {
         ClipSet s;
         // The root's own: the hover. Boss 4 decides nothing at clip ends, so it needs no events.
-        auto hover = std::make_shared<AnimationClip>();
-        hover->name = "En_20_Wait";
-        hover->length = 1.8f;
-        hover->loop = true;
+        auto hover = anim::NewClip("En_20_Wait", 1.8f, true);
         hover->AddTrack("Rig", AnimProperty::PositionY).Key(0, 0).Key(0.9f, 0.15f).Key(1.8f, 0);
         s[hover->name] = hover;
         return s;
@@ -326,17 +317,12 @@ const ClipSet& Boss4Clips() {
 const ClipSet& Boss4BodyClips() {
     static const ClipSet clips = [] {
         ClipSet s;
-        auto idle = std::make_shared<AnimationClip>();
-        idle->name = "En_20_Body";
-        idle->length = 1.0f;
-        idle->loop = true;
+        auto idle = anim::NewClip("En_20_Body", 1.0f, true);
         idle->AddTrack("Core", AnimProperty::ScaleX).Key(0, 1).Key(0.5f, 1.3f).Key(1.0f, 1);
         idle->AddTrack("Core", AnimProperty::ScaleY).Key(0, 1).Key(0.5f, 1.3f).Key(1.0f, 1);
         s[idle->name] = idle;
 
-        auto die = std::make_shared<AnimationClip>();
-        die->name = "En_20_Die";
-        die->length = 2.4f;
+        auto die = anim::NewClip("En_20_Die", 2.4f, false);
         die->AddTrack("", AnimProperty::PositionY).Key(0, kBodyY).Key(2.4f, kBodyY - 1.1f);
         die->AddTrack("", AnimProperty::Rotation).Key(0, 0).Key(0.6f, -5).Key(2.4f, 13);
         die->AddTrack("Core", AnimProperty::ScaleX).Key(0, 1.3f).Key(1.5f, 0.2f);
@@ -349,9 +335,7 @@ const ClipSet& Boss4BodyClips() {
 
 std::shared_ptr<AnimationClip> Boss4GunClip() {
     static const auto clip = [] {
-        auto c = std::make_shared<AnimationClip>();
-        c->name = "En_20_Attack";
-        c->length = 0.26f;
+        auto c = anim::NewClip("En_20_Attack", 0.26f, false);
         c->AddTrack("Barrel", AnimProperty::PositionX).Key(0, 0).Key(0.05f, 0.3f).Key(0.26f, 0);
         c->AddEvent(0.04f, "Shot");
         c->AddEvent(0.26f, "StopAnimation");
@@ -360,7 +344,6 @@ std::shared_ptr<AnimationClip> Boss4GunClip() {
     return clip;
 }
 
-// The hover jets: a wide green wash blowing down from under the hull.
 // The hover jets: a wide green wash blowing down from under the hull.
 engine::ParticleSystem* AddJets(GameObject* body) {
     GameObject* go = body->engine().CreateObject("Jets", body);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
 namespace content {
@@ -20,14 +21,6 @@ using engine::Vec2;
 constexpr float kPpu = 100;     // texture pixels per world unit
 constexpr float kBoxPpu = 200;  // the reward box matches the item pictures (128 px, 0.64 units)
 const Color kInk = Color::Rgb(14, 16, 26);
-
-Color Shade(Color c, float f) {
-    return {std::clamp(c.r * f, 0.f, 1.f), std::clamp(c.g * f, 0.f, 1.f), std::clamp(c.b * f, 0.f, 1.f), c.a};
-}
-
-Color WithAlpha(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
 
 // Coverage of pixel (x, y) by a rounded rectangle: 1 inside, 0 outside, a one-pixel soft edge.
 float RoundRectCoverage(float x, float y, float rx, float ry, float rw, float rh, float radius) {
@@ -48,24 +41,15 @@ void RoundRect(Texture& t, float x, float y, float w, float h, float radius, Col
         for (int px = x0; px < x1; ++px) {
             const float k =
                 RoundRectCoverage(static_cast<float>(px), static_cast<float>(py), x, y, w, h, radius);
-            if (k > 0) t.BlendPixel(px, py, WithAlpha(c, c.a * k));
+            if (k > 0) t.BlendPixel(px, py, art::WithAlpha(c, c.a * k));
         }
     }
 }
 
-// A soft round glow: full `c` at the centre fading to nothing at the edge.
+// A soft round glow filling the (square) texture: full `c` at the centre fading to nothing at the edge.
 void RadialGlow(Texture& t, Color c, float power) {
     const float r = t.width() / 2.f;
-    for (int y = 0; y < t.height(); ++y)
-        for (int x = 0; x < t.width(); ++x) {
-            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
-            if (d < 1) t.BlendPixel(x, y, WithAlpha(c, c.a * std::pow(1 - d, power)));
-        }
-}
-
-std::shared_ptr<Sprite> Make(std::shared_ptr<Texture> t, const std::string& path, float ppu = kPpu,
-                             Vec2 pivot = {0.5f, 0.5f}) {
-    return Sprite::Create(std::move(t), path, ppu, pivot);
+    art::Halo(t, r, r, r, c, power);
 }
 
 // ------------------------------------------------------------------ the workshop
@@ -114,9 +98,9 @@ std::shared_ptr<Texture> StageTexture() {
 std::shared_ptr<Texture> FrameTexture(int band) {
     const Color c = kRarityColors[static_cast<size_t>(band)];
     auto t = Texture::Create(116, 116);
-    RoundRect(*t, 0, 0, 116, 116, 18, Shade(c, 0.45f), Shade(c, 0.3f));
-    RoundRect(*t, 5, 5, 106, 106, 14, Shade(c, 1.25f), Shade(c, 0.75f));
-    RoundRect(*t, 10, 10, 96, 96, 11, Shade(c, 0.55f), Shade(c, 0.4f));
+    RoundRect(*t, 0, 0, 116, 116, 18, art::Shade(c, 0.45f), art::Shade(c, 0.3f));
+    RoundRect(*t, 5, 5, 106, 106, 14, art::Shade(c, 1.25f), art::Shade(c, 0.75f));
+    RoundRect(*t, 10, 10, 96, 96, 11, art::Shade(c, 0.55f), art::Shade(c, 0.4f));
     if (band == 4) {
         for (int i = 0; i < 3; ++i) {
             const float x = 14.f + i * 30;
@@ -171,12 +155,12 @@ std::shared_ptr<Texture> AdBadgeTexture() {
 std::shared_ptr<Texture> BoxTexture() {
     auto t = Texture::Create(128, 128);
     const Color box = Color::Rgb(128, 70, 210), ribbon = Color::Rgb(255, 206, 64);
-    RoundRect(*t, 16, 50, 96, 66, 8, Shade(box, 1.15f), Shade(box, 0.8f));
-    RoundRect(*t, 10, 34, 108, 24, 6, Shade(box, 1.35f), Shade(box, 1.05f));  // lid
+    RoundRect(*t, 16, 50, 96, 66, 8, art::Shade(box, 1.15f), art::Shade(box, 0.8f));
+    RoundRect(*t, 10, 34, 108, 24, 6, art::Shade(box, 1.35f), art::Shade(box, 1.05f));  // lid
     t->FillRect(56, 34, 16, 82, ribbon);
     t->FillEllipse(46, 28, 16, 10, ribbon);  // bow
     t->FillEllipse(82, 28, 16, 10, ribbon);
-    t->FillCircle(64, 30, 7, Shade(ribbon, 0.8f));
+    t->FillCircle(64, 30, 7, art::Shade(ribbon, 0.8f));
     t->FillPolygon({{64, 66},
                     {69, 80},
                     {84, 80},
@@ -209,11 +193,11 @@ std::shared_ptr<Texture> TrashTexture() {
     auto t = Texture::Create(150, 170);
     const Color metal = Color::Rgb(150, 160, 182);
     t->FillPolygon({{24, 50}, {126, 50}, {114, 164}, {36, 164}}, metal);
-    t->FillPolygon({{24, 50}, {126, 50}, {123, 74}, {27, 74}}, Shade(metal, 0.8f));
+    t->FillPolygon({{24, 50}, {126, 50}, {123, 74}, {27, 74}}, art::Shade(metal, 0.8f));
     for (int i = 0; i < 4; ++i)
-        t->DrawLine({48.f + i * 18, 84}, {51.f + i * 16, 152}, 6, Shade(metal, 0.65f));
-    RoundRect(*t, 12, 30, 126, 20, 8, Shade(metal, 1.2f), Shade(metal, 0.9f));  // lid
-    RoundRect(*t, 56, 14, 38, 20, 8, Shade(metal, 1.1f), Shade(metal, 0.9f));   // handle
+        t->DrawLine({48.f + i * 18, 84}, {51.f + i * 16, 152}, 6, art::Shade(metal, 0.65f));
+    RoundRect(*t, 12, 30, 126, 20, 8, art::Shade(metal, 1.2f), art::Shade(metal, 0.9f));  // lid
+    RoundRect(*t, 56, 14, 38, 20, 8, art::Shade(metal, 1.1f), art::Shade(metal, 0.9f));   // handle
     RoundRect(*t, 64, 20, 22, 10, 4, Color::Rgb(60, 66, 84), Color::Rgb(60, 66, 84));
     t->Outline(kInk, 4);
     return t;
@@ -229,7 +213,7 @@ void DrawGlyph(Texture& t, Glyph g, Color ink, float cx, float cy) {
             t.FillEllipse(cx, cy, 38, 32, ink);
             t.FillRect(static_cast<int>(cx - 38), static_cast<int>(cy), 76, 22, ink);
             t.FillRect(static_cast<int>(cx - 26), static_cast<int>(cy - 4), 52, 12,
-                       Shade(ink, 0.35f));  // visor
+                       art::Shade(ink, 0.35f));  // visor
             break;
         case Glyph::Armor:
             t.FillPolygon({{cx - 34, cy - 32},
@@ -241,14 +225,14 @@ void DrawGlyph(Texture& t, Glyph g, Color ink, float cx, float cy) {
                            {cx - 30, cy - 6},
                            {cx - 44, cy - 12}},
                           ink);
-            t.FillRect(static_cast<int>(cx - 4), static_cast<int>(cy - 26), 8, 58, Shade(ink, 0.55f));
+            t.FillRect(static_cast<int>(cx - 4), static_cast<int>(cy - 26), 8, 58, art::Shade(ink, 0.55f));
             break;
         case Glyph::Weapon:
             t.FillRect(static_cast<int>(cx - 44), static_cast<int>(cy - 14), 60, 22, ink);
             t.FillRect(static_cast<int>(cx + 16), static_cast<int>(cy - 10), 32, 12, ink);
             t.FillPolygon({{cx - 36, cy + 8}, {cx - 18, cy + 8}, {cx - 24, cy + 36}, {cx - 40, cy + 36}},
                           ink);
-            t.FillRect(static_cast<int>(cx - 30), static_cast<int>(cy - 24), 26, 10, Shade(ink, 0.8f));
+            t.FillRect(static_cast<int>(cx - 30), static_cast<int>(cy - 24), 26, 10, art::Shade(ink, 0.8f));
             break;
     }
 }
@@ -309,22 +293,22 @@ std::shared_ptr<Texture> MarkTexture() {
 void RegisterCraftArt(engine::Engine& e) {
     auto& res = e.Sys<engine::Resources>();
     if (res.HasSprite("Craft/Slot")) return;
-    res.RegisterSprite("Craft/Slot", Make(SlotTexture(), "Craft/Slot"));
-    res.RegisterSprite("Craft/Board", Make(BoardTexture(), "Craft/Board"));
-    res.RegisterSprite("Craft/Backdrop", Make(BackdropTexture(), "Craft/Backdrop"));
-    res.RegisterSprite("Craft/Stage", Make(StageTexture(), "Craft/Stage"));
+    res.RegisterSprite("Craft/Slot", Sprite::Create(SlotTexture(), "Craft/Slot"));
+    res.RegisterSprite("Craft/Board", Sprite::Create(BoardTexture(), "Craft/Board"));
+    res.RegisterSprite("Craft/Backdrop", Sprite::Create(BackdropTexture(), "Craft/Backdrop"));
+    res.RegisterSprite("Craft/Stage", Sprite::Create(StageTexture(), "Craft/Stage"));
     for (int band = 0; band < static_cast<int>(kRarityColors.size()); ++band) {
         const std::string path = "Craft/Frame_" + std::to_string(band);
-        res.RegisterSprite(path, Make(FrameTexture(band), path));
+        res.RegisterSprite(path, Sprite::Create(FrameTexture(band), path));
     }
-    res.RegisterSprite("Craft/Glow", Make(GlowTexture(), "Craft/Glow"));
-    res.RegisterSprite("Craft/Flash", Make(FlashTexture(), "Craft/Flash"));
-    res.RegisterSprite("Craft/Badge", Make(BadgeTexture(), "Craft/Badge"));
-    res.RegisterSprite("Craft/AdBadge", Make(AdBadgeTexture(), "Craft/AdBadge"));
+    res.RegisterSprite("Craft/Glow", Sprite::Create(GlowTexture(), "Craft/Glow"));
+    res.RegisterSprite("Craft/Flash", Sprite::Create(FlashTexture(), "Craft/Flash"));
+    res.RegisterSprite("Craft/Badge", Sprite::Create(BadgeTexture(), "Craft/Badge"));
+    res.RegisterSprite("Craft/AdBadge", Sprite::Create(AdBadgeTexture(), "Craft/AdBadge"));
     // The boxes screen may bring its own "Box"; the craft board's reward cell then shows that one.
-    if (!res.HasSprite("Box")) res.RegisterSprite("Box", Make(BoxTexture(), "Box", kBoxPpu));
-    res.RegisterSprite("Craft/Hand", Make(HandTexture(), "Craft/Hand", kPpu, {35.f / 110, 1.f}));
-    res.RegisterSprite("Craft/Trash", Make(TrashTexture(), "Craft/Trash"));
+    if (!res.HasSprite("Box")) res.RegisterSprite("Box", Sprite::Create(BoxTexture(), "Box", kBoxPpu));
+    res.RegisterSprite("Craft/Hand", Sprite::Create(HandTexture(), "Craft/Hand", kPpu, {35.f / 110, 1.f}));
+    res.RegisterSprite("Craft/Trash", Sprite::Create(TrashTexture(), "Craft/Trash"));
     struct Tab {
         const char* name;
         Glyph glyph;
@@ -333,12 +317,12 @@ void RegisterCraftArt(engine::Engine& e) {
          {Tab{"Helmet", Glyph::Helmet}, Tab{"Armor", Glyph::Armor}, Tab{"Weapon", Glyph::Weapon}})
         for (bool on : {true, false}) {
             const std::string path = std::string("UI/Btn") + tab.name + (on ? "_on" : "_off");
-            res.RegisterSprite(path, Make(TabTexture(tab.glyph, on), path));
+            res.RegisterSprite(path, Sprite::Create(TabTexture(tab.glyph, on), path));
         }
-    res.RegisterSprite("Icon_Spell/Spell_none", Make(SpellNoneTexture(), "Icon_Spell/Spell_none"));
-    res.RegisterSprite("Craft/SortIcon", Make(SortIconTexture(), "Craft/SortIcon"));
-    res.RegisterSprite("Craft/BackIcon", Make(BackIconTexture(), "Craft/BackIcon"));
-    res.RegisterSprite("Craft/Mark", Make(MarkTexture(), "Craft/Mark"));
+    res.RegisterSprite("Icon_Spell/Spell_none", Sprite::Create(SpellNoneTexture(), "Icon_Spell/Spell_none"));
+    res.RegisterSprite("Craft/SortIcon", Sprite::Create(SortIconTexture(), "Craft/SortIcon"));
+    res.RegisterSprite("Craft/BackIcon", Sprite::Create(BackIconTexture(), "Craft/BackIcon"));
+    res.RegisterSprite("Craft/Mark", Sprite::Create(MarkTexture(), "Craft/Mark"));
 }
 
 }  // namespace content

@@ -5,8 +5,10 @@
 #include "content/CraftArt.hpp"
 #include "content/CraftTemplates.hpp"
 #include "content/LootTemplates.hpp"
+#include "content/ParticleKit.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/ScreenLayout.hpp"
+#include "content/SpriteParts.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
 #include "engine/Renderer2D.hpp"
@@ -57,10 +59,7 @@ engine::SpriteRenderer* WorldSprite(engine::Engine& e, const char* name, const c
                                     int order, GameObject* parent = nullptr) {
     GameObject* go = e.CreateObject(name, parent);
     go->transform.localPosition = at;
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = e.Sys<engine::Resources>().LoadSprite(sprite);
-    sr->sortingOrder = order;
-    return sr;
+    return AddSpriteRenderer(go, sprite, order);
 }
 
 // ------------------------------------------------------------------ the world
@@ -105,12 +104,8 @@ GameObject* BuildBoard(engine::Engine& e, const char* name) {
 engine::ParticleSystem* BuildBurst(engine::Engine& e, const char* name, int count, Color from, Color to,
                                    float speed) {
     GameObject* go = e.CreateObject(name);
-    auto* fx = go->AddComponent<engine::ParticleSystem>();
+    auto* fx = OneShotBurst(go, count, 0.1f);
     fx->playOnAwake = false;
-    fx->loop = false;
-    fx->duration = 0.1f;
-    fx->emissionRate = 0;
-    fx->burstCount = count;
     fx->startLifetime = {0.35f, 0.7f};
     fx->startSpeed = {speed * 0.4f, speed};
     fx->startSize = {0.08f, 0.2f};

@@ -5,9 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "content/ClipKit.hpp"
 #include "content/CraftArt.hpp"
+#include "content/DinoRig.hpp"
 #include "content/LootTemplates.hpp"
 #include "content/PlayerArt.hpp"
+#include "content/SpriteParts.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
@@ -33,13 +36,8 @@ const Color kCraftTemplatesGold = Color::Rgb(255, 214, 90);
 
 engine::SpriteRenderer* CraftTemplatesAddSprite(GameObject* parent, const char* name, const char* sprite, int order,
                                   Vec3 pos = {}, float scale = 1) {
-    engine::Engine& e = parent->engine();
-    GameObject* go = e.CreateObject(name, parent);
-    go->transform.localPosition = pos;
-    go->transform.localScale = {scale, scale, 1};
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = e.Sys<engine::Resources>().LoadSprite(sprite);
-    sr->sortingOrder = order;
+    engine::SpriteRenderer* sr = AddSpritePart(parent, name, sprite, pos, order);
+    sr->transform().localScale = {scale, scale, 1};
     return sr;
 }
 
@@ -130,59 +128,36 @@ GameObject* BuildHand(engine::Engine& e) {
 
 // ------------------------------------------------------------------ the dinosaur
 
-// The battle rig's rest pose (world units before scale, degrees).
-constexpr float kBodyY = 1.2f;
-constexpr float kCraftTemplatesHeadX = 0.8f, kHeadY = 1.7f;
-constexpr float kCraftTemplatesArmRotation = -35;
 constexpr float kWaitCycle = 1.4f;    // seconds per breath
 constexpr float kJumpLength = 0.55f;  // seconds from take-off to landing
 constexpr float kJumpHeight = 0.7f;   // world units before scale
 
-engine::SpriteRenderer* AddPart(GameObject* parent, const char* name, const char* sprite, Vec3 pos,
-                                int order) {
-    return CraftTemplatesAddSprite(parent, name, sprite, order, pos);
-}
-
-std::shared_ptr<engine::AnimationClip> CraftTemplatesClip(const char* name, float length, bool loop) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->loop = loop;
-    return clip;
-}
-
-void CraftTemplatesTrack(engine::AnimationClip& clip, const char* path, AnimProperty p,
-           std::initializer_list<std::pair<float, float>> keys) {
-    engine::AnimationTrack& track = clip.AddTrack(path, p);
-    for (auto [t, v] : keys) track.Key(t, v);
-}
-
 // Breathing in place: the body swells a little, the head and tail follow.
 std::shared_ptr<engine::AnimationClip> WaitClip() {
-    auto clip = CraftTemplatesClip(DinoCraft::kWaitState, kWaitCycle, true);
+    auto clip = anim::NewClip(DinoCraft::kWaitState, kWaitCycle, true);
     const float h = kWaitCycle / 2;
-    CraftTemplatesTrack(*clip, "Rig", AnimProperty::PositionY, {{0, 0}});
-    CraftTemplatesTrack(*clip, "Rig", AnimProperty::ScaleY, {{0, 1}});
-    CraftTemplatesTrack(*clip, "Rig/Body", AnimProperty::PositionY,
-          {{0, kBodyY}, {h, kBodyY + 0.04f}, {kWaitCycle, kBodyY}});
-    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::PositionY,
-          {{0, kHeadY}, {h, kHeadY + 0.06f}, {kWaitCycle, kHeadY}});
-    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kWaitCycle, 0}});
-    CraftTemplatesTrack(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 6}, {kWaitCycle, 0}});
+    anim::Track(*clip, "Rig", AnimProperty::PositionY, {{0, 0}});
+    anim::Track(*clip, "Rig", AnimProperty::ScaleY, {{0, 1}});
+    anim::Track(*clip, "Rig/Body", AnimProperty::PositionY,
+                {{0, kDinoBodyY}, {h, kDinoBodyY + 0.04f}, {kWaitCycle, kDinoBodyY}});
+    anim::Track(*clip, "Rig/Head", AnimProperty::PositionY,
+                {{0, kDinoHeadY}, {h, kDinoHeadY + 0.06f}, {kWaitCycle, kDinoHeadY}});
+    anim::Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kWaitCycle, 0}});
+    anim::Track(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 6}, {kWaitCycle, 0}});
     return clip;
 }
 
 // Crouch, hop, land with a squash, then back to breathing (EndAnimation).
 std::shared_ptr<engine::AnimationClip> JumpClip() {
-    auto clip = CraftTemplatesClip(DinoCraft::kJumpState, kJumpLength, false);
-    CraftTemplatesTrack(*clip, "Rig", AnimProperty::PositionY,
-          {{0, 0}, {0.08f, 0}, {0.26f, kJumpHeight}, {0.44f, 0}, {kJumpLength, 0}});
-    CraftTemplatesTrack(*clip, "Rig", AnimProperty::ScaleY,
-          {{0, 1}, {0.08f, 0.86f}, {0.2f, 1.08f}, {0.44f, 0.9f}, {kJumpLength, 1}});
-    CraftTemplatesTrack(*clip, "Rig/Body", AnimProperty::PositionY, {{0, kBodyY}});
-    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::PositionY, {{0, kHeadY}});
-    CraftTemplatesTrack(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {0.26f, 12}, {kJumpLength, 0}});
-    CraftTemplatesTrack(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {0.26f, -14}, {kJumpLength, 0}});
+    auto clip = anim::NewClip(DinoCraft::kJumpState, kJumpLength, false);
+    anim::Track(*clip, "Rig", AnimProperty::PositionY,
+                {{0, 0}, {0.08f, 0}, {0.26f, kJumpHeight}, {0.44f, 0}, {kJumpLength, 0}});
+    anim::Track(*clip, "Rig", AnimProperty::ScaleY,
+                {{0, 1}, {0.08f, 0.86f}, {0.2f, 1.08f}, {0.44f, 0.9f}, {kJumpLength, 1}});
+    anim::Track(*clip, "Rig/Body", AnimProperty::PositionY, {{0, kDinoBodyY}});
+    anim::Track(*clip, "Rig/Head", AnimProperty::PositionY, {{0, kDinoHeadY}});
+    anim::Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {0.26f, 12}, {kJumpLength, 0}});
+    anim::Track(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {0.26f, -14}, {kJumpLength, 0}});
     clip->AddEvent(kJumpLength, "EndAnimation");
     return clip;
 }
@@ -206,21 +181,14 @@ DinoCraft* BuildDinoPreview(engine::Engine& e, Vec3 feet, float scale) {
     group->sortingOrder = 5;
     auto* dino = root->AddComponent<DinoCraft>();
 
-    GameObject* rig = e.CreateObject("Rig", root);
-    AddPart(rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, 0);
-    AddPart(rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, 1)->color = Color::Rgb(200, 210, 200);
-    engine::SpriteRenderer* body = AddPart(rig, "Body", "Player/Body", {0, kBodyY}, 2);
-    engine::SpriteRenderer* radar = AddPart(&body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, 1);
-    dino->armor = AddPart(&body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, 3);
-    AddPart(rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, 4);
-    dino->weapon = AddPart(rig, "Gun", "Guns/Gun_1", {0.1f, 1.0f}, 5);
-    engine::SpriteRenderer* head = AddPart(rig, "Head", "Player/Head", {kCraftTemplatesHeadX, kHeadY}, 7);
-    dino->jaw = AddPart(&head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, 6);
-    dino->helmet = AddPart(&head->gameObject(), "Helmet", "Helmets/Helmet_1", {0.35f, 0.44f}, 8);
-    engine::SpriteRenderer* arm = AddPart(rig, "Arm", "Player/Arm", {0.62f, 1.15f}, 9);
-    arm->transform().localRotation = kCraftTemplatesArmRotation;
-    radar->gameObject().SetActive(false);  // Init shows it
-    dino->radar = &radar->gameObject();
+    // On the default layer, inside the preview's own sorting group.
+    const DinoRig rig = BuildDinoRig(root, "Default");
+    dino->armor = rig.armor;
+    dino->weapon = rig.gun;
+    dino->jaw = rig.jaw;
+    dino->helmet = rig.helmet;
+    rig.radar->gameObject().SetActive(false);  // Init shows it
+    dino->radar = &rig.radar->gameObject();
 
     auto* animator = root->AddComponent<engine::Animator>();
     animator->AddState(DinoCraft::kWaitState, WaitClip());

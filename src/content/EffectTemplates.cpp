@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/PainterTable.hpp"
+#include "content/ParticleKit.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
@@ -113,13 +115,9 @@ GameObject* BuildDamage(engine::Engine& e) {
 // Sparks that fly out in every direction and fade; `seconds` is the whole life of the effect.
 ParticleSystem* AddBurst(GameObject* go, float seconds, int count, Color from, Color to, engine::MinMax speed,
                          engine::MinMax size) {
-    auto* ps = go->AddComponent<ParticleSystem>();
+    ParticleSystem* ps = OneShotBurst(go, count, seconds);
     ps->sortingLayerName = kEffectLayer;
     ps->sortingOrder = kEffectOrder;
-    ps->duration = seconds;
-    ps->loop = false;
-    ps->emissionRate = 0;
-    ps->burstCount = count;
     ps->startLifetime = {seconds * 0.4f, seconds * 0.9f};
     ps->startSpeed = speed;
     ps->startSize = size;
@@ -155,11 +153,10 @@ GameObject* Explosion(engine::Engine& e, const char* name, float seconds, Color 
 
     GameObject* flash = e.CreateObject("Flash", go);
     ParticleSystem* f =
-        AddBurst(flash, seconds, 14, core, Color{core.r, core.g, core.b, 0}, {0.3f, 1.2f}, {0.6f, 1.1f});
+        AddBurst(flash, seconds, 14, core, art::WithAlpha(core, 0), {0.3f, 1.2f}, {0.6f, 1.1f});
     f->endSizeFactor = 1.6f;
     GameObject* ring = e.CreateObject("Sparks", go);
-    ParticleSystem* s =
-        AddBurst(ring, seconds, 30, sparks, Color{sparks.r, sparks.g, sparks.b, 0}, {3, 6}, {0.08f, 0.2f});
+    ParticleSystem* s = AddBurst(ring, seconds, 30, sparks, art::WithAlpha(sparks, 0), {3, 6}, {0.08f, 0.2f});
     s->gravity = 3;
     for (ParticleSystem* ps : {f, s}) {
         ps->playOnAwake = true;
@@ -174,9 +171,7 @@ GameObject* Explosion(engine::Engine& e, const char* name, float seconds, Color 
 }  // namespace
 
 void RegisterEffectSprites(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite("Scrap_1")) return;
-    resources.RegisterSpriteProvider("Scrap_", ScrapSprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), "Scrap_", "Scrap_1", ScrapSprite);
 }
 
 engine::Prefab ScrapPrefab() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/PainterTable.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
@@ -36,8 +37,7 @@ std::shared_ptr<Texture> PictureTexture(float w, float h) {
 // The kit's shading and outline, at the picture's detail: a shaded crescent at the lower right,
 // a lit rim at the upper left, then the ink rim `rim` picture pixels wide.
 void Finish(Texture& t, float rim) {
-    art::ShadeSilhouette(t, {1.5f * kDetail, 3.5f * kDetail}, 0.26f, 0.16f);
-    t.Outline(kOutline, static_cast<int>(std::lround(rim * kDetail)));
+    art::FinishDetailPicture(t, kDetail, {1.5f, 3.5f}, rim, kOutline);
 }
 
 const EnemyPalette kPalettes[4] = {
@@ -63,13 +63,6 @@ const EnemyPicture kPictures[] = {
     /* Boss        */ {{100, 100}, 1,     {0, 0},    {0, 0}},
 };
 // clang-format on
-
-Color Darker(Color c, float f = 0.7f) {
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
-Color Lighter(Color c, float f = 0.35f) {
-    return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a};
-}
 
 // The mark each map group puts on its robots, so a kind's colour is not its only tell.
 void GroupMark(art::DetailPainter& t, int group, const EnemyPalette& p, float x, float y, float w) {
@@ -141,12 +134,12 @@ void PaintTool(art::DetailPainter& t, MeleeTool tool, float x, float y, const En
             t.FillPolygon({{x + 12, y - 14}, {x - 26, y}, {x + 12, y + 14}}, kSteel);
             for (int i = 0; i < 4; ++i)
                 t.DrawLine({x + 8 - 9.f * i, y - 12 + 3.f * i}, {x + 2 - 9.f * i, y + 12 - 3.f * i}, 2,
-                           Darker(kSteel));
+                           art::Shade(kSteel));
             t.FillRect(static_cast<int>(x + 10), static_cast<int>(y - 10), 10, 20, p.dark);
             break;
         case MeleeTool::Hammer:
             t.FillRect(static_cast<int>(x - 4), static_cast<int>(y - 3), 22, 6, p.dark);
-            t.FillRect(static_cast<int>(x - 18), static_cast<int>(y - 18), 16, 36, Darker(kSteel, 0.8f));
+            t.FillRect(static_cast<int>(x - 18), static_cast<int>(y - 18), 16, 36, art::Shade(kSteel, 0.8f));
             t.FillRect(static_cast<int>(x - 18), static_cast<int>(y - 18), 16, 6, kSteel);
             break;
         case MeleeTool::Pincer:
@@ -177,7 +170,7 @@ void PaintWalker(art::DetailPainter& t, int group, const EnemyPalette& p, MeleeT
     t.FillRect(82, 8, 4, 18, p.dark);
     t.FillCircle(84, 8, 5, p.accent);
     t.FillRect(34, 24, 72, 64, p.body);
-    t.FillRect(34, 24, 72, 6, Lighter(p.body));
+    t.FillRect(34, 24, 72, 6, art::Lighter(p.body));
     t.FillRect(40, 36, 40, 20, p.dark);
     Eye(t, 52, 46, 7, p);
     GroupMark(t, group, p, 34, 64, 72);
@@ -198,9 +191,9 @@ void PaintGunner(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(90, 62, 16, 30, p.dark);  // ammunition on its back
     // The shoulder cannon, level with the dinosaur's chest.
     t.FillRect(14, 38, 40, 18, p.dark);
-    t.FillRect(0, 41, 16, 12, Darker(p.dark));
+    t.FillRect(0, 41, 16, 12, art::Shade(p.dark));
     t.FillRect(0, 44, 4, 6, kShadow);
-    t.FillRect(20, 40, 20, 3, Lighter(p.dark));
+    t.FillRect(20, 40, 20, 3, art::Lighter(p.dark));
     GroupMark(t, group, p, 36, 88, 56);
 }
 
@@ -216,7 +209,7 @@ void PaintSniper(art::DetailPainter& t, int group, const EnemyPalette& p) {
     // A long rifle with its scope, shouldered.
     t.FillRect(0, 45, 86, 6, p.dark);
     t.FillRect(78, 41, 36, 14, p.dark);
-    t.FillRect(34, 35, 28, 7, Darker(p.dark));
+    t.FillRect(34, 35, 28, 7, art::Shade(p.dark));
     t.FillCircle(34, 38, 4, p.accent);
     t.FillRect(52, 51, 5, 10, p.dark);
     t.FillRect(62, 56, 18, 8, p.dark);  // the arm
@@ -228,7 +221,7 @@ void PaintRamTank(art::DetailPainter& t, int group, const EnemyPalette& p, Melee
     for (int i = 0; i < 5; ++i) t.FillCircle(36 + 23.f * i, 104, 9, p.body);
     t.FillRect(32, 56, 100, 36, p.body);
     t.FillEllipse(86, 56, 44, 38, p.body);
-    t.FillEllipse(86, 40, 30, 12, Lighter(p.body));
+    t.FillEllipse(86, 40, 30, 12, art::Lighter(p.body));
     t.FillEllipse(62, 52, 16, 8, p.accent);
     GroupMark(t, group, p, 36, 70, 96);
     PaintTool(t, tool, 26, 82, p);
@@ -257,11 +250,11 @@ void PaintTurret(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.DrawLine({70, 92}, {74, 138}, 7, p.dark);
     t.FillRect(40, 84, 60, 14, p.dark);
     t.FillCircle(72, 62, 34, p.body);
-    t.FillEllipse(72, 40, 24, 10, Lighter(p.body));
+    t.FillEllipse(72, 40, 24, 10, art::Lighter(p.body));
     // Twin barrels level with the dinosaur's chest, the lens below them.
     t.FillRect(2, 46, 48, 6, p.dark);
     t.FillRect(2, 56, 48, 6, p.dark);
-    t.FillRect(40, 42, 20, 24, Darker(p.dark));
+    t.FillRect(40, 42, 20, 24, art::Shade(p.dark));
     Eye(t, 76, 70, 9, p);
     GroupMark(t, group, p, 50, 80, 44);
 }
@@ -270,7 +263,7 @@ void PaintTankHull(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(10, 78, 140, 30, p.dark);
     for (int i = 0; i < 6; ++i) t.FillCircle(24 + 22.4f * i, 93, 9, p.body);
     t.FillPolygon({{22, 50}, {142, 50}, {152, 80}, {8, 80}}, p.body);
-    t.FillRect(22, 50, 120, 5, Lighter(p.body));
+    t.FillRect(22, 50, 120, 5, art::Lighter(p.body));
     t.FillEllipse(86, 52, 36, 9, p.dark);  // the turret ring
     Eye(t, 30, 64, 5, p);
     GroupMark(t, group, p, 40, 60, 90);
@@ -284,15 +277,15 @@ void PaintFlamer(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillEllipse(130, 66, 14, 30, Color::Rgb(236, 96, 40));  // fuel tanks
     t.FillEllipse(118, 70, 12, 28, Color::Rgb(250, 140, 60));
     t.FillRect(34, 36, 92, 68, p.body);
-    t.FillRect(34, 36, 92, 6, Lighter(p.body));
+    t.FillRect(34, 36, 92, 6, art::Lighter(p.body));
     t.FillRect(64, 14, 40, 26, p.body);
     Eye(t, 74, 26, 6, p);
     // The shut hatch with its hinge, and the nozzle below it.
     t.FillRect(36, 54, 28, 28, p.dark);
-    t.FillRect(38, 56, 24, 3, Lighter(p.dark));
+    t.FillRect(38, 56, 24, 3, art::Lighter(p.dark));
     t.FillCircle(60, 68, 3, kSteel);
     t.FillRect(12, 62, 26, 10, p.dark);
-    t.FillRect(4, 59, 10, 16, Darker(p.dark));
+    t.FillRect(4, 59, 10, 16, art::Shade(p.dark));
     GroupMark(t, group, p, 70, 86, 50);
 }
 
@@ -300,7 +293,7 @@ void PaintBunker(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(30, 130, 26, 18, p.dark);
     t.FillRect(96, 130, 26, 18, p.dark);
     t.FillRect(14, 16, 124, 116, p.body);
-    t.FillRect(14, 16, 124, 5, Lighter(p.body));
+    t.FillRect(14, 16, 124, 5, art::Lighter(p.body));
     // The gun port high in its front, so its shots meet the dinosaur from every line.
     t.FillRect(14, 26, 40, 28, kShadow);
     t.FillRect(64, 30, 20, 8, p.accent);  // sensor slit
@@ -318,13 +311,13 @@ void PaintHeavyGunner(art::DetailPainter& t, int group, const EnemyPalette& p) {
     t.FillRect(64, 140, 36, 9, p.dark);
     t.FillRect(116, 140, 36, 9, p.dark);
     t.FillRect(56, 40, 104, 70, p.body);
-    t.FillRect(56, 40, 104, 6, Lighter(p.body));
+    t.FillRect(56, 40, 104, 6, art::Lighter(p.body));
     t.FillRect(90, 14, 40, 28, p.body);
     t.FillRect(94, 22, 26, 8, p.accent);
     // A twin-barrel gun arm with its drum.
     t.FillRect(0, 38, 66, 7, p.dark);
     t.FillRect(0, 48, 66, 7, p.dark);
-    t.FillRect(0, 41, 6, 12, Darker(p.dark));
+    t.FillRect(0, 41, 6, 12, art::Shade(p.dark));
     t.FillCircle(70, 47, 18, p.dark);
     t.FillCircle(70, 47, 7, p.accent);
     t.DrawLine({80, 70}, {110, 96}, 5, Color::Rgb(200, 170, 60));  // the belt
@@ -378,18 +371,25 @@ std::shared_ptr<Texture> BodyTexture(int id) {
 
 // ------------------------------------------------------------------ parts
 
+// A part's picture finished the kit's way with an ink rim `rim` picture pixels wide; `pivot` is 0..1
+// of the picture ((0, 0) = bottom-left).
+std::shared_ptr<engine::Sprite> PartSprite(std::shared_ptr<Texture> tex, const std::string& path, float rim,
+                                           Vec2 pivot = {0.5f, 0.5f}) {
+    Finish(*tex, rim);
+    return engine::Sprite::Create(std::move(tex), path, kEnemyTexturePpu, pivot);
+}
+
 // The turret of the tank: dome and long barrel; pivot at the middle of its base.
 std::shared_ptr<engine::Sprite> TurretSprite(const std::string& path, const EnemyPalette& p) {
     auto tex = PictureTexture(150, 60);
     art::DetailPainter t(*tex, kDetail);
     t.FillEllipse(102, 36, 40, 22, p.body);
-    t.FillEllipse(104, 26, 24, 8, Lighter(p.body));
+    t.FillEllipse(104, 26, 24, 8, art::Lighter(p.body));
     t.FillRect(8, 26, 70, 12, p.dark);
-    t.FillRect(0, 22, 12, 20, Darker(p.dark));
-    t.FillRect(14, 28, 56, 3, Lighter(p.dark));
+    t.FillRect(0, 22, 12, 20, art::Shade(p.dark));
+    t.FillRect(14, 28, 56, 3, art::Lighter(p.dark));
     t.FillCircle(110, 30, 5, p.accent);
-    Finish(*tex, 2);
-    return engine::Sprite::Create(tex, path, kEnemyTexturePpu, {102.f / 150, 2.f / 60});
+    return PartSprite(tex, path, 2, {102.f / 150, 2.f / 60});
 }
 
 // The flamer's hatch swung open around a glowing mouth; pivot at its middle.
@@ -399,8 +399,7 @@ std::shared_ptr<engine::Sprite> FlamerDoorSprite(const std::string& path, const 
     t.FillRect(14, 6, 28, 28, Color::Rgb(255, 120, 30));
     t.FillRect(20, 12, 16, 16, Color::Rgb(255, 230, 120));
     t.FillPolygon({{14, 4}, {0, 0}, {0, 40}, {14, 36}}, p.dark);  // the flap, open
-    Finish(*tex, 1);
-    return engine::Sprite::Create(tex, path, kEnemyTexturePpu);
+    return PartSprite(tex, path, 1);
 }
 
 // The bunker's shutter over the gun port; pivot at its middle.
@@ -411,8 +410,7 @@ std::shared_ptr<engine::Sprite> BunkerDoorSprite(const std::string& path, const 
     t.FillRect(0, 13, 44, 6, p.accent);
     for (int i = 0; i < 4; ++i) t.FillCircle(6 + 10.7f * i, 6, 2, kSteel);
     for (int i = 0; i < 4; ++i) t.FillCircle(6 + 10.7f * i, 26, 2, kSteel);
-    Finish(*tex, 1);
-    return engine::Sprite::Create(tex, path, kEnemyTexturePpu);
+    return PartSprite(tex, path, 1);
 }
 
 // The bunker's barrel out of the port; pivot at its back end.
@@ -420,11 +418,10 @@ std::shared_ptr<engine::Sprite> BunkerGunSprite(const std::string& path, const E
     auto tex = PictureTexture(70, 22);
     art::DetailPainter t(*tex, kDetail);
     t.FillRect(0, 6, 70, 10, p.dark);
-    t.FillRect(0, 3, 10, 16, Darker(p.dark));
+    t.FillRect(0, 3, 10, 16, art::Shade(p.dark));
     t.FillRect(2, 8, 4, 6, Color::Rgb(120, 240, 255));
     t.FillRect(50, 0, 20, 22, p.dark);
-    Finish(*tex, 1);
-    return engine::Sprite::Create(tex, path, kEnemyTexturePpu, {1, 0.5f});
+    return PartSprite(tex, path, 1, {1, 0.5f});
 }
 
 std::shared_ptr<engine::Sprite> BarSprite(const std::string& path, bool fill) {
@@ -486,9 +483,8 @@ const EnemyPalette& PaletteOf(int group) {
 }
 
 void RegisterEnemySprites(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite(std::string(kPrefix) + "HpBack")) return;
-    resources.RegisterSpriteProvider(kPrefix, EnemySprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kPrefix, std::string(kPrefix) + "HpBack",
+                            EnemySprite);
 }
 
 }  // namespace content

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "content/ParticleKit.hpp"
+#include "content/VectorArt.hpp"
 #include "enemies/EnemyProjectiles.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Particles.hpp"
@@ -21,10 +23,6 @@ constexpr float kPixelsPerUnit = 100;
 constexpr const char* kShotLayer = "Layer_4";  // in front of every line, with the other effects
 constexpr int kShotOrder = 12;
 constexpr float kBoltHeight = 0.16f;  // world units
-
-Color Faded(Color c) {
-    return {c.r, c.g, c.b, 0};
-}
 
 // A bolt pointing right: a soft glow around a bright core.
 std::shared_ptr<engine::Sprite> BoltSprite(const std::string& path, const ShotLook& look) {
@@ -64,35 +62,27 @@ engine::SpriteRenderer* EnemyShotTemplatesAddSprite(GameObject* go, std::shared_
 void AddMuzzleFlash(GameObject* shot, const ShotLook& look) {
     GameObject* go = shot->engine().CreateObject("Flash", shot);
     go->transform.localRotation = 90;  // the sparks' cone points left, the way the shot leaves
-    auto* glow = go->AddComponent<engine::ParticleSystem>();
+    auto* glow = OneShotBurst(go, 3, 0.1f);
     glow->sortingLayerName = kShotLayer;
     glow->sortingOrder = kShotOrder + 1;
-    glow->loop = false;
-    glow->duration = 0.1f;
-    glow->emissionRate = 0;
-    glow->burstCount = 3;
     glow->startLifetime = {0.07f, 0.11f};
     glow->startSpeed = {0, 0.6f};
     glow->startSize = {0.4f, 0.55f};
     glow->endSizeFactor = 1.4f;
     glow->startColor = look.core;
-    glow->endColor = Faded(look.glow);
+    glow->endColor = art::WithAlpha(look.glow, 0);
     glow->coneAngle = 180;
     glow->worldSpace = true;
 
     GameObject* sparks = shot->engine().CreateObject("Sparks", go);
-    auto* ps = sparks->AddComponent<engine::ParticleSystem>();
+    auto* ps = OneShotBurst(sparks, 7, 0.15f);
     ps->sortingLayerName = kShotLayer;
     ps->sortingOrder = kShotOrder + 1;
-    ps->loop = false;
-    ps->duration = 0.15f;
-    ps->emissionRate = 0;
-    ps->burstCount = 7;
     ps->startLifetime = {0.08f, 0.16f};
     ps->startSpeed = {3, 6};
     ps->startSize = {0.05f, 0.1f};
     ps->startColor = look.core;
-    ps->endColor = Faded(look.glow);
+    ps->endColor = art::WithAlpha(look.glow, 0);
     ps->coneAngle = 35;
     ps->worldSpace = true;
 }

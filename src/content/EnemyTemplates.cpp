@@ -5,9 +5,11 @@
 #include <string>
 
 #include "content/BossTemplates.hpp"
+#include "content/ClipKit.hpp"
 #include "content/EnemyArt.hpp"
 #include "content/EnemyKinds.hpp"
 #include "content/EnemyShotTemplates.hpp"
+#include "content/SpriteParts.hpp"
 #include "enemies/EnHp.hpp"
 #include "enemies/En_13.hpp"
 #include "enemies/En_14.hpp"
@@ -82,10 +84,7 @@ const Clips& ClipsFor(int id) {
     const std::string prefix = "En_" + std::to_string(id);
     Clips clips;
 
-    clips.wait = std::make_shared<AnimationClip>();
-    clips.wait->name = prefix + "_Wait";
-    clips.wait->length = kWaitSeconds;
-    clips.wait->loop = true;
+    clips.wait = anim::NewClip(prefix + "_Wait", kWaitSeconds, true);
     clips.wait->AddTrack("Body", AnimProperty::PositionY)
         .Key(0, -kFootBelow)
         .Key(0.5f, -kFootBelow + kBob)
@@ -101,10 +100,7 @@ const Clips& ClipsFor(int id) {
     // Looping, so an attack chosen again at its own end plays once more instead of freezing.
     switch (AttackClipOf(kind.behaviour)) {
         case AttackClip::Lunge: {
-            auto a = std::make_shared<AnimationClip>();
-            a->name = prefix + "_Attack";
-            a->length = kLungeSeconds;
-            a->loop = true;
+            auto a = anim::NewClip(prefix + "_Attack", kLungeSeconds, true);
             a->AddTrack("Body", AnimProperty::PositionX)
                 .Key(0, 0)
                 .Key(0.15f, kLunge * 0.25f)
@@ -122,10 +118,7 @@ const Clips& ClipsFor(int id) {
             break;
         }
         case AttackClip::Recoil: {
-            auto a = std::make_shared<AnimationClip>();
-            a->name = prefix + "_Attack";
-            a->length = kRecoilSeconds;
-            a->loop = true;
+            auto a = anim::NewClip(prefix + "_Attack", kRecoilSeconds, true);
             // Aim (lean in), fire, kick back, settle.
             a->AddTrack("Body", AnimProperty::PositionX)
                 .Key(0, 0)
@@ -149,9 +142,7 @@ const Clips& ClipsFor(int id) {
 
     if (kind.behaviour == EnemyBehaviour::En_13) {
         // Played by the turret's own animator, from its start each time; it just ends.
-        auto t = std::make_shared<AnimationClip>();
-        t->name = prefix + "_Attack";
-        t->length = kTurretRecoilSeconds;
+        auto t = anim::NewClip(prefix + "_Attack", kTurretRecoilSeconds, false);
         t->AddTrack("Barrel", AnimProperty::PositionX)
             .Key(0, 0)
             .Key(0.05f, kTurretRecoil)
@@ -164,21 +155,8 @@ const Clips& ClipsFor(int id) {
 
 // ------------------------------------------------------------------ parts
 
-engine::SpriteRenderer* EnemyTemplatesAddSprite(GameObject* go, const std::string& path, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(path);
-    sr->sortingOrder = order;
-    return sr;
-}
-
-GameObject* EnemyTemplatesAddPart(GameObject* body, const char* name, Vec2 local) {
-    GameObject* go = body->engine().CreateObject(name, body);
-    go->transform.localPosition = {local.x, local.y, 0};
-    return go;
-}
-
 GameObject* AddMuzzle(GameObject* body, const EnemyPicture& pic) {
-    return EnemyTemplatesAddPart(body, "Muzzle", PixelToLocal(pic, pic.muzzle));
+    return AddChild(body, "Muzzle", PixelToLocal(pic, pic.muzzle));
 }
 
 engine::Prefab ShotOf(int id) {
@@ -187,7 +165,7 @@ engine::Prefab ShotOf(int id) {
 
 // The flamer's flame: a fast cone of fire to the left that rises and fades.
 engine::ParticleSystem* AddFlame(GameObject* body, Vec2 at) {
-    GameObject* go = EnemyTemplatesAddPart(body, "Flame", at);
+    GameObject* go = AddChild(body, "Flame", at);
     go->transform.localRotation = 92;  // the cone's axis points left, a little down
     auto* ps = go->AddComponent<engine::ParticleSystem>();
     ps->playOnAwake = false;
@@ -226,10 +204,10 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
         case EnemyBehaviour::En_13: {
             auto* s = root->AddComponent<En_13>();
             s->shot = ShotOf(id);
-            GameObject* turret = EnemyTemplatesAddPart(body, "Turret", PixelToLocal(pic, pic.part));
-            GameObject* barrel = EnemyTemplatesAddPart(turret, "Barrel", {0, 0});
-            EnemyTemplatesAddSprite(barrel, kSprites + ("En_" + std::to_string(id) + "_Turret"), kPartOrder);
-            s->shotPoint = EnemyTemplatesAddPart(barrel, "Muzzle", {-1.02f, 0.26f});  // the barrel's end
+            GameObject* turret = AddChild(body, "Turret", PixelToLocal(pic, pic.part));
+            GameObject* barrel = AddChild(turret, "Barrel", {0, 0});
+            AddSpriteRenderer(barrel, kSprites + ("En_" + std::to_string(id) + "_Turret"), kPartOrder);
+            s->shotPoint = AddChild(barrel, "Muzzle", {-1.02f, 0.26f});  // the barrel's end
             auto* gun = turret->AddComponent<engine::Animator>();
             gun->AddState(ClipsFor(id).turret->name, ClipsFor(id).turret);
             s->weaponAnimator = gun;
@@ -237,8 +215,8 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
         }
         case EnemyBehaviour::En_14: {
             auto* s = root->AddComponent<En_14>();
-            GameObject* door = EnemyTemplatesAddPart(body, "Door", PixelToLocal(pic, pic.part));
-            EnemyTemplatesAddSprite(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
+            GameObject* door = AddChild(body, "Door", PixelToLocal(pic, pic.part));
+            AddSpriteRenderer(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
             door->SetActive(false);
             s->door = door;
             s->ps = AddFlame(body, PixelToLocal(pic, pic.muzzle));
@@ -248,10 +226,10 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
             auto* s = root->AddComponent<En_16>();
             s->shot = ShotOf(id);
             s->shotPoint = AddMuzzle(body, pic);
-            GameObject* gun = EnemyTemplatesAddPart(body, "Gun", PixelToLocal(pic, pic.part));
-            EnemyTemplatesAddSprite(gun, kSprites + ("En_" + std::to_string(id) + "_Gun"), kPartOrder - 1);
-            GameObject* door = EnemyTemplatesAddPart(body, "Door", PixelToLocal(pic, pic.part));
-            EnemyTemplatesAddSprite(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
+            GameObject* gun = AddChild(body, "Gun", PixelToLocal(pic, pic.part));
+            AddSpriteRenderer(gun, kSprites + ("En_" + std::to_string(id) + "_Gun"), kPartOrder - 1);
+            GameObject* door = AddChild(body, "Door", PixelToLocal(pic, pic.part));
+            AddSpriteRenderer(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
             gun->SetActive(false);  // the hatch starts shut
             s->gun = gun;
             s->door = door;
@@ -294,14 +272,14 @@ GameObject* BuildEnemy(engine::Engine& e, int id) {
     GameObject* body = e.CreateObject("Body", root);
     body->transform.localPosition = {0, -kFootBelow, 0};
     body->transform.localScale = {pic.scale, pic.scale, 1};
-    EnemyTemplatesAddSprite(body, kSprites + name, 0);
+    AddSpriteRenderer(body, kSprites + name, 0);
 
     GameObject* bar = e.CreateObject("HpBar", root);
     bar->transform.localPosition = {0, -kFootBelow + size.y + kBarAbove, 0};
-    EnemyTemplatesAddSprite(bar, std::string(kSprites) + "HpBack", 10);
+    AddSpriteRenderer(bar, std::string(kSprites) + "HpBack", 10);
     GameObject* line = e.CreateObject("Line", bar);
     line->transform.localPosition = {-(kEnemyTemplatesBarWidthPx - 4) / 2.f / kEnemyPixelsPerUnit, 0, 0};
-    EnemyTemplatesAddSprite(line, std::string(kSprites) + "HpLine", 11);
+    AddSpriteRenderer(line, std::string(kSprites) + "HpLine", 11);
     auto* hp = bar->AddComponent<EnHp>();
     hp->lineTransform = line;
 

@@ -10,11 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "content/ClipKit.hpp"
+#include "content/DinoRig.hpp"
 #include "content/FinaleArt.hpp"
+#include "content/ParticleKit.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
 #include "content/SoundBank.hpp"
+#include "content/SpriteParts.hpp"
 #include "enemies/FinalDino.hpp"
 #include "enemies/Final_Egg.hpp"
 #include "enemies/ScreenFinal.hpp"
@@ -50,51 +54,25 @@ constexpr Vec2 kCongrSize{1340, 170}, kThanxSize{1200, 110};  // reference units
 
 // ------------------------------------------------------------------ helpers
 
-engine::SpriteRenderer* AddSprite(engine::Engine& e, GameObject* parent, const char* name, const char* sprite,
-                                  Vec3 pos, const char* layer, int order) {
-    GameObject* go = e.CreateObject(name, parent);
-    go->transform.localPosition = pos;
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = e.Sys<engine::Resources>().LoadSprite(sprite);
-    sr->sortingLayerName = layer;
-    sr->sortingOrder = order;
-    return sr;
-}
-
-using Keys = std::initializer_list<std::pair<float, float>>;
-
-void Track(engine::AnimationClip& clip, const char* path, AnimProperty property, Keys keys,
-           bool step = false) {
-    engine::AnimationTrack& t = clip.AddTrack(path, property, step);
-    for (auto [time, value] : keys) t.Key(time, value);
-}
-
-std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool loop) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->loop = loop;
-    return clip;
-}
-
 // ------------------------------------------------------------------ the valley
 
 void BuildValley(engine::Engine& e) {
     GameObject* root = e.CreateObject("Valley");
-    engine::SpriteRenderer* sky = AddSprite(e, root, "Sky", "Final/Sky", {0, 2.4f, 30}, "Default", -100);
+    engine::SpriteRenderer* sky = AddSpritePart(root, "Sky", "Final/Sky", {0, 2.4f, 30}, -100, "Default");
     sky->transform().localScale = {320, 1.55f, 1};  // 8 x 540 pixels: 25.6 x 8.4 units
-    engine::SpriteRenderer* stars = AddSprite(e, root, "Stars", "Final/Stars", {0, 3.4f, 29}, "Default", -96);
+    engine::SpriteRenderer* stars =
+        AddSpritePart(root, "Stars", "Final/Stars", {0, 3.4f, 29}, -96, "Default");
     engine::Ref<engine::SpriteRenderer> starsRef(stars);
     engine::Tweens::Value(&stars->gameObject(), 1, kStarsEndAlpha, kSunriseSeconds, [starsRef](float a) {
         if (engine::SpriteRenderer* sr = starsRef.get()) sr->color.a = a;
     });
     engine::SpriteRenderer* sun =
-        AddSprite(e, root, "Sun", "Final/Sun", {kSunX, kSunStartY, 28}, "Default", -92);
+        AddSpritePart(root, "Sun", "Final/Sun", {kSunX, kSunStartY, 28}, -92, "Default");
     engine::Tweens::MoveY(&sun->gameObject(), kSunEndY, kSunriseSeconds).SetEase(engine::EaseType::OutCubic);
-    AddSprite(e, root, "Mountains", "Final/Mountains", {0, -1.3f, 27}, "Default", -80);
-    AddSprite(e, root, "Hills", "Final/Hills", {0, -1.25f, 26}, "Default", -70);
-    AddSprite(e, root, "Ground", "Final/Ground", {0, -0.62f, 25}, "Default", -60);
-    AddSprite(e, root, "Grass", "Final/Grass", {0, -5.6f, 5}, "Layer_4", -10);
+    AddSpritePart(root, "Mountains", "Final/Mountains", {0, -1.3f, 27}, -80, "Default");
+    AddSpritePart(root, "Hills", "Final/Hills", {0, -1.25f, 26}, -70, "Default");
+    AddSpritePart(root, "Ground", "Final/Ground", {0, -0.62f, 25}, -60, "Default");
+    AddSpritePart(root, "Grass", "Final/Grass", {0, -5.6f, 5}, -10, "Layer_4");
 
     // Fireflies drifting over the meadow.
     GameObject* flies = e.CreateObject("Fireflies", root);
@@ -114,32 +92,26 @@ void BuildValley(engine::Engine& e) {
 
 // ------------------------------------------------------------------ the dinosaur
 
-// The dinosaur's rest pose; every clip sets each of these, so none inherits another's leftovers.
-struct PoseValue {
-    const char* path;
-    AnimProperty property;
-    float rest;
-};
-constexpr float kFinalSceneBodyY = 1.2f, kHeadX = 0.8f, kFinalSceneHeadY = 1.7f, kArmX = 0.62f, kArmRotation = -35;
-const PoseValue kRestPose[] = {
-    {"Rig/Body", AnimProperty::PositionY, kFinalSceneBodyY}, {"Rig/Body", AnimProperty::ScaleY, 1},
-    {"Rig/Head", AnimProperty::PositionX, kHeadX}, {"Rig/Head", AnimProperty::PositionY, kFinalSceneHeadY},
-    {"Rig/Head", AnimProperty::Rotation, 0},       {"Rig/Head/Jaw", AnimProperty::Rotation, 0},
-    {"Rig/Arm", AnimProperty::PositionX, kArmX},   {"Rig/Arm", AnimProperty::Rotation, kArmRotation},
-    {"Rig/LegFront", AnimProperty::Rotation, 0},   {"Rig/LegBack", AnimProperty::Rotation, 0},
+// The part of the rest pose the finale's clips hold (they move nothing else).
+const DinoPose kFinaleRestPose[] = {
+    {"Rig/Body", AnimProperty::PositionY, kDinoBodyY}, {"Rig/Body", AnimProperty::ScaleY, 1},
+    {"Rig/Head", AnimProperty::PositionX, kDinoHeadX}, {"Rig/Head", AnimProperty::PositionY, kDinoHeadY},
+    {"Rig/Head", AnimProperty::Rotation, 0},           {"Rig/Head/Jaw", AnimProperty::Rotation, 0},
+    {"Rig/Arm", AnimProperty::PositionX, kDinoArmX},   {"Rig/Arm", AnimProperty::Rotation, kDinoArmRotation},
+    {"Rig/LegFront", AnimProperty::Rotation, 0},       {"Rig/LegBack", AnimProperty::Rotation, 0},
     {"Rig/Tail", AnimProperty::Rotation, 0},
 };
 
 struct Move {
     const char* path;
     AnimProperty property;
-    Keys offsets;  // from the rest pose
+    anim::Keys offsets;  // from the rest pose
 };
 
 std::shared_ptr<engine::AnimationClip> DinoClip(const char* name, float length,
                                                 std::initializer_list<Move> moves) {
-    auto clip = Clip(name, length, true);
-    for (const PoseValue& p : kRestPose) {
+    auto clip = anim::NewClip(name, length, true);
+    for (const DinoPose& p : kFinaleRestPose) {
         const Move* move = nullptr;
         for (const Move& m : moves)
             if (std::string(m.path) == p.path && m.property == p.property) move = &m;
@@ -190,35 +162,18 @@ FinalDino* BuildDino(engine::Engine& e) {
     group->sortingLayerName = kDinoLayer;
 
     // The same rig as the battle dinosaur's.
-    GameObject* rig = e.CreateObject("Rig", root);
-    AddSprite(e, rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, kDinoLayer, 0);
-    AddSprite(e, rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, kDinoLayer, 1)->color =
-        Color::Rgb(200, 210, 200);
-    engine::SpriteRenderer* body = AddSprite(e, rig, "Body", "Player/Body", {0, kFinalSceneBodyY}, kDinoLayer, 2);
-    engine::SpriteRenderer* radar =
-        AddSprite(e, &body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, kDinoLayer, 1);
-    engine::SpriteRenderer* armor =
-        AddSprite(e, &body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, kDinoLayer, 3);
-    AddSprite(e, rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, kDinoLayer, 4);
-    engine::SpriteRenderer* gun = AddSprite(e, rig, "Gun", "Guns/Gun_1", {0.1f, 1.0f}, kDinoLayer, 5);
-    engine::SpriteRenderer* head = AddSprite(e, rig, "Head", "Player/Head", {kHeadX, kFinalSceneHeadY}, kDinoLayer, 7);
-    engine::SpriteRenderer* jaw =
-        AddSprite(e, &head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, kDinoLayer, 6);
-    engine::SpriteRenderer* helmet =
-        AddSprite(e, &head->gameObject(), "Helmet", "Helmets/Helmet_1", {0.35f, 0.44f}, kDinoLayer, 8);
-    engine::SpriteRenderer* arm = AddSprite(e, rig, "Arm", "Player/Arm", {kArmX, 1.15f}, kDinoLayer, 9);
-    arm->transform().localRotation = kArmRotation;
-    radar->gameObject().SetActive(false);  // FinalDino shows it
+    const DinoRig rig = BuildDinoRig(root, kDinoLayer);
+    rig.radar->gameObject().SetActive(false);  // FinalDino shows it
 
     auto* animator = root->AddComponent<engine::Animator>();
     animator->AddState("PlayerRun", WalkClip());
     animator->AddState("PlayerBreathe", BreatheClip());
     dino->animator = animator;
-    dino->helmet = helmet;
-    dino->jaw = jaw;
-    dino->armor = armor;
-    dino->weapon = gun;
-    dino->radar = &radar->gameObject();
+    dino->helmet = rig.helmet;
+    dino->jaw = rig.jaw;
+    dino->armor = rig.armor;
+    dino->weapon = rig.gun;
+    dino->radar = &rig.radar->gameObject();
     return dino;
 }
 
@@ -232,40 +187,40 @@ constexpr float kEggCentreY = 0.95f;
 // Rocks three times, harder each time, cracking; bursts open in a flash, the top of the shell
 // flying off; the baby rises into view. Ends by calling Final_Egg.StopAnimation().
 std::shared_ptr<engine::AnimationClip> OpenClip() {
-    auto clip = Clip("Egg_open", kOpenLength, false);
-    Track(*clip, "", AnimProperty::Rotation,
-          {{0, 0},
-           {0.1f, 5},
-           {0.2f, -5},
-           {0.3f, 3},
-           {0.4f, 0},
-           {0.7f, 0},
-           {0.8f, 8},
-           {0.9f, -8},
-           {1.0f, 6},
-           {1.1f, -3},
-           {1.2f, 0},
-           {1.4f, 0},
-           {1.5f, 11},
-           {1.6f, -11},
-           {1.7f, 10},
-           {1.8f, -8},
-           {1.9f, 5},
-           {2.0f, 0}});
-    Track(*clip, "Crack_1", AnimProperty::Active, {{0, 0}, {0.9f, 1}, {kHatchAt, 0}}, true);
-    Track(*clip, "Crack_2", AnimProperty::Active, {{0, 0}, {1.6f, 1}, {kHatchAt, 0}}, true);
-    Track(*clip, "Glow", AnimProperty::Active, {{0, 0}, {1.85f, 1}}, true);
-    Track(*clip, "Glow", AnimProperty::ScaleX, {{1.85f, 0.3f}, {2.25f, 1.7f}, {kOpenLength, 1.15f}});
-    Track(*clip, "Glow", AnimProperty::ScaleY, {{1.85f, 0.3f}, {2.25f, 1.7f}, {kOpenLength, 1.15f}});
-    Track(*clip, "Top", AnimProperty::Active, {{0, 1}, {kOpenLength, 0}}, true);
-    Track(*clip, "Top", AnimProperty::PositionX, {{kHatchAt, 0}, {kOpenLength, 1.4f}});
-    Track(*clip, "Top", AnimProperty::PositionY, {{kHatchAt, kFinaleEggSplit}, {kOpenLength, 3.4f}});
-    Track(*clip, "Top", AnimProperty::Rotation, {{kHatchAt, 0}, {kOpenLength, -80}});
-    Track(*clip, "Burst", AnimProperty::Active, {{0, 0}, {kHatchAt, 1}}, true);
-    Track(*clip, "Baby", AnimProperty::Active, {{0, 0}, {kHatchAt, 1}}, true);
-    Track(*clip, "Baby", AnimProperty::PositionY, {{kHatchAt, kBabyLow}, {kOpenLength, kBabyUp}});
-    Track(*clip, "Baby", AnimProperty::Rotation, {{0, 0}});
-    Track(*clip, "Baby/Blink", AnimProperty::Active, {{0, 0}}, true);
+    auto clip = anim::NewClip("Egg_open", kOpenLength, false);
+    anim::Track(*clip, "", AnimProperty::Rotation,
+                {{0, 0},
+                 {0.1f, 5},
+                 {0.2f, -5},
+                 {0.3f, 3},
+                 {0.4f, 0},
+                 {0.7f, 0},
+                 {0.8f, 8},
+                 {0.9f, -8},
+                 {1.0f, 6},
+                 {1.1f, -3},
+                 {1.2f, 0},
+                 {1.4f, 0},
+                 {1.5f, 11},
+                 {1.6f, -11},
+                 {1.7f, 10},
+                 {1.8f, -8},
+                 {1.9f, 5},
+                 {2.0f, 0}});
+    anim::Track(*clip, "Crack_1", AnimProperty::Active, {{0, 0}, {0.9f, 1}, {kHatchAt, 0}}, true);
+    anim::Track(*clip, "Crack_2", AnimProperty::Active, {{0, 0}, {1.6f, 1}, {kHatchAt, 0}}, true);
+    anim::Track(*clip, "Glow", AnimProperty::Active, {{0, 0}, {1.85f, 1}}, true);
+    anim::Track(*clip, "Glow", AnimProperty::ScaleX, {{1.85f, 0.3f}, {2.25f, 1.7f}, {kOpenLength, 1.15f}});
+    anim::Track(*clip, "Glow", AnimProperty::ScaleY, {{1.85f, 0.3f}, {2.25f, 1.7f}, {kOpenLength, 1.15f}});
+    anim::Track(*clip, "Top", AnimProperty::Active, {{0, 1}, {kOpenLength, 0}}, true);
+    anim::Track(*clip, "Top", AnimProperty::PositionX, {{kHatchAt, 0}, {kOpenLength, 1.4f}});
+    anim::Track(*clip, "Top", AnimProperty::PositionY, {{kHatchAt, kFinaleEggSplit}, {kOpenLength, 3.4f}});
+    anim::Track(*clip, "Top", AnimProperty::Rotation, {{kHatchAt, 0}, {kOpenLength, -80}});
+    anim::Track(*clip, "Burst", AnimProperty::Active, {{0, 0}, {kHatchAt, 1}}, true);
+    anim::Track(*clip, "Baby", AnimProperty::Active, {{0, 0}, {kHatchAt, 1}}, true);
+    anim::Track(*clip, "Baby", AnimProperty::PositionY, {{kHatchAt, kBabyLow}, {kOpenLength, kBabyUp}});
+    anim::Track(*clip, "Baby", AnimProperty::Rotation, {{0, 0}});
+    anim::Track(*clip, "Baby/Blink", AnimProperty::Active, {{0, 0}}, true);
     clip->AddEvent(0.2f, "Crack").AddEvent(0.9f, "Crack").AddEvent(1.6f, "Crack");
     clip->AddEvent(kHatchAt, "Hatch").AddEvent(kOpenLength, "StopAnimation");
     return clip;
@@ -274,28 +229,25 @@ std::shared_ptr<engine::AnimationClip> OpenClip() {
 // The baby bobs and looks about from its shell, blinking now and then.
 std::shared_ptr<engine::AnimationClip> BabyClip() {
     constexpr float c = 1.8f;
-    auto clip = Clip("Baby", c, true);
-    Track(*clip, "", AnimProperty::Rotation, {{0, 0}});
-    Track(*clip, "Top", AnimProperty::Active, {{0, 0}}, true);
-    Track(*clip, "Crack_1", AnimProperty::Active, {{0, 0}}, true);
-    Track(*clip, "Crack_2", AnimProperty::Active, {{0, 0}}, true);
-    Track(*clip, "Glow", AnimProperty::ScaleX, {{0, 1.15f}, {c / 2, 1.25f}, {c, 1.15f}});
-    Track(*clip, "Glow", AnimProperty::ScaleY, {{0, 1.15f}, {c / 2, 1.25f}, {c, 1.15f}});
-    Track(*clip, "Baby", AnimProperty::PositionY,
-          {{0, kBabyUp}, {0.45f, kBabyUp + 0.1f}, {0.9f, kBabyUp}, {1.35f, kBabyUp + 0.1f}, {c, kBabyUp}});
-    Track(*clip, "Baby", AnimProperty::Rotation, {{0, 0}, {0.45f, 6}, {0.9f, 0}, {1.35f, -6}, {c, 0}});
-    Track(*clip, "Baby/Blink", AnimProperty::Active, {{0, 0}, {1.4f, 1}, {1.55f, 0}}, true);
+    auto clip = anim::NewClip("Baby", c, true);
+    anim::Track(*clip, "", AnimProperty::Rotation, {{0, 0}});
+    anim::Track(*clip, "Top", AnimProperty::Active, {{0, 0}}, true);
+    anim::Track(*clip, "Crack_1", AnimProperty::Active, {{0, 0}}, true);
+    anim::Track(*clip, "Crack_2", AnimProperty::Active, {{0, 0}}, true);
+    anim::Track(*clip, "Glow", AnimProperty::ScaleX, {{0, 1.15f}, {c / 2, 1.25f}, {c, 1.15f}});
+    anim::Track(*clip, "Glow", AnimProperty::ScaleY, {{0, 1.15f}, {c / 2, 1.25f}, {c, 1.15f}});
+    anim::Track(
+        *clip, "Baby", AnimProperty::PositionY,
+        {{0, kBabyUp}, {0.45f, kBabyUp + 0.1f}, {0.9f, kBabyUp}, {1.35f, kBabyUp + 0.1f}, {c, kBabyUp}});
+    anim::Track(*clip, "Baby", AnimProperty::Rotation, {{0, 0}, {0.45f, 6}, {0.9f, 0}, {1.35f, -6}, {c, 0}});
+    anim::Track(*clip, "Baby/Blink", AnimProperty::Active, {{0, 0}, {1.4f, 1}, {1.55f, 0}}, true);
     return clip;
 }
 
 engine::ParticleSystem* Burst(engine::Engine& e, GameObject* parent) {
     GameObject* go = e.CreateObject("Burst", parent);
     go->transform.localPosition = {0, kFinaleEggSplit, 0};
-    auto* fx = go->AddComponent<engine::ParticleSystem>();
-    fx->loop = false;
-    fx->duration = 0.3f;
-    fx->emissionRate = 0;
-    fx->burstCount = 80;
+    auto* fx = OneShotBurst(go, 80, 0.3f);
     fx->startLifetime = {0.6f, 1.3f};
     fx->startSpeed = {2, 5.5f};
     fx->startSize = {0.05f, 0.15f};
@@ -321,18 +273,18 @@ Final_Egg* BuildEgg(engine::Engine& e, ScreenFinal& screen) {
     egg->crackSound = kEggCrackSound;
     egg->hatchSound = kEggHatchSound;
 
-    AddSprite(e, root, "Glow", "Final/Glow", {0, kEggCentreY, 0}, kDinoLayer, 0)
+    AddSpritePart(root, "Glow", "Final/Glow", {0, kEggCentreY, 0}, 0, kDinoLayer)
         ->gameObject()
         .SetActive(false);
-    engine::SpriteRenderer* baby = AddSprite(e, root, "Baby", "Final/Baby", {0, kBabyLow, 0}, kDinoLayer, 1);
-    AddSprite(e, &baby->gameObject(), "Blink", "Final/BabyBlink", {0, 0, 0}, kDinoLayer, 2)
+    engine::SpriteRenderer* baby = AddSpritePart(root, "Baby", "Final/Baby", {0, kBabyLow, 0}, 1, kDinoLayer);
+    AddSpritePart(&baby->gameObject(), "Blink", "Final/BabyBlink", {0, 0, 0}, 2, kDinoLayer)
         ->gameObject()
         .SetActive(false);
     baby->gameObject().SetActive(false);
-    AddSprite(e, root, "Bottom", "Final/EggBottom", {0, 0, 0}, kDinoLayer, 3);
-    AddSprite(e, root, "Crack_1", "Final/Crack_1", {0, 0, 0}, kDinoLayer, 4)->gameObject().SetActive(false);
-    AddSprite(e, root, "Crack_2", "Final/Crack_2", {0, 0, 0}, kDinoLayer, 4)->gameObject().SetActive(false);
-    AddSprite(e, root, "Top", "Final/EggTop", {0, kFinaleEggSplit, 0}, kDinoLayer, 5);
+    AddSpritePart(root, "Bottom", "Final/EggBottom", {0, 0, 0}, 3, kDinoLayer);
+    AddSpritePart(root, "Crack_1", "Final/Crack_1", {0, 0, 0}, 4, kDinoLayer)->gameObject().SetActive(false);
+    AddSpritePart(root, "Crack_2", "Final/Crack_2", {0, 0, 0}, 4, kDinoLayer)->gameObject().SetActive(false);
+    AddSpritePart(root, "Top", "Final/EggTop", {0, kFinaleEggSplit, 0}, 5, kDinoLayer);
     Burst(e, root);
 
     auto* animator = root->AddComponent<engine::Animator>();
@@ -346,7 +298,7 @@ Final_Egg* BuildEgg(engine::Engine& e, ScreenFinal& screen) {
     auto* nestGroup = nest->AddComponent<engine::SortingGroup>();
     nestGroup->sortingLayerName = kDinoLayer;
     nestGroup->sortingOrder = -19;
-    AddSprite(e, nest, "Twigs", "Final/Nest", {0, 0, 0}, kDinoLayer, 0);
+    AddSpritePart(nest, "Twigs", "Final/Nest", {0, 0, 0}, 0, kDinoLayer);
     return egg;
 }
 

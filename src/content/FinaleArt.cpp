@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
 namespace content {
@@ -35,14 +36,6 @@ const Color kSkin = Color::Rgb(104, 196, 100);
 const Color kSkinDark = Color::Rgb(66, 146, 72);
 const Color kBelly = Color::Rgb(204, 236, 150);
 
-std::shared_ptr<Sprite> Make(std::shared_ptr<Texture> t, const std::string& name, float ppu, Vec2 pivot) {
-    return Sprite::Create(std::move(t), name, ppu, pivot);
-}
-
-float Uniform(std::minstd_rand& g, float a, float b) {
-    return std::uniform_real_distribution<float>(a, b)(g);
-}
-
 // A vertical gradient through several colour stops (0 = top row, 1 = bottom row).
 void Gradient(Texture& t, const std::vector<std::pair<float, Color>>& stops) {
     for (int y = 0; y < t.height(); ++y) {
@@ -56,24 +49,12 @@ void Gradient(Texture& t, const std::vector<std::pair<float, Color>>& stops) {
     }
 }
 
-// A soft round light: full at the centre, fading to nothing at `radius`.
-void Halo(Texture& t, float cx, float cy, float radius, Color c, float power = 2) {
-    for (int y = 0; y < t.height(); ++y)
-        for (int x = 0; x < t.width(); ++x) {
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / radius;
-            if (d >= 1) continue;
-            Color p = c;
-            p.a *= std::pow(1 - d, power);
-            t.BlendPixel(x, y, p);
-        }
-}
-
 // A ridge line across the picture: y (pixels from the top) for each x, built from a few waves.
 std::vector<float> Ridge(int width, float base, std::initializer_list<std::pair<float, float>> waves,
                          unsigned seed) {
     std::minstd_rand g(seed);
     std::vector<std::pair<float, float>> phases;
-    for (auto [amp, len] : waves) phases.emplace_back(amp, Uniform(g, 0, 6.28f));
+    for (auto [amp, len] : waves) phases.emplace_back(amp, art::Uniform(g, 0, 6.28f));
     std::vector<float> out(static_cast<size_t>(width));
     for (int x = 0; x < width; ++x) {
         float y = base;
@@ -110,19 +91,19 @@ std::shared_ptr<Texture> StarsTexture() {
     auto t = Texture::Create(kSceneryWidth, 260);
     std::minstd_rand g(2024);
     for (int i = 0; i < 170; ++i) {
-        const float x = Uniform(g, 0, kSceneryWidth), y = Uniform(g, 0, 250);
+        const float x = art::Uniform(g, 0, kSceneryWidth), y = art::Uniform(g, 0, 250);
         const float fade = 1 - y / 300;  // fewer, dimmer stars toward the dawn
-        const float r = Uniform(g, 0.6f, 1.6f);
-        t->FillCircle(x, y, r, Color{1, 0.97f, 0.9f, Uniform(g, 0.4f, 1.f) * fade});
-        if (r > 1.4f) Halo(*t, x, y, 6, Color{1, 1, 1, 0.25f * fade});
+        const float r = art::Uniform(g, 0.6f, 1.6f);
+        t->FillCircle(x, y, r, Color{1, 0.97f, 0.9f, art::Uniform(g, 0.4f, 1.f) * fade});
+        if (r > 1.4f) art::Halo(*t, x, y, 6, Color{1, 1, 1, 0.25f * fade});
     }
     return t;
 }
 
 std::shared_ptr<Texture> SunTexture() {
     auto t = Texture::Create(300, 300);
-    Halo(*t, 150, 150, 150, Color::Rgb(255, 200, 120, 150), 1.6f);
-    Halo(*t, 150, 150, 95, Color::Rgb(255, 230, 170, 200), 1.2f);
+    art::Halo(*t, 150, 150, 150, Color::Rgb(255, 200, 120, 150), 1.6f);
+    art::Halo(*t, 150, 150, 95, Color::Rgb(255, 230, 170, 200), 1.2f);
     t->FillCircle(150, 150, 62, Color::Rgb(255, 236, 176));
     t->FillCircle(150, 150, 54, Color::Rgb(255, 248, 214));
     return t;
@@ -151,10 +132,10 @@ std::shared_ptr<Texture> HillsTexture() {
     // Pines along the ridge, darker than the hill.
     std::minstd_rand g(22);
     for (int i = 0; i < 46; ++i) {
-        const float x = Uniform(g, 0, kSceneryWidth);
+        const float x = art::Uniform(g, 0, kSceneryWidth);
         const float base =
             ridge[static_cast<size_t>(std::clamp(static_cast<int>(x), 0, kSceneryWidth - 1))] + 6;
-        const float h = Uniform(g, 26, 48), w = h * 0.36f;
+        const float h = art::Uniform(g, 26, 48), w = h * 0.36f;
         t->FillPolygon({{x, base - h}, {x + w, base}, {x - w, base}}, Color::Rgb(34, 46, 60));
     }
     return t;
@@ -169,13 +150,15 @@ std::shared_ptr<Texture> GroundTexture() {
     // The path the dinosaur came by, lit by the sunrise.
     t->FillEllipse(kSceneryWidth * 0.42f, 40, 520, 22, Color::Rgb(206, 184, 130, 130));
     for (int i = 0; i < 500; ++i) {
-        const float x = Uniform(g, 0, kSceneryWidth), y = Uniform(g, 4, 300);
-        t->FillCircle(x, y, Uniform(g, 1, 3), Color::Rgb(60, 120, 60, static_cast<int>(Uniform(g, 60, 160))));
+        const float x = art::Uniform(g, 0, kSceneryWidth), y = art::Uniform(g, 4, 300);
+        t->FillCircle(x, y, art::Uniform(g, 1, 3),
+                      Color::Rgb(60, 120, 60, static_cast<int>(art::Uniform(g, 60, 160))));
     }
     // A bright rim of grass along the top edge.
     for (int x = 0; x < kSceneryWidth; x += 3) {
-        const float h = Uniform(g, 4, 12);
-        t->DrawLine({static_cast<float>(x), 8}, {x + Uniform(g, -3, 3), 8 - h}, 2, Color::Rgb(150, 214, 110));
+        const float h = art::Uniform(g, 4, 12);
+        t->DrawLine({static_cast<float>(x), 8}, {x + art::Uniform(g, -3, 3), 8 - h}, 2,
+                    Color::Rgb(150, 214, 110));
     }
     return t;
 }
@@ -184,16 +167,16 @@ std::shared_ptr<Texture> GrassTexture() {
     auto t = Texture::Create(kSceneryWidth, 140);
     std::minstd_rand g(41);
     for (int x = 0; x < kSceneryWidth; x += 4) {
-        const float h = Uniform(g, 40, 130);
-        const float lean = Uniform(g, -18, 18);
-        t->DrawLine({static_cast<float>(x), 140}, {x + lean, 140 - h}, Uniform(g, 4, 8),
+        const float h = art::Uniform(g, 40, 130);
+        const float lean = art::Uniform(g, -18, 18);
+        t->DrawLine({static_cast<float>(x), 140}, {x + lean, 140 - h}, art::Uniform(g, 4, 8),
                     Color::Rgb(22, 58, 34, 240));
     }
     const Color petals[] = {Color::Rgb(255, 140, 180), Color::Rgb(255, 226, 100), Color::Rgb(210, 170, 255)};
     for (int i = 0; i < 34; ++i) {
-        const float x = Uniform(g, 10, kSceneryWidth - 10), y = Uniform(g, 40, 90);
+        const float x = art::Uniform(g, 10, kSceneryWidth - 10), y = art::Uniform(g, 40, 90);
         const Color c = petals[static_cast<size_t>(i) % 3];
-        t->DrawLine({x, y}, {x + Uniform(g, -6, 6), 140}, 3, Color::Rgb(30, 70, 40));
+        t->DrawLine({x, y}, {x + art::Uniform(g, -6, 6), 140}, 3, Color::Rgb(30, 70, 40));
         for (int k = 0; k < 5; ++k) {
             const float a = static_cast<float>(k) * 1.2566f;
             t->FillCircle(x + 6 * std::cos(a), y + 6 * std::sin(a), 5, c);
@@ -210,12 +193,12 @@ std::shared_ptr<Texture> NestTexture() {
     std::minstd_rand g(51);
     t->FillEllipse(140, 52, 126, 30, Color::Rgb(96, 66, 40));
     for (int i = 0; i < 70; ++i) {
-        const float a = Uniform(g, 0, 6.28f);
+        const float a = art::Uniform(g, 0, 6.28f);
         const float cx = 140 + 118 * std::cos(a), cy = 50 + 26 * std::sin(a);
-        const float len = Uniform(g, 30, 60), ang = Uniform(g, -0.5f, 0.5f);
-        const Color c = Color::Lerp(Color::Rgb(130, 92, 52), Color::Rgb(196, 150, 90), Uniform(g, 0, 1));
+        const float len = art::Uniform(g, 30, 60), ang = art::Uniform(g, -0.5f, 0.5f);
+        const Color c = Color::Lerp(Color::Rgb(130, 92, 52), Color::Rgb(196, 150, 90), art::Uniform(g, 0, 1));
         t->DrawLine({cx - len * std::cos(ang), cy - len * std::sin(ang)},
-                    {cx + len * std::cos(ang), cy + len * std::sin(ang)}, Uniform(g, 3, 6), c);
+                    {cx + len * std::cos(ang), cy + len * std::sin(ang)}, art::Uniform(g, 3, 6), c);
     }
     t->Outline(Color::Rgb(56, 36, 24), 2);
     return t;
@@ -247,25 +230,26 @@ std::shared_ptr<Texture> EggTexture() {
         }
     std::minstd_rand g(61);
     for (int i = 0; i < 22; ++i) {
-        const float x = Uniform(g, 20, 130), y = Uniform(g, 20, 180), r = Uniform(g, 4, 10);
+        const float x = art::Uniform(g, 20, 130), y = art::Uniform(g, 20, 180), r = art::Uniform(g, 4, 10);
         if (!InsideEgg(x + r, y) || !InsideEgg(x - r, y) || !InsideEgg(x, y - r) || !InsideEgg(x, y + r))
             continue;
-        t->FillEllipse(x, y, r, r * 0.8f, Color{kSpot.r, kSpot.g, kSpot.b, 0.75f});
+        t->FillEllipse(x, y, r, r * 0.8f, art::WithAlpha(kSpot, 0.75f));
     }
     // Circuit traces: short right-angled runs ending in a dot.
-    const Color trace{kCircuit.r, kCircuit.g, kCircuit.b, 0.55f};
+    const Color trace = art::WithAlpha(kCircuit, 0.55f);
     for (int i = 0; i < 9; ++i) {
-        float x = Uniform(g, 30, 120), y = Uniform(g, 30, 170);
+        float x = art::Uniform(g, 30, 120), y = art::Uniform(g, 30, 170);
         for (int s = 0; s < 3; ++s) {
             const bool across = s % 2 == 0;
-            const float nx = across ? x + Uniform(g, -22, 22) : x, ny = across ? y : y + Uniform(g, -22, 22);
+            const float nx = across ? x + art::Uniform(g, -22, 22) : x,
+                        ny = across ? y : y + art::Uniform(g, -22, 22);
             if (InsideEgg(x, y) && InsideEgg(nx, ny)) t->DrawLine({x, y}, {nx, ny}, 2, trace);
             x = nx;
             y = ny;
         }
-        if (InsideEgg(x, y)) t->FillCircle(x, y, 3, Color{kCircuit.r, kCircuit.g, kCircuit.b, 0.8f});
+        if (InsideEgg(x, y)) t->FillCircle(x, y, 3, art::WithAlpha(kCircuit, 0.8f));
     }
-    Halo(*t, 48, 48, 26, Color{1, 1, 1, 0.7f});  // the shine
+    art::Halo(*t, 48, 48, 26, Color{1, 1, 1, 0.7f});  // the shine
     for (int y = 0; y < kEggH; ++y)
         for (int x = 0; x < kEggW; ++x)
             if (!InsideEgg(x + 0.5f, y + 0.5f)) t->SetPixel(x, y, Color::Clear());
@@ -288,13 +272,14 @@ std::shared_ptr<Texture> CrackTexture(int stage) {
     std::minstd_rand g(70 + static_cast<unsigned>(stage));
     const int lines = stage == 1 ? 2 : 5;
     for (int i = 0; i < lines; ++i) {
-        float x = stage == 1 ? Uniform(g, 40, 70) : Uniform(g, 20, 130);
-        float y = SplitRow(x) + Uniform(g, -4, 4);
+        float x = stage == 1 ? art::Uniform(g, 40, 70) : art::Uniform(g, 20, 130);
+        float y = SplitRow(x) + art::Uniform(g, -4, 4);
         const float dir = i % 2 ? 1.f : -1.f;
         for (int s = 0; s < 4 + stage; ++s) {
-            const float nx = x + Uniform(g, 4, 12) * (s % 2 ? 1.f : -1.f), ny = y + dir * Uniform(g, 8, 16);
+            const float nx = x + art::Uniform(g, 4, 12) * (s % 2 ? 1.f : -1.f),
+                        ny = y + dir * art::Uniform(g, 8, 16);
             if (!InsideEgg(nx, ny)) break;
-            t->DrawLine({x, y}, {nx, ny}, 6, Color{kCircuit.r, kCircuit.g, kCircuit.b, 0.45f});
+            t->DrawLine({x, y}, {nx, ny}, 6, art::WithAlpha(kCircuit, 0.45f));
             t->DrawLine({x, y}, {nx, ny}, 2.5f, kFinaleArtInk);
             x = nx;
             y = ny;
@@ -305,8 +290,8 @@ std::shared_ptr<Texture> CrackTexture(int stage) {
 
 std::shared_ptr<Texture> GlowTexture() {
     auto t = Texture::Create(320, 320);
-    Halo(*t, 160, 160, 160, Color::Rgb(255, 236, 160, 230), 1.8f);
-    Halo(*t, 160, 160, 70, Color::Rgb(255, 255, 240, 200), 1.4f);
+    art::Halo(*t, 160, 160, 160, Color::Rgb(255, 236, 160, 230), 1.8f);
+    art::Halo(*t, 160, 160, 70, Color::Rgb(255, 255, 240, 200), 1.4f);
     // Rays.
     for (int k = 0; k < 12; ++k) {
         const float a = static_cast<float>(k) * 0.5236f;
@@ -367,25 +352,27 @@ void RegisterFinaleArt(engine::Engine& e) {
     auto& res = e.Sys<engine::Resources>();
     if (res.HasSprite("Final/Sky")) return;
     const Vec2 centre{0.5f, 0.5f}, bottom{0.5f, 0}, top{0.5f, 1};
-    res.RegisterSprite("Final/Sky", Make(SkyTexture(), "Final/Sky", kPpu, centre));
-    res.RegisterSprite("Final/Stars", Make(StarsTexture(), "Final/Stars", kFarPpu, centre));
-    res.RegisterSprite("Final/Sun", Make(SunTexture(), "Final/Sun", kPpu, centre));
-    res.RegisterSprite("Final/Mountains", Make(MountainsTexture(), "Final/Mountains", kFarPpu, bottom));
-    res.RegisterSprite("Final/Hills", Make(HillsTexture(), "Final/Hills", kFarPpu, bottom));
-    res.RegisterSprite("Final/Ground", Make(GroundTexture(), "Final/Ground", kFarPpu, top));
-    res.RegisterSprite("Final/Grass", Make(GrassTexture(), "Final/Grass", kFarPpu, bottom));
-    res.RegisterSprite("Final/Nest", Make(NestTexture(), "Final/Nest", kPpu, centre));
+    res.RegisterSprite("Final/Sky", Sprite::Create(SkyTexture(), "Final/Sky", kPpu, centre));
+    res.RegisterSprite("Final/Stars", Sprite::Create(StarsTexture(), "Final/Stars", kFarPpu, centre));
+    res.RegisterSprite("Final/Sun", Sprite::Create(SunTexture(), "Final/Sun", kPpu, centre));
+    res.RegisterSprite("Final/Mountains",
+                       Sprite::Create(MountainsTexture(), "Final/Mountains", kFarPpu, bottom));
+    res.RegisterSprite("Final/Hills", Sprite::Create(HillsTexture(), "Final/Hills", kFarPpu, bottom));
+    res.RegisterSprite("Final/Ground", Sprite::Create(GroundTexture(), "Final/Ground", kFarPpu, top));
+    res.RegisterSprite("Final/Grass", Sprite::Create(GrassTexture(), "Final/Grass", kFarPpu, bottom));
+    res.RegisterSprite("Final/Nest", Sprite::Create(NestTexture(), "Final/Nest", kPpu, centre));
     const auto egg = EggTexture();
-    res.RegisterSprite("Final/EggBottom", Make(EggHalf(*egg, false), "Final/EggBottom", kPpu, bottom));
+    res.RegisterSprite("Final/EggBottom",
+                       Sprite::Create(EggHalf(*egg, false), "Final/EggBottom", kPpu, bottom));
     // The top half turns about the middle of the zigzag when it flies off.
     const Vec2 splitPivot{0.5f, kFinaleEggSplit * kPpu / kEggH};
-    res.RegisterSprite("Final/EggTop", Make(EggHalf(*egg, true), "Final/EggTop", kPpu, splitPivot));
-    res.RegisterSprite("Final/Crack_1", Make(CrackTexture(1), "Final/Crack_1", kPpu, bottom));
-    res.RegisterSprite("Final/Crack_2", Make(CrackTexture(2), "Final/Crack_2", kPpu, bottom));
-    res.RegisterSprite("Final/Glow", Make(GlowTexture(), "Final/Glow", kPpu, centre));
-    res.RegisterSprite("Final/Baby", Make(BabyTexture(false), "Final/Baby", kPpu, bottom));
-    res.RegisterSprite("Final/BabyBlink", Make(BabyTexture(true), "Final/BabyBlink", kPpu, bottom));
-    res.RegisterSprite("Final/Back", Make(BackArrowTexture(), "Final/Back", kPpu, centre));
+    res.RegisterSprite("Final/EggTop", Sprite::Create(EggHalf(*egg, true), "Final/EggTop", kPpu, splitPivot));
+    res.RegisterSprite("Final/Crack_1", Sprite::Create(CrackTexture(1), "Final/Crack_1", kPpu, bottom));
+    res.RegisterSprite("Final/Crack_2", Sprite::Create(CrackTexture(2), "Final/Crack_2", kPpu, bottom));
+    res.RegisterSprite("Final/Glow", Sprite::Create(GlowTexture(), "Final/Glow", kPpu, centre));
+    res.RegisterSprite("Final/Baby", Sprite::Create(BabyTexture(false), "Final/Baby", kPpu, bottom));
+    res.RegisterSprite("Final/BabyBlink", Sprite::Create(BabyTexture(true), "Final/BabyBlink", kPpu, bottom));
+    res.RegisterSprite("Final/Back", Sprite::Create(BackArrowTexture(), "Final/Back", kPpu, centre));
 }
 
 }  // namespace content

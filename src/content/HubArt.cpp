@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/PainterTable.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
@@ -34,35 +35,6 @@ const Color kDinoDark = Color::Rgb(58, 130, 62);
 const Color kDinoBelly = Color::Rgb(186, 220, 132);
 const Color kMetal = Color::Rgb(150, 158, 176);
 const Color kEyeGlow = Color::Rgb(255, 80, 60);
-
-Color Shade(Color c, float f) {
-    return {std::clamp(c.r * f, 0.f, 1.f), std::clamp(c.g * f, 0.f, 1.f), std::clamp(c.b * f, 0.f, 1.f), c.a};
-}
-
-Color WithAlpha(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
-
-// A fixed generator per picture: the art looks the same every time and never touches the game's own
-// random draws.
-std::minstd_rand Generator(unsigned seed) {
-    return std::minstd_rand(seed);
-}
-
-float HubArtUniform(std::minstd_rand& g, float a, float b) {
-    return std::uniform_real_distribution<float>(a, b)(g);
-}
-
-// A regular star or gear outline: `points` tips at radius `outer`, dips at `inner`.
-std::vector<Vec2> StarPoints(Vec2 c, int points, float outer, float inner, float turn = -kPi / 2) {
-    std::vector<Vec2> out;
-    for (int i = 0; i < points * 2; ++i) {
-        const float r = i % 2 == 0 ? outer : inner;
-        const float a = turn + static_cast<float>(i) * kPi / static_cast<float>(points);
-        out.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    return out;
-}
 
 // ------------------------------------------------------------------ the map
 
@@ -106,37 +78,37 @@ float RegionEnd(int r) {
 }
 
 void DrawScrapyard(Texture& t, float x0, float x1, const RegionLook& look) {
-    auto g = Generator(11);
+    std::minstd_rand g(11);
     for (int i = 0; i < 9; ++i) {  // junk piles
-        const float cx = HubArtUniform(g, x0 + 20, x1 - 20), base = HubArtUniform(g, 80, kMapHeight - 20);
-        const float w = HubArtUniform(g, 40, 80), h = HubArtUniform(g, 26, 50);
+        const float cx = art::Uniform(g, x0 + 20, x1 - 20), base = art::Uniform(g, 80, kMapHeight - 20);
+        const float w = art::Uniform(g, 40, 80), h = art::Uniform(g, 26, 50);
         t.FillPolygon(
             {{cx - w, base}, {cx - w * 0.4f, base - h}, {cx + w * 0.2f, base - h * 0.8f}, {cx + w, base}},
-            i % 2 ? look.feature : Shade(look.feature, 0.8f));
+            i % 2 ? look.feature : art::Shade(look.feature, 0.8f));
         t.FillRect(static_cast<int>(cx - w * 0.3f), static_cast<int>(base - h * 0.6f), 18, 8, look.accent);
     }
     for (int i = 0; i < 6; ++i) {  // tyres
-        const float cx = HubArtUniform(g, x0 + 20, x1 - 20), cy = HubArtUniform(g, 40, kMapHeight - 40);
+        const float cx = art::Uniform(g, x0 + 20, x1 - 20), cy = art::Uniform(g, 40, kMapHeight - 40);
         t.FillCircle(cx, cy, 14, kInk);
         t.FillCircle(cx, cy, 6, look.ground);
     }
-    t.FillRect(static_cast<int>(x0 + 40), 40, 8, 110, Shade(look.feature, 0.6f));  // a crane
-    t.FillRect(static_cast<int>(x0 + 40), 40, 90, 8, Shade(look.feature, 0.6f));
+    t.FillRect(static_cast<int>(x0 + 40), 40, 8, 110, art::Shade(look.feature, 0.6f));  // a crane
+    t.FillRect(static_cast<int>(x0 + 40), 40, 90, 8, art::Shade(look.feature, 0.6f));
     t.DrawLine({x0 + 126, 48}, {x0 + 126, 100}, 3, kInk);
 }
 
 void DrawDesert(Texture& t, float x0, float x1, const RegionLook& look) {
-    auto g = Generator(23);
+    std::minstd_rand g(23);
     for (int i = 0; i < 5; ++i) {  // mesas
-        const float cx = HubArtUniform(g, x0 + 40, x1 - 40), base = HubArtUniform(g, 90, kMapHeight - 30);
-        const float w = HubArtUniform(g, 40, 70), h = HubArtUniform(g, 30, 56);
+        const float cx = art::Uniform(g, x0 + 40, x1 - 40), base = art::Uniform(g, 90, kMapHeight - 30);
+        const float w = art::Uniform(g, 40, 70), h = art::Uniform(g, 30, 56);
         t.FillPolygon({{cx - w, base}, {cx - w * 0.6f, base - h}, {cx + w * 0.6f, base - h}, {cx + w, base}},
                       look.feature);
         t.FillRect(static_cast<int>(cx - w * 0.6f), static_cast<int>(base - h), static_cast<int>(w * 1.2f), 8,
                    look.featureLight);
     }
     for (int i = 0; i < 7; ++i) {  // cacti
-        const float cx = HubArtUniform(g, x0 + 20, x1 - 20), base = HubArtUniform(g, 60, kMapHeight - 20);
+        const float cx = art::Uniform(g, x0 + 20, x1 - 20), base = art::Uniform(g, 60, kMapHeight - 20);
         t.FillRect(static_cast<int>(cx), static_cast<int>(base - 34), 8, 34, look.accent);
         t.FillRect(static_cast<int>(cx - 8), static_cast<int>(base - 24), 8, 6, look.accent);
         t.FillRect(static_cast<int>(cx - 8), static_cast<int>(base - 32), 5, 10, look.accent);
@@ -145,33 +117,35 @@ void DrawDesert(Texture& t, float x0, float x1, const RegionLook& look) {
 }
 
 void DrawIce(Texture& t, float x0, float x1, const RegionLook& look) {
-    auto g = Generator(37);
+    std::minstd_rand g(37);
     for (int i = 0; i < 7; ++i) {  // peaks with snow caps
-        const float cx = HubArtUniform(g, x0 + 30, x1 - 30), base = HubArtUniform(g, 90, kMapHeight - 30);
-        const float w = HubArtUniform(g, 34, 60), h = HubArtUniform(g, 50, 80);
+        const float cx = art::Uniform(g, x0 + 30, x1 - 30), base = art::Uniform(g, 90, kMapHeight - 30);
+        const float w = art::Uniform(g, 34, 60), h = art::Uniform(g, 50, 80);
         t.FillPolygon({{cx - w, base}, {cx, base - h}, {cx + w, base}}, look.feature);
         t.FillPolygon(
             {{cx - w * 0.35f, base - h * 0.65f}, {cx, base - h}, {cx + w * 0.35f, base - h * 0.65f}},
             look.featureLight);
     }
     for (int i = 0; i < 6; ++i) {  // cracks in the ice
-        const float cx = HubArtUniform(g, x0 + 20, x1 - 20), cy = HubArtUniform(g, 30, kMapHeight - 30);
-        t.DrawLine({cx, cy}, {cx + HubArtUniform(g, -30, 30), cy + HubArtUniform(g, 10, 26)}, 2, look.accent);
+        const float cx = art::Uniform(g, x0 + 20, x1 - 20), cy = art::Uniform(g, 30, kMapHeight - 30);
+        t.DrawLine({cx, cy}, {cx + art::Uniform(g, -30, 30), cy + art::Uniform(g, 10, 26)}, 2, look.accent);
     }
 }
 
 void DrawWasteland(Texture& t, float x0, float x1, const RegionLook& look) {
-    auto g = Generator(41);
+    std::minstd_rand g(41);
     for (int i = 0; i < 6; ++i) {  // toxic pools
-        const float cx = HubArtUniform(g, x0 + 30, x1 - 30), cy = HubArtUniform(g, 40, kMapHeight - 40);
-        t.FillEllipse(cx, cy, HubArtUniform(g, 22, 40), HubArtUniform(g, 10, 16), WithAlpha(look.accent, 0.85f));
+        const float cx = art::Uniform(g, x0 + 30, x1 - 30), cy = art::Uniform(g, 40, kMapHeight - 40);
+        t.FillEllipse(cx, cy, art::Uniform(g, 22, 40), art::Uniform(g, 10, 16),
+                      art::WithAlpha(look.accent, 0.85f));
     }
     for (int i = 0; i < 6; ++i) {  // ruins
-        const float cx = HubArtUniform(g, x0 + 20, x1 - 50), base = HubArtUniform(g, 80, kMapHeight - 20);
-        const int w = static_cast<int>(HubArtUniform(g, 24, 40)), h = static_cast<int>(HubArtUniform(g, 30, 70));
+        const float cx = art::Uniform(g, x0 + 20, x1 - 50), base = art::Uniform(g, 80, kMapHeight - 20);
+        const int w = static_cast<int>(art::Uniform(g, 24, 40)),
+                  h = static_cast<int>(art::Uniform(g, 30, 70));
         t.FillRect(static_cast<int>(cx), static_cast<int>(base) - h, w, h, look.feature);
         for (int y = static_cast<int>(base) - h + 8; y < static_cast<int>(base) - 8; y += 14)
-            t.FillRect(static_cast<int>(cx) + 6, y, 6, 6, WithAlpha(look.accent, 0.7f));
+            t.FillRect(static_cast<int>(cx) + 6, y, 6, 6, art::WithAlpha(look.accent, 0.7f));
     }
 }
 
@@ -195,7 +169,7 @@ std::shared_ptr<Texture> MapTexture() {
         const float x = RegionEnd(r);
         for (int k = 0; k < 6; ++k)
             t->FillRect(static_cast<int>(x) - 3 - k * 4, 0, 4, static_cast<int>(kMapHeight),
-                        WithAlpha(kRegionLooks[r + 1].ground, 0.5f - 0.08f * static_cast<float>(k)));
+                        art::WithAlpha(kRegionLooks[r + 1].ground, 0.5f - 0.08f * static_cast<float>(k)));
     }
     // The road through the stages, dashed.
     const auto& pts = MapPointPositions();
@@ -245,7 +219,7 @@ std::shared_ptr<Texture> LastPointTexture() {
     auto t = Texture::Create(80, 80);
     t->FillCircle(40, 40, 36, kInk);
     t->FillCircle(40, 40, 31, Color::Rgb(120, 40, 140));
-    t->FillPolygon(StarPoints({40, 41}, 5, 26, 11), kGold);
+    t->FillPolygon(art::Star({40, 41}, 5, 26, 11), kGold);
     return t;
 }
 
@@ -281,7 +255,7 @@ std::shared_ptr<Texture> IndicatorTexture() {
 
 std::shared_ptr<Texture> GearTexture() {
     auto t = Texture::Create(96, 96);
-    t->FillPolygon(StarPoints({48, 48}, 8, 40, 30, 0), Color::Rgb(210, 216, 228));
+    t->FillPolygon(art::Star({48, 48}, 8, 40, 30, 0), Color::Rgb(210, 216, 228));
     t->FillCircle(48, 48, 31, Color::Rgb(210, 216, 228));
     t->FillCircle(48, 48, 13, Color::Rgb(52, 58, 76));
     t->Outline(kInk, 3);
@@ -336,16 +310,16 @@ std::shared_ptr<Texture> AdTexture() {
 
 void ChestBody(Texture& t, Color wood) {
     t.FillRect(30, 120, 240, 120, wood);
-    t.FillRect(30, 120, 240, 16, Shade(wood, 0.75f));
+    t.FillRect(30, 120, 240, 16, art::Shade(wood, 0.75f));
     for (int x : {64, 214}) t.FillRect(x, 120, 22, 120, kGold);  // bands
-    t.FillRect(30, 226, 240, 14, Shade(wood, 0.7f));
+    t.FillRect(30, 226, 240, 14, art::Shade(wood, 0.7f));
 }
 
 std::shared_ptr<Texture> BoxClosedTexture() {
     auto t = Texture::Create(300, 260);
     const Color wood = Color::Rgb(150, 84, 40);
     ChestBody(*t, wood);
-    t->FillEllipse(150, 120, 120, 64, Shade(wood, 1.15f));  // the lid
+    t->FillEllipse(150, 120, 120, 64, art::Shade(wood, 1.15f));  // the lid
     t->FillRect(30, 112, 240, 18, kGold);
     for (int x : {64, 214}) t->FillRect(x, 60, 22, 60, kGold);
     t->FillRect(130, 112, 40, 50, kGold);  // the lock
@@ -360,10 +334,10 @@ std::shared_ptr<Texture> BoxOpenTexture() {
     const Color wood = Color::Rgb(150, 84, 40);
     // Light pouring out of the open chest.
     const Color light = Color::Rgb(255, 244, 170);
-    t->FillPolygon({{60, 124}, {20, 0}, {110, 0}}, WithAlpha(light, 0.6f));
-    t->FillPolygon({{150, 124}, {120, 0}, {180, 0}}, WithAlpha(light, 0.75f));
-    t->FillPolygon({{240, 124}, {190, 0}, {280, 0}}, WithAlpha(light, 0.6f));
-    t->FillPolygon({{36, 40}, {264, 40}, {270, 100}, {30, 100}}, Shade(wood, 0.8f));  // lid, thrown back
+    t->FillPolygon({{60, 124}, {20, 0}, {110, 0}}, art::WithAlpha(light, 0.6f));
+    t->FillPolygon({{150, 124}, {120, 0}, {180, 0}}, art::WithAlpha(light, 0.75f));
+    t->FillPolygon({{240, 124}, {190, 0}, {280, 0}}, art::WithAlpha(light, 0.6f));
+    t->FillPolygon({{36, 40}, {264, 40}, {270, 100}, {30, 100}}, art::Shade(wood, 0.8f));  // lid, thrown back
     t->FillRect(30, 92, 240, 12, kGold);
     t->FillEllipse(150, 124, 118, 18, Color::Rgb(255, 236, 150));  // the glowing inside
     ChestBody(*t, wood);
@@ -444,7 +418,7 @@ void DrawDino(art::Canvas& c, float x, float y, float s, float step = 0) {
     c.Fill(art::Circle(P(111.5f, -92), 2.6f * s), kInk);
     c.Shape(art::Capsule(P(30, 2), P(48, 12), 9 * s), skin);                       // arm
     c.Shape(art::RoundRect(P(40, 0).x, P(0, 0).y, 44 * s, 15 * s, 5 * s), metal);  // the arm cannon
-    c.Shape(art::RoundRect(P(82, 3).x, P(0, 3).y, 18 * s, 9 * s, 3 * s), Lit(Shade(kMetal, 0.7f), 0.3f));
+    c.Shape(art::RoundRect(P(82, 3).x, P(0, 3).y, 18 * s, 9 * s, 3 * s), Lit(art::Shade(kMetal, 0.7f), 0.3f));
 }
 
 // One of the invading robots, facing left; (x, y) its feet, `s` its scale. Three silhouettes, as
@@ -455,9 +429,10 @@ void DrawRobot(art::Canvas& c, float x, float y, float s, Color body, int kind) 
     auto Box = [&](float dx, float dy, float w, float h, float r) {
         return art::RoundRect(x + dx * s, y + dy * s, w * s, h * s, r * s);
     };
-    const art::Look hull = Lit(body, 0.3f), joint = Lit(Shade(body, 0.6f), 0.2f), metal = Lit(kMetal, 0.4f);
+    const art::Look hull = Lit(body, 0.3f), joint = Lit(art::Shade(body, 0.6f), 0.2f),
+                    metal = Lit(kMetal, 0.4f);
     auto Eye = [&](Vec2 at, float r) {
-        c.Glow(at, r * 3.2f, WithAlpha(kEyeGlow, 0.55f));
+        c.Glow(at, r * 3.2f, art::WithAlpha(kEyeGlow, 0.55f));
         c.Shape(art::Circle(at, r), Lit(kEyeGlow, 0.6f));
     };
     switch (kind % 3) {
@@ -465,8 +440,8 @@ void DrawRobot(art::Canvas& c, float x, float y, float s, Color body, int kind) 
             c.Shape(Box(-18, -34, 12, 34, 4), joint);
             c.Shape(Box(6, -34, 12, 34, 4), joint);
             c.Shape(Box(-28, -92, 56, 62, 9), hull);
-            c.Shape(Box(-16, -78, 32, 20, 4), Lit(Shade(body, 0.75f), 0.1f));
-            c.Shape(Box(-20, -124, 40, 32, 8), Lit(Shade(body, 1.15f), 0.35f));
+            c.Shape(Box(-16, -78, 32, 20, 4), Lit(art::Shade(body, 0.75f), 0.1f));
+            c.Shape(Box(-20, -124, 40, 32, 8), Lit(art::Shade(body, 1.15f), 0.35f));
             Eye(P(-9, -108), 4.5f * s);
             Eye(P(7, -108), 4.5f * s);
             c.Stroke(P(0, -124), P(0, -140), 3 * s, kInk);
@@ -478,13 +453,13 @@ void DrawRobot(art::Canvas& c, float x, float y, float s, Color body, int kind) 
             c.Shape(Box(-16, -36, 12, 36, 4), joint);
             c.Shape(Box(4, -36, 12, 36, 4), joint);
             c.Shape(Box(-24, -128, 48, 96, 10), hull);
-            c.Shape(art::Ellipse(P(0, -134), 18 * s, 14 * s), Lit(Shade(body, 1.15f), 0.35f));
+            c.Shape(art::Ellipse(P(0, -134), 18 * s, 14 * s), Lit(art::Shade(body, 1.15f), 0.35f));
             Eye(P(-6, -136), 4.5f * s);
             c.Shape(Box(-70, -124, 62, 18, 6), metal);  // the shoulder cannon, aimed ahead
-            c.Shape(Box(-80, -120, 14, 10, 3), Lit(Shade(kMetal, 0.65f), 0.2f));
+            c.Shape(Box(-80, -120, 14, 10, 3), Lit(art::Shade(kMetal, 0.65f), 0.2f));
             break;
         default:  // dome on treads
-            c.Shape(Box(-48, -30, 96, 30, 15), Lit(Shade(body, 0.45f), 0.15f));
+            c.Shape(Box(-48, -30, 96, 30, 15), Lit(art::Shade(body, 0.45f), 0.15f));
             for (int i = 0; i < 4; ++i) c.Shape(art::Circle(P(-33 + i * 22.f, -15), 8 * s), metal);
             c.Shape(art::Ellipse(P(0, -50), 40 * s, 28 * s), hull);
             Eye(P(-18, -56), 6 * s);
@@ -496,7 +471,7 @@ void DrawRobot(art::Canvas& c, float x, float y, float s, Color body, int kind) 
 // Glittering sparks: four-pointed stars with a glow.
 void Sparks(art::Canvas& c, std::initializer_list<Vec2> at, float size, Color colour) {
     for (Vec2 p : at) {
-        c.Glow(p, size * 2.2f, WithAlpha(colour, 0.5f));
+        c.Glow(p, size * 2.2f, art::WithAlpha(colour, 0.5f));
         c.Shape(art::Star(p, 4, size, size * 0.32f), Lit(colour, 0.4f));
     }
 }
@@ -552,10 +527,10 @@ std::shared_ptr<Texture> IntroRobots() {
 // 3. The scrapyard: heaps of wrecks under a clear sky, the dinosaur finding its first scrap.
 std::shared_ptr<Texture> IntroScrapyard() {
     art::Canvas c = IntroCanvas(Color::Rgb(84, 140, 206), Color::Rgb(206, 224, 238));
-    auto g = Generator(57);
+    std::minstd_rand g(57);
     const Color junk[] = {Color::Rgb(126, 132, 148), Color::Rgb(102, 106, 120), Color::Rgb(142, 120, 104)};
     for (int i = 0; i < 7; ++i) {  // the heaps, far to near
-        const float cx = 30.f + i * 96, w = HubArtUniform(g, 70, 110), h = HubArtUniform(g, 90, 170);
+        const float cx = 30.f + i * 96, w = art::Uniform(g, 70, 110), h = art::Uniform(g, 90, 170);
         c.Shape(
             art::Smooth(
                 {{cx - w, 352}, {cx - w * 0.35f, 352 - h}, {cx + w * 0.3f, 352 - h * 0.8f}, {cx + w, 352}},
@@ -642,9 +617,7 @@ const std::array<Vec2, kMapPoints>& MapPointPositions() {
 }
 
 void RegisterHubArt(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite("Hub/Point")) return;
-    resources.RegisterSpriteProvider(kHubArtPrefix, HubSprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kHubArtPrefix, "Hub/Point", HubSprite);
 }
 
 }  // namespace content

@@ -36,7 +36,26 @@ void GlossBar(Canvas& c, float w, float h, float radius) {
            Color{1, 1, 1, 0.85f});
 }
 
+// The plain frames and bars: a panel or a glossy bar of a size and corner radius (reference units).
+struct PlainHudPicture {
+    const char* path;
+    void (*paint)(Canvas&, float w, float h, float radius);
+    float w, h, radius;
+};
+const PlainHudPicture kPlainHudPictures[] = {
+    {"Hud/Bar", GlossBar, 480, 52, 16},
+    {"Hud/ProgressFrame", Panel, 580, 60, 20},
+    {"Hud/ProgressBar", GlossBar, 560, 44, 14},
+    {"Hud/BossFrame", Panel, 900, 70, 22},
+};
+
 std::shared_ptr<engine::Sprite> HudArtMake(const std::string& path) {
+    for (const PlainHudPicture& p : kPlainHudPictures)
+        if (path == p.path) {
+            Canvas c(p.w, p.h, kHudScale, 0);
+            p.paint(c, p.w, p.h, p.radius);
+            return Done(c, path);
+        }
     if (path == "Hud/HpFrame") {
         Canvas c(600, 96, kHudScale, 0);
         Panel(c, 600, 96, 26);
@@ -51,11 +70,6 @@ std::shared_ptr<engine::Sprite> HudArtMake(const std::string& path) {
         c.Shape(heart, {.fill = Color::Rgb(236, 56, 70), .outline = 3, .light = 0.8f});
         return Done(c, path);
     }
-    if (path == "Hud/Bar") {
-        Canvas c(480, 52, kHudScale, 0);
-        GlossBar(c, 480, 52, 16);
-        return Done(c, path);
-    }
     if (path == "Hud/BarBack") {
         Canvas c(480, 52, kHudScale, 0);
         c.Fill(art::RoundRect(0, 0, 480, 52, 16), Color::Rgb(10, 10, 16, 240));
@@ -67,16 +81,6 @@ std::shared_ptr<engine::Sprite> HudArtMake(const std::string& path) {
         Panel(c, 380, 68, 20);
         for (float x : {22.f, 358.f})
             c.Shape(art::Circle({x, 34}, 5), {.fill = kPanelRim, .outline = 1.5f, .light = 0.6f});
-        return Done(c, path);
-    }
-    if (path == "Hud/ProgressFrame") {
-        Canvas c(580, 60, kHudScale, 0);
-        Panel(c, 580, 60, 20);
-        return Done(c, path);
-    }
-    if (path == "Hud/ProgressBar") {
-        Canvas c(560, 44, kHudScale, 0);
-        GlossBar(c, 560, 44, 14);
         return Done(c, path);
     }
     if (path == "Hud/Badge") {  // a round key cap
@@ -100,11 +104,6 @@ std::shared_ptr<engine::Sprite> HudArtMake(const std::string& path) {
         for (float x : {44.f, 74.f})
             c.Shape(art::RoundRect(x, 36, 14, 58, 5),
                     {.fill = Color::Rgb(236, 240, 248), .outline = 2.5f, .shade = 0.1f});
-        return Done(c, path);
-    }
-    if (path == "Hud/BossFrame") {
-        Canvas c(900, 70, kHudScale, 0);
-        Panel(c, 900, 70, 22);
         return Done(c, path);
     }
     return nullptr;

@@ -132,8 +132,7 @@ void PaintHelmet(Canvas& c, const Tier& t, Vec2 at, float k) {
     // The visor slit, glowing from band 1.
     c.Shape(P(art::RoundRect(62, 60, 44, 8, 3)),
             {.fill = art::Darker(t.trim, 0.4f), .outline = 1.2f, .shade = 0});
-    if (t.band >= 1)
-        c.Glow(at + Vec2{84, 64} * k, 16 * k, Color{kVisor.r, kVisor.g, kVisor.b, 0.3f + 0.12f * t.band});
+    if (t.band >= 1) c.Glow(at + Vec2{84, 64} * k, 16 * k, art::WithAlpha(kVisor, 0.3f + 0.12f * t.band));
     c.Fill(P(art::RoundRect(66, 62, 36, 4, 2)), t.band >= 1 ? kVisor : Color::Rgb(150, 200, 220));
     if (t.step >= 2) c.Fill(P(art::Circle({110, 64}, 2.5f)), Color::Rgb(255, 220, 90));
 }
@@ -183,30 +182,20 @@ void PaintArmor(Canvas& c, const Tier& t, Vec2 at, float k) {
         }
     }
     // The breastplate: a rounded shell over the body.
-    c.Shape(P(art::Smooth({{10, 56},
-                           {22, 26},
-                           {60, 14},
-                           {110, 14},
-                           {150, 26},
-                           {162, 54},
-                           {150, 84},
-                           {100, 94},
-                           {50, 92},
-                           {18, 80}},
-                          2)),
-            Metal(t.plate));
+    const Path shell = P(art::Smooth({{10, 56},
+                                      {22, 26},
+                                      {60, 14},
+                                      {110, 14},
+                                      {150, 26},
+                                      {162, 54},
+                                      {150, 84},
+                                      {100, 94},
+                                      {50, 92},
+                                      {18, 80}},
+                                     2));
+    c.Shape(shell, Metal(t.plate));
     // Bands across it: one per step.
-    c.PushClip(P(art::Smooth({{10, 56},
-                              {22, 26},
-                              {60, 14},
-                              {110, 14},
-                              {150, 26},
-                              {162, 54},
-                              {150, 84},
-                              {100, 94},
-                              {50, 92},
-                              {18, 80}},
-                             2)));
+    c.PushClip(shell);
     for (int i = 0; i <= t.step; ++i) {
         const float x = 36 + 24.f * i;
         c.Shape(P(art::RoundRect(x, 8, 11, 92, 4)), {.fill = t.trim, .outline = 1.2f, .shade = 0.2f});
@@ -223,7 +212,7 @@ void PaintArmor(Canvas& c, const Tier& t, Vec2 at, float k) {
     // A glowing power core from band 3; the best band's shines the brightest.
     if (t.band >= 3) {
         const Color core = t.band >= 4 ? Color::Rgb(255, 250, 170) : Color::Rgb(110, 255, 210);
-        c.Glow(at + Vec2{92, 58} * k, (22 + 4.f * t.band) * k, Color{core.r, core.g, core.b, 0.6f});
+        c.Glow(at + Vec2{92, 58} * k, (22 + 4.f * t.band) * k, art::WithAlpha(core, 0.6f));
         c.Shape(P(art::Circle({92, 58}, 11)), {.fill = core, .outline = 2.f, .shade = 0.15f, .light = 0.9f});
     }
     Rivets(c, at + Vec2{30, 82} * k, at + Vec2{130, 86} * k, 5, art::Lighter(t.plate, 0.35f), 2.2f * k);
@@ -289,7 +278,7 @@ void PaintGun(Canvas& c, const Tier& t, Vec2 at, float k) {
     }
     if (t.band >= 3) {  // an energy core in the breech
         const Color core = t.band >= 4 ? Color::Rgb(255, 236, 120) : Color::Rgb(190, 120, 255);
-        c.Glow(at + Vec2{18, 20} * k, 12 * k, Color{core.r, core.g, core.b, 0.7f});
+        c.Glow(at + Vec2{18, 20} * k, 12 * k, art::WithAlpha(core, 0.7f));
         c.Shape(P(art::Circle({18, 20}, 5)), {.fill = core, .outline = 1.4f, .light = 0.9f});
     }
     // Stripes on the grip: one per step.
@@ -310,9 +299,9 @@ void IconBackdrop(Canvas& c, const Tier& t) {
     const Color band = kRarityColors[static_cast<size_t>(t.band)];
     if (t.band >= 3) {
         const Path rays = art::Star({64, 62}, 8 + 2 * (t.band - 3), 62, 30, -90 + 11.f * t.step);
-        c.Fill(rays, Color{band.r, band.g, band.b, 0.35f});
+        c.Fill(rays, art::WithAlpha(band, 0.35f));
     }
-    c.Glow({64, 62}, 62, Color{band.r, band.g, band.b, 0.9f});
+    c.Glow({64, 62}, 62, art::WithAlpha(band, 0.9f));
     c.Shape(art::Circle({64, 62}, 50, 48),
             {.fill = Color{band.r * 0.45f, band.g * 0.45f, band.b * 0.45f, 0.85f},
              .outline = 3,
@@ -328,33 +317,28 @@ void IconBackdrop(Canvas& c, const Tier& t) {
     }
 }
 
-std::shared_ptr<engine::Sprite> IconSprite(Canvas& c, const std::string& path) {
+// An item's icon: its band's backdrop with the item painted by `paint` at `at`, `k` times its size.
+using ItemPainter = void (*)(Canvas&, const Tier&, Vec2 at, float k);
+std::shared_ptr<engine::Sprite> ItemIcon(int n, const std::string& path, ItemPainter paint, Vec2 at,
+                                         float k) {
+    Canvas c(kIconDesign, kIconDesign, kIconScale, kIconMargin);
+    const Tier t = TierOf(n);
+    IconBackdrop(c, t);
+    paint(c, t, at, k);
     // Pivot on the bottom edge: a dropped box rests on its ground line.
     return c.ToSprite(path, {0.5f, 0}, kIconWorldPpu);
 }
 
 std::shared_ptr<engine::Sprite> HelmetIcon(int n, const std::string& path) {
-    Canvas c(kIconDesign, kIconDesign, kIconScale, kIconMargin);
-    const Tier t = TierOf(n);
-    IconBackdrop(c, t);
-    PaintHelmet(c, t, {10, 26}, 0.9f);
-    return IconSprite(c, path);
+    return ItemIcon(n, path, PaintHelmet, {10, 26}, 0.9f);
 }
 
 std::shared_ptr<engine::Sprite> ArmorIcon(int n, const std::string& path) {
-    Canvas c(kIconDesign, kIconDesign, kIconScale, kIconMargin);
-    const Tier t = TierOf(n);
-    IconBackdrop(c, t);
-    PaintArmor(c, t, {6, 30}, 0.68f);
-    return IconSprite(c, path);
+    return ItemIcon(n, path, PaintArmor, {6, 30}, 0.68f);
 }
 
 std::shared_ptr<engine::Sprite> GunIcon(int n, const std::string& path) {
-    Canvas c(kIconDesign, kIconDesign, kIconScale, kIconMargin);
-    const Tier t = TierOf(n);
-    IconBackdrop(c, t);
-    PaintGun(c, t, {2, 40}, 1.02f);
-    return IconSprite(c, path);
+    return ItemIcon(n, path, PaintGun, {2, 40}, 1.02f);
 }
 
 // ------------------------------------------------------------------ spell icons (160)

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "battle/Box.hpp"
+#include "content/ClipKit.hpp"
 #include "content/ItemArt.hpp"
+#include "content/SpriteParts.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
@@ -66,9 +68,9 @@ std::shared_ptr<engine::Sprite> ChestSprite(const std::string& path) {
 // The light a drop stands in: a golden halo with a beam, so loot shows from across the field.
 std::shared_ptr<engine::Sprite> HaloSprite(const std::string& path) {
     Canvas c(kLootDesign, kLootDesign * 1.6f, kLootScale);
-    c.Fill({{44, 0}, {84, 0}, {100, 180}, {28, 180}}, Color{kLootTemplatesGold.r, kLootTemplatesGold.g, kLootTemplatesGold.b, 0.3f});
+    c.Fill({{44, 0}, {84, 0}, {100, 180}, {28, 180}}, art::WithAlpha(kLootTemplatesGold, 0.3f));
     c.Fill({{56, 0}, {72, 0}, {80, 180}, {48, 180}}, Color{1, 0.97f, 0.8f, 0.3f});
-    c.Glow({64, 150}, 64, Color{kLootTemplatesGold.r, kLootTemplatesGold.g, kLootTemplatesGold.b, 1.f});
+    c.Glow({64, 150}, 64, art::WithAlpha(kLootTemplatesGold, 1.f));
     c.Glow({64, 150}, 40, Color{1, 0.97f, 0.8f, 0.8f});
     c.Fill(art::Ellipse({64, 192}, 50, 10), Color{0, 0, 0, 0.3f});  // its shadow on the ground
     return LootSprite(c, path, {0.5f, 0.05f});
@@ -83,10 +85,7 @@ std::shared_ptr<engine::Sprite> MakeLootSprite(const std::string& path) {
 
 // The halo breathes, the picture bobs: a drop looks alive until it is gone.
 std::shared_ptr<engine::AnimationClip> PulseClip() {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "LootPulse";
-    clip->length = kPulseSeconds;
-    clip->loop = true;
+    auto clip = anim::NewClip("LootPulse", kPulseSeconds, true);
     const float h = kPulseSeconds / 2;
     for (engine::AnimProperty p : {engine::AnimProperty::ScaleX, engine::AnimProperty::ScaleY})
         clip->AddTrack("Halo", p)
@@ -121,21 +120,15 @@ void AddSparkles(engine::GameObject* parent) {
 template <class T>
 engine::GameObject* BuildLoot(engine::Engine& e, const char* name, const char* picture) {
     RegisterLootSprites(e);
-    auto& res = e.Sys<engine::Resources>();
     engine::GameObject* go = e.CreateObject(name);
     auto* group = go->AddComponent<engine::SortingGroup>();
     group->sortingLayerName = "Layer_0";
     group->sortingOrder = kLootOrder;
 
-    engine::GameObject* halo = e.CreateObject("Halo", go);
-    auto* glow = halo->AddComponent<engine::SpriteRenderer>();
-    glow->sprite = res.LoadSprite("Loot/Halo");
-    glow->sortingOrder = 0;
+    AddSpriteRenderer(e.CreateObject("Halo", go), "Loot/Halo", 0);
     engine::GameObject* pic = e.CreateObject("Picture", go);
     pic->transform.localScale = {kPictureScale, kPictureScale, 1};
-    auto* sr = pic->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = res.LoadSprite(picture);
-    sr->sortingOrder = 2;
+    engine::SpriteRenderer* sr = AddSpriteRenderer(pic, picture, 2);
     AddSparkles(go);
     auto* anim = go->AddComponent<engine::Animator>();
     anim->AddState("LootPulse", PulseClip());

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
 namespace content {
@@ -30,24 +31,14 @@ void RoundedRect(Texture& t, float x0, float y0, float x1, float y1, float r, Co
         for (float cy : {y0 + r, y1 - r}) t.FillCircle(cx, cy, r, c);
 }
 
-
-std::vector<Vec2> Star(float cx, float cy, float outer, float inner) {
-    std::vector<Vec2> p;
-    for (int k = 0; k < 10; ++k) {
-        const float a = -engine::Mathf::Pi / 2 + static_cast<float>(k) * engine::Mathf::Pi / 5;
-        const float r = k % 2 ? inner : outer;
-        p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return p;
-}
-
 // The publisher's emblem: a badge with the dinosaur's head and the bolt the game is named for.
 std::shared_ptr<Texture> LogoTexture() {
     auto t = Texture::Create(300, 110);
     RoundedRect(*t, 2, 2, 298, 108, 22, Color::Rgb(250, 204, 72));
     RoundedRect(*t, 7, 7, 293, 103, 18, Color::Rgb(24, 30, 50));
     for (int k = 0; k < 3; ++k)  // stars beside the bolt
-        t->FillPolygon(Star(220.f + k * 26, 55.f + (k % 2 ? -14.f : 12.f), 11, 5), Color::Rgb(120, 220, 255));
+        t->FillPolygon(art::Star({220.f + k * 26, 55.f + (k % 2 ? -14.f : 12.f)}, 5, 11, 5),
+                       Color::Rgb(120, 220, 255));
     t->FillPolygon({{150, 10}, {118, 60}, {146, 60}, {132, 100}, {182, 44}, {154, 44}, {172, 10}},
                    Color::Rgb(255, 214, 80));
     // The head, facing the bolt: skull, snout, eye, teeth.
@@ -81,7 +72,7 @@ std::shared_ptr<Texture> Icon(const std::string& name) {
         t->FillPolygon({{48, 8}, {84, 20}, {80, 56}, {48, 88}, {16, 56}, {12, 20}}, Color::Rgb(90, 170, 240));
         t->FillPolygon({{48, 18}, {74, 27}, {71, 54}, {48, 77}}, Color::Rgb(150, 210, 255));
     } else if (name == "star") {
-        t->FillPolygon(Star(c, c + 4, 42, 18), Color::Rgb(250, 204, 72));
+        t->FillPolygon(art::Star({c, c + 4}, 5, 42, 18), Color::Rgb(250, 204, 72));
     } else if (name == "more") {
         const Color tiles[] = {Color::Rgb(236, 96, 90), Color::Rgb(96, 200, 110), Color::Rgb(90, 160, 240),
                                Color::Rgb(250, 200, 70)};

@@ -5,7 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "content/ClipKit.hpp"
+#include "content/DinoRig.hpp"
 #include "content/HudArt.hpp"
+#include "content/ParticleKit.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/ProjectileTemplates.hpp"
 #include "content/ScreenLayout.hpp"
@@ -43,30 +46,20 @@ constexpr int kPlayerOrder = 500;
 
 // ------------------------------------------------------------------ rest pose (world units, degrees)
 
-struct PoseValue {
-    const char* path;
-    AnimProperty property;
-    float rest;
-};
-
-constexpr float kBodyY = 1.2f;
-constexpr float kHeadX = 0.8f, kHeadY = 1.7f;
-constexpr float kArmX = 0.62f, kArmY = 1.15f, kArmRotation = -35;
-
-const PoseValue kRestPose[] = {
+const DinoPose kRestPose[] = {
     {"Rig", AnimProperty::ScaleX, 1},
     {"Rig", AnimProperty::PositionY, 0},
-    {"Rig/Body", AnimProperty::PositionY, kBodyY},
+    {"Rig/Body", AnimProperty::PositionY, kDinoBodyY},
     {"Rig/Body", AnimProperty::Rotation, 0},
     {"Rig/Body", AnimProperty::ScaleX, 1},
     {"Rig/Body", AnimProperty::ScaleY, 1},
-    {"Rig/Head", AnimProperty::PositionX, kHeadX},
-    {"Rig/Head", AnimProperty::PositionY, kHeadY},
+    {"Rig/Head", AnimProperty::PositionX, kDinoHeadX},
+    {"Rig/Head", AnimProperty::PositionY, kDinoHeadY},
     {"Rig/Head", AnimProperty::Rotation, 0},
     {"Rig/Head/Jaw", AnimProperty::Rotation, 0},
     {"Rig/Head/Helmet", AnimProperty::Rotation, 0},
-    {"Rig/Arm", AnimProperty::PositionX, kArmX},
-    {"Rig/Arm", AnimProperty::Rotation, kArmRotation},
+    {"Rig/Arm", AnimProperty::PositionX, kDinoArmX},
+    {"Rig/Arm", AnimProperty::Rotation, kDinoArmRotation},
     {"Rig/Arm", AnimProperty::ScaleX, 1},
     {"Rig/LegFront", AnimProperty::Rotation, 0},
     {"Rig/LegBack", AnimProperty::Rotation, 0},
@@ -77,11 +70,8 @@ const PoseValue kRestPose[] = {
 // does not move is held at rest, so no clip inherits another's leftovers.
 class ClipBuilder {
 public:
-    ClipBuilder(const std::string& name, float length) : clip_(std::make_shared<engine::AnimationClip>()) {
-        clip_->name = name;
-        clip_->length = length;
-        clip_->loop = true;  // events at the end fire every cycle; the attack decision needs that
-    }
+    // Looping: events at the end fire every cycle; the attack decision needs that.
+    ClipBuilder(const std::string& name, float length) : clip_(anim::NewClip(name, length, true)) {}
 
     ClipBuilder& Move(const char* path, AnimProperty property,
                       std::initializer_list<std::pair<float, float>> keys) {
@@ -95,14 +85,14 @@ public:
         return *this;
     }
     std::shared_ptr<engine::AnimationClip> Build() {
-        for (const PoseValue& p : kRestPose)
+        for (const DinoPose& p : kRestPose)
             if (!Moves(p.path, p.property)) clip_->AddTrack(p.path, p.property).Key(0, p.rest);
         return clip_;
     }
 
 private:
     static float Rest(const std::string& path, AnimProperty property) {
-        for (const PoseValue& p : kRestPose)
+        for (const DinoPose& p : kRestPose)
             if (path == p.path && property == p.property) return p.rest;
         return 0;
     }
@@ -252,7 +242,6 @@ std::shared_ptr<engine::AnimationClip> BreatheClip() {
 
 // The gun's rest pose (local units, degrees) and its muzzle: the gun sprites are 1.2 units long
 // with the pivot 0.36 from the back, so the barrel ends 0.84 ahead of the pivot.
-constexpr float kGunX = 0.1f, kGunY = 1.0f;
 constexpr Vec3 kMuzzle{0.84f, 0, 0};
 constexpr Vec3 kElectroMount{0, 0, 0};   // the field is centred ahead of the gun by its own layout
 constexpr float kGunShotLength = 0.2f;   // seconds of recoil
@@ -264,14 +253,10 @@ constexpr float kGunLaserCall = 0.4f;    // the beam is called with the gun full
 std::shared_ptr<engine::AnimationClip> GunClip(const char* name, float length,
                                                std::initializer_list<std::pair<float, float>> xOffsets,
                                                std::initializer_list<std::pair<float, float>> angles) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->loop = false;
+    auto clip = anim::NewClip(name, length, false);
     engine::AnimationTrack& x = clip->AddTrack("", AnimProperty::PositionX);
-    for (auto [t, dx] : xOffsets) x.Key(t, kGunX + dx);
-    engine::AnimationTrack& r = clip->AddTrack("", AnimProperty::Rotation);
-    for (auto [t, a] : angles) r.Key(t, a);
+    for (auto [t, dx] : xOffsets) x.Key(t, kDinoGunX + dx);
+    anim::Track(*clip, "", AnimProperty::Rotation, angles);
     return clip;
 }
 
@@ -313,12 +298,8 @@ void AddGunAnimator(GameObject& gun) {
 engine::ParticleSystem* AddShotFX(GameObject* muzzle) {
     GameObject* go = muzzle->engine().CreateObject("ShotFX", muzzle);
     go->transform.localRotation = -90;  // the cone points along the barrel
-    auto* fx = go->AddComponent<engine::ParticleSystem>();
+    auto* fx = OneShotBurst(go, 8, 0.05f);
     fx->playOnAwake = false;
-    fx->loop = false;
-    fx->duration = 0.05f;
-    fx->emissionRate = 0;
-    fx->burstCount = 8;
     fx->startLifetime = {0.06f, 0.14f};
     fx->startSpeed = {1.5f, 3.5f};
     fx->startSize = {0.08f, 0.18f};
@@ -365,28 +346,12 @@ void BuildGunParts(GameObject& gun, WeaponController& weapon) {
 
 // ------------------------------------------------------------------ parts
 
-engine::SpriteRenderer* AddPart(GameObject* parent, const char* name, const char* sprite, Vec3 pos,
-                                int order) {
-    engine::Engine& e = parent->engine();
-    GameObject* go = e.CreateObject(name, parent);
-    go->transform.localPosition = pos;
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = e.Sys<engine::Resources>().LoadSprite(sprite);
-    sr->sortingLayerName = kPlayerLayer;
-    sr->sortingOrder = order;
-    return sr;
-}
-
 engine::ParticleSystem* AddTeethFX(GameObject* head) {
     GameObject* go = head->engine().CreateObject("TeethFX", head);
     go->transform.localPosition = {1.05f, 0.05f, 0};
     go->transform.localRotation = -90;  // the cone points forward, out of the mouth
-    auto* fx = go->AddComponent<engine::ParticleSystem>();
+    auto* fx = OneShotBurst(go, 14, 0.1f);
     fx->playOnAwake = false;
-    fx->loop = false;
-    fx->duration = 0.1f;
-    fx->emissionRate = 0;
-    fx->burstCount = 14;
     fx->startLifetime = {0.2f, 0.35f};
     fx->startSpeed = {2.f, 4.f};
     fx->startSize = {0.06f, 0.14f};
@@ -411,24 +376,10 @@ GameObject* BuildPlayer(engine::Engine& e) {
     // The body, for enemy shots; the melee reach below starts in front of it.
     root->AddComponent<engine::BoxCollider2D>(Vec2{2.4f, 2.2f}, Vec2{0, 1.1f});
 
-    GameObject* rig = e.CreateObject("Rig", root);
-    engine::SpriteRenderer* tail = AddPart(rig, "Tail", "Player/Tail", {-0.8f, 1.2f}, 0);
-    engine::SpriteRenderer* legBack = AddPart(rig, "LegBack", "Player/Leg", {-0.4f, 0.8f}, 1);
-    legBack->color = Color::Rgb(200, 210, 200);
-    engine::SpriteRenderer* body = AddPart(rig, "Body", "Player/Body", {0, kBodyY}, 2);
-    engine::SpriteRenderer* radar = AddPart(&body->gameObject(), "Radar", "Player/Radar", {-0.5f, 0.45f}, 1);
-    engine::SpriteRenderer* armor = AddPart(&body->gameObject(), "Armor", "Armor/Armor_1", {0.05f, 0.02f}, 3);
-    engine::SpriteRenderer* legFront = AddPart(rig, "LegFront", "Player/Leg", {0.35f, 0.8f}, 4);
-    engine::SpriteRenderer* gun = AddPart(rig, "Gun", "Guns/Gun_1", {kGunX, kGunY}, 5);
-    engine::SpriteRenderer* head = AddPart(rig, "Head", "Player/Head", {kHeadX, kHeadY}, 7);
-    engine::SpriteRenderer* jaw = AddPart(&head->gameObject(), "Jaw", "Player/Jaw", {0.1f, -0.12f}, 6);
-    engine::SpriteRenderer* helmet =
-        AddPart(&head->gameObject(), "Helmet", "Helmets/Helmet_1", {0.35f, 0.44f}, 8);
-    engine::SpriteRenderer* arm = AddPart(rig, "Arm", "Player/Arm", {kArmX, kArmY}, 9);
-    arm->transform().localRotation = kArmRotation;
-    engine::ParticleSystem* teeth = AddTeethFX(&head->gameObject());
+    const DinoRig rig = BuildDinoRig(root, kPlayerLayer);
+    engine::ParticleSystem* teeth = AddTeethFX(&rig.head->gameObject());
 
-    GameObject* gunObject = &gun->gameObject();
+    GameObject* gunObject = &rig.gun->gameObject();
     auto* weapon = gunObject->AddComponent<WeaponController>();
     gunObject->AddComponent<WeaponFollow>();
     BuildGunParts(*gunObject, *weapon);
@@ -439,7 +390,7 @@ GameObject* BuildPlayer(engine::Engine& e) {
     auto* box = reach->AddComponent<engine::BoxCollider2D>(Vec2{3, 3}, Vec2{3, 0.5f});
     box->isTrigger = true;
 
-    radar->gameObject().SetActive(false);  // shown by the player at the start of the battle
+    rig.radar->gameObject().SetActive(false);  // shown by the player at the start of the battle
 
     auto* animator = root->AddComponent<engine::Animator>();
     animator->AddState("PlayerRun", RunClip());
@@ -452,15 +403,15 @@ GameObject* BuildPlayer(engine::Engine& e) {
     // Every hit shows on the body: the parts flash red and a red number rises (HitFlash).
     auto* flash = root->AddComponent<HitFlash>();
     flash->player = player;
-    for (engine::SpriteRenderer* part :
-         {tail, legBack, body, radar, armor, legFront, gun, head, jaw, helmet, arm})
+    for (engine::SpriteRenderer* part : {rig.tail, rig.legBack, rig.body, rig.radar, rig.armor, rig.legFront,
+                                         rig.gun, rig.head, rig.jaw, rig.helmet, rig.arm})
         flash->AddPart(part);
 
     player->weapon = weapon;
-    player->helmet = helmet;
-    player->jaw = jaw;
-    player->armor = armor;
-    player->radar = &radar->gameObject();
+    player->helmet = rig.helmet;
+    player->jaw = rig.jaw;
+    player->armor = rig.armor;
+    player->radar = &rig.radar->gameObject();
     player->teethFX = teeth;
     player->attackBox = box;
     player->animator = animator;
@@ -484,14 +435,6 @@ constexpr float kBadgeOut = 18;  // reference units the badge reaches past the b
 const Color kHpColor = Color::Rgb(232, 58, 62);
 const Color kTrailColor = Color::Rgb(255, 226, 150);
 
-engine::Image* HudImage(GameObject* parent, const char* name, const char* sprite, Vec2 at, Vec2 size,
-                        Color color = Color::White()) {
-    engine::Image* img = UI::CreateImage(parent, name, color, at, size,
-                                         parent->engine().Sys<engine::Resources>().LoadSprite(sprite));
-    img->raycastTarget = false;
-    return img;
-}
-
 // The frame with the heart, the dark track, the light damage trail (expLine), the red line and the
 // "cur/max" label over it.
 HpBar* BuildHpBar(GameObject* parent) {
@@ -499,11 +442,12 @@ HpBar* BuildHpBar(GameObject* parent) {
     auto* bar = rt->gameObject().AddComponent<HpBar>();
     layout::PinTo(bar, {0, 1}, {kHudMargin, -kHudMargin});
     GameObject* go = &rt->gameObject();
-    HudImage(go, "Frame", "Hud/HpFrame", {0, 0}, kHpBarSize);
-    HudImage(go, "Heart", "Hud/Heart", {-kHpBarSize.x / 2 + 50, 0}, {62, 56});
-    HudImage(go, "Back", "Hud/BarBack", {kHpLineX, 0}, kHpLineSize);
-    engine::Image* exp = HudImage(go, "ExpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kTrailColor);
-    engine::Image* hp = HudImage(go, "HpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kHpColor);
+    layout::CreatePicture(go, "Frame", "Hud/HpFrame", {0, 0}, kHpBarSize);
+    layout::CreatePicture(go, "Heart", "Hud/Heart", {-kHpBarSize.x / 2 + 50, 0}, {62, 56});
+    layout::CreatePicture(go, "Back", "Hud/BarBack", {kHpLineX, 0}, kHpLineSize);
+    engine::Image* exp =
+        layout::CreatePicture(go, "ExpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kTrailColor);
+    engine::Image* hp = layout::CreatePicture(go, "HpLine", "Hud/Bar", {kHpLineX, 0}, kHpLineSize, kHpColor);
     engine::Text* txt = layout::CreateLabel(go, "Txt", "", {kHpLineX, 2}, kHpLineSize, 40, layout::kText);
     bar->hpLine = hp;
     bar->expLine = exp;
@@ -533,7 +477,7 @@ ActionBtnBase* BuildActionButton(GameObject* parent, const std::string& action, 
     on->fillMethod = engine::FillMethod::Vertical;  // refills from the bottom during the reload
     btn->iconOn = on;
 
-    engine::Image* badge = HudImage(go, "Key", "Hud/Badge", {0, 0}, {kBadgeSize, kBadgeSize});
+    engine::Image* badge = layout::CreatePicture(go, "Key", "Hud/Badge", {0, 0}, {kBadgeSize, kBadgeSize});
     layout::PinTo(badge, {0, 1}, {-kBadgeOut, kBadgeOut});
     btn->keyLabel = layout::CreateLabel(&badge->gameObject(), "KeyText", key, {0, 1},
                                         {kBadgeSize, kBadgeSize}, 34, layout::kText);

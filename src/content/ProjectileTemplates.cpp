@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/PainterTable.hpp"
+#include "content/SpriteParts.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Physics2D.hpp"
@@ -122,33 +124,20 @@ std::shared_ptr<engine::Sprite> CapSprite(const std::string& path) {  // the rin
 }
 
 std::shared_ptr<engine::Sprite> ProjectileSprite(const std::string& path) {
-    using Make = std::shared_ptr<engine::Sprite> (*)(const std::string&);
-    struct Entry {
-        const char* name;
-        Make make;
-    };
-    static constexpr Entry kArt[] = {
+    static constexpr art::NamedPainter kArt[] = {
         {"Bullet", BulletSprite},   {"Plasma", PlasmaSprite},     {"Laser", LaserSprite},
         {"Rocket", RocketSprite},   {"SpellBullet", SpeedSprite}, {"Bomb", BombSprite},
         {"Harpoon", HarpoonSprite}, {"Cap", CapSprite},           {"Rope", RopeSprite}};
-    const std::string name = path.substr(std::string(kProjectilePrefix).size());
-    for (const Entry& e : kArt)
-        if (name == e.name) return e.make(path);
-    return nullptr;
+    return art::PaintNamed(path, kProjectilePrefix, kArt);
 }
 
 void RegisterProjectileSprites(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite(std::string(kProjectilePrefix) + "Bullet")) return;
-    resources.RegisterSpriteProvider(kProjectilePrefix, ProjectileSprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kProjectilePrefix,
+                            std::string(kProjectilePrefix) + "Bullet", ProjectileSprite);
 }
 
 engine::SpriteRenderer* ProjectileTemplatesAddSprite(GameObject* go, const std::string& name, const char* layer, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(kProjectilePrefix + name);
-    sr->sortingLayerName = layer;
-    sr->sortingOrder = order;
-    return sr;
+    return AddSpriteRenderer(go, kProjectilePrefix + name, order, layer);
 }
 
 // ---------------------------------------------------------------- bullets

@@ -115,7 +115,7 @@ void ShadedRidge(Canvas& c, engine::Random& g, int peaks, float high, float low,
     constexpr int kBands = 6;  // a soft gradient of shade towards the foot
     for (int i = 0; i < kBands; ++i) {
         const float y = high + (bottom - high) * (0.35f + 0.1f * static_cast<float>(i));
-        c.Fill(art::Rect(0, y, kWidth, bottom - y), Color{shade.r, shade.g, shade.b, 0.16f});
+        c.Fill(art::Rect(0, y, kWidth, bottom - y), art::WithAlpha(shade, 0.16f));
     }
     c.PopClip();
 }

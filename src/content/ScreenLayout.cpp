@@ -75,9 +75,9 @@ engine::Text* ButtonLabel(engine::Button* button) {
 }
 
 engine::Image* CreatePicture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
-                             engine::Vec2 position, engine::Vec2 size) {
+                             engine::Vec2 position, engine::Vec2 size, engine::Color color) {
     if (!parent) return nullptr;
-    engine::Image* img = UI::CreateImage(parent, name, engine::Color::White(), position, size,
+    engine::Image* img = UI::CreateImage(parent, name, color, position, size,
                                          parent->engine().Sys<engine::Resources>().LoadSprite(sprite));
     if (img) img->raycastTarget = false;
     return img;
@@ -111,8 +111,8 @@ Overlay CreateOverlay(engine::GameObject* canvas, const std::string& name, engin
 engine::Text* CreateScrapCounter(engine::GameObject* panel) {
     if (!panel) return nullptr;
     RegisterEffectSprites(panel->engine());
-    engine::Image* icon = CreatePicture(panel, "ScrapIcon", "Scrap_1", {0, 0}, {70, 70});
-    if (icon) icon->color = engine::Color::Rgb(214, 220, 232);
+    engine::Image* icon =
+        CreatePicture(panel, "ScrapIcon", "Scrap_1", {0, 0}, {70, 70}, engine::Color::Rgb(214, 220, 232));
     PinTo(icon, {1, 1}, {-40, -40});
     // Room for six digits; narrow enough to stay clear of a centred title on a 4:3 screen.
     engine::Text* count = CreateLabel(panel, "Scrap", "0", {0, 0}, {260, 80}, 60);

@@ -43,9 +43,11 @@ void PinTo(engine::Component* c, engine::Vec2 anchor, engine::Vec2 offset);
 // The label child of a button made by CreateButton.
 engine::Text* ButtonLabel(engine::Button* button);
 
-// A picture from the resources ("Hub/Lock"), drawn in its rect; it catches no taps.
+// A picture from the resources ("Hub/Lock"), drawn in its rect and tinted by `color`; it catches no
+// taps.
 engine::Image* CreatePicture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
-                             engine::Vec2 position, engine::Vec2 size);
+                             engine::Vec2 position, engine::Vec2 size,
+                             engine::Color color = engine::Color::White());
 // A button that is a picture, without a label.
 engine::Button* CreateIconButton(engine::GameObject* parent, const std::string& name,
                                  const std::string& sprite, const std::string& binding, engine::Vec2 position,

@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "content/ClipKit.hpp"
+#include "content/PainterTable.hpp"
+#include "content/ParticleKit.hpp"
+#include "content/SpriteParts.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
@@ -206,50 +210,28 @@ std::shared_ptr<engine::Sprite> StarSprite(const std::string& path) {  // one sp
 }
 
 std::shared_ptr<engine::Sprite> SpellSprite(const std::string& path) {
-    using Make = std::shared_ptr<engine::Sprite> (*)(const std::string&);
-    struct Entry {
-        const char* name;
-        Make make;
-    };
-    static constexpr Entry kArt[] = {
+    static constexpr art::NamedPainter kArt[] = {
         {"Field", FieldSprite}, {"Flame", FlameSprite},       {"Beam", BeamSprite},
         {"Flash", FlashSprite}, {"MegaBomb", MegaBombSprite}, {"Spike", SpikeSprite},
         {"Dron", DronSprite},   {"DronGun", DronGunSprite},   {"DronBullet", DronBulletSprite},
         {"Star", StarSprite}};
-    const std::string name = path.substr(std::string(kSpellTemplatesPrefix).size());
-    for (const Entry& e : kArt)
-        if (name == e.name) return e.make(path);
-    return nullptr;
+    return art::PaintNamed(path, kSpellTemplatesPrefix, kArt);
 }
 
 void RegisterSpellSprites(engine::Engine& e) {
-    auto& resources = e.Sys<engine::Resources>();
-    if (resources.HasSprite(std::string(kSpellTemplatesPrefix) + "Star")) return;
-    resources.RegisterSpriteProvider(kSpellTemplatesPrefix, SpellSprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kSpellTemplatesPrefix,
+                            std::string(kSpellTemplatesPrefix) + "Star", SpellSprite);
 }
 
 engine::SpriteRenderer* AddSprite(GameObject* go, const char* name, const char* layer, int order) {
-    auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = go->engine().Sys<engine::Resources>().LoadSprite(std::string(kSpellTemplatesPrefix) + name);
-    sr->sortingLayerName = layer;
-    sr->sortingOrder = order;
-    return sr;
-}
-
-GameObject* Child(engine::Engine& e, const char* name, GameObject* parent, Vec2 local) {
-    GameObject* go = e.CreateObject(name, parent);
-    go->transform.localPosition = {local.x, local.y, 0};
-    return go;
+    return AddSpriteRenderer(go, std::string(kSpellTemplatesPrefix) + name, order, layer);
 }
 
 // A looping clip that keeps a spell's picture alive: `path` turns by `spin` degrees and its scale
 // pulses by `pulse` (x) and `pulseY` (y) over `length` seconds.
 std::shared_ptr<engine::AnimationClip> AliveClip(const char* path, float length, float spin, float pulse,
                                                  float pulseY) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Alive";
-    clip->length = length;
-    clip->loop = true;
+    auto clip = anim::NewClip("Alive", length, true);
     clip->AddTrack(path, engine::AnimProperty::Rotation).Key(0, 0).Key(length, spin);
     const float q = length / 4;
     clip->AddTrack(path, engine::AnimProperty::ScaleX)
@@ -279,7 +261,7 @@ GameObject* BuildElectro(engine::Engine& e) {
     auto* col = root->AddComponent<engine::CircleCollider2D>(kFieldRadius, Vec2{kFieldOffsetX, 0});
     auto* spell = root->AddComponent<SpellElectro>();
     spell->col = col;
-    AddSprite(Child(e, "Field", root, {kFieldOffsetX, 0}), "Field", kGunLayer, kGunSpellOrder);
+    AddSprite(AddChild(root, "Field", {kFieldOffsetX, 0}), "Field", kGunLayer, kGunSpellOrder);
     AddAliveClip(root, AliveClip("Field", 2.4f, 360, 0.05f, 0.05f));  // the bolts turn, the sphere throbs
     root->SetActive(false);
     return root;
@@ -292,7 +274,7 @@ GameObject* BuildFire(engine::Engine& e) {
         root->AddComponent<engine::BoxCollider2D>(kFlameSize, Vec2{kFlameStartX + kFlameSize.x / 2, 0});
     auto* spell = root->AddComponent<SpellFire>();
     spell->col = col;
-    AddSprite(Child(e, "Flame", root, {kFlameStartX, 0}), "Flame", kGunLayer, kGunSpellOrder);
+    AddSprite(AddChild(root, "Flame", {kFlameStartX, 0}), "Flame", kGunLayer, kGunSpellOrder);
     AddAliveClip(root, AliveClip("Flame", 0.24f, 0, 0.06f, 0.12f));  // flickering tongues
     root->SetActive(false);
     return root;
@@ -304,9 +286,9 @@ GameObject* BuildLaser(engine::Engine& e) {
     auto* box = root->AddComponent<engine::BoxCollider2D>(kBeamHitSize, Vec2{0, kBeamHitSize.y / 2});
     auto* laser = root->AddComponent<SpellLaser>();
     laser->attackBox = box;
-    GameObject* line = Child(e, "Line", root, {0, 0});
+    GameObject* line = AddChild(root, "Line", {0, 0});
     AddSprite(line, "Beam", kSpellLayer, kSpellOrder);
-    GameObject* flash = Child(e, "Flash", root, {0, 0});
+    GameObject* flash = AddChild(root, "Flash", {0, 0});
     AddSprite(flash, "Flash", kSpellLayer, kSpellOrder + 1);
     laser->lineTrans = line;
     laser->flashTrans = flash;
@@ -315,12 +297,8 @@ GameObject* BuildLaser(engine::Engine& e) {
 
 engine::ParticleSystem* AddBlast(GameObject* parent) {
     GameObject* go = parent->engine().CreateObject("Explosion", parent);
-    auto* ps = go->AddComponent<engine::ParticleSystem>();
-    ps->loop = false;
+    auto* ps = OneShotBurst(go, 90, 0.3f);
     ps->playOnAwake = false;
-    ps->duration = 0.3f;
-    ps->emissionRate = 0;
-    ps->burstCount = 90;
     ps->startLifetime = {0.5f, 1.2f};
     ps->startSpeed = {3, 9};
     ps->startSize = {0.3f, 0.8f};
@@ -341,7 +319,7 @@ GameObject* BuildMegaBomb(engine::Engine& e) {
     auto* box = root->AddComponent<engine::BoxCollider2D>(kBlastSize, Vec2{0, kBlastSize.y / 2 - 0.6f});
     auto* mega = root->AddComponent<SpellMegaBomb>();
     mega->col = box;
-    GameObject* bomb = Child(e, "Bomb", root, {0, 1.2f});
+    GameObject* bomb = AddChild(root, "Bomb", {0, 1.2f});
     AddSprite(bomb, "MegaBomb", kSpellLayer, kSpellOrder);
     mega->bomb = bomb;
     mega->ps = AddBlast(root);
@@ -363,7 +341,7 @@ GameObject* BuildDronBullet(engine::Engine& e) {
     GameObject* root = e.CreateObject("DronBullet");
     root->AddComponent<engine::CircleCollider2D>(0.12f);
     auto* bullet = root->AddComponent<DronBullet>();
-    GameObject* sprite = Child(e, "Sprite", root, {0, 0});
+    GameObject* sprite = AddChild(root, "Sprite", {0, 0});
     AddSprite(sprite, "DronBullet", kSpellLayer, kSpellOrder);
     bullet->bulletTransform = sprite;
     return root;
@@ -374,10 +352,10 @@ GameObject* BuildDron(engine::Engine& e) {
     GameObject* root = e.CreateObject("Dron");
     auto* dron = root->AddComponent<Dron>();
     AddSprite(root, "Dron", kSpellLayer, kSpellOrder);
-    GameObject* gun = Child(e, "Gun", root, {0.05f, -0.2f});
+    GameObject* gun = AddChild(root, "Gun", {0.05f, -0.2f});
     AddSprite(gun, "DronGun", kSpellLayer, kSpellOrder - 1);
     dron->gun = gun;
-    dron->shotPoint = Child(e, "ShotPoint", gun, {0.45f, 0});
+    dron->shotPoint = AddChild(gun, "ShotPoint", {0.45f, 0});
     dron->bulletPrefab = DronBulletPrefab();
     return root;
 }

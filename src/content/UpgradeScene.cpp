@@ -68,8 +68,7 @@ UpgradeField* BuildRow(GameObject* panel, int k) {
     engine::Button* buy = layout::CreateButton(go, "Upgrade_" + std::to_string(k), "", "UpgradeField.Buy",
                                                {kBuyX, 0}, kBuyButtonSize, kCannotBuy, field);
     GameObject* btn = &buy->gameObject();
-    engine::Image* scrap = layout::CreatePicture(btn, "ScrapIcon", "Scrap_1", {-52, 0}, {48, 48});
-    scrap->color = Color::Rgb(236, 240, 248);
+    layout::CreatePicture(btn, "ScrapIcon", "Scrap_1", {-52, 0}, {48, 48}, Color::Rgb(236, 240, 248));
     field->txt_price = layout::CreateLabel(btn, "Price", "", {30, 0}, {100, 70}, 44);
     field->txt_price->bestFit = true;
     field->Btn = btn;

@@ -172,6 +172,19 @@ Color Lighter(Color c, float amount) {
     return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
 }
 
+Color Shade(Color c, float factor) {
+    return {std::clamp(c.r * factor, 0.f, 1.f), std::clamp(c.g * factor, 0.f, 1.f),
+            std::clamp(c.b * factor, 0.f, 1.f), c.a};
+}
+
+Color WithAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
+
+float Uniform(std::minstd_rand& g, float a, float b) {
+    return std::uniform_real_distribution<float>(a, b)(g);
+}
+
 int DetailPainter::Px(float v) const {
     return static_cast<int>(std::lround(v * k_));
 }
@@ -220,6 +233,22 @@ void ShadeSilhouette(engine::Texture& t, Vec2 toward, float shade, float light) 
             else if (light > 0 && !opaque(x - dx / 2, y - dy / 2))
                 t.SetPixel(x, y, Lighter(t.GetPixel(x, y), light));
         }
+}
+
+void Halo(engine::Texture& t, float cx, float cy, float radius, Color c, float power) {
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) {
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / radius;
+            if (d >= 1) continue;
+            Color p = c;
+            p.a *= std::pow(1 - d, power);
+            t.BlendPixel(x, y, p);
+        }
+}
+
+void FinishDetailPicture(engine::Texture& t, float detail, Vec2 toward, float rim, Color ink) {
+    ShadeSilhouette(t, toward * detail, 0.26f, 0.16f);
+    t.Outline(ink, static_cast<int>(std::lround(rim * detail)));
 }
 
 // ------------------------------------------------------------------ Canvas

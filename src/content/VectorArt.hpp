@@ -8,6 +8,7 @@
 //   c.Shape(art::Ellipse({60, 50}, 48, 28), {.fill = steel});
 //   auto sprite = c.ToSprite("Helmets/Helmet_1", {0.5f, 0.1f});
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ Path MirroredX(Path p, float axisX);
 // Darker and lighter tones of a colour (alpha kept).
 Color Darker(Color c, float amount = 0.28f);
 Color Lighter(Color c, float amount = 0.35f);
+// Each channel times `factor`, kept within 0..1 (alpha kept): below 1 a shade, above 1 a brighter tone.
+Color Shade(Color c, float factor = 0.7f);
+// The same colour at another opacity.
+Color WithAlpha(Color c, float alpha);
+
+// A draw from a..b of a picture's own generator (std::minstd_rand with a fixed seed per picture), so
+// the art is the same every time and never touches the game's random draws.
+float Uniform(std::minstd_rand& g, float a, float b);
 
 // How a shape is painted. Unset tones are derived from the fill.
 struct Look {
@@ -134,6 +143,14 @@ std::shared_ptr<engine::Texture> DetailTexture(float w, float h, float detail);
 // tone, and one whose neighbour as far the other way is clear a lighter one, so the silhouette gets
 // the shaded crescent and the lit rim the shapes of the Canvas have. Call it before Outline.
 void ShadeSilhouette(engine::Texture& t, Vec2 toward, float shade = 0.28f, float light = 0.18f);
+// The finish of the robots and the bosses, painted at `detail` texture pixels per picture pixel:
+// the silhouette's shading away from the light `toward` picture pixels, then the ink rim `rim`
+// picture pixels wide.
+void FinishDetailPicture(engine::Texture& t, float detail, Vec2 toward, float rim, Color ink);
+
+// A soft round light on a texture (pixels): full `c` at (cx, cy), fading as (1 - d / radius)^power to
+// nothing at `radius`, blended over what is there.
+void Halo(engine::Texture& t, float cx, float cy, float radius, Color c, float power = 2);
 
 // `p` grown outward by `by` design units (mitred corners, limited): the outline of a shape.
 Path Inflated(const Path& p, float by);

@@ -44,6 +44,20 @@ void BlendInto(uint8_t* px, Color src) {
     px[3] = ToByte(outA);
 }
 
+// Overwrites the RGBA bytes at `px` with `c`.
+void WritePixel(uint8_t* px, Color c) {
+    px[0] = ToByte(c.r);
+    px[1] = ToByte(c.g);
+    px[2] = ToByte(c.b);
+    px[3] = ToByte(c.a);
+}
+
+// Source-over of `c` at `coverage` (0..1) of its opacity: the soft edges of the shapes.
+void BlendCovered(uint8_t* px, Color c, float coverage) {
+    c.a *= coverage;
+    BlendInto(px, c);
+}
+
 bool StartsWith(const std::string& s, const std::string& prefix) {
     return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
 }
@@ -109,10 +123,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (uint8_t* p = PixelAt(x, y)) {
-        p[0] = ToByte(c.r);
-        p[1] = ToByte(c.g);
-        p[2] = ToByte(c.b);
-        p[3] = ToByte(c.a);
+        WritePixel(p, c);
         MarkDirty();
     }
 }
@@ -126,13 +137,7 @@ void Texture::BlendPixel(int x, int y, Color c) {
 
 void Texture::Fill(Color c) {
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            uint8_t* p = PixelAt(x, y);
-            p[0] = ToByte(c.r);
-            p[1] = ToByte(c.g);
-            p[2] = ToByte(c.b);
-            p[3] = ToByte(c.a);
-        }
+        for (int x = 0; x < width_; ++x) WritePixel(PixelAt(x, y), c);
     MarkDirty();
 }
 
@@ -161,10 +166,7 @@ void Texture::FillEllipse(float cx, float cy, float rx, float ry, Color c) {
             float dx = (px + 0.5f - cx) / rx, dy = (py + 0.5f - cy) / ry;
             float d = std::sqrt(dx * dx + dy * dy);
             float coverage = Mathf::Clamp01((1 - d) * r + 0.5f);
-            if (coverage <= 0) continue;
-            Color s = c;
-            s.a *= coverage;
-            BlendInto(PixelAt(px, py), s);
+            if (coverage > 0) BlendCovered(PixelAt(px, py), c, coverage);
         }
     MarkDirty();
 }
@@ -211,10 +213,7 @@ void Texture::DrawLine(Vec2 from, Vec2 to, float thickness, Color c) {
             float t = len2 > 0 ? Mathf::Clamp01(((p.x - from.x) * d.x + (p.y - from.y) * d.y) / len2) : 0;
             float dist = (p - (from + d * t)).Length();
             float coverage = Mathf::Clamp01(half - dist + 0.5f);
-            if (coverage <= 0) continue;
-            Color s = c;
-            s.a *= coverage;
-            BlendInto(PixelAt(px, py), s);
+            if (coverage > 0) BlendCovered(PixelAt(px, py), c, coverage);
         }
     MarkDirty();
 }
@@ -223,13 +222,7 @@ void Texture::FillVerticalGradient(Color top, Color bottom) {
     for (int y = 0; y < height_; ++y) {
         float t = height_ > 1 ? static_cast<float>(y) / (height_ - 1) : 0;
         Color c = Color::Lerp(top, bottom, t);
-        for (int x = 0; x < width_; ++x) {
-            uint8_t* p = PixelAt(x, y);
-            p[0] = ToByte(c.r);
-            p[1] = ToByte(c.g);
-            p[2] = ToByte(c.b);
-            p[3] = ToByte(c.a);
-        }
+        for (int x = 0; x < width_; ++x) WritePixel(PixelAt(x, y), c);
     }
     MarkDirty();
 }
@@ -254,12 +247,8 @@ void Texture::Outline(Color c, int thickness, float alphaThreshold) {
             if (!near) continue;
             // Under whatever soft edge is already there.
             uint8_t* p = PixelAt(x, y);
-            Color under = c;
             Color over = Color::Rgb(p[0], p[1], p[2], p[3]);
-            p[0] = ToByte(under.r);
-            p[1] = ToByte(under.g);
-            p[2] = ToByte(under.b);
-            p[3] = ToByte(under.a);
+            WritePixel(p, c);
             BlendInto(p, over);
         }
     MarkDirty();
@@ -272,6 +261,36 @@ std::atomic<uint64_t> g_artPeriod{1};
 
 void WarnUnknown(const std::string& kind, const std::string& path) {
     Debug::LogWarning("Resources: no " + kind + " at path '" + path + "'");
+}
+
+// A deferred sprite or material for `path`, painted when first needed by the first provider of the
+// path that knows it; nullptr when no provider's prefix starts the path.
+template <class Picture, class Provider>
+std::shared_ptr<Picture> DeferredFromProviders(
+    const std::string& path, const std::vector<std::pair<std::string, Provider>>& providers) {
+    std::vector<Provider> family;
+    for (auto& [prefix, provider] : providers)
+        if (StartsWith(path, prefix)) family.push_back(provider);
+    if (family.empty()) return nullptr;
+    return Picture::Deferred(path, [family = std::move(family), path]() -> std::shared_ptr<Picture> {
+        for (const Provider& provider : family)
+            if (auto painted = provider(path)) return painted;
+        return nullptr;
+    });
+}
+
+// At a scene change: the deferred pictures unused since `period` began release their pixels.
+template <class Pictures>
+void ReleaseUnused(Pictures& pictures, uint64_t period) {
+    for (auto& [path, picture] : pictures)
+        if (picture->deferred() && picture->lastUse() < period) picture->ReleasePixels();
+}
+
+template <class Pictures>
+size_t CountPainted(const Pictures& pictures) {
+    size_t n = 0;
+    for (auto& [path, picture] : pictures) n += picture->deferred() && picture->HoldsPixels();
+    return n;
 }
 }  // namespace
 
@@ -414,19 +433,11 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
     requestedSprites_.insert(path);
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
     if (missing_.count("sprite:" + path)) return nullptr;
-    std::vector<SpriteProvider> family;
-    for (auto& [prefix, provider] : spriteProviders_)
-        if (StartsWith(path, prefix)) family.push_back(provider);
-    if (family.empty()) {
+    auto sprite = DeferredFromProviders<Sprite>(path, spriteProviders_);
+    if (!sprite) {
         WarnMissing("sprite", path);
         return nullptr;
     }
-    // Painted when first needed, by the first provider of the path that knows it.
-    auto sprite = Sprite::Deferred(path, [family = std::move(family), path]() -> std::shared_ptr<Sprite> {
-        for (const SpriteProvider& provider : family)
-            if (auto painted = provider(path)) return painted;
-        return nullptr;
-    });
     sprites_[path] = sprite;
     return sprite;
 }
@@ -455,37 +466,24 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
     requestedMaterials_.insert(path);
     if (auto it = materials_.find(path); it != materials_.end()) return it->second;
     if (missing_.count("material:" + path)) return nullptr;
-    std::vector<MaterialProvider> family;
-    for (auto& [prefix, provider] : materialProviders_)
-        if (StartsWith(path, prefix)) family.push_back(provider);
-    if (family.empty()) {
+    auto material = DeferredFromProviders<Material>(path, materialProviders_);
+    if (!material) {
         WarnMissing("material", path);
         return nullptr;
     }
-    auto material =
-        Material::Deferred(path, [family = std::move(family), path]() -> std::shared_ptr<Material> {
-            for (const MaterialProvider& provider : family)
-                if (auto painted = provider(path)) return painted;
-            return nullptr;
-        });
     materials_[path] = material;
     return material;
 }
 
 void Resources::SceneUnloading() {
     const uint64_t period = ArtUse::Period();
-    for (auto& [path, sprite] : sprites_)
-        if (sprite->deferred() && sprite->lastUse() < period) sprite->ReleasePixels();
-    for (auto& [path, material] : materials_)
-        if (material->deferred() && material->lastUse() < period) material->ReleasePixels();
+    ReleaseUnused(sprites_, period);
+    ReleaseUnused(materials_, period);
     ArtUse::NextPeriod();
 }
 
 size_t Resources::paintedCount() const {
-    size_t n = 0;
-    for (auto& [path, sprite] : sprites_) n += sprite->deferred() && sprite->HoldsPixels();
-    for (auto& [path, material] : materials_) n += material->deferred() && material->HoldsPixels();
-    return n;
+    return CountPainted(sprites_) + CountPainted(materials_);
 }
 
 }  // namespace engine

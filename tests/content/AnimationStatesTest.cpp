@@ -93,4 +93,24 @@ TEST(AnimationStates, EveryPlayedStateExistsWithItsEvents) {
         })) << id;
 }
 
+// Every track of every clip reaches a part of its animator's object: the three dinosaurs share one
+// rig, so a part renamed or moved there shows up here for every template whose clips move it.
+TEST(AnimationStates, EveryTrackReachesAPartOfItsObject) {
+    engine::Engine engine;
+    std::set<std::string> checked;
+    game_walk::Walk(engine, [&](engine::Engine& e) {
+        for (const auto& go : e.objects())
+            for (const engine::Animator* animator : go->GetComponents<engine::Animator>())
+                for (const std::string& state : animator->StateNames())
+                    for (const engine::AnimationTrack& track : animator->ClipOf(state)->tracks) {
+                        if (!checked.insert(go->name + " " + state + " " + track.path).second) continue;
+                        EXPECT_TRUE(track.path.empty() || go->transform.Find(track.path))
+                            << go->name << " " << state << ": no part at " << track.path;
+                    }
+    });
+    for (const char* seen : {"Player PlayerRun Rig/Head/Jaw", "FinalDino PlayerBreathe Rig/Head/Jaw",
+                             "Dino DinoWait_1 Rig/Body"})
+        EXPECT_TRUE(checked.count(seen)) << seen;
+}
+
 }  // namespace

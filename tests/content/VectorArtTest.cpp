@@ -82,6 +82,41 @@ TEST(VectorArt, AClipKeepsPaintInsideAndNests) {
     EXPECT_EQ(c.texture()->GetPixel(40, 10).a, 0);
 }
 
+TEST(VectorArt, TonesStayInRangeAndKeepTheirOpacity) {
+    const Color c{0.8f, 0.5f, 0.1f, 0.6f};
+    const Color brighter = content::art::Shade(c, 1.5f);
+    EXPECT_FLOAT_EQ(brighter.r, 1);  // clamped, not 1.2
+    EXPECT_FLOAT_EQ(brighter.g, 0.75f);
+    EXPECT_FLOAT_EQ(brighter.a, 0.6f);
+    const Color darker = content::art::Shade(c);
+    EXPECT_FLOAT_EQ(darker.r, 0.8f * 0.7f);
+    EXPECT_FLOAT_EQ(darker.a, 0.6f);
+    const Color faded = content::art::WithAlpha(c, 0);
+    EXPECT_FLOAT_EQ(faded.b, 0.1f);
+    EXPECT_FLOAT_EQ(faded.a, 0);
+}
+
+TEST(VectorArt, AHaloIsFullAtItsCentreAndFadesToNothingAtItsRadius) {
+    auto t = engine::Texture::Create(64, 64);
+    content::art::Halo(*t, 32, 32, 20, Color::White(), 2);
+    EXPECT_GT(t->GetPixel(32, 32).a, 0.9f);
+    float last = 1;
+    for (int x = 32; x < 52; x += 4) {  // outward along a row, never brighter
+        EXPECT_LE(t->GetPixel(x, 32).a, last) << x;
+        last = t->GetPixel(x, 32).a;
+    }
+    EXPECT_EQ(t->GetPixel(52, 32).a, 0);  // at the radius and beyond: untouched
+    EXPECT_EQ(t->GetPixel(0, 0).a, 0);
+}
+
+TEST(VectorArt, AStarStartsWithATipStraightUp) {
+    const content::art::Path star = content::art::Star({50, 50}, 5, 40, 16);
+    ASSERT_EQ(star.size(), 10u);
+    EXPECT_NEAR(star[0].x, 50, 1e-4f);
+    EXPECT_NEAR(star[0].y, 10, 1e-4f);  // y down: up is smaller y
+    EXPECT_NEAR(std::hypot(star[1].x - 50, star[1].y - 50), 16, 1e-4f);
+}
+
 TEST(SceneryArt, EveryLayerOfEveryMapTilesAcrossItsWidth) {
     engine::Engine e;
     content::RegisterSceneryArt(e);
