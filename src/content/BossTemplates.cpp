@@ -29,7 +29,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kSprites = "Bosses/";
+constexpr const char* kBossSprites = "Bosses/";
 const Color kBackTint = Color::Rgb(170, 170, 185);  // far-side limbs are a little darker
 
 // A clip that ends with StopAnimation, where the boss decides what comes next.
@@ -50,7 +50,7 @@ GameObject* Part(GameObject* parent, const char* name, const std::string& sprite
                  float rotation = 0, Color tint = Color::White()) {
     GameObject* go = AddChild(parent, name, at);
     go->transform.localRotation = rotation;
-    if (!sprite.empty()) AddSpriteRenderer(go, kSprites + sprite, order)->color = tint;
+    if (!sprite.empty()) AddSpriteRenderer(go, kBossSprites + sprite, order)->color = tint;
     return go;
 }
 

@@ -38,7 +38,7 @@ using engine::Vec2;
 constexpr float kFootBelow = 0.9f;  // world units from the enemy's position down to its feet
 constexpr float kBarAbove = 0.18f;  // world units from the top of the picture to the health bar
 constexpr int kEnemyTemplatesBarWidthPx = 100;
-constexpr const char* kSprites = "Enemies/";
+constexpr const char* kEnemySprites = "Enemies/";
 constexpr int kPartOrder = 3;  // parts draw in front of the body inside the enemy's group
 constexpr float kWaitSeconds = 1.0f;
 constexpr float kBob = 0.05f;  // world units
@@ -206,7 +206,7 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
             s->shot = ShotOf(id);
             GameObject* turret = AddChild(body, "Turret", PixelToLocal(pic, pic.part));
             GameObject* barrel = AddChild(turret, "Barrel", {0, 0});
-            AddSpriteRenderer(barrel, kSprites + ("En_" + std::to_string(id) + "_Turret"), kPartOrder);
+            AddSpriteRenderer(barrel, kEnemySprites + ("En_" + std::to_string(id) + "_Turret"), kPartOrder);
             s->shotPoint = AddChild(barrel, "Muzzle", {-1.02f, 0.26f});  // the barrel's end
             auto* gun = turret->AddComponent<engine::Animator>();
             gun->AddState(ClipsFor(id).turret->name, ClipsFor(id).turret);
@@ -216,7 +216,7 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
         case EnemyBehaviour::En_14: {
             auto* s = root->AddComponent<En_14>();
             GameObject* door = AddChild(body, "Door", PixelToLocal(pic, pic.part));
-            AddSpriteRenderer(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
+            AddSpriteRenderer(door, kEnemySprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
             door->SetActive(false);
             s->door = door;
             s->ps = AddFlame(body, PixelToLocal(pic, pic.muzzle));
@@ -227,9 +227,9 @@ EnemyBase* AddBehaviour(GameObject* root, GameObject* body, int id) {
             s->shot = ShotOf(id);
             s->shotPoint = AddMuzzle(body, pic);
             GameObject* gun = AddChild(body, "Gun", PixelToLocal(pic, pic.part));
-            AddSpriteRenderer(gun, kSprites + ("En_" + std::to_string(id) + "_Gun"), kPartOrder - 1);
+            AddSpriteRenderer(gun, kEnemySprites + ("En_" + std::to_string(id) + "_Gun"), kPartOrder - 1);
             GameObject* door = AddChild(body, "Door", PixelToLocal(pic, pic.part));
-            AddSpriteRenderer(door, kSprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
+            AddSpriteRenderer(door, kEnemySprites + ("En_" + std::to_string(id) + "_Door"), kPartOrder);
             gun->SetActive(false);  // the hatch starts shut
             s->gun = gun;
             s->door = door;
@@ -272,14 +272,14 @@ GameObject* BuildEnemy(engine::Engine& e, int id) {
     GameObject* body = e.CreateObject("Body", root);
     body->transform.localPosition = {0, -kFootBelow, 0};
     body->transform.localScale = {pic.scale, pic.scale, 1};
-    AddSpriteRenderer(body, kSprites + name, 0);
+    AddSpriteRenderer(body, kEnemySprites + name, 0);
 
     GameObject* bar = e.CreateObject("HpBar", root);
     bar->transform.localPosition = {0, -kFootBelow + size.y + kBarAbove, 0};
-    AddSpriteRenderer(bar, std::string(kSprites) + "HpBack", 10);
+    AddSpriteRenderer(bar, std::string(kEnemySprites) + "HpBack", 10);
     GameObject* line = e.CreateObject("Line", bar);
     line->transform.localPosition = {-(kEnemyTemplatesBarWidthPx - 4) / 2.f / kEnemyPixelsPerUnit, 0, 0};
-    AddSpriteRenderer(line, std::string(kSprites) + "HpLine", 11);
+    AddSpriteRenderer(line, std::string(kEnemySprites) + "HpLine", 11);
     auto* hp = bar->AddComponent<EnHp>();
     hp->lineTransform = line;
 
