@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kCanvasWidth = 1280;  // CSS pixels before the page's style sizes it
 constexpr int kCanvasHeight = 720;
-constexpr double kMaxFrameSeconds = 0.1;  // a hidden tab or a stall counts as one slow frame
+constexpr double kWebMaxFrameSeconds = 0.1;  // a hidden tab or a stall counts as one slow frame
 constexpr double kFirstFrameSeconds = 1.0 / 60;
 
 class WebBackend final : public SdlWindowBackend {
@@ -57,7 +57,7 @@ public:
         const double dt =
             static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
         lastCounter_ = now;
-        return std::clamp(dt, 0.0, kMaxFrameSeconds);
+        return std::clamp(dt, 0.0, kWebMaxFrameSeconds);
     }
 
 private:

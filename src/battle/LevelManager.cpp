@@ -18,8 +18,8 @@
 
 namespace {
 
-using Row = std::array<int, 5>;
-using Table = std::array<Row, 111>;
+using TableRow = std::array<int, 5>;
+using Table = std::array<TableRow, 111>;
 
 constexpr int kLevelsPerStage = 5;
 constexpr int kMapRows = 25;         // five stages of five levels per map
@@ -43,7 +43,7 @@ constexpr int kWarningSound = 2;
 
 // Enemy counts of types 1..5 for the five stages of one map, level by level.
 // clang-format off
-constexpr std::array<Row, kMapRows> kMapLevels = {{
+constexpr std::array<TableRow, kMapRows> kMapLevels = {{
     {3, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {8, 1, 0, 0, 0}, {8, 2, 0, 0, 0}, {8, 4, 0, 0, 0},
     {10, 4, 0, 0, 0}, {8, 6, 0, 0, 0}, {6, 8, 0, 0, 0}, {6, 8, 1, 0, 0}, {4, 8, 2, 0, 0},
     {5, 6, 1, 0, 0}, {4, 7, 1, 0, 0}, {4, 6, 2, 0, 0}, {4, 5, 3, 0, 0}, {4, 5, 6, 0, 0},
@@ -51,10 +51,10 @@ constexpr std::array<Row, kMapRows> kMapLevels = {{
     {2, 8, 2, 0, 0}, {1, 3, 1, 2, 0}, {0, 3, 2, 4, 0}, {0, 0, 5, 6, 0}, {0, 0, 0, 0, 1},
 }};
 // clang-format on
-constexpr Row kLaterMapsOpening = {6, 0, 0, 0, 0};  // the first level of maps 2..4
+constexpr TableRow kLaterMapsOpening = {6, 0, 0, 0, 0};  // the first level of maps 2..4
 // Each of types 1..4, no boss: the ten levels of the last battle.
 constexpr std::array<int, 10> kLastBattleCounts = {5, 6, 7, 8, 9, 10, 12, 15, 20, 30};
-constexpr Row kEndlessRow = {50, 50, 50, 50, 0};
+constexpr TableRow kEndlessRow = {50, 50, 50, 50, 0};
 
 constexpr Table BuildEnData() {
     Table t{};

@@ -20,13 +20,13 @@ using engine::Color;
 using engine::Texture;
 using engine::Vec2;
 
-constexpr const char* kPrefix = "Bosses/";
-const Color kOutline = Color::Rgb(18, 18, 26);
-const Color kShadow = Color::Rgb(26, 26, 34);
-const Color kSteel = Color::Rgb(206, 210, 220);
+constexpr const char* kBossPrefix = "Bosses/";
+const Color kBossOutline = Color::Rgb(18, 18, 26);
+const Color kBossShadow = Color::Rgb(26, 26, 34);
+const Color kBossSteel = Color::Rgb(206, 210, 220);
 const Color kHazard = Color::Rgb(250, 200, 40);
 // Texture pixels per picture pixel (the bosses are laid out in picture pixels, 100 per world unit).
-constexpr float kDetail = 1.6f;
+constexpr float kBossDetail = 1.6f;
 
 using Painter = art::DetailPainter;
 
@@ -56,7 +56,7 @@ void Glow(Painter& t, float cx, float cy, float r, Color c) {
 
 // Yellow and black bands across a rectangle.
 void HazardBand(Painter& t, float x, float y, float w, float h) {
-    Rect(t, x, y, w, h, kShadow);
+    Rect(t, x, y, w, h, kBossShadow);
     for (float sx = x - h; sx < x + w; sx += h * 1.6f) {
         std::vector<Vec2> band = {
             {sx, y + h}, {sx + h * 0.8f, y + h}, {sx + h * 1.6f, y}, {sx + h * 0.8f, y}};
@@ -68,29 +68,29 @@ void HazardBand(Painter& t, float x, float y, float w, float h) {
 // The kit's shaded crescent and lit rim, then the ink rim `rim` picture pixels wide.
 std::shared_ptr<engine::Sprite> BossArtMake(std::shared_ptr<Texture> t, const std::string& path, Vec2 pivot,
                                      int rim = 3) {
-    art::FinishDetailPicture(*t, kDetail, {2, 5}, static_cast<float>(rim), kOutline);
-    return engine::Sprite::Create(std::move(t), path, kEnemyPixelsPerUnit * kDetail, pivot);
+    art::FinishDetailPicture(*t, kBossDetail, {2, 5}, static_cast<float>(rim), kBossOutline);
+    return engine::Sprite::Create(std::move(t), path, kEnemyPixelsPerUnit * kBossDetail, pivot);
 }
 
 // A rocket standing upright, nose up; pivot at its middle.
 std::shared_ptr<engine::Sprite> UprightRocket(const std::string& path, Color nose) {
-    auto tex = art::DetailTexture(48, 156, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(48, 156, kBossDetail);
+    Painter t(*tex, kBossDetail);
     Rect(t, 14, 32, 20, 100, Color::Rgb(214, 218, 228));
     Rect(t, 14, 32, 6, 100, Color::White());
     t.FillPolygon({{14, 34}, {24, 2}, {34, 34}}, nose);
     Rect(t, 14, 60, 20, 6, nose);
     t.FillPolygon({{14, 108}, {2, 150}, {14, 136}}, nose);
     t.FillPolygon({{34, 108}, {46, 150}, {34, 136}}, nose);
-    Rect(t, 17, 132, 14, 14, kShadow);
+    Rect(t, 17, 132, 14, 14, kBossShadow);
     return BossArtMake(tex, path, {0.5f, 0.5f}, 2);
 }
 
 // ------------------------------------------------------------------ boss 1: the rocket carrier
 
 std::shared_ptr<engine::Sprite> Boss1Treads(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(600, 130, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(600, 130, kBossDetail);
+    Painter t(*tex, kBossDetail);
     t.FillCircle(65, 65, 62, p.dark);
     t.FillCircle(535, 65, 62, p.dark);
     Rect(t, 65, 3, 470, 124, p.dark);
@@ -105,15 +105,15 @@ std::shared_ptr<engine::Sprite> Boss1Treads(const std::string& path, const Enemy
         t.FillCircle(cx, 65, 12, p.dark);
         for (int k = 0; k < 5; ++k) {
             const float a = 72.f * k * engine::Mathf::Deg2Rad;
-            t.FillCircle(cx + 22 * std::cos(a), 65 + 22 * std::sin(a), 3.5f, kSteel);
+            t.FillCircle(cx + 22 * std::cos(a), 65 + 22 * std::sin(a), 3.5f, kBossSteel);
         }
     }
     return BossArtMake(tex, path, {0, 0});
 }
 
 std::shared_ptr<engine::Sprite> Boss1Hull(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(560, 290, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(560, 290, kBossDetail);
+    Painter t(*tex, kBossDetail);
     // Exhaust stacks behind the cabin.
     Rect(t, 470, 0, 22, 70, p.dark);
     Rect(t, 500, 12, 18, 60, p.dark);
@@ -121,40 +121,40 @@ std::shared_ptr<engine::Sprite> Boss1Hull(const std::string& path, const EnemyPa
     t.FillPolygon({{70, 50}, {300, 24}, {540, 44}, {536, 60}, {300, 40}, {78, 66}}, art::Lighter(p.body));
     // The armoured prow with its visor: the boss's face.
     t.FillPolygon({{0, 170}, {70, 50}, {140, 58}, {100, 210}, {0, 240}}, p.dark);
-    t.FillPolygon({{60, 96}, {190, 84}, {196, 128}, {72, 140}}, kShadow);
+    t.FillPolygon({{60, 96}, {190, 84}, {196, 128}, {72, 140}}, kBossShadow);
     Glow(t, 128, 112, 12, p.accent);
     t.FillEllipse(128, 112, 52, 9, p.accent);
     t.FillEllipse(128, 110, 40, 3, art::Lighter(p.accent, 0.7f));
     // A grille of teeth under it.
-    Rect(t, 10, 200, 130, 66, kShadow);
+    Rect(t, 10, 200, 130, 66, kBossShadow);
     for (int i = 0; i < 7; ++i)
-        t.FillPolygon({{14.f + 18 * i, 200}, {30.f + 18 * i, 200}, {22.f + 18 * i, 236}}, kSteel);
+        t.FillPolygon({{14.f + 18 * i, 200}, {30.f + 18 * i, 200}, {22.f + 18 * i, 236}}, kBossSteel);
     for (int i = 0; i < 7; ++i)
-        t.FillPolygon({{14.f + 18 * i, 266}, {30.f + 18 * i, 266}, {22.f + 18 * i, 236}}, kSteel);
+        t.FillPolygon({{14.f + 18 * i, 266}, {30.f + 18 * i, 266}, {22.f + 18 * i, 236}}, kBossSteel);
     // Side armour, a skull emblem, hazard bands.
     Plate(t, 210, 110, 320, 118, art::Shade(p.body, 0.85f));
     Rivets(t, 224, 516, 122, 10, p.dark);
     Rivets(t, 224, 516, 216, 10, p.dark);
     t.FillCircle(370, 168, 36, p.accent);
-    t.FillCircle(356, 160, 9, kShadow);
-    t.FillCircle(384, 160, 9, kShadow);
-    for (int i = 0; i < 4; ++i) Rect(t, 350.f + 11 * i, 184, 7, 14, kShadow);
+    t.FillCircle(356, 160, 9, kBossShadow);
+    t.FillCircle(384, 160, 9, kBossShadow);
+    for (int i = 0; i < 4; ++i) Rect(t, 350.f + 11 * i, 184, 7, 14, kBossShadow);
     HazardBand(t, 160, 246, 400, 24);
     return BossArtMake(tex, path, {0, 0});
 }
 
 std::shared_ptr<engine::Sprite> Boss1PodBase(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(300, 170, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(300, 170, kBossDetail);
+    Painter t(*tex, kBossDetail);
     Rect(t, 0, 0, 300, 170, p.dark);
-    Rect(t, 14, 14, 272, 142, kShadow);
+    Rect(t, 14, 14, 272, 142, kBossShadow);
     for (int i = 0; i < 5; ++i) Rect(t, 34.f + 55 * i, 20, 6, 130, art::Shade(p.dark));
     return BossArtMake(tex, path, {0, 0});
 }
 
 std::shared_ptr<engine::Sprite> Boss1Cover(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(300, 170, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(300, 170, kBossDetail);
+    Painter t(*tex, kBossDetail);
     Plate(t, 0, 0, 300, 170, p.body);
     HazardBand(t, 0, 70, 300, 30);
     Rivets(t, 16, 284, 16, 9, p.dark);
@@ -168,8 +168,8 @@ std::shared_ptr<engine::Sprite> Boss1Cover(const std::string& path, const EnemyP
 // ------------------------------------------------------------------ boss 2: the four-gun walker
 
 std::shared_ptr<engine::Sprite> Boss2Leg(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(130, 270, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(130, 270, kBossDetail);
+    Painter t(*tex, kBossDetail);
     t.FillPolygon({{38, 30}, {92, 30}, {86, 140}, {44, 140}}, p.body);
     t.FillPolygon({{42, 140}, {88, 140}, {98, 232}, {32, 232}}, p.body);
     Rect(t, 44, 40, 10, 90, art::Lighter(p.body));
@@ -178,13 +178,13 @@ std::shared_ptr<engine::Sprite> Boss2Leg(const std::string& path, const EnemyPal
     t.FillCircle(65, 140, 24, p.dark);
     t.FillPolygon({{0, 232}, {118, 232}, {128, 270}, {0, 270}}, p.dark);
     for (int i = 0; i < 3; ++i)
-        t.FillPolygon({{0, 240.f + 10 * i}, {-1, 246.f + 10 * i}, {12, 246.f + 10 * i}}, kSteel);
+        t.FillPolygon({{0, 240.f + 10 * i}, {-1, 246.f + 10 * i}, {12, 246.f + 10 * i}}, kBossSteel);
     return BossArtMake(tex, path, {0.5f, 1});
 }
 
 std::shared_ptr<engine::Sprite> Boss2Torso(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(390, 290, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(390, 290, kBossDetail);
+    Painter t(*tex, kBossDetail);
     Rect(t, 330, 0, 20, 70, p.dark);  // exhausts
     Rect(t, 356, 14, 16, 56, p.dark);
     t.FillPolygon({{30, 60}, {330, 40}, {390, 120}, {356, 270}, {60, 282}, {0, 176}}, p.body);
@@ -204,8 +204,8 @@ std::shared_ptr<engine::Sprite> Boss2Torso(const std::string& path, const EnemyP
 // Two barrels on a housing; pivot at the housing's back. Short enough to stay clear of the
 // dinosaur standing in front of the boss.
 std::shared_ptr<engine::Sprite> Boss2Gun(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(230, 96, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(230, 96, kBossDetail);
+    Painter t(*tex, kBossDetail);
     Rect(t, 22, 14, 126, 22, art::Shade(p.dark, 0.8f));
     Rect(t, 22, 58, 126, 22, art::Shade(p.dark, 0.8f));
     Rect(t, 28, 17, 110, 5, art::Lighter(p.dark));
@@ -220,8 +220,8 @@ std::shared_ptr<engine::Sprite> Boss2Gun(const std::string& path, const EnemyPal
 // ------------------------------------------------------------------ boss 3: the frost giant
 
 std::shared_ptr<engine::Sprite> Boss3Torso(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(440, 340, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(440, 340, kBossDetail);
+    Painter t(*tex, kBossDetail);
     // Crystals on the shoulders first, the rock over their roots.
     t.FillPolygon({{40, 110}, {60, 0}, {100, 100}}, p.accent);
     t.FillPolygon({{90, 90}, {130, 14}, {150, 90}}, art::Lighter(p.body, 0.5f));
@@ -240,22 +240,22 @@ std::shared_ptr<engine::Sprite> Boss3Torso(const std::string& path, const EnemyP
 }
 
 std::shared_ptr<engine::Sprite> Boss3Head(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(180, 160, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(180, 160, kBossDetail);
+    Painter t(*tex, kBossDetail);
     t.FillPolygon({{20, 160}, {0, 66}, {40, 12}, {146, 0}, {180, 62}, {160, 160}}, p.body);
     t.FillPolygon({{0, 66}, {40, 12}, {146, 0}, {150, 30}, {10, 80}}, art::Lighter(p.body));
     t.FillPolygon({{10, 84}, {150, 56}, {150, 76}, {14, 104}}, p.dark);  // the brow
     Glow(t, 46, 100, 9, p.accent);
     Glow(t, 100, 90, 9, p.accent);
-    Rect(t, 24, 128, 120, 22, kShadow);
+    Rect(t, 24, 128, 120, 22, kBossShadow);
     for (int i = 0; i < 6; ++i)
         t.FillPolygon({{26.f + 20 * i, 128}, {42.f + 20 * i, 128}, {34.f + 20 * i, 146}}, Color::White());
     return BossArtMake(tex, path, {0.5f, 0});
 }
 
 std::shared_ptr<engine::Sprite> Boss3Arm(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(180, 350, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(180, 350, kBossDetail);
+    Painter t(*tex, kBossDetail);
     t.FillPolygon({{58, 40}, {122, 40}, {126, 176}, {54, 176}}, p.body);
     t.FillPolygon({{50, 176}, {130, 176}, {140, 252}, {40, 252}}, p.body);
     Rect(t, 62, 50, 12, 120, art::Lighter(p.body));
@@ -270,8 +270,8 @@ std::shared_ptr<engine::Sprite> Boss3Arm(const std::string& path, const EnemyPal
 }
 
 std::shared_ptr<engine::Sprite> Boss3Leg(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(160, 250, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(160, 250, kBossDetail);
+    Painter t(*tex, kBossDetail);
     t.FillPolygon({{40, 34}, {120, 34}, {126, 156}, {34, 156}}, p.body);
     t.FillPolygon({{34, 156}, {126, 156}, {132, 214}, {28, 214}}, p.body);
     Rect(t, 48, 44, 12, 100, art::Lighter(p.body));
@@ -285,8 +285,8 @@ std::shared_ptr<engine::Sprite> Boss3Leg(const std::string& path, const EnemyPal
 // ------------------------------------------------------------------ boss 4: the hover fortress
 
 std::shared_ptr<engine::Sprite> Boss4Hull(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(720, 330, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(720, 330, kBossDetail);
+    Painter t(*tex, kBossDetail);
     const Color glass = Color::Rgb(150, 255, 130, 220);
     t.FillEllipse(300, 70, 84, 50, glass);  // the cockpit dome, behind the deck's edge
     t.FillEllipse(276, 54, 36, 14, Color::Rgb(230, 255, 220, 200));
@@ -295,31 +295,31 @@ std::shared_ptr<engine::Sprite> Boss4Hull(const std::string& path, const EnemyPa
     t.FillPolygon({{100, 96}, {600, 86}, {640, 110}, {110, 118}}, art::Lighter(p.body));
     // Glowing vents along the side, a trefoil of the toxic plant, a hazard band at the keel.
     for (int i = 0; i < 6; ++i) {
-        Rect(t, 120.f + 52 * i, 150, 34, 12, kShadow);
+        Rect(t, 120.f + 52 * i, 150, 34, 12, kBossShadow);
         Rect(t, 124.f + 52 * i, 153, 26, 6, p.accent);
     }
-    t.FillCircle(520, 176, 44, kShadow);
+    t.FillCircle(520, 176, 44, kBossShadow);
     for (int k = 0; k < 3; ++k) {
         const float a = (90.f + 120 * k) * engine::Mathf::Deg2Rad;
         t.FillCircle(520 + 22 * std::cos(a), 176 - 22 * std::sin(a), 16, kHazard);
     }
-    t.FillCircle(520, 176, 8, kShadow);
+    t.FillCircle(520, 176, 8, kBossShadow);
     HazardBand(t, 90, 226, 560, 18);
     for (int i = 0; i < 5; ++i) Glow(t, 170.f + 90 * i, 300, 10, p.accent);  // the jets' mouths
     return BossArtMake(tex, path, {0.5f, 0.5f});
 }
 
 std::shared_ptr<engine::Sprite> Boss4Core(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(96, 96, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(96, 96, kBossDetail);
+    Painter t(*tex, kBossDetail);
     Glow(t, 48, 48, 26, p.accent);
-    return engine::Sprite::Create(tex, path, kEnemyPixelsPerUnit * kDetail);
+    return engine::Sprite::Create(tex, path, kEnemyPixelsPerUnit * kBossDetail);
 }
 
 // A cannon with energy coils on a round mount; pivot at the mount's back.
 std::shared_ptr<engine::Sprite> Boss4Gun(const std::string& path, const EnemyPalette& p) {
-    auto tex = art::DetailTexture(220, 116, kDetail);
-    Painter t(*tex, kDetail);
+    auto tex = art::DetailTexture(220, 116, kBossDetail);
+    Painter t(*tex, kBossDetail);
     Rect(t, 22, 40, 140, 36, art::Shade(p.dark, 0.8f));
     Rect(t, 28, 44, 128, 7, art::Lighter(p.dark));
     for (int i = 0; i < 3; ++i) Rect(t, 50.f + 34 * i, 36, 12, 44, p.accent);  // energy coils
@@ -365,7 +365,7 @@ const std::map<std::string, PartArt>& Parts() {
 
 std::shared_ptr<engine::Sprite> BossSprite(const std::string& path) {
     const auto& parts = Parts();
-    auto it = parts.find(path.substr(std::string(kPrefix).size()));
+    auto it = parts.find(path.substr(std::string(kBossPrefix).size()));
     if (it == parts.end()) return nullptr;
     return it->second.paint(path, PaletteOf(it->second.group));
 }
@@ -373,7 +373,7 @@ std::shared_ptr<engine::Sprite> BossSprite(const std::string& path) {
 }  // namespace
 
 void RegisterBossSprites(engine::Engine& e) {
-    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kPrefix, std::string(kPrefix) + "Boss_1_Rocket",
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kBossPrefix, std::string(kBossPrefix) + "Boss_1_Rocket",
                             BossSprite);
 }
 

@@ -20,7 +20,7 @@ using engine::Vec2;
 
 constexpr float kPpu = 100;     // texture pixels per world unit
 constexpr float kBoxPpu = 200;  // the reward box matches the item pictures (128 px, 0.64 units)
-const Color kInk = Color::Rgb(14, 16, 26);
+const Color kCraftInk = Color::Rgb(14, 16, 26);
 
 // Coverage of pixel (x, y) by a rounded rectangle: 1 inside, 0 outside, a one-pixel soft edge.
 float RoundRectCoverage(float x, float y, float rx, float ry, float rw, float rh, float radius) {
@@ -172,7 +172,7 @@ std::shared_ptr<Texture> BoxTexture() {
                     {44, 80},
                     {59, 80}},
                    Color{1, 1, 1, 0.85f});
-    t->Outline(kInk, 3);
+    t->Outline(kCraftInk, 3);
     return t;
 }
 
@@ -185,7 +185,7 @@ std::shared_ptr<Texture> HandTexture() {
     t->FillEllipse(20, 96, 14, 22, glove);            // thumb
     for (int i = 0; i < 3; ++i) t->DrawLine({52.f + i * 14, 70}, {52.f + i * 14, 90}, 3, shade);
     RoundRect(*t, 28, 128, 64, 18, 6, Color::Rgb(70, 130, 230), Color::Rgb(50, 100, 200));  // cuff
-    t->Outline(kInk, 4);
+    t->Outline(kCraftInk, 4);
     return t;
 }
 
@@ -199,7 +199,7 @@ std::shared_ptr<Texture> TrashTexture() {
     RoundRect(*t, 12, 30, 126, 20, 8, art::Shade(metal, 1.2f), art::Shade(metal, 0.9f));  // lid
     RoundRect(*t, 56, 14, 38, 20, 8, art::Shade(metal, 1.1f), art::Shade(metal, 0.9f));   // handle
     RoundRect(*t, 64, 20, 22, 10, 4, Color::Rgb(60, 66, 84), Color::Rgb(60, 66, 84));
-    t->Outline(kInk, 4);
+    t->Outline(kCraftInk, 4);
     return t;
 }
 

@@ -41,10 +41,10 @@ constexpr float kBoardPanel = 700;
 constexpr Vec2 kTabSize{190, 130};
 constexpr float kTabY = 400, kTabStep = 210;
 constexpr Vec2 kSortPos{590, 230};
-constexpr Vec2 kButtonSize{200, 130};
+constexpr Vec2 kCraftButtonSize{200, 130};
 constexpr Vec2 kTrashPos{590, -250};
 constexpr Vec2 kDinoFeet{-445, -300};  // the tail ends 2.3 units behind, the snout 1.9 ahead
-constexpr float kDinoScale = 0.95f;
+constexpr float kCraftDinoScale = 0.95f;
 constexpr Vec2 kSkillsPos{-470, 170};
 constexpr Vec2 kBackOffset{50, 50};  // from the safe area's bottom-left corner
 
@@ -122,7 +122,7 @@ engine::ParticleSystem* BuildBurst(engine::Engine& e, const char* name, int coun
 
 // ------------------------------------------------------------------ the canvas
 
-engine::Image* Picture(GameObject* parent, const char* name, const char* sprite, Vec2 at, Vec2 size) {
+engine::Image* CraftPicture(GameObject* parent, const char* name, const char* sprite, Vec2 at, Vec2 size) {
     engine::Image* img =
         UI::CreateImage(parent, name, Color::White(), at, size, engine::Resources::Get().LoadSprite(sprite));
     img->raycastTarget = false;
@@ -141,10 +141,10 @@ engine::Button* PictureButton(GameObject* parent, const char* name, const char* 
 }
 
 // A coloured button with a picture on it instead of words: the screen has no texts of its own.
-engine::Button* IconButton(GameObject* parent, const char* name, const char* binding, const char* icon,
+engine::Button* CraftIconButton(GameObject* parent, const char* name, const char* binding, const char* icon,
                            Vec2 at, Color color, ScreenCraft* screen) {
-    engine::Button* b = layout::CreateButton(parent, name, "", binding, at, kButtonSize, color, screen);
-    Picture(&b->gameObject(), "Icon", icon, {0, 0}, {kButtonSize.y - 30, kButtonSize.y - 30});
+    engine::Button* b = layout::CreateButton(parent, name, "", binding, at, kCraftButtonSize, color, screen);
+    CraftPicture(&b->gameObject(), "Icon", icon, {0, 0}, {kCraftButtonSize.y - 30, kCraftButtonSize.y - 30});
     return b;
 }
 
@@ -153,7 +153,7 @@ engine::Button* BuildTab(GameObject* canvas, const char* name, const char* op, f
                          engine::Ref<engine::GameObject>& mark) {
     engine::Button* tab = PictureButton(canvas, name, op, "UI/BtnHelmet_off", {x, kTabY}, kTabSize, screen);
     tab->args.values = {"true"};
-    engine::Image* m = Picture(&tab->gameObject(), "Mark", "Craft/Mark",
+    engine::Image* m = CraftPicture(&tab->gameObject(), "Mark", "Craft/Mark",
                                {kTabSize.x / 2 - 14, kTabSize.y / 2 - 14}, {56, 56});
     m->gameObject().SetActive(false);
     mark = &m->gameObject();
@@ -165,8 +165,8 @@ SkillsCraft* BuildSkills(GameObject* canvas) {
         UI::CreateImage(canvas, "Skills", Color::Rgb(16, 20, 34, 200), kSkillsPos, {330, 170});
     panel->raycastTarget = false;
     auto* skills = panel->gameObject().AddComponent<SkillsCraft>();
-    skills->skill_3 = Picture(&panel->gameObject(), "Skill_3", "Icon_Spell/Spell_none", {-75, 0}, {140, 140});
-    skills->skill_4 = Picture(&panel->gameObject(), "Skill_4", "Icon_Spell/Spell_none", {75, 0}, {140, 140});
+    skills->skill_3 = CraftPicture(&panel->gameObject(), "Skill_3", "Icon_Spell/Spell_none", {-75, 0}, {140, 140});
+    skills->skill_4 = CraftPicture(&panel->gameObject(), "Skill_4", "Icon_Spell/Spell_none", {75, 0}, {140, 140});
     return skills;
 }
 
@@ -190,7 +190,7 @@ NewItemCraftDialog* CraftSceneBuildDialog(GameObject* canvas) {
     GameObject* p = &panel->gameObject();
     engine::Image* frame = UI::CreateImage(p, "IconBack", Color::Rgb(22, 26, 40), {-300, 20}, {320, 320});
     frame->raycastTarget = false;
-    dialog->icon = Picture(p, "Icon", "Icons_Helmet/h_1", {-300, 20}, {280, 280});
+    dialog->icon = CraftPicture(p, "Icon", "Icons_Helmet/h_1", {-300, 20}, {280, 280});
     engine::Image* line = UI::CreateImage(p, "Line", Color::White(), {-300, -168}, {320, 22});
     line->raycastTarget = false;
     dialog->line = line;
@@ -200,7 +200,7 @@ NewItemCraftDialog* CraftSceneBuildDialog(GameObject* canvas) {
     dialog->skillsTxt = DialogLabel(p, "Skills", {190, -40}, {600, 64}, 44, layout::kDimText);
     engine::Ref<engine::Image>* icons[] = {&dialog->skill_1, &dialog->skill_2, &dialog->skill_3};
     for (int i = 0; i < 3; ++i)
-        *icons[i] = Picture(p, ("Skill_" + std::to_string(i + 1)).c_str(), "Icon_Spell/Spell_none",
+        *icons[i] = CraftPicture(p, ("Skill_" + std::to_string(i + 1)).c_str(), "Icon_Spell/Spell_none",
                             {-35.f + i * 150, -160}, {130, 130});
     engine::Button* close = layout::CreateButton(p, "Close", "X", "NewItemCraftDialog.Close", {450, 250},
                                                  {110, 110}, layout::kQuietButton, dialog);
@@ -228,7 +228,7 @@ void BuildCraftScreen(engine::Engine& e) {
     screen->helmet_field = BuildBoard(e, "HelmetField");
     screen->armor_field = BuildBoard(e, "ArmorField");
     screen->weapon_field = BuildBoard(e, "WeaponField");
-    screen->dino = BuildDinoPreview(e, World(kDinoFeet), kDinoScale);
+    screen->dino = BuildDinoPreview(e, World(kDinoFeet), kCraftDinoScale);
     screen->fx = BuildBurst(e, "CraftFx", 30, Color::Rgb(255, 250, 210), Color{1, 0.75f, 0.2f, 0}, 4.5f);
     screen->chestFx = BuildBurst(e, "ChestFx", 44, Color::Rgb(220, 170, 255), Color{1, 0.85f, 0.3f, 0}, 5.5f);
 
@@ -248,8 +248,8 @@ void BuildCraftScreen(engine::Engine& e) {
     screen->btnSprite_2 = armor->gameObject().GetComponent<engine::Image>();
     screen->btnSprite_3 = weapon->gameObject().GetComponent<engine::Image>();
 
-    IconButton(canvas, "Sort", "ScreenCraft.Sort", "Craft/SortIcon", kSortPos, layout::kButton, screen);
-    engine::Button* quit = IconButton(&safe->gameObject(), "Quit", "ScreenCraft.Quit", "Craft/BackIcon",
+    CraftIconButton(canvas, "Sort", "ScreenCraft.Sort", "Craft/SortIcon", kSortPos, layout::kButton, screen);
+    engine::Button* quit = CraftIconButton(&safe->gameObject(), "Quit", "ScreenCraft.Quit", "Craft/BackIcon",
                                       {0, 0}, layout::kQuietButton, screen);
     quit->keyName = "Escape";
     layout::PinTo(quit, {0, 0}, kBackOffset);

@@ -128,22 +128,22 @@ GameObject* BuildHand(engine::Engine& e) {
 
 // ------------------------------------------------------------------ the dinosaur
 
-constexpr float kWaitCycle = 1.4f;    // seconds per breath
+constexpr float kCraftWaitCycle = 1.4f;    // seconds per breath
 constexpr float kJumpLength = 0.55f;  // seconds from take-off to landing
 constexpr float kJumpHeight = 0.7f;   // world units before scale
 
 // Breathing in place: the body swells a little, the head and tail follow.
-std::shared_ptr<engine::AnimationClip> WaitClip() {
-    auto clip = anim::NewClip(DinoCraft::kWaitState, kWaitCycle, true);
-    const float h = kWaitCycle / 2;
+std::shared_ptr<engine::AnimationClip> CraftWaitClip() {
+    auto clip = anim::NewClip(DinoCraft::kWaitState, kCraftWaitCycle, true);
+    const float h = kCraftWaitCycle / 2;
     anim::Track(*clip, "Rig", AnimProperty::PositionY, {{0, 0}});
     anim::Track(*clip, "Rig", AnimProperty::ScaleY, {{0, 1}});
     anim::Track(*clip, "Rig/Body", AnimProperty::PositionY,
-                {{0, kDinoBodyY}, {h, kDinoBodyY + 0.04f}, {kWaitCycle, kDinoBodyY}});
+                {{0, kDinoBodyY}, {h, kDinoBodyY + 0.04f}, {kCraftWaitCycle, kDinoBodyY}});
     anim::Track(*clip, "Rig/Head", AnimProperty::PositionY,
-                {{0, kDinoHeadY}, {h, kDinoHeadY + 0.06f}, {kWaitCycle, kDinoHeadY}});
-    anim::Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kWaitCycle, 0}});
-    anim::Track(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 6}, {kWaitCycle, 0}});
+                {{0, kDinoHeadY}, {h, kDinoHeadY + 0.06f}, {kCraftWaitCycle, kDinoHeadY}});
+    anim::Track(*clip, "Rig/Head", AnimProperty::Rotation, {{0, 0}, {h, 4}, {kCraftWaitCycle, 0}});
+    anim::Track(*clip, "Rig/Tail", AnimProperty::Rotation, {{0, 0}, {h, 6}, {kCraftWaitCycle, 0}});
     return clip;
 }
 
@@ -191,7 +191,7 @@ DinoCraft* BuildDinoPreview(engine::Engine& e, Vec3 feet, float scale) {
     dino->radar = &rig.radar->gameObject();
 
     auto* animator = root->AddComponent<engine::Animator>();
-    animator->AddState(DinoCraft::kWaitState, WaitClip());
+    animator->AddState(DinoCraft::kWaitState, CraftWaitClip());
     animator->AddState(DinoCraft::kJumpState, JumpClip());
     dino->animator = animator;
     return dino;

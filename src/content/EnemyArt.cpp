@@ -17,7 +17,7 @@ using engine::Color;
 using engine::Texture;
 using engine::Vec2;
 
-constexpr const char* kPrefix = "Enemies/";
+constexpr const char* kEnemyPrefix = "Enemies/";
 constexpr int kBarWidthPx = 100, kBarHeightPx = 14;
 const Color kOutline = Color::Rgb(22, 22, 30);
 const Color kSteel = Color::Rgb(214, 218, 226);  // blades and drills
@@ -448,7 +448,7 @@ int ParseId(const std::string& name, std::string& suffix) {
 }
 
 std::shared_ptr<engine::Sprite> EnemySprite(const std::string& path) {
-    const std::string name = path.substr(std::string(kPrefix).size());
+    const std::string name = path.substr(std::string(kEnemyPrefix).size());
     if (name == "HpBack") return BarSprite(path, false);
     if (name == "HpLine") return BarSprite(path, true);
     std::string suffix;
@@ -483,7 +483,7 @@ const EnemyPalette& PaletteOf(int group) {
 }
 
 void RegisterEnemySprites(engine::Engine& e) {
-    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kPrefix, std::string(kPrefix) + "HpBack",
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kEnemyPrefix, std::string(kEnemyPrefix) + "HpBack",
                             EnemySprite);
 }
 

@@ -20,8 +20,8 @@ using engine::Texture;
 using engine::Vec2;
 
 constexpr float kPixelsPerUnit = 100;
-constexpr const char* kShotLayer = "Layer_4";  // in front of every line, with the other effects
-constexpr int kShotOrder = 12;
+constexpr const char* kEnemyShotLayer = "Layer_4";  // in front of every line, with the other effects
+constexpr int kEnemyShotOrder = 12;
 constexpr float kBoltHeight = 0.16f;  // world units
 
 // A bolt pointing right: a soft glow around a bright core.
@@ -37,7 +37,7 @@ std::shared_ptr<engine::Sprite> BoltSprite(const std::string& path, const ShotLo
 }
 
 // A rocket pointing right: grey body, coloured nose and fins, a flame at its tail.
-std::shared_ptr<engine::Sprite> RocketSprite(const std::string& path, Color colour) {
+std::shared_ptr<engine::Sprite> EnemyRocketSprite(const std::string& path, Color colour) {
     auto t = Texture::Create(64, 24);
     t->FillEllipse(8, 12, 8, 5, Color::Rgb(255, 190, 60));
     t->FillRect(14, 7, 36, 10, Color::Rgb(190, 194, 204));
@@ -52,8 +52,8 @@ std::shared_ptr<engine::Sprite> RocketSprite(const std::string& path, Color colo
 engine::SpriteRenderer* EnemyShotTemplatesAddSprite(GameObject* go, std::shared_ptr<engine::Sprite> sprite) {
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
     sr->sprite = std::move(sprite);
-    sr->sortingLayerName = kShotLayer;
-    sr->sortingOrder = kShotOrder;
+    sr->sortingLayerName = kEnemyShotLayer;
+    sr->sortingOrder = kEnemyShotOrder;
     return sr;
 }
 
@@ -63,8 +63,8 @@ void AddMuzzleFlash(GameObject* shot, const ShotLook& look) {
     GameObject* go = shot->engine().CreateObject("Flash", shot);
     go->transform.localRotation = 90;  // the sparks' cone points left, the way the shot leaves
     auto* glow = OneShotBurst(go, 3, 0.1f);
-    glow->sortingLayerName = kShotLayer;
-    glow->sortingOrder = kShotOrder + 1;
+    glow->sortingLayerName = kEnemyShotLayer;
+    glow->sortingOrder = kEnemyShotOrder + 1;
     glow->startLifetime = {0.07f, 0.11f};
     glow->startSpeed = {0, 0.6f};
     glow->startSize = {0.4f, 0.55f};
@@ -76,8 +76,8 @@ void AddMuzzleFlash(GameObject* shot, const ShotLook& look) {
 
     GameObject* sparks = shot->engine().CreateObject("Sparks", go);
     auto* ps = OneShotBurst(sparks, 7, 0.15f);
-    ps->sortingLayerName = kShotLayer;
-    ps->sortingOrder = kShotOrder + 1;
+    ps->sortingLayerName = kEnemyShotLayer;
+    ps->sortingOrder = kEnemyShotOrder + 1;
     ps->startLifetime = {0.08f, 0.16f};
     ps->startSpeed = {3, 6};
     ps->startSize = {0.05f, 0.1f};
@@ -111,7 +111,7 @@ GameObject* BuildShot(engine::Engine& e, const std::string& name, const ShotLook
 GameObject* BuildRocket(engine::Engine& e, const std::string& name, float headingDeg, Color colour) {
     auto& resources = e.Sys<engine::Resources>();
     const std::string path = "EnemyShots/" + name;
-    if (!resources.HasSprite(path)) resources.RegisterSprite(path, RocketSprite(path, colour));
+    if (!resources.HasSprite(path)) resources.RegisterSprite(path, EnemyRocketSprite(path, colour));
 
     GameObject* root = e.CreateObject(name);
     GameObject* img = e.CreateObject("Img", root);
@@ -123,8 +123,8 @@ GameObject* BuildRocket(engine::Engine& e, const std::string& name, float headin
     trail->transform.localPosition = {-0.3f, 0, 0};
     trail->transform.localRotation = 90;
     auto* smoke = trail->AddComponent<engine::ParticleSystem>();
-    smoke->sortingLayerName = kShotLayer;
-    smoke->sortingOrder = kShotOrder - 1;
+    smoke->sortingLayerName = kEnemyShotLayer;
+    smoke->sortingOrder = kEnemyShotOrder - 1;
     smoke->emissionRate = 40;
     smoke->startLifetime = {0.3f, 0.6f};
     smoke->startSpeed = {0.3f, 1};

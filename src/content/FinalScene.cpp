@@ -141,7 +141,7 @@ std::shared_ptr<engine::AnimationClip> WalkClip() {
 }
 
 // Standing before the egg: slow deep breaths, head bowed toward it, the tail swaying.
-std::shared_ptr<engine::AnimationClip> BreatheClip() {
+std::shared_ptr<engine::AnimationClip> FinaleBreatheClip() {
     constexpr float c = 2.2f, h = c / 2;
     return DinoClip("PlayerBreathe", c,
                     {{"Rig/Body", AnimProperty::ScaleY, {{0, 0}, {h, 0.045f}, {c, 0}}},
@@ -167,7 +167,7 @@ FinalDino* BuildDino(engine::Engine& e) {
 
     auto* animator = root->AddComponent<engine::Animator>();
     animator->AddState("PlayerRun", WalkClip());
-    animator->AddState("PlayerBreathe", BreatheClip());
+    animator->AddState("PlayerBreathe", FinaleBreatheClip());
     dino->animator = animator;
     dino->helmet = rig.helmet;
     dino->jaw = rig.jaw;

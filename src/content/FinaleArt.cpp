@@ -19,7 +19,7 @@ using engine::Sprite;
 using engine::Texture;
 using engine::Vec2;
 
-constexpr float kPpu = 100;          // pixels per world unit of the egg, nest and baby
+constexpr float kFinalePpu = 100;          // pixels per world unit of the egg, nest and baby
 constexpr float kFarPpu = 50;        // the wide scenery layers
 constexpr int kSceneryWidth = 1200;  // pixels: 24 units, wider than any screen at the finale's zoom
 
@@ -32,9 +32,9 @@ const Color kShellShade = Color::Rgb(214, 190, 150);
 const Color kSpot = Color::Rgb(96, 176, 112);
 const Color kCircuit = Color::Rgb(70, 220, 236);
 const Color kFinaleArtInk = Color::Rgb(40, 30, 36);
-const Color kSkin = Color::Rgb(104, 196, 100);
+const Color kFinaleSkin = Color::Rgb(104, 196, 100);
 const Color kSkinDark = Color::Rgb(66, 146, 72);
-const Color kBelly = Color::Rgb(204, 236, 150);
+const Color kFinaleBelly = Color::Rgb(204, 236, 150);
 
 // A vertical gradient through several colour stops (0 = top row, 1 = bottom row).
 void Gradient(Texture& t, const std::vector<std::pair<float, Color>>& stops) {
@@ -50,7 +50,7 @@ void Gradient(Texture& t, const std::vector<std::pair<float, Color>>& stops) {
 }
 
 // A ridge line across the picture: y (pixels from the top) for each x, built from a few waves.
-std::vector<float> Ridge(int width, float base, std::initializer_list<std::pair<float, float>> waves,
+std::vector<float> FinaleRidge(int width, float base, std::initializer_list<std::pair<float, float>> waves,
                          unsigned seed) {
     std::minstd_rand g(seed);
     std::vector<std::pair<float, float>> phases;
@@ -111,9 +111,9 @@ std::shared_ptr<Texture> SunTexture() {
 
 std::shared_ptr<Texture> MountainsTexture() {
     auto t = Texture::Create(kSceneryWidth, 300);
-    const auto far = Ridge(kSceneryWidth, 150, {{55, 90}, {30, 37}, {10, 13}}, 11);
+    const auto far = FinaleRidge(kSceneryWidth, 150, {{55, 90}, {30, 37}, {10, 13}}, 11);
     FillBelow(*t, far, Color::Rgb(118, 84, 146), Color::Rgb(150, 96, 130));
-    const auto near = Ridge(kSceneryWidth, 205, {{40, 70}, {22, 29}, {7, 9}}, 12);
+    const auto near = FinaleRidge(kSceneryWidth, 205, {{40, 70}, {22, 29}, {7, 9}}, 12);
     FillBelow(*t, near, Color::Rgb(86, 62, 118), Color::Rgb(122, 74, 112));
     // The dawn catches the snow on the highest peaks.
     for (int x = 0; x < kSceneryWidth; ++x) {
@@ -127,7 +127,7 @@ std::shared_ptr<Texture> MountainsTexture() {
 
 std::shared_ptr<Texture> HillsTexture() {
     auto t = Texture::Create(kSceneryWidth, 200);
-    const auto ridge = Ridge(kSceneryWidth, 110, {{28, 110}, {12, 41}, {4, 11}}, 21);
+    const auto ridge = FinaleRidge(kSceneryWidth, 110, {{28, 110}, {12, 41}, {4, 11}}, 21);
     FillBelow(*t, ridge, Color::Rgb(58, 74, 96), Color::Rgb(42, 56, 70));
     // Pines along the ridge, darker than the hill.
     std::minstd_rand g(22);
@@ -208,7 +208,7 @@ std::shared_ptr<Texture> NestTexture() {
 float SplitRow(float x) {
     const float tooth = 16;
     const float k = std::fmod(x, tooth) / tooth;
-    return kEggH - kFinaleEggSplit * kPpu - 7 + 14 * std::abs(k - 0.5f);
+    return kEggH - kFinaleEggSplit * kFinalePpu - 7 + 14 * std::abs(k - 0.5f);
 }
 
 bool InsideEgg(float x, float y) {
@@ -288,7 +288,7 @@ std::shared_ptr<Texture> CrackTexture(int stage) {
     return t;
 }
 
-std::shared_ptr<Texture> GlowTexture() {
+std::shared_ptr<Texture> FinaleGlowTexture() {
     auto t = Texture::Create(320, 320);
     art::Halo(*t, 160, 160, 160, Color::Rgb(255, 236, 160, 230), 1.8f);
     art::Halo(*t, 160, 160, 70, Color::Rgb(255, 255, 240, 200), 1.4f);
@@ -306,16 +306,16 @@ std::shared_ptr<Texture> GlowTexture() {
 std::shared_ptr<Texture> BabyTexture(bool blink) {
     auto t = Texture::Create(120, 130);
     // Shoulders and belly, hidden inside the shell when it sits low.
-    t->FillEllipse(60, 112, 44, 28, kSkin);
-    t->FillEllipse(60, 118, 26, 18, kBelly);
+    t->FillEllipse(60, 112, 44, 28, kFinaleSkin);
+    t->FillEllipse(60, 118, 26, 18, kFinaleBelly);
     // A tiny radar on its back, like the grown-up's.
     t->DrawLine({86, 42}, {98, 20}, 3, Color::Rgb(120, 130, 150));
     t->FillCircle(98, 18, 6, Color::Rgb(90, 240, 250));
     // The big round head with two nub horns.
     t->FillPolygon({{38, 22}, {46, 4}, {52, 22}}, kSkinDark);
     t->FillPolygon({{64, 18}, {74, 2}, {78, 20}}, kSkinDark);
-    t->FillEllipse(60, 52, 46, 40, kSkin);
-    t->FillEllipse(72, 70, 30, 18, kBelly);  // snout
+    t->FillEllipse(60, 52, 46, 40, kFinaleSkin);
+    t->FillEllipse(72, 70, 30, 18, kFinaleBelly);  // snout
     for (float sx : {36.f, 58.f}) t->FillCircle(sx, 28, 4, kSkinDark);
     if (blink) {
         for (float ex : {52.f, 82.f}) t->DrawLine({ex - 9, 50}, {ex + 9, 50}, 4, kFinaleArtInk);
@@ -352,27 +352,27 @@ void RegisterFinaleArt(engine::Engine& e) {
     auto& res = e.Sys<engine::Resources>();
     if (res.HasSprite("Final/Sky")) return;
     const Vec2 centre{0.5f, 0.5f}, bottom{0.5f, 0}, top{0.5f, 1};
-    res.RegisterSprite("Final/Sky", Sprite::Create(SkyTexture(), "Final/Sky", kPpu, centre));
+    res.RegisterSprite("Final/Sky", Sprite::Create(SkyTexture(), "Final/Sky", kFinalePpu, centre));
     res.RegisterSprite("Final/Stars", Sprite::Create(StarsTexture(), "Final/Stars", kFarPpu, centre));
-    res.RegisterSprite("Final/Sun", Sprite::Create(SunTexture(), "Final/Sun", kPpu, centre));
+    res.RegisterSprite("Final/Sun", Sprite::Create(SunTexture(), "Final/Sun", kFinalePpu, centre));
     res.RegisterSprite("Final/Mountains",
                        Sprite::Create(MountainsTexture(), "Final/Mountains", kFarPpu, bottom));
     res.RegisterSprite("Final/Hills", Sprite::Create(HillsTexture(), "Final/Hills", kFarPpu, bottom));
     res.RegisterSprite("Final/Ground", Sprite::Create(GroundTexture(), "Final/Ground", kFarPpu, top));
     res.RegisterSprite("Final/Grass", Sprite::Create(GrassTexture(), "Final/Grass", kFarPpu, bottom));
-    res.RegisterSprite("Final/Nest", Sprite::Create(NestTexture(), "Final/Nest", kPpu, centre));
+    res.RegisterSprite("Final/Nest", Sprite::Create(NestTexture(), "Final/Nest", kFinalePpu, centre));
     const auto egg = EggTexture();
     res.RegisterSprite("Final/EggBottom",
-                       Sprite::Create(EggHalf(*egg, false), "Final/EggBottom", kPpu, bottom));
+                       Sprite::Create(EggHalf(*egg, false), "Final/EggBottom", kFinalePpu, bottom));
     // The top half turns about the middle of the zigzag when it flies off.
-    const Vec2 splitPivot{0.5f, kFinaleEggSplit * kPpu / kEggH};
-    res.RegisterSprite("Final/EggTop", Sprite::Create(EggHalf(*egg, true), "Final/EggTop", kPpu, splitPivot));
-    res.RegisterSprite("Final/Crack_1", Sprite::Create(CrackTexture(1), "Final/Crack_1", kPpu, bottom));
-    res.RegisterSprite("Final/Crack_2", Sprite::Create(CrackTexture(2), "Final/Crack_2", kPpu, bottom));
-    res.RegisterSprite("Final/Glow", Sprite::Create(GlowTexture(), "Final/Glow", kPpu, centre));
-    res.RegisterSprite("Final/Baby", Sprite::Create(BabyTexture(false), "Final/Baby", kPpu, bottom));
-    res.RegisterSprite("Final/BabyBlink", Sprite::Create(BabyTexture(true), "Final/BabyBlink", kPpu, bottom));
-    res.RegisterSprite("Final/Back", Sprite::Create(BackArrowTexture(), "Final/Back", kPpu, centre));
+    const Vec2 splitPivot{0.5f, kFinaleEggSplit * kFinalePpu / kEggH};
+    res.RegisterSprite("Final/EggTop", Sprite::Create(EggHalf(*egg, true), "Final/EggTop", kFinalePpu, splitPivot));
+    res.RegisterSprite("Final/Crack_1", Sprite::Create(CrackTexture(1), "Final/Crack_1", kFinalePpu, bottom));
+    res.RegisterSprite("Final/Crack_2", Sprite::Create(CrackTexture(2), "Final/Crack_2", kFinalePpu, bottom));
+    res.RegisterSprite("Final/Glow", Sprite::Create(FinaleGlowTexture(), "Final/Glow", kFinalePpu, centre));
+    res.RegisterSprite("Final/Baby", Sprite::Create(BabyTexture(false), "Final/Baby", kFinalePpu, bottom));
+    res.RegisterSprite("Final/BabyBlink", Sprite::Create(BabyTexture(true), "Final/BabyBlink", kFinalePpu, bottom));
+    res.RegisterSprite("Final/Back", Sprite::Create(BackArrowTexture(), "Final/Back", kFinalePpu, centre));
 }
 
 }  // namespace content

@@ -24,7 +24,7 @@ using engine::Vec2;
 
 constexpr const char* kHubArtPrefix = "Hub/";
 constexpr float kPi = engine::Mathf::Pi;
-constexpr int kStagesPerRegion = 5;
+constexpr int kHubStagesPerRegion = 5;
 constexpr int kRegions = 4;
 
 const Color kInk = Color::Rgb(20, 22, 30);
@@ -73,7 +73,7 @@ Vec2 MapPixel(Vec2 uv) {
 float RegionEnd(int r) {
     if (r >= kRegions - 1) return kMapWidth;
     const auto& pts = MapPointPositions();
-    const int last = (r + 1) * kStagesPerRegion - 1;
+    const int last = (r + 1) * kHubStagesPerRegion - 1;
     return (pts[static_cast<size_t>(last)].x + pts[static_cast<size_t>(last + 1)].x) / 2 * kMapWidth;
 }
 

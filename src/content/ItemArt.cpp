@@ -59,8 +59,8 @@ int NumberAfter(const std::string& path, const std::string& prefix) {
 
 // ------------------------------------------------------------------ helmets (120 x 80, brim at y 66)
 
-// Rivets along a line, `count` of them.
-void Rivets(Canvas& c, Vec2 from, Vec2 to, int count, Color color, float r = 2.6f) {
+// ItemRivets along a line, `count` of them.
+void ItemRivets(Canvas& c, Vec2 from, Vec2 to, int count, Color color, float r = 2.6f) {
     for (int i = 0; i < count; ++i) {
         const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.5f;
         c.Shape(art::Circle(from + (to - from) * t, r, 12), {.fill = color, .outline = 1.2f, .shade = 0.2f});
@@ -118,7 +118,7 @@ void PaintHelmet(Canvas& c, const Tier& t, Vec2 at, float k) {
     }
     // The steps of a band: rivets on the brim (1..4), an ear plate (from step 1), a second light
     // (from step 2) and an antenna (step 3).
-    Rivets(c, at + Vec2{16, 65} * k, at + Vec2{16 + 10.f * t.step, 65} * k, t.step + 1, light, 2.4f * k);
+    ItemRivets(c, at + Vec2{16, 65} * k, at + Vec2{16 + 10.f * t.step, 65} * k, t.step + 1, light, 2.4f * k);
     if (t.step >= 1) {
         c.Shape(P(art::Circle({20, 50}, 9)), Metal(art::Darker(t.plate, 0.12f), 0.4f));
         c.Shape(P(art::Circle({20, 50}, 4)), {.fill = t.trim, .outline = 1.2f});
@@ -153,7 +153,7 @@ void PaintJaw(Canvas& c, const Tier* armour) {
             {.fill = kItemArtSkin, .light = 0.3f});
     if (!armour) return;
     c.Shape(art::Smooth({{8, 16}, {100, 15}, {96, 26}, {64, 31}, {12, 29}}, 1), Metal(armour->plate, 0.4f));
-    Rivets(c, {20, 22}, {20 + 22.f * std::min(armour->step + 1, 3), 22}, std::min(armour->step + 2, 4),
+    ItemRivets(c, {20, 22}, {20 + 22.f * std::min(armour->step + 1, 3), 22}, std::min(armour->step + 2, 4),
            art::Lighter(armour->plate, 0.4f), 2.2f);
     if (armour->band >= 3)
         for (float x = 30; x < 96; x += 16)
@@ -206,7 +206,7 @@ void PaintArmor(Canvas& c, const Tier& t, Vec2 at, float k) {
         const float r = t.band >= 3 ? 26.f : 21.f;
         c.Shape(P(art::Circle({140, 42}, r)), Metal(art::Darker(t.plate, 0.1f)));
         c.Shape(P(art::Circle({140, 42}, r * 0.55f)), Metal(t.trim, 0.3f));
-        Rivets(c, at + Vec2{140 - r * 0.78f, 42} * k, at + Vec2{140 + r * 0.78f, 42} * k, 3,
+        ItemRivets(c, at + Vec2{140 - r * 0.78f, 42} * k, at + Vec2{140 + r * 0.78f, 42} * k, 3,
                art::Lighter(t.plate, 0.4f), 2.2f * k);
     }
     // A glowing power core from band 3; the best band's shines the brightest.
@@ -215,7 +215,7 @@ void PaintArmor(Canvas& c, const Tier& t, Vec2 at, float k) {
         c.Glow(at + Vec2{92, 58} * k, (22 + 4.f * t.band) * k, art::WithAlpha(core, 0.6f));
         c.Shape(P(art::Circle({92, 58}, 11)), {.fill = core, .outline = 2.f, .shade = 0.15f, .light = 0.9f});
     }
-    Rivets(c, at + Vec2{30, 82} * k, at + Vec2{130, 86} * k, 5, art::Lighter(t.plate, 0.35f), 2.2f * k);
+    ItemRivets(c, at + Vec2{30, 82} * k, at + Vec2{130, 86} * k, 5, art::Lighter(t.plate, 0.35f), 2.2f * k);
 }
 
 std::shared_ptr<engine::Sprite> ArmorSprite(int n, const std::string& path) {

@@ -19,7 +19,7 @@ using engine::Vec2;
 const Color kSkin = Color::Rgb(96, 180, 92);
 const Color kStripe = Color::Rgb(62, 136, 70);
 const Color kBelly = Color::Rgb(224, 230, 158);
-const Color kClaw = Color::Rgb(250, 246, 226);
+const Color kClawColor = Color::Rgb(250, 246, 226);
 const Color kPlate = Color::Rgb(232, 176, 70);  // the dorsal plates: warm, so the back reads at a glance
 
 const Look kSkinLook{.fill = kSkin, .light = 0.35f};
@@ -96,7 +96,7 @@ std::shared_ptr<engine::Sprite> LegSprite() {
             {.fill = kStripe, .light = 0.2f});
     for (int i = 0; i < 3; ++i)
         c.Shape({{42.f + 4 * i, 84}, {50.f + 4 * i, 86}, {42.f + 4 * i, 91}},
-                {.fill = kClaw, .outline = 1.4f});
+                {.fill = kClawColor, .outline = 1.4f});
     c.Shape(art::Ellipse({28, 28}, 24, 27), kSkinLook);
     c.PushClip(art::Ellipse({28, 28}, 24, 27));
     c.Fill(art::Rotated(art::Ellipse({18, 22}, 5, 14), {18, 22}, -15), kStripe);
@@ -110,7 +110,7 @@ std::shared_ptr<engine::Sprite> ArmSprite() {
     c.Shape(art::Capsule({8, 16}, {46, 16}, 8.5f), kSkinLook);
     for (int i = 0; i < 2; ++i)
         c.Shape({{62, 8.f + 10 * i}, {70, 11.f + 10 * i}, {62, 15.f + 10 * i}},
-                {.fill = kClaw, .outline = 1.3f});
+                {.fill = kClawColor, .outline = 1.3f});
     c.Shape(art::Circle({56, 16}, 10.5f), {.fill = kStripe, .light = 0.3f});
     return c.ToSprite("Player/Arm", {0.1f, 0.5f});
 }
@@ -119,7 +119,7 @@ std::shared_ptr<engine::Sprite> ArmSprite() {
 std::shared_ptr<engine::Sprite> HeadSprite() {
     Canvas c(140, 84);
     for (float x = 54; x < 130; x += 11)  // upper teeth, under the lip
-        c.Shape({{x, 62}, {x + 9, 62}, {x + 4.5f, 75}}, {.fill = kClaw, .outline = 1.4f, .shade = 0.15f});
+        c.Shape({{x, 62}, {x + 9, 62}, {x + 4.5f, 75}}, {.fill = kClawColor, .outline = 1.4f, .shade = 0.15f});
     const Path head = art::Smooth(
         {{8, 44}, {14, 14}, {46, 4}, {84, 14}, {128, 24}, {138, 40}, {134, 62}, {90, 66}, {40, 70}, {12, 62}},
         2);

@@ -165,7 +165,7 @@ std::shared_ptr<engine::AnimationClip> BackClip() {
 
 // Wind up (head back, jaw wide, the body rearing), lunge, snap shut (the bite), a jolt through the
 // head and the helmet, recover.
-std::shared_ptr<engine::AnimationClip> AttackClip() {
+std::shared_ptr<engine::AnimationClip> PlayerAttackClip() {
     constexpr float kWindUp = 0.2f, kJolt = 0.41f, kRecover = 0.52f;
     return ClipBuilder("PlayerAttack", kAttackCycle)
         .Move("Rig/Head", AnimProperty::PositionX,
@@ -396,7 +396,7 @@ GameObject* BuildPlayer(engine::Engine& e) {
     animator->AddState("PlayerRun", RunClip());
     animator->AddState("PlayerWait", WaitClip());
     animator->AddState("PlayerBack", BackClip());
-    animator->AddState("PlayerAttack", AttackClip());
+    animator->AddState("PlayerAttack", PlayerAttackClip());
     animator->AddState("PlayerPunch", PunchClip());
     animator->AddState("PlayerBreathe", BreatheClip());
 
@@ -426,8 +426,8 @@ constexpr Vec2 kHpBarSize{600, 96};   // reference units
 constexpr Vec2 kHpLineSize{480, 52};  // the bar inside the frame, right of the heart
 constexpr float kHpLineX = 50;        // its centre, from the frame's centre
 constexpr Vec2 kActionButtonSize{200, 200};
-constexpr float kIconSize = 184;  // the round icon inside the button
-constexpr float kHudMargin = 40;
+constexpr float kHudIconSize = 184;  // the round icon inside the button
+constexpr float kPlayerHudMargin = 40;
 constexpr float kActionButtonGap = 24;
 // The key badge sits on the circle's upper-left diagonal, just outside it.
 constexpr float kBadgeSize = 52;
@@ -440,7 +440,7 @@ const Color kTrailColor = Color::Rgb(255, 226, 150);
 HpBar* BuildHpBar(GameObject* parent) {
     engine::RectTransform* rt = UI::CreateRect(parent, "HpBar", {0, 0}, kHpBarSize);
     auto* bar = rt->gameObject().AddComponent<HpBar>();
-    layout::PinTo(bar, {0, 1}, {kHudMargin, -kHudMargin});
+    layout::PinTo(bar, {0, 1}, {kPlayerHudMargin, -kPlayerHudMargin});
     GameObject* go = &rt->gameObject();
     layout::CreatePicture(go, "Frame", "Hud/HpFrame", {0, 0}, kHpBarSize);
     layout::CreatePicture(go, "Heart", "Hud/Heart", {-kHpBarSize.x / 2 + 50, 0}, {62, 56});
@@ -455,8 +455,8 @@ HpBar* BuildHpBar(GameObject* parent) {
     return bar;
 }
 
-engine::Image* AddIcon(GameObject* parent, const char* name) {
-    engine::Image* img = UI::CreateImage(parent, name, Color::White(), {0, 0}, {kIconSize, kIconSize});
+engine::Image* AddHudIcon(GameObject* parent, const char* name) {
+    engine::Image* img = UI::CreateImage(parent, name, Color::White(), {0, 0}, {kHudIconSize, kHudIconSize});
     img->raycastTarget = false;
     img->preserveAspect = true;
     return img;
@@ -472,8 +472,8 @@ ActionBtnBase* BuildActionButton(GameObject* parent, const std::string& action, 
     layout::PinTo(btn, {1, 0}, offsetFromLowerRight);
     btn->btnTag = action;
     btn->keyName = key;
-    btn->iconOff = AddIcon(go, "IconOff");
-    engine::Image* on = AddIcon(go, "IconOn");
+    btn->iconOff = AddHudIcon(go, "IconOff");
+    engine::Image* on = AddHudIcon(go, "IconOn");
     on->fillMethod = engine::FillMethod::Vertical;  // refills from the bottom during the reload
     btn->iconOn = on;
 
@@ -523,13 +523,13 @@ void BuildPlayerHud(GameObject* canvasRoot, Player* player) {
     HpBar* bar = BuildHpBar(canvasRoot);
     // Right to left from the corner: punch, speed attack, slot 1, slot 2 (keys 1..4).
     const float step = kActionButtonSize.x + kActionButtonGap;
-    ActionBtnBase* punch = BuildActionButton(canvasRoot, "Punch", kPunchKey, {-kHudMargin, kHudMargin});
+    ActionBtnBase* punch = BuildActionButton(canvasRoot, "Punch", kPunchKey, {-kPlayerHudMargin, kPlayerHudMargin});
     ActionBtnBase* speed =
-        BuildActionButton(canvasRoot, "SpeedAttack", kSpeedAttackKey, {-kHudMargin - step, kHudMargin});
+        BuildActionButton(canvasRoot, "SpeedAttack", kSpeedAttackKey, {-kPlayerHudMargin - step, kPlayerHudMargin});
     ActionBtnBase* slot1 =
-        BuildActionButton(canvasRoot, "Spell_1", kSpell1Key, {-kHudMargin - 2 * step, kHudMargin});
+        BuildActionButton(canvasRoot, "Spell_1", kSpell1Key, {-kPlayerHudMargin - 2 * step, kPlayerHudMargin});
     ActionBtnBase* slot2 =
-        BuildActionButton(canvasRoot, "Spell_2", kSpell2Key, {-kHudMargin - 3 * step, kHudMargin});
+        BuildActionButton(canvasRoot, "Spell_2", kSpell2Key, {-kPlayerHudMargin - 3 * step, kPlayerHudMargin});
     BuildStatsPanel(canvasRoot);
     if (player) {
         player->hpBar = bar;

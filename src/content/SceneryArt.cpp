@@ -27,7 +27,7 @@ constexpr float kScale = 0.9f;
 // Heights keep each layer's proportions (23 x 7.5, 6.2, 5.6 or 6.4, 4.7 units).
 constexpr float kSkyHeight = 750, kBackHeight = 620, kGroundHeight = 560, kTallGroundHeight = 640,
                 kFrontHeight = 470;
-constexpr int kThirdMap = 2;  // its ground layer is drawn taller
+constexpr int kSceneryThirdMap = 2;  // its ground layer is drawn taller
 constexpr int kMaps = 4;
 // Each layer repeats kRepeats times across its object, so the scenery reaches past the edges of
 // a 21:9 screen (an object 23 units wide shows 69 units of picture).
@@ -67,7 +67,7 @@ const MapLook kLooks[kMaps] = {
 // Share of the ground picture's height, from the top, where the ground begins: about 0.3 units
 // above the battle lines on every map.
 float GroundSurface(int map) {
-    return map == kThirdMap ? 0.375f : 0.27f;
+    return map == kSceneryThirdMap ? 0.375f : 0.27f;
 }
 
 // A fixed generator per picture: the scenery looks the same every time and never touches the
@@ -253,7 +253,7 @@ std::shared_ptr<engine::Texture> Back(int map) {
 
 std::shared_ptr<engine::Texture> Ground(int map) {
     const MapLook& look = kLooks[map];
-    const float h = map == kThirdMap ? kTallGroundHeight : kGroundHeight;
+    const float h = map == kSceneryThirdMap ? kTallGroundHeight : kGroundHeight;
     Canvas c(kWidth, h, kScale, 0);
     auto g = Generator(map, 2);
     const float top = GroundSurface(map) * h;

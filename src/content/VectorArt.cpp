@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kSubRows = 4;          // sub-scanlines per pixel row: vertical anti-aliasing
 constexpr float kMiterLimit = 2.2f;  // an outline corner reaches at most this many widths out
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kVectorPi = std::numbers::pi_v<float>;
 
 float Area(const Path& p) {
     float a = 0;
@@ -36,7 +36,7 @@ Path Ellipse(Vec2 centre, float rx, float ry, int segments) {
     Path p;
     segments = std::max(8, segments);
     for (int i = 0; i < segments; ++i) {
-        const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float a = 2 * kVectorPi * static_cast<float>(i) / static_cast<float>(segments);
         p.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
     }
     return p;
@@ -60,9 +60,9 @@ Path RoundRect(float x, float y, float w, float h, float radius) {
                              {x + radius, y + radius}};
     constexpr int kSteps = 6;
     for (int c = 0; c < 4; ++c) {
-        const float start = -kPi / 2 + static_cast<float>(c) * kPi / 2;
+        const float start = -kVectorPi / 2 + static_cast<float>(c) * kVectorPi / 2;
         for (int i = 0; i <= kSteps; ++i) {
-            const float a = start + kPi / 2 * static_cast<float>(i) / kSteps;
+            const float a = start + kVectorPi / 2 * static_cast<float>(i) / kSteps;
             p.push_back({corners[c].x + radius * std::cos(a), corners[c].y + radius * std::sin(a)});
         }
     }
@@ -75,11 +75,11 @@ Path Capsule(Vec2 a, Vec2 b, float r) {
     Path p;
     constexpr int kSteps = 10;
     for (int i = 0; i <= kSteps; ++i) {  // the end at b
-        const float t = base - kPi / 2 + kPi * static_cast<float>(i) / kSteps;
+        const float t = base - kVectorPi / 2 + kVectorPi * static_cast<float>(i) / kSteps;
         p.push_back({b.x + r * std::cos(t), b.y + r * std::sin(t)});
     }
     for (int i = 0; i <= kSteps; ++i) {  // the end at a
-        const float t = base + kPi / 2 + kPi * static_cast<float>(i) / kSteps;
+        const float t = base + kVectorPi / 2 + kVectorPi * static_cast<float>(i) / kSteps;
         p.push_back({a.x + r * std::cos(t), a.y + r * std::sin(t)});
     }
     return p;
@@ -89,7 +89,7 @@ Path Star(Vec2 centre, int points, float outer, float inner, float rotationDeg) 
     Path p;
     points = std::max(2, points);
     for (int i = 0; i < points * 2; ++i) {
-        const float a = rotationDeg * kPi / 180 + kPi * static_cast<float>(i) / static_cast<float>(points);
+        const float a = rotationDeg * kVectorPi / 180 + kVectorPi * static_cast<float>(i) / static_cast<float>(points);
         const float r = i % 2 == 0 ? outer : inner;
         p.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
     }
@@ -116,7 +116,7 @@ Path Moved(Path p, Vec2 by) {
 }
 
 Path Rotated(Path p, Vec2 pivot, float degrees) {
-    const float a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
+    const float a = degrees * kVectorPi / 180, c = std::cos(a), s = std::sin(a);
     for (Vec2& v : p) {
         const Vec2 d = v - pivot;
         v = {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};

@@ -18,8 +18,8 @@ constexpr float kHiddenSeconds = 7;  // from Init to the entry
 constexpr float kEntryAhead = 16;    // world units ahead of the camera
 constexpr float kEntryZ = 20;
 constexpr float kFirstAttackDelays = 2;  // the first attack waits this many attackDelays
-constexpr float kAimAbove = 0.5f;        // the gun aims this far above the boss's position
-constexpr int kScrapOnHit = 3;
+constexpr float kBossAimAbove = 0.5f;        // the gun aims this far above the boss's position
+constexpr int kBossScrapOnHit = 3;
 constexpr double kExplosionStepSeconds = 0.3;
 constexpr float kBlastMinX = -1, kBlastMaxX = 1;  // explosion offsets from the boss, world units
 constexpr float kBlastMinY = -2, kBlastMaxY = 4;
@@ -104,7 +104,7 @@ Boss_HP* BossBase::FindBar() {
 // ------------------------------------------------------------------ damage and the frame update
 
 void BossBase::Damage_Physical(float n, float /*punch*/) {
-    for (int i = 0; i < kScrapOnHit; ++i) ThrowScrap();
+    for (int i = 0; i < kBossScrapOnHit; ++i) ThrowScrap();
     curHp = std::max(curHp - n, 0.f);
     // A boss without hit points configured shows an empty bar rather than dividing by zero.
     if (Boss_HP* bar = boss_hp.get()) bar->UpdateLine(maxHp > 0 ? curHp / maxHp : 0);
@@ -117,7 +117,7 @@ void BossBase::UpdateData() {
         const float front = p.x - TargetOffset();
         if (gm->enPos > front) {
             gm->enPos = front;
-            gm->enHeight = p.y + kAimAbove;
+            gm->enHeight = p.y + kBossAimAbove;
         }
     }
     if (isAlive && curHp <= 0) {

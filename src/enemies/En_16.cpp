@@ -7,7 +7,7 @@ constexpr int kBurstShots = 3;
 constexpr float kOpenBeforeBurst = 1;  // seconds
 constexpr float kShotGap = 0.2f;       // seconds between the shots of a burst
 constexpr float kOpenAfterBurst = 1;   // seconds
-constexpr int kShotSound = 6;
+constexpr int kEn16ShotSound = 6;
 }  // namespace
 
 void En_16::Init(int curLine, int curNum) {
@@ -17,7 +17,7 @@ void En_16::Init(int curLine, int curNum) {
 
 void En_16::Attack() {
     FireStraightShot();
-    if (SoundManager* sound = FindSound()) sound->PlaySound(kShotSound);
+    if (SoundManager* sound = FindSound()) sound->PlaySound(kEn16ShotSound);
 }
 
 engine::Routine En_16::Shooting() {

@@ -10,7 +10,7 @@
 
 namespace {
 
-void LoadInto(engine::Engine& e, const engine::Ref<engine::SpriteRenderer>& slot, const std::string& path) {
+void LoadDinoPart(engine::Engine& e, const engine::Ref<engine::SpriteRenderer>& slot, const std::string& path) {
     if (engine::SpriteRenderer* sr = slot.get()) sr->sprite = e.Sys<engine::Resources>().LoadSprite(path);
 }
 
@@ -31,10 +31,10 @@ void FinalDino::Start() {
     const GameManager* gm = GM.get();
     if (!gm) return;
     // Dressed the way the player is in battle.
-    LoadInto(engine(), helmet, art::HelmetPicture(gm->helmet_id));
-    if (art::HasOwnJaw(gm->helmet_id)) LoadInto(engine(), jaw, art::JawPicture(gm->helmet_id));
-    LoadInto(engine(), armor, art::ArmorPicture(gm->armor_id));
-    LoadInto(engine(), weapon, art::GunPicture(gm->weapon_id));
+    LoadDinoPart(engine(), helmet, art::HelmetPicture(gm->helmet_id));
+    if (art::HasOwnJaw(gm->helmet_id)) LoadDinoPart(engine(), jaw, art::JawPicture(gm->helmet_id));
+    LoadDinoPart(engine(), armor, art::ArmorPicture(gm->armor_id));
+    LoadDinoPart(engine(), weapon, art::GunPicture(gm->weapon_id));
     if (engine::GameObject* r = radar.get()) r->SetActive(true);
 }
 

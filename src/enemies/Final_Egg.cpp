@@ -6,7 +6,7 @@
 
 namespace {
 
-void Play(int sound) {
+void PlayEggSound(int sound) {
     if (SoundManager* sm = SoundManager::instance; sm && sound >= 0) sm->PlaySound(sound);
 }
 
@@ -40,9 +40,9 @@ void Final_Egg::StopAnimation() {
 }
 
 void Final_Egg::Crack() {
-    Play(crackSound);
+    PlayEggSound(crackSound);
 }
 
 void Final_Egg::Hatch() {
-    Play(hatchSound);
+    PlayEggSound(hatchSound);
 }

@@ -14,7 +14,7 @@ constexpr engine::Vec3 kDinoStart{-14, -0.92f, 0};  // world units
 constexpr float kDinoStop = -2.4f;                  // x at which the walk ends
 constexpr float kDinoStep = 0.03f;                  // world units per frame
 constexpr float kTextSlideSeconds = 0.3f;
-constexpr float kMapFadeSeconds = 0.02f;
+constexpr float kFinalMapFadeSeconds = 0.02f;
 constexpr float kThemeDelay = 0.6f;  // game seconds for the battle music to fade first
 
 struct Texts {
@@ -22,8 +22,8 @@ struct Texts {
     const char* thanx;
 };
 // The Russian texts are in the single-byte form the game's font draws as Cyrillic.
-constexpr Texts kEn{"CONGRATULATIONS!", "Thank you for playing!"};
-constexpr Texts kRu{"ÏÎÇÄĞÀÂËßÅÌ!", "Ñïàñèáî çà èãğó!"};
+constexpr Texts kFinalEn{"CONGRATULATIONS!", "Thank you for playing!"};
+constexpr Texts kFinalRu{"ÏÎÇÄĞÀÂËßÅÌ!", "Ñïàñèáî çà èãğó!"};
 
 void SlideTo(const engine::Ref<engine::Text>& label, const engine::Ref<engine::GameObject>& point) {
     engine::Text* t = label.get();
@@ -90,13 +90,13 @@ void ScreenFinal::ToMap() {
     GameManager* gm = GM.get();
     if (isBlock || !gm) return;
     isBlock = true;
-    gm->TransitionToScene("Map", kMapFadeSeconds, true);
+    gm->TransitionToScene("Map", kFinalMapFadeSeconds, true);
 }
 
 void ScreenFinal::Translate() {
     const GameManager* gm = GameManager::instance;
     if (!gm) return;
-    const Texts* texts = gm->language == "EN" ? &kEn : gm->language == "RU" ? &kRu : nullptr;
+    const Texts* texts = gm->language == "EN" ? &kFinalEn : gm->language == "RU" ? &kFinalRu : nullptr;
     if (!texts) return;
     if (engine::Text* t = txtCongr.get()) t->text = texts->congr;
     if (engine::Text* t = txtThanx.get()) t->text = texts->thanx;

@@ -20,7 +20,7 @@ constexpr float kAimY = -2;          // and below the ground
 constexpr float kTurn = 0.1f;        // share of the angle the gun turns per fixed step
 constexpr float kRange = 10;         // fires only while the nearest enemy is closer than this ahead
 constexpr float kShotDelay = 0.3f;   // seconds
-constexpr float kRise = 10;          // world units climbed when leaving
+constexpr float kDronRise = 10;          // world units climbed when leaving
 constexpr float kDronRiseTime = 2;       // seconds
 constexpr int kStartSound = 33;
 constexpr int kShotSound = 31;
@@ -81,7 +81,7 @@ engine::Routine Dron::Shooting() {
         co_await engine::WaitForSeconds(kShotDelay);
     }
     isLeaving = true;
-    engine::Tweens::MoveY(&gameObject(), transform().position().y + kRise, kDronRiseTime)
+    engine::Tweens::MoveY(&gameObject(), transform().position().y + kDronRise, kDronRiseTime)
         .OnComplete([ref = engine::Ref<Dron>(this)] {
             if (Dron* dron = ref.get()) dron->engine().Destroy(&dron->gameObject());
         });

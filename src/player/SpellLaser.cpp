@@ -10,7 +10,7 @@
 #include "player/SpellHelpers.hpp"
 
 namespace {
-constexpr float kGroundY = -2.36f;   // the beam's foot, world units
+constexpr float kLaserGroundY = -2.36f;   // the beam's foot, world units
 constexpr float kSpellLaserDepth = 10;
 constexpr float kAheadOfCamera = 1;  // first x, world units from the camera's target x
 constexpr float kSpellLaserLifetime = 5;       // seconds from Init to the end of the burning
@@ -36,7 +36,7 @@ void SpellLaser::Init(int mpower) {
     if (!attackBox) attackBox = gameObject().GetComponent<engine::BoxCollider2D>();
 
     const float camX = GameManager::instance ? GameManager::instance->camPosX : 0;
-    pos = {camX + kAheadOfCamera, kGroundY, kSpellLaserDepth};
+    pos = {camX + kAheadOfCamera, kLaserGroundY, kSpellLaserDepth};
     transform().SetPosition(pos);
     posX = pos.x;
     timer = static_cast<float>(engine().time()) + kSpellLaserLifetime;

@@ -43,7 +43,7 @@ constexpr hub::LocalText kHint{
     "Îñòàíîâèòå êàæäóş ñòğåëêó â çåëåíîé çîíå"};  // Остановите каждую стрелку в зеленой зоне
 constexpr hub::LocalText kStageLabel{"Lvl.", "Óğ."};  // Ур.
 
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
+void ShowBoxesPart(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (engine::GameObject* g = go.get()) g->SetActive(shown);
 }
 
@@ -81,14 +81,14 @@ void ScreenBoxes::Start() {
     if (gm->box != 0) {
         Move();
     } else {
-        Show(box, false);
-        Show(btnOpen, false);
+        ShowBoxesPart(box, false);
+        ShowBoxesPart(btnOpen, false);
         if (Unlocker* u = unlocker.get()) u->gameObject().SetActive(false);
-        Show(txtObj, true);
+        ShowBoxesPart(txtObj, true);
     }
     // Every label, the stage on the box included, in both cases: the hidden ones cost nothing.
     Translate();
-    Show(doubleByRewardedButton, false);
+    ShowBoxesPart(doubleByRewardedButton, false);
 }
 
 void ScreenBoxes::Translate() {
@@ -131,14 +131,14 @@ void ScreenBoxes::Scale() {
 }
 
 void ScreenBoxes::Open_Dialog() {
-    Show(btnOpen, false);
-    Show(dialog, true);
+    ShowBoxesPart(btnOpen, false);
+    ShowBoxesPart(dialog, true);
     PlaySound(kSoundButton);
 }
 
 void ScreenBoxes::Close_Dialog() {
-    Show(btnOpen, true);
-    Show(dialog, false);
+    ShowBoxesPart(btnOpen, true);
+    ShowBoxesPart(dialog, false);
     PlaySound(kSoundButton);
 }
 
@@ -150,12 +150,12 @@ void ScreenBoxes::Show_Reward() {
             if (ScreenBoxes* s = self.get()) s->CompletedAd();
         });
     }
-    Show(dialog, false);
+    ShowBoxesPart(dialog, false);
 }
 
 void ScreenBoxes::CompletedAd() {
     Start_open();
-    Show(dialog, false);
+    ShowBoxesPart(dialog, false);
 }
 
 void ScreenBoxes::Start_open() {
@@ -164,9 +164,9 @@ void ScreenBoxes::Start_open() {
     const GameManager* gm = GM.get();
     if (!gm || gm->box == 0 || IsRoutineRunning(kOpeningRoutine)) return;
     isBlock = true;
-    Show(dialog, false);
+    ShowBoxesPart(dialog, false);
     // Neither way to open is offered any more.
-    Show(btnOpen, false);
+    ShowBoxesPart(btnOpen, false);
     if (Unlocker* u = unlocker.get()) u->gameObject().SetActive(false);
     StartRoutine(kOpeningRoutine, Opening());
 }
@@ -179,8 +179,8 @@ engine::Routine ScreenBoxes::Opening() {
         Scale();
         co_await engine::WaitForSeconds(kKnockSeconds);
     }
-    Show(boxClose, false);
-    Show(boxOpen, true);
+    ShowBoxesPart(boxClose, false);
+    ShowBoxesPart(boxOpen, true);
     PlaySound(kSoundKnock);
     PlaySound(kSoundOpen);
     GameManager* gm = GM.get();
@@ -202,7 +202,7 @@ engine::Routine ScreenBoxes::Opening() {
         _lastGivenItems.emplace_back(id, kind);
     }
     gm->SaveData();
-    if (isDoubleRewardedActive) Show(doubleByRewardedButton, true);
+    if (isDoubleRewardedActive) ShowBoxesPart(doubleByRewardedButton, true);
 }
 
 std::array<int, 25>* ScreenBoxes::BoardOf(int kind) const {
@@ -265,7 +265,7 @@ void ScreenBoxes::DoubleByRewarded() {
 void ScreenBoxes::DoubleCompleted() {
     for (const auto& [id, kind] : _lastGivenItems) GiveItem(id, kind, FlightTarget());
     _lastGivenItems.clear();
-    Show(doubleByRewardedButton, false);
+    ShowBoxesPart(doubleByRewardedButton, false);
     if (GameManager* gm = GM.get()) gm->SaveData();
 }
 

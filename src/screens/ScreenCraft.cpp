@@ -48,7 +48,7 @@ bool ParseUnsigned(const std::string& text, uint32_t& out) {
     return !text.empty() && ec == std::errc() && ptr == end;
 }
 
-bool ParseInt(const std::string& text, int& out) {
+bool ParseCraftInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return !text.empty() && ec == std::errc() && ptr == end;
@@ -88,7 +88,7 @@ void ScreenCraft::Awake() {
     const std::string remote = engine().Sys<AnalyticsServices>().RemoteConfigValue(
         kCooldownKey, std::to_string(kDefaultCooldownSeconds));
     int seconds = 0;
-    if (ParseInt(remote, seconds)) randomItemAdCooldownSeconds = seconds;
+    if (ParseCraftInt(remote, seconds)) randomItemAdCooldownSeconds = seconds;
 }
 
 void ScreenCraft::Start() {

@@ -12,7 +12,7 @@ namespace {
 constexpr int kScreenCreditsSoundClick = 25;
 constexpr int kScreenCreditsSoundClose = 12;
 constexpr int kDevScrap = 99999;
-constexpr float kMapFadeSeconds = 0.1f;
+constexpr float kCreditsMapFadeSeconds = 0.1f;
 
 constexpr hub::LocalText kScreenCreditsTitle{"Credits", "Àâòîğû"};  // Авторы
 constexpr hub::LocalText kGame{"Brought to you by", "Игра предоставлена"};
@@ -74,7 +74,7 @@ void ScreenCredits::Close() {
     GameManager* gm = GM.get();
     if (gm && gm->isSecret) {
         isLeaving = true;
-        gm->TransitionToScene("Map", kMapFadeSeconds, true);
+        gm->TransitionToScene("Map", kCreditsMapFadeSeconds, true);
         return;
     }
     if (engine::GameObject* p = panel.get()) p->SetActive(false);

@@ -15,7 +15,7 @@ struct ConsentTexts {
     const char* policy;
 };
 
-constexpr ConsentTexts kEnglish{
+constexpr ConsentTexts kConsentEnglish{
     "Privacy and terms",
     "To play Voltrex, please accept our Privacy Policy and Terms of Use. We use your data to keep the game "
     "running, show ads and improve the game.",
@@ -23,7 +23,7 @@ constexpr ConsentTexts kEnglish{
     "Privacy Policy",
 };
 
-constexpr ConsentTexts kRussian{
+constexpr ConsentTexts kConsentRussian{
     "Конфиденциальность и условия",
     "Чтобы играть в Voltrex, примите нашу Политику конфиденциальности и Условия использования. Мы используем "
     "ваши данные, чтобы игра работала, показывала рекламу и становилась лучше.",
@@ -31,7 +31,7 @@ constexpr ConsentTexts kRussian{
     "Политика конфиденциальности",
 };
 
-void SetText(const engine::Ref<engine::Text>& label, const char* text) {
+void SetLoaderText(const engine::Ref<engine::Text>& label, const char* text) {
     if (auto* l = label.get()) l->text = text;
 }
 
@@ -58,12 +58,12 @@ void ScreenLoader::Start() {
 void ScreenLoader::Translate() {
     const GameManager* gm = GameManager::instance;
     if (!gm) return;
-    const ConsentTexts* texts = gm->language == "RU" ? &kRussian : gm->language == "EN" ? &kEnglish : nullptr;
+    const ConsentTexts* texts = gm->language == "RU" ? &kConsentRussian : gm->language == "EN" ? &kConsentEnglish : nullptr;
     if (!texts) return;
-    SetText(txtTitle, texts->title);
-    SetText(txtBody, texts->body);
-    SetText(txtAccept, texts->accept);
-    SetText(txtPolicy, texts->policy);
+    SetLoaderText(txtTitle, texts->title);
+    SetLoaderText(txtBody, texts->body);
+    SetLoaderText(txtAccept, texts->accept);
+    SetLoaderText(txtPolicy, texts->policy);
 }
 
 void ScreenLoader::StartLoading() {

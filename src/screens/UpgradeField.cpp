@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kTopLevel = GameManager::kMaxSpellLevel;
 constexpr int kSoundBought = 24;
-constexpr int kSoundRefused = 2;
+constexpr int kUpgradeSoundRefused = 2;
 
 constexpr hub::LocalText kNames[GameManager::kSpellSlots] = {
     {"Punch", "Óäàğ"},                   // Удар
@@ -26,7 +26,7 @@ constexpr hub::LocalText kNames[GameManager::kSpellSlots] = {
     {"Mega bomb", "Ìåãàáîìáà"},          // Мегабомба
 };
 
-void PlaySound(int n) {
+void PlayUpgradeSound(int n) {
     if (SoundManager* sm = SoundManager::instance) sm->PlaySound(n);
 }
 
@@ -103,10 +103,10 @@ void UpgradeField::Buy() {
         gm->spell_levels_arr[static_cast<size_t>(id)] = level + 1;
         Update_Data();
         if (ScreenUpgrade* screen = engine().FindObjectOfType<ScreenUpgrade>()) screen->Check_Prices();
-        PlaySound(kSoundBought);
+        PlayUpgradeSound(kSoundBought);
         return;
     }
-    PlaySound(kSoundRefused);
+    PlayUpgradeSound(kUpgradeSoundRefused);
     if (level < kTopLevel)
         if (ScreenUpgrade* screen = engine().FindObjectOfType<ScreenUpgrade>())
             screen->SetRewardedPopUpActive(true);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int64_t kFirstReminderDelay = 60 * 60;        // seconds: one hour
 constexpr int64_t kSecondReminderDelay = 23 * 60 * 60;  // seconds: 23 hours
-constexpr const char* kTitle = "Voltrex";
+constexpr const char* kNotificationTitle = "Voltrex";
 constexpr const char* kSmallIcon = "icon_0";
 constexpr const char* kLargeIcon = "icon_1";
 
@@ -92,14 +92,14 @@ void PushNotifications::ScheduleAndroidNotifications() {
     const int64_t now = deviceClock ? deviceClock() : SystemUnixSeconds();
     const LocalNotification first{AndroidNot1Id,
                                   AndroidChannelID,
-                                  kTitle,
+                                  kNotificationTitle,
                                   "🦖 Your Voltrex is ready for combat",
                                   now + kFirstReminderDelay,
                                   kSmallIcon,
                                   kLargeIcon};
     const LocalNotification second{AndroidNot2Id,
                                    AndroidChannelID,
-                                   kTitle,
+                                   kNotificationTitle,
                                    "🤜 Get back to action on Voltrex",
                                    now + kSecondReminderDelay,
                                    kSmallIcon,

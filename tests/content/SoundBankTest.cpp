@@ -78,7 +78,7 @@ TEST(SoundBank, TheFinaleHasItsOwnThemeAndMoments) {
 }
 
 // Peak (0..1 of full scale) and RMS of a clip.
-std::pair<double, double> Levels(const engine::AudioClip& clip) {
+std::pair<double, double> ClipLevels(const engine::AudioClip& clip) {
     double peak = 0, power = 0;
     for (int16_t s : clip.samples()) {
         peak = std::max(peak, std::abs(s / 32767.0));
@@ -89,7 +89,7 @@ std::pair<double, double> Levels(const engine::AudioClip& clip) {
 
 TEST(SoundBank, ClipsAreAudibleAndNeverClipAtFullVolume) {
     for (const auto& clip : content::BuildSoundBank()) {
-        const auto [peak, rms] = Levels(*clip);
+        const auto [peak, rms] = ClipLevels(*clip);
         EXPECT_LE(peak, 1.0) << clip->name();
         EXPECT_LT(peak, 0.95) << clip->name() << ": no headroom left for the mix";
         EXPECT_GT(peak, 0.12) << clip->name();
@@ -102,10 +102,10 @@ TEST(SoundBank, ClicksAreSofterThanShotsAndShotsSofterThanExplosions) {
     const int clicks[] = {12, 25}, shots[] = {3, 4, 6, 11}, explosions[] = {14, 15, 17, 18};
     for (int click : clicks)
         for (int shot : shots)
-            EXPECT_LT(Levels(*bank[click]).first, Levels(*bank[shot]).first) << click << " " << shot;
+            EXPECT_LT(ClipLevels(*bank[click]).first, ClipLevels(*bank[shot]).first) << click << " " << shot;
     for (int shot : shots)
         for (int boom : explosions)
-            EXPECT_LT(Levels(*bank[shot]).first, Levels(*bank[boom]).first) << shot << " " << boom;
+            EXPECT_LT(ClipLevels(*bank[shot]).first, ClipLevels(*bank[boom]).first) << shot << " " << boom;
     // Explosions have weight: they last, and most of their energy lies below 250 Hz; clicks are light.
     auto lowShare = [](const engine::AudioClip& c) {
         const double a = 1 - std::exp(-2 * 3.14159265 * 250 / 44100.0);  // one-pole low-pass at 250 Hz

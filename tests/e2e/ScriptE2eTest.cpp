@@ -103,7 +103,7 @@ TEST_F(ScriptE2e, FailingCommandsExitWithCodeThreeAndOneLine) {
 }
 
 // From the first frame to the map, each command at once after the scene it waited for.
-constexpr const char* kToTheMap =
+constexpr const char* kScriptToTheMap =
     "wait-scene Loader\n"
     "press ScreenLoader.StartLoading\n"
     "wait-scene Intro\n"
@@ -111,7 +111,7 @@ constexpr const char* kToTheMap =
     "wait-scene Map\n";
 
 TEST_F(ScriptE2e, WaitSceneReturnsWhenTheSceneCanBeUsed) {
-    RunResult r = RunScript(std::string("\xEF\xBB\xBF") + kToTheMap +  // an editor's byte order mark first
+    RunResult r = RunScript(std::string("\xEF\xBB\xBF") + kScriptToTheMap +  // an editor's byte order mark first
                             "press ScreenMap.Craft\nwait-scene Craft\npress ScreenCraft.Quit\nwait-scene Map\n"
                             "dump " + (dir / "d.json").string() + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -139,7 +139,7 @@ TEST_F(ScriptE2e, UiGivesScreenRectsThatTapAndDragTakeByName) {
 
 TEST_F(ScriptE2e, NothingUnderThePauseBackdropIsListedOrPressable) {
     const std::string d = (dir / "d.json").string();
-    RunResult r = RunScript(std::string(kToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\npress Pause\n"
+    RunResult r = RunScript(std::string(kScriptToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\npress Pause\n"
                             "dump " + d + "\npress Punch\n");
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find(":10: press Punch: covered by Back on HUD"), std::string::npos) << r.err;
@@ -150,7 +150,7 @@ TEST_F(ScriptE2e, NothingUnderThePauseBackdropIsListedOrPressable) {
 
 TEST_F(ScriptE2e, TheFadeCoversTheScreen) {
     // During the fade into the battle the map is covered by the black screen.
-    RunResult r = RunScript(std::string(kToTheMap) + "press ScreenMap.Attack\npress ScreenMap.Craft\n");
+    RunResult r = RunScript(std::string(kScriptToTheMap) + "press ScreenMap.Attack\npress ScreenMap.Craft\n");
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find(":7: press ScreenMap.Craft: covered by BlackScreen on GameManagerCanvas"),
               std::string::npos)
@@ -158,7 +158,7 @@ TEST_F(ScriptE2e, TheFadeCoversTheScreen) {
 }
 
 TEST_F(ScriptE2e, TheInterstitialCoversTheMap) {
-    std::string script = std::string(kToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\n";
+    std::string script = std::string(kScriptToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\n";
     for (int level = 1; level < 5; ++level) script += "call LevelManager.NextStage\nwait-scene Battle\n";
     // The fifth level clears the stage: its report, then the map.
     script += "call LevelManager.NextStage\nwait 2\npress ScreenReport.Continue\nwait-scene Map\n";
@@ -173,7 +173,7 @@ TEST_F(ScriptE2e, TheInterstitialCoversTheMap) {
 
 TEST_F(ScriptE2e, TheBattleShowsEnemyKindsTheBossBarAndTheWarning) {
     const std::string a = (dir / "a.json").string(), b = (dir / "b.json").string(), c = (dir / "c.json").string();
-    RunResult r = RunScript(std::string(kToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\nwait 0.5\ndump " + a +
+    RunResult r = RunScript(std::string(kScriptToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\nwait 0.5\ndump " + a +
                             "\ncall LevelManager.InitBoss\nwait 0.1\ndump " + b + "\nwait 4.5\ndump " + c + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const json before = Dump("a.json")["battle"];

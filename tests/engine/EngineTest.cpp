@@ -303,11 +303,11 @@ TEST_F(RoutineTest, DelayedCallsRunInDueOrderAndCancel) {
 
 // ---------------------------------------------------------------- operations
 
-class Screen final : public Component {
+class EngineScreen final : public Component {
 public:
     const char* TypeName() const override { return "ScreenTest"; }
     const OpTable* GetOps() const override {
-        static const OpTable ops = {{"Go", Op(&Screen::Go)}, {"Add", Op(&Screen::Add)}};
+        static const OpTable ops = {{"Go", Op(&EngineScreen::Go)}, {"Add", Op(&EngineScreen::Add)}};
         return &ops;
     }
     void Go() { ++went; }
@@ -319,7 +319,7 @@ TEST(OpsTest, CallByBindingAndSendMessage) {
     Debug::SetEcho(false);
     Engine engine;
     auto* go = engine.CreateObject("S");
-    auto* sc = go->AddComponent<Screen>();
+    auto* sc = go->AddComponent<EngineScreen>();
     EXPECT_TRUE(engine.CallOperation("ScreenTest.Go"));
     EXPECT_TRUE(engine.CallOperation("ScreenTest.Add", OpArgs{{"5"}}));
     EXPECT_FALSE(engine.CallOperation("ScreenTest.Nope"));

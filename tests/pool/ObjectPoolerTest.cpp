@@ -18,9 +18,9 @@ namespace {
 
 // A pooled behaviour that writes every hook into a shared journal, with the object's state at
 // the moment of the call.
-class Recorder final : public engine::Component, public IPooledObject {
+class PoolRecorder final : public engine::Component, public IPooledObject {
 public:
-    explicit Recorder(std::vector<std::string>& journal) : journal_(journal) {}
+    explicit PoolRecorder(std::vector<std::string>& journal) : journal_(journal) {}
     const char* TypeName() const override { return "Recorder"; }
     void OnEnable() override { journal_.push_back("enable"); }
     void OnDisable() override { journal_.push_back("disable"); }
@@ -185,7 +185,7 @@ TEST_F(ObjectPoolerTest, KindWithoutAPoolWarnsAndGivesNothing) {
 TEST_F(ObjectPoolerTest, HooksRunOnceAtCreationAndAroundEveryHandOut) {
     auto recorded = Prefab{"Rec", [this](Engine& e) {
                                GameObject* go = e.CreateObject("Rec");
-                               go->AddComponent<Recorder>(journal);
+                               go->AddComponent<PoolRecorder>(journal);
                                return go;
                            }};
     ObjectPooler& pool = BuiltPool({{PooledObjectType::Bullet, recorded, 1}});
@@ -193,7 +193,7 @@ TEST_F(ObjectPoolerTest, HooksRunOnceAtCreationAndAroundEveryHandOut) {
 
     journal.clear();
     GameObject* obj = pool.SpawnFromPool(PooledObjectType::Bullet, {3, 4}, 0);
-    obj->GetComponent<Recorder>()->Despawn();
+    obj->GetComponent<PoolRecorder>()->Despawn();
     pool.SpawnFromPool(PooledObjectType::Bullet, {5, 6}, 0);
     EXPECT_EQ(journal, (std::vector<std::string>{"enable", "spawn active=1 at 3,4", "despawn active=1",
                                                  "disable", "enable", "spawn active=1 at 5,6"}));

@@ -13,7 +13,7 @@ using engine::Vec2;
 
 using CraftLayout = CraftWorld;
 
-bool Overlap(const Rect& a, const Rect& b) {
+bool CraftRectsOverlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
@@ -51,7 +51,7 @@ TEST_F(CraftLayout, EverythingIsOnScreenAndNoButtonCoversTheBoardFrom4By3To21By9
             const Rect r = b.button->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
             EXPECT_TRUE(screenRect.Contains({r.x, r.y}) && screenRect.Contains({r.x + r.w, r.y + r.h}))
                 << what << " " << b.Label();
-            for (const Rect& t : targets) EXPECT_FALSE(Overlap(r, t)) << what << " " << b.Label();
+            for (const Rect& t : targets) EXPECT_FALSE(CraftRectsOverlap(r, t)) << what << " " << b.Label();
         }
         // A cell is big enough for a finger or a mouse: at least 40 pixels on the smallest screen.
         EXPECT_GE(cellPx, 40) << what;
