@@ -16,7 +16,12 @@ file(CREATE_LINK "${VOLTREX_JSON_INCLUDE}" "${CMAKE_BINARY_DIR}/json-include/nlo
 
 # Exceptions are on (the default build ignores them); symmetric transfer between routines needs tail
 # calls; libc++ 13 names its coroutine header experimental (engine/Coroutine.hpp).
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+# Only those tail calls, though: this compiler's WebAssembly tail call passes a struct argument by
+# value (a Color, a Vec2) as a pointer to a copy in the frame the tail call has just left, so the
+# callee reads whatever overwrites it (Texture::FillCircle's colour became garbage and every circle
+# vanished). -fno-optimize-sibling-calls stops the ordinary ones; the routines' are required tail
+# calls and stay. tests/web/compare_pictures.mjs checks drawn screens against the desktop's.
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
 
 add_library(voltrex_web_libs INTERFACE)

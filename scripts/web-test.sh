@@ -18,5 +18,17 @@ node --no-experimental-fetch build-web/voltrex_node.js "${run[@]}" --data-dir "$
   --dump-state "$work/web/state.json"
 node tests/web/compare_dumps.mjs "$work/native/state.json" "$work/web/state.json"
 
+# Screens full of drawn shapes (the map, the settings panel), natively and in the web build: the two
+# compilers may differ by a shade at an edge (and the art's scattered details), not by a shape.
+echo "web-test: the same screens drawn natively and in the web build"
+export SDL_RENDER_DRIVER=software SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+for screen in map settings; do
+  shot=(--headless --seed 1 --size 1280x720 --lang en --script "docs/screenshots/scripts/$screen.txt")
+  ./build/voltrex "${shot[@]}" --data-dir "$work/native-$screen" --screenshot "$work/$screen-native.png"
+  node --no-experimental-fetch build-web/voltrex_node.js "${shot[@]}" --data-dir "$work/web-$screen" \
+    --screenshot "$work/$screen-web.png"
+  node tests/web/compare_pictures.mjs "$work/$screen-native.png" "$work/$screen-web.png" 0.005
+done
+
 echo "web-test: the page in headless Chromium"
 node --experimental-websocket tests/web/browser_test.mjs build-web
