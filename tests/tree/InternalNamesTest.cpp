@@ -206,10 +206,7 @@ std::vector<Declaration> InternalNames(const std::string& source) {
             } else if (t.size() >= 2 && t[0] == "namespace") {
                 open.push_back('n');
                 head.clear();
-            } else if (t.size() >= 2 && t[0] == "extern" && t[1].size() > 0 && t[1][0] == ' ') {
-                open.push_back('n');
-                head.clear();
-            } else if (!t.empty() && t[0] == "extern" && t.size() == 1) {
+            } else if (t.size() == 1 && t[0] == "extern") {
                 open.push_back('n');  // extern "C" { (the literal is blanked)
                 head.clear();
             } else if (std::count(head.begin(), head.end(), '(') > std::count(head.begin(), head.end(), ')')) {
