@@ -66,8 +66,7 @@ void BM_EngineFrame(benchmark::State& state) {
         objects.push_back(go);
     }
     auto& tweens = engine.Sys<TweenSystem>();
-    for (int i = 0; i < 200; ++i)
-        tweens.Scale(objects[300 + i], 1.5f, 1.0f).SetLoops(-1, true);
+    for (int i = 0; i < 200; ++i) tweens.Scale(objects[300 + i], 1.5f, 1.0f).SetLoops(-1, true);
     engine.RunFrames(2);  // Start everything
 
     for (auto _ : state) engine.Frame(1.0 / 60);

@@ -20,14 +20,14 @@
 namespace app {
 
 namespace {
-constexpr double kThinkSeconds = 1.0;       // loop seconds a player looks at a screen before tapping
-constexpr double kReactSeconds = 0.2;       // loop seconds between two taps in a battle
-constexpr float kSpellReach = 5.5f;         // world units: spells are saved until a robot is this close
-constexpr double kWatchEndSeconds = 3.0;    // loop seconds the finished finale is looked at
-constexpr double kBuySeconds = 0.4;         // loop seconds between two purchases
-constexpr double kKeyTapSeconds = 0.25;     // loop seconds after a key tap, until its arrow is seen still
-constexpr int kStillFrames = 6;             // an arrow that has not moved for this many frames is stopped
-constexpr float kArrowMarginPx = 1.f;       // the predicted arrow must be this far inside its window
+constexpr double kThinkSeconds = 1.0;     // loop seconds a player looks at a screen before tapping
+constexpr double kReactSeconds = 0.2;     // loop seconds between two taps in a battle
+constexpr float kSpellReach = 5.5f;       // world units: spells are saved until a robot is this close
+constexpr double kWatchEndSeconds = 3.0;  // loop seconds the finished finale is looked at
+constexpr double kBuySeconds = 0.4;       // loop seconds between two purchases
+constexpr double kKeyTapSeconds = 0.25;   // loop seconds after a key tap, until its arrow is seen still
+constexpr int kStillFrames = 6;           // an arrow that has not moved for this many frames is stopped
+constexpr float kArrowMarginPx = 1.f;     // the predicted arrow must be this far inside its window
 constexpr const char* kRewardedAdLabel = "Rewarded ad";  // what the ad overlay says of a rewarded ad
 
 // The screen rectangle of a named child of `parent`; nullopt when it has none or it is hidden.

@@ -80,8 +80,8 @@ private:
     CraftAutoplay craft_;  // the craft screen's own routine
     AutoplayRecord record_;
     std::optional<int> untilStage_;  // stages to clear before the run ends; none: the whole game
-    double nextActionAt_ = 1.0;  // loop time (s) of the next tap
-    std::string lastScene_;      // the scene of the last step, to notice arrivals
+    double nextActionAt_ = 1.0;      // loop time (s) of the next tap
+    std::string lastScene_;          // the scene of the last step, to notice arrivals
     int taps_ = 0;
     // Screens already visited on this trip to the map (so a mark that stays lit cannot loop).
     bool visitedBoxes_ = false, visitedUpgrade_ = false;

@@ -163,12 +163,16 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
 }
 
 bool SetSwitch(Options& o, const std::string& flag) {
-    if (flag == "--headless") o.headless = true;
-    else if (flag == "--autoplay") o.autoplay = true;
+    if (flag == "--headless")
+        o.headless = true;
+    else if (flag == "--autoplay")
+        o.autoplay = true;
     else if (flag == "--fullscreen")
         o.fullscreen = true;
-    else if (flag == "--help" || flag == "-h") o.help = true;
-    else return false;
+    else if (flag == "--help" || flag == "-h")
+        o.help = true;
+    else
+        return false;
     return true;
 }
 
@@ -189,7 +193,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (it == ValueFlags().end()) {
             bool isSwitch = inlineValue && (flag == "--headless" || flag == "--autoplay" ||
                                             flag == "--fullscreen" || flag == "--help");
-            result.error = isSwitch ? flag + " takes no value"
+            result.error = isSwitch                  ? flag + " takes no value"
                            : flag.rfind("-", 0) == 0 ? "unknown option '" + flag + "' (see --help)"
                                                      : "unexpected argument '" + flag + "' (see --help)";
             return result;

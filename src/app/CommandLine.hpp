@@ -31,7 +31,7 @@ struct Options {
     std::string screenshotPath;
     int width = kDefaultWidth;  // the window's (and the headless screen's) size in pixels
     int height = kDefaultHeight;
-    bool fullscreen = false;  // the window starts fullscreen (F11 toggles it)
+    bool fullscreen = false;                 // the window starts fullscreen (F11 toggles it)
     std::optional<int> untilStage;           // --until-stage: the autoplay stops once this many stages fell
     std::string balanceReport;               // --balance-report FILE: run the seeds, write FILE, play nothing
     uint64_t seedsFirst = 1, seedsLast = 8;  // --seeds A-B (or N), both ends included

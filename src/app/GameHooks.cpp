@@ -57,14 +57,11 @@ std::string BattleJson() {
                   {"maxHp", p->maxHp},
                   {"state", p->state}};
     const engine::GameObject* warning = lm->warning.get();
-    const nlohmann::json battle = {{"state", lm->state},
-                                   {"curEn", lm->curEn},
-                                   {"maxEn", lm->maxEn},
-                                   {"level_id", lm->level_id},
-                                   {"enemies", enemies},
-                                   {"player", player},
-                                   {"bossHp", BossHpJson(*lm)},
-                                   {"warning", warning && warning->activeInHierarchy()}};
+    const nlohmann::json battle = {
+        {"state", lm->state},        {"curEn", lm->curEn},
+        {"maxEn", lm->maxEn},        {"level_id", lm->level_id},
+        {"enemies", enemies},        {"player", player},
+        {"bossHp", BossHpJson(*lm)}, {"warning", warning && warning->activeInHierarchy()}};
     return battle.dump();
 }
 

@@ -30,11 +30,11 @@ struct ScriptPoint {
 };
 
 struct ScriptCommand {
-    int line = 0;          // 1-based line in the file
-    std::string text;      // the line without its comment, trimmed
-    std::string verb;      // "wait", "press", ...
+    int line = 0;      // 1-based line in the file
+    std::string text;  // the line without its comment, trimmed
+    std::string verb;  // "wait", "press", ...
     std::vector<std::string> args;
-    std::vector<double> numbers;     // numeric arguments: wait's and wait-scene's, drag's duration
+    std::vector<double> numbers;      // numeric arguments: wait's and wait-scene's, drag's duration
     std::vector<ScriptPoint> points;  // tap: one, drag: two
 };
 

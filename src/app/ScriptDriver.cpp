@@ -24,15 +24,21 @@ std::map<std::string, ScriptDriver::ArrivalCheck>& ScriptDriver::ArrivalChecks()
     return checks;
 }
 
-void ScriptDriver::RegisterSetter(const std::string& prefix, Setter setter) { Setters()[prefix] = std::move(setter); }
+void ScriptDriver::RegisterSetter(const std::string& prefix, Setter setter) {
+    Setters()[prefix] = std::move(setter);
+}
 
-void ScriptDriver::UnregisterSetter(const std::string& prefix) { Setters().erase(prefix); }
+void ScriptDriver::UnregisterSetter(const std::string& prefix) {
+    Setters().erase(prefix);
+}
 
 void ScriptDriver::RegisterArrivalCheck(const std::string& name, ArrivalCheck check) {
     ArrivalChecks()[name] = std::move(check);
 }
 
-void ScriptDriver::UnregisterArrivalCheck(const std::string& name) { ArrivalChecks().erase(name); }
+void ScriptDriver::UnregisterArrivalCheck(const std::string& name) {
+    ArrivalChecks().erase(name);
+}
 
 ScriptDriver::ScriptDriver(engine::Engine& engine, Script script, FileWriter screenshot, FileWriter dump)
     : engine_(engine),
@@ -76,7 +82,9 @@ bool ScriptDriver::Fail(const ScriptCommand& cmd, const std::string& reason) {
     return false;
 }
 
-void ScriptDriver::WaitFrames(int frames) { resumeFrame_ = engine_.frameCount() + static_cast<uint64_t>(frames); }
+void ScriptDriver::WaitFrames(int frames) {
+    resumeFrame_ = engine_.frameCount() + static_cast<uint64_t>(frames);
+}
 
 bool ScriptDriver::Blocked() {
     const double now = engine_.unscaledTime();

@@ -36,7 +36,8 @@ public:
 
     // Sets `field` (the text after "PREFIX.", e.g. "scrap" or "helmetArr[3]") to `value`; false with
     // `error` for an unknown field or a value of the wrong kind.
-    using Setter = std::function<bool(const std::string& field, const std::string& value, std::string& error)>;
+    using Setter =
+        std::function<bool(const std::string& field, const std::string& value, std::string& error)>;
     // Writers for `screenshot FILE` and `dump FILE`; false with `error` on failure.
     using FileWriter = std::function<bool(const std::string& path, std::string& error)>;
     // A condition a freshly loaded scene meets before `wait-scene` sees it as arrived: "" when met,
@@ -93,10 +94,10 @@ private:
     std::shared_ptr<SceneLoad> sceneLoad_;
 
     // The wait in progress, at most one kind at a time.
-    double waitUntil_ = -1;          // loop time (s) a `wait` ends at
-    uint64_t resumeFrame_ = 0;       // frame count input commands wait for
-    std::string waitScene_;          // scene a `wait-scene` waits for
-    double sceneDeadline_ = 0;       // loop time (s) the wait-scene fails at
+    double waitUntil_ = -1;     // loop time (s) a `wait` ends at
+    uint64_t resumeFrame_ = 0;  // frame count input commands wait for
+    std::string waitScene_;     // scene a `wait-scene` waits for
+    double sceneDeadline_ = 0;  // loop time (s) the wait-scene fails at
     const ScriptCommand* waitingCmd_ = nullptr;
 
     struct Drag {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMinWindowWidth = 320;  // pixels: the smallest window the layouts are made for
 constexpr int kMinWindowHeight = 240;
-constexpr double kMaxFrameSeconds = 0.1;   // a stall (window drag, breakpoint) counts as one slow frame
+constexpr double kMaxFrameSeconds = 0.1;  // a stall (window drag, breakpoint) counts as one slow frame
 constexpr double kDefaultRefreshSeconds = 1.0 / 60;  // when the display does not say
 
 class SdlBackend final : public SdlWindowBackend {
@@ -71,7 +71,8 @@ public:
             return false;
         }
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0)
+            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         SDL_DisplayMode mode{};
         if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 &&
             mode.refresh_rate > 0)
@@ -92,7 +93,8 @@ public:
         // Vsync that does not block (some drivers ignore it) would let the loop spin: pace it then.
         if (!vsync_) PaceFrame();
         const uint64_t now = SDL_GetPerformanceCounter();
-        const double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double dt =
+            static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
         lastCounter_ = now;
         if (dt < refreshSeconds_ / 2) vsync_ = false;  // presenting did not wait for the display
         return std::clamp(dt, 0.0, kMaxFrameSeconds);
@@ -101,18 +103,32 @@ public:
 private:
     void OnEvent(const SDL_Event& e) override {
         switch (e.type) {
-            case SDL_WINDOWEVENT: events_.OnWindowEvent(e.window, window_, renderer_); break;
+            case SDL_WINDOWEVENT:
+                events_.OnWindowEvent(e.window, window_, renderer_);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 // F11 belongs to the window, as in every desktop game; the game never sees it.
-                if (e.key.keysym.sym != SDLK_F11) events_.Queue(e);
-                else if (e.type == SDL_KEYDOWN && !e.key.repeat) ToggleFullscreen();
+                if (e.key.keysym.sym != SDLK_F11)
+                    events_.Queue(e);
+                else if (e.type == SDL_KEYDOWN && !e.key.repeat)
+                    ToggleFullscreen();
                 break;
-            case SDL_CONTROLLERDEVICEADDED: AddController(e.cdevice.which); break;
-            case SDL_CONTROLLERDEVICEREMOVED: RemoveController(e.cdevice.which); break;
-            case SDL_CONTROLLERBUTTONDOWN: QueueButton(e.cbutton.button, true); break;
-            case SDL_CONTROLLERBUTTONUP: QueueButton(e.cbutton.button, false); break;
-            default: events_.Queue(e); break;
+            case SDL_CONTROLLERDEVICEADDED:
+                AddController(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                RemoveController(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                QueueButton(e.cbutton.button, true);
+                break;
+            case SDL_CONTROLLERBUTTONUP:
+                QueueButton(e.cbutton.button, false);
+                break;
+            default:
+                events_.Queue(e);
+                break;
         }
     }
 
@@ -194,7 +210,7 @@ private:
         if (spent < refreshSeconds_) SDL_Delay(static_cast<Uint32>((refreshSeconds_ - spent) * 1000));
     }
 
-    ScreenOptions screen_;  // the size and mode the window opens with
+    ScreenOptions screen_;                          // the size and mode the window opens with
     std::vector<SDL_GameController*> controllers_;  // open pads
     bool controllersUp_ = false;
     bool vsync_ = false;  // presenting waits for the display's refresh

@@ -9,8 +9,10 @@ namespace app {
 bool SdlWindowBackend::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) quit_ = true;
-        else OnEvent(e);
+        if (e.type == SDL_QUIT)
+            quit_ = true;
+        else
+            OnEvent(e);
     }
     return !quit_;
 }

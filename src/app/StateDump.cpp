@@ -49,7 +49,6 @@ json SectionOr(const std::string& name, json fallback) {
     return parsed;
 }
 
-
 // A JSON object of sorted, unique keys, built in one pass: inserting into an ordered object one key
 // at a time searches it each time, which is quadratic in the number of keys.
 template <class Map, class Convert>
@@ -100,9 +99,12 @@ json PrefsJson(engine::Engine& engine) {
     }
     return ObjectOf(entries, [](const engine::PrefValue& v) -> json {
         switch (v.type) {
-            case engine::PrefValue::Type::Int: return v.i;
-            case engine::PrefValue::Type::Float: return ShortestDouble(v.f);
-            case engine::PrefValue::Type::String: return v.s;
+            case engine::PrefValue::Type::Int:
+                return v.i;
+            case engine::PrefValue::Type::Float:
+                return ShortestDouble(v.f);
+            case engine::PrefValue::Type::String:
+                return v.s;
         }
         return nullptr;
     });
@@ -147,10 +149,14 @@ json SettingsJson() {
 
 const char* PlatformName(engine::PlatformKind k) {
     switch (k) {
-        case engine::PlatformKind::Desktop: return "desktop";
-        case engine::PlatformKind::Android: return "android";
-        case engine::PlatformKind::IOS: return "ios";
-        case engine::PlatformKind::Web: return "web";
+        case engine::PlatformKind::Desktop:
+            return "desktop";
+        case engine::PlatformKind::Android:
+            return "android";
+        case engine::PlatformKind::IOS:
+            return "ios";
+        case engine::PlatformKind::Web:
+            return "web";
     }
     return "desktop";
 }
@@ -161,9 +167,13 @@ double ShortestDouble(float f) {
     return std::strtod(engine::ShortestFloatText(f).c_str(), nullptr);
 }
 
-void StateDump::RegisterSection(const std::string& name, Section section) { Sections()[name] = std::move(section); }
+void StateDump::RegisterSection(const std::string& name, Section section) {
+    Sections()[name] = std::move(section);
+}
 
-void StateDump::UnregisterSection(const std::string& name) { Sections().erase(name); }
+void StateDump::UnregisterSection(const std::string& name) {
+    Sections().erase(name);
+}
 
 std::string StateDump::Build(engine::Engine& engine) {
     json buttons = json::array();

@@ -62,8 +62,10 @@ public:
 
 private:
     void OnEvent(const SDL_Event& e) override {
-        if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e.window);
-        else events_.Queue(e);
+        if (e.type == SDL_WINDOWEVENT)
+            OnWindowEvent(e.window);
+        else
+            events_.Queue(e);
     }
 
     // The page also reports its canvas resized and its tab shown or hidden: a hidden tab is out of

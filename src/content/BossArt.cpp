@@ -67,7 +67,7 @@ void HazardBand(Painter& t, float x, float y, float w, float h) {
 
 // The kit's shaded crescent and lit rim, then the ink rim `rim` picture pixels wide.
 std::shared_ptr<engine::Sprite> BossArtMake(std::shared_ptr<Texture> t, const std::string& path, Vec2 pivot,
-                                     int rim = 3) {
+                                            int rim = 3) {
     art::FinishDetailPicture(*t, kBossDetail, {2, 5}, static_cast<float>(rim), kBossOutline);
     return engine::Sprite::Create(std::move(t), path, kEnemyPixelsPerUnit * kBossDetail, pivot);
 }
@@ -373,8 +373,8 @@ std::shared_ptr<engine::Sprite> BossSprite(const std::string& path) {
 }  // namespace
 
 void RegisterBossSprites(engine::Engine& e) {
-    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kBossPrefix, std::string(kBossPrefix) + "Boss_1_Rocket",
-                            BossSprite);
+    art::RegisterFamilyOnce(e.Sys<engine::Resources>(), kBossPrefix,
+                            std::string(kBossPrefix) + "Boss_1_Rocket", BossSprite);
 }
 
 }  // namespace content

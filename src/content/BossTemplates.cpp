@@ -216,7 +216,7 @@ GameObject* BuildBoss2(engine::Engine& e) {
 constexpr float kChestY = 2.75f;
 constexpr float kGiantScale = 0.9f;
 constexpr float kGiantRigY = -0.9f * (1 - kGiantScale);  // keeps the scaled feet on the ground
-constexpr float kArmBackRest = 8;  // degrees
+constexpr float kArmBackRest = 8;                        // degrees
 
 const ClipSet& Boss3Clips() {
     static const ClipSet clips = [] {

@@ -142,7 +142,7 @@ engine::Button* PictureButton(GameObject* parent, const char* name, const char* 
 
 // A coloured button with a picture on it instead of words: the screen has no texts of its own.
 engine::Button* CraftIconButton(GameObject* parent, const char* name, const char* binding, const char* icon,
-                           Vec2 at, Color color, ScreenCraft* screen) {
+                                Vec2 at, Color color, ScreenCraft* screen) {
     engine::Button* b = layout::CreateButton(parent, name, "", binding, at, kCraftButtonSize, color, screen);
     CraftPicture(&b->gameObject(), "Icon", icon, {0, 0}, {kCraftButtonSize.y - 30, kCraftButtonSize.y - 30});
     return b;
@@ -154,7 +154,7 @@ engine::Button* BuildTab(GameObject* canvas, const char* name, const char* op, f
     engine::Button* tab = PictureButton(canvas, name, op, "UI/BtnHelmet_off", {x, kTabY}, kTabSize, screen);
     tab->args.values = {"true"};
     engine::Image* m = CraftPicture(&tab->gameObject(), "Mark", "Craft/Mark",
-                               {kTabSize.x / 2 - 14, kTabSize.y / 2 - 14}, {56, 56});
+                                    {kTabSize.x / 2 - 14, kTabSize.y / 2 - 14}, {56, 56});
     m->gameObject().SetActive(false);
     mark = &m->gameObject();
     return tab;
@@ -165,8 +165,10 @@ SkillsCraft* BuildSkills(GameObject* canvas) {
         UI::CreateImage(canvas, "Skills", Color::Rgb(16, 20, 34, 200), kSkillsPos, {330, 170});
     panel->raycastTarget = false;
     auto* skills = panel->gameObject().AddComponent<SkillsCraft>();
-    skills->skill_3 = CraftPicture(&panel->gameObject(), "Skill_3", "Icon_Spell/Spell_none", {-75, 0}, {140, 140});
-    skills->skill_4 = CraftPicture(&panel->gameObject(), "Skill_4", "Icon_Spell/Spell_none", {75, 0}, {140, 140});
+    skills->skill_3 =
+        CraftPicture(&panel->gameObject(), "Skill_3", "Icon_Spell/Spell_none", {-75, 0}, {140, 140});
+    skills->skill_4 =
+        CraftPicture(&panel->gameObject(), "Skill_4", "Icon_Spell/Spell_none", {75, 0}, {140, 140});
     return skills;
 }
 
@@ -201,7 +203,7 @@ NewItemCraftDialog* CraftSceneBuildDialog(GameObject* canvas) {
     engine::Ref<engine::Image>* icons[] = {&dialog->skill_1, &dialog->skill_2, &dialog->skill_3};
     for (int i = 0; i < 3; ++i)
         *icons[i] = CraftPicture(p, ("Skill_" + std::to_string(i + 1)).c_str(), "Icon_Spell/Spell_none",
-                            {-35.f + i * 150, -160}, {130, 130});
+                                 {-35.f + i * 150, -160}, {130, 130});
     engine::Button* close = layout::CreateButton(p, "Close", "X", "NewItemCraftDialog.Close", {450, 250},
                                                  {110, 110}, layout::kQuietButton, dialog);
     close->keyName = "Escape";
@@ -250,7 +252,7 @@ void BuildCraftScreen(engine::Engine& e) {
 
     CraftIconButton(canvas, "Sort", "ScreenCraft.Sort", "Craft/SortIcon", kSortPos, layout::kButton, screen);
     engine::Button* quit = CraftIconButton(&safe->gameObject(), "Quit", "ScreenCraft.Quit", "Craft/BackIcon",
-                                      {0, 0}, layout::kQuietButton, screen);
+                                           {0, 0}, layout::kQuietButton, screen);
     quit->keyName = "Escape";
     layout::PinTo(quit, {0, 0}, kBackOffset);
 

@@ -28,14 +28,14 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float kArtScale = 1 / kBoardScale;  // inside "Art" one unit is one world unit
-constexpr float kCraftTemplatesIconScale = 1.4f;            // item pictures are 0.64 units; on a cell 0.9
-constexpr float kTouchUnits = 116;            // board units a finger can grab
+constexpr float kArtScale = 1 / kBoardScale;      // inside "Art" one unit is one world unit
+constexpr float kCraftTemplatesIconScale = 1.4f;  // item pictures are 0.64 units; on a cell 0.9
+constexpr float kTouchUnits = 116;                // board units a finger can grab
 constexpr float kGlowPulseSeconds = 0.9f;
 const Color kCraftTemplatesGold = Color::Rgb(255, 214, 90);
 
-engine::SpriteRenderer* CraftTemplatesAddSprite(GameObject* parent, const char* name, const char* sprite, int order,
-                                  Vec3 pos = {}, float scale = 1) {
+engine::SpriteRenderer* CraftTemplatesAddSprite(GameObject* parent, const char* name, const char* sprite,
+                                                int order, Vec3 pos = {}, float scale = 1) {
     engine::SpriteRenderer* sr = AddSpritePart(parent, name, sprite, pos, order);
     sr->transform().localScale = {scale, scale, 1};
     return sr;
@@ -107,7 +107,8 @@ GameObject* BuildCell(engine::Engine& e) {
     flash->gameObject().SetActive(false);
     cell->flash = flash;
 
-    engine::SpriteRenderer* mark = CraftTemplatesAddSprite(art, "Rewarded", "Craft/AdBadge", 7, {0.4f, 0.4f}, 0.7f);
+    engine::SpriteRenderer* mark =
+        CraftTemplatesAddSprite(art, "Rewarded", "Craft/AdBadge", 7, {0.4f, 0.4f}, 0.7f);
     mark->gameObject().SetActive(false);
     cell->rewardedImage = &mark->gameObject();
     return root;
@@ -121,16 +122,17 @@ GameObject* BuildHand(engine::Engine& e) {
     GameObject* art = e.CreateObject("Art", root);
     art->transform.localScale = {kArtScale, kArtScale, kArtScale};
     // Tilted a little, the fingertip on the item and the hand below and to the right of it.
-    engine::SpriteRenderer* glove = CraftTemplatesAddSprite(art, "Glove", "Craft/Hand", 0, {0.05f, -0.05f}, 0.8f);
+    engine::SpriteRenderer* glove =
+        CraftTemplatesAddSprite(art, "Glove", "Craft/Hand", 0, {0.05f, -0.05f}, 0.8f);
     glove->transform().localRotation = 18;
     return root;
 }
 
 // ------------------------------------------------------------------ the dinosaur
 
-constexpr float kCraftWaitCycle = 1.4f;    // seconds per breath
-constexpr float kJumpLength = 0.55f;  // seconds from take-off to landing
-constexpr float kJumpHeight = 0.7f;   // world units before scale
+constexpr float kCraftWaitCycle = 1.4f;  // seconds per breath
+constexpr float kJumpLength = 0.55f;     // seconds from take-off to landing
+constexpr float kJumpHeight = 0.7f;      // world units before scale
 
 // Breathing in place: the body swells a little, the head and tail follow.
 std::shared_ptr<engine::AnimationClip> CraftWaitClip() {

@@ -301,8 +301,9 @@ void PaintBunker(art::DetailPainter& t, int group, const EnemyPalette& p) {
     GroupMark(t, group, p, 64, 76, 70);
     t.FillRect(14, 104, 124, 4, p.dark);
     for (int i = 0; i < 6; ++i)  // hazard stripes along its foot
-        t.FillPolygon({{18.f + 20 * i, 108}, {30.f + 20 * i, 108}, {22.f + 20 * i, 122}, {10.f + 20 * i, 122}},
-                      i % 2 == 0 ? p.accent : p.dark);
+        t.FillPolygon(
+            {{18.f + 20 * i, 108}, {30.f + 20 * i, 108}, {22.f + 20 * i, 122}, {10.f + 20 * i, 122}},
+            i % 2 == 0 ? p.accent : p.dark);
 }
 
 void PaintHeavyGunner(art::DetailPainter& t, int group, const EnemyPalette& p) {

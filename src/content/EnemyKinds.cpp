@@ -21,7 +21,7 @@ constexpr int kDefaultSound = 33;
 const ShotLook kSlug{false, Color::Rgb(255, 230, 120), Color::Rgb(255, 150, 40), 0.34f,
                      0.2f,  FX::BulletEffect};
 const ShotLook kEnemyKindsShell{false, Color::Rgb(90, 230, 255), Color::Rgb(40, 110, 200), 0.46f,
-                      0.14f, FX::ExplosionBomb};
+                                0.14f, FX::ExplosionBomb};
 const ShotLook kLaserBolt{false, Color::Rgb(210, 255, 255), Color::Rgb(60, 230, 255), 0.7f,
                           0.3f,  FX::PlasmaEffect};
 const ShotLook kTracer{false, Color::Rgb(255, 245, 200), Color::Rgb(255, 110, 30), 0.5f,

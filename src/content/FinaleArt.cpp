@@ -19,7 +19,7 @@ using engine::Sprite;
 using engine::Texture;
 using engine::Vec2;
 
-constexpr float kFinalePpu = 100;          // pixels per world unit of the egg, nest and baby
+constexpr float kFinalePpu = 100;    // pixels per world unit of the egg, nest and baby
 constexpr float kFarPpu = 50;        // the wide scenery layers
 constexpr int kSceneryWidth = 1200;  // pixels: 24 units, wider than any screen at the finale's zoom
 
@@ -51,7 +51,7 @@ void Gradient(Texture& t, const std::vector<std::pair<float, Color>>& stops) {
 
 // A ridge line across the picture: y (pixels from the top) for each x, built from a few waves.
 std::vector<float> FinaleRidge(int width, float base, std::initializer_list<std::pair<float, float>> waves,
-                         unsigned seed) {
+                               unsigned seed) {
     std::minstd_rand g(seed);
     std::vector<std::pair<float, float>> phases;
     for (auto [amp, len] : waves) phases.emplace_back(amp, art::Uniform(g, 0, 6.28f));
@@ -366,12 +366,14 @@ void RegisterFinaleArt(engine::Engine& e) {
                        Sprite::Create(EggHalf(*egg, false), "Final/EggBottom", kFinalePpu, bottom));
     // The top half turns about the middle of the zigzag when it flies off.
     const Vec2 splitPivot{0.5f, kFinaleEggSplit * kFinalePpu / kEggH};
-    res.RegisterSprite("Final/EggTop", Sprite::Create(EggHalf(*egg, true), "Final/EggTop", kFinalePpu, splitPivot));
+    res.RegisterSprite("Final/EggTop",
+                       Sprite::Create(EggHalf(*egg, true), "Final/EggTop", kFinalePpu, splitPivot));
     res.RegisterSprite("Final/Crack_1", Sprite::Create(CrackTexture(1), "Final/Crack_1", kFinalePpu, bottom));
     res.RegisterSprite("Final/Crack_2", Sprite::Create(CrackTexture(2), "Final/Crack_2", kFinalePpu, bottom));
     res.RegisterSprite("Final/Glow", Sprite::Create(FinaleGlowTexture(), "Final/Glow", kFinalePpu, centre));
     res.RegisterSprite("Final/Baby", Sprite::Create(BabyTexture(false), "Final/Baby", kFinalePpu, bottom));
-    res.RegisterSprite("Final/BabyBlink", Sprite::Create(BabyTexture(true), "Final/BabyBlink", kFinalePpu, bottom));
+    res.RegisterSprite("Final/BabyBlink",
+                       Sprite::Create(BabyTexture(true), "Final/BabyBlink", kFinalePpu, bottom));
     res.RegisterSprite("Final/Back", Sprite::Create(BackArrowTexture(), "Final/Back", kFinalePpu, centre));
 }
 

@@ -154,7 +154,7 @@ void PaintJaw(Canvas& c, const Tier* armour) {
     if (!armour) return;
     c.Shape(art::Smooth({{8, 16}, {100, 15}, {96, 26}, {64, 31}, {12, 29}}, 1), Metal(armour->plate, 0.4f));
     ItemRivets(c, {20, 22}, {20 + 22.f * std::min(armour->step + 1, 3), 22}, std::min(armour->step + 2, 4),
-           art::Lighter(armour->plate, 0.4f), 2.2f);
+               art::Lighter(armour->plate, 0.4f), 2.2f);
     if (armour->band >= 3)
         for (float x = 30; x < 96; x += 16)
             c.Shape({{x, 30}, {x + 8, 30}, {x + 4, 36}},
@@ -207,7 +207,7 @@ void PaintArmor(Canvas& c, const Tier& t, Vec2 at, float k) {
         c.Shape(P(art::Circle({140, 42}, r)), Metal(art::Darker(t.plate, 0.1f)));
         c.Shape(P(art::Circle({140, 42}, r * 0.55f)), Metal(t.trim, 0.3f));
         ItemRivets(c, at + Vec2{140 - r * 0.78f, 42} * k, at + Vec2{140 + r * 0.78f, 42} * k, 3,
-               art::Lighter(t.plate, 0.4f), 2.2f * k);
+                   art::Lighter(t.plate, 0.4f), 2.2f * k);
     }
     // A glowing power core from band 3; the best band's shines the brightest.
     if (t.band >= 3) {

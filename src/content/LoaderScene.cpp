@@ -8,8 +8,8 @@
 #include "screens/ScreenLoader.hpp"
 #include "services/AppServicesManager.hpp"
 #include "services/AttributionController.hpp"
-#include "services/GDPR.hpp"
 #include "services/DesktopAdService.hpp"
+#include "services/GDPR.hpp"
 #include "services/MaxIntegration.hpp"
 #include "services/ProgressAnalyticsStarter.hpp"
 
@@ -74,8 +74,9 @@ void BuildLoaderScene(engine::Engine& e) {
     // The single instances first; on a second visit each new copy destroys itself.
     e.Instantiate(GameManagerPrefab());
     e.Instantiate(SoundManagerPrefab());
-    e.CreateObject("MaxIntegration")->AddComponent<MaxIntegration>()->UseService(
-        std::make_unique<DesktopAdService>(e));
+    e.CreateObject("MaxIntegration")
+        ->AddComponent<MaxIntegration>()
+        ->UseService(std::make_unique<DesktopAdService>(e));
     e.CreateObject("AppServicesManager")->AddComponent<AppServicesManager>();
     // The starters of the progression analytics and the attribution service act once, in this scene.
     GameObject* analytics = e.CreateObject("AnalyticsStarters");

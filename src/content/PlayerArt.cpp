@@ -119,7 +119,8 @@ std::shared_ptr<engine::Sprite> ArmSprite() {
 std::shared_ptr<engine::Sprite> HeadSprite() {
     Canvas c(140, 84);
     for (float x = 54; x < 130; x += 11)  // upper teeth, under the lip
-        c.Shape({{x, 62}, {x + 9, 62}, {x + 4.5f, 75}}, {.fill = kClawColor, .outline = 1.4f, .shade = 0.15f});
+        c.Shape({{x, 62}, {x + 9, 62}, {x + 4.5f, 75}},
+                {.fill = kClawColor, .outline = 1.4f, .shade = 0.15f});
     const Path head = art::Smooth(
         {{8, 44}, {14, 14}, {46, 4}, {84, 14}, {128, 24}, {138, 40}, {134, 62}, {90, 66}, {40, 70}, {12, 62}},
         2);

@@ -523,13 +523,14 @@ void BuildPlayerHud(GameObject* canvasRoot, Player* player) {
     HpBar* bar = BuildHpBar(canvasRoot);
     // Right to left from the corner: punch, speed attack, slot 1, slot 2 (keys 1..4).
     const float step = kActionButtonSize.x + kActionButtonGap;
-    ActionBtnBase* punch = BuildActionButton(canvasRoot, "Punch", kPunchKey, {-kPlayerHudMargin, kPlayerHudMargin});
-    ActionBtnBase* speed =
-        BuildActionButton(canvasRoot, "SpeedAttack", kSpeedAttackKey, {-kPlayerHudMargin - step, kPlayerHudMargin});
-    ActionBtnBase* slot1 =
-        BuildActionButton(canvasRoot, "Spell_1", kSpell1Key, {-kPlayerHudMargin - 2 * step, kPlayerHudMargin});
-    ActionBtnBase* slot2 =
-        BuildActionButton(canvasRoot, "Spell_2", kSpell2Key, {-kPlayerHudMargin - 3 * step, kPlayerHudMargin});
+    ActionBtnBase* punch =
+        BuildActionButton(canvasRoot, "Punch", kPunchKey, {-kPlayerHudMargin, kPlayerHudMargin});
+    ActionBtnBase* speed = BuildActionButton(canvasRoot, "SpeedAttack", kSpeedAttackKey,
+                                             {-kPlayerHudMargin - step, kPlayerHudMargin});
+    ActionBtnBase* slot1 = BuildActionButton(canvasRoot, "Spell_1", kSpell1Key,
+                                             {-kPlayerHudMargin - 2 * step, kPlayerHudMargin});
+    ActionBtnBase* slot2 = BuildActionButton(canvasRoot, "Spell_2", kSpell2Key,
+                                             {-kPlayerHudMargin - 3 * step, kPlayerHudMargin});
     BuildStatsPanel(canvasRoot);
     if (player) {
         player->hpBar = bar;

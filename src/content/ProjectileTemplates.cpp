@@ -136,7 +136,8 @@ void RegisterProjectileSprites(engine::Engine& e) {
                             std::string(kProjectilePrefix) + "Bullet", ProjectileSprite);
 }
 
-engine::SpriteRenderer* ProjectileTemplatesAddSprite(GameObject* go, const std::string& name, const char* layer, int order) {
+engine::SpriteRenderer* ProjectileTemplatesAddSprite(GameObject* go, const std::string& name,
+                                                     const char* layer, int order) {
     return AddSpriteRenderer(go, kProjectilePrefix + name, order, layer);
 }
 

@@ -44,7 +44,7 @@ engine::Text* Label(GameObject* parent, const std::string& name, float x, float 
 }
 
 engine::Image* ReportScreenIcon(GameObject* parent, const std::string& name, float y,
-                    std::shared_ptr<engine::Sprite> sprite) {
+                                std::shared_ptr<engine::Sprite> sprite) {
     engine::Image* img =
         UI::CreateImage(parent, name, Color::White(), {kIconX, y}, kRowIconSize, std::move(sprite));
     img->raycastTarget = false;

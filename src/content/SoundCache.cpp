@@ -223,8 +223,9 @@ bool SaveSoundCache(const std::string& dir, const std::vector<std::shared_ptr<en
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(kPrefix, 0) != 0 || entry.path() == target) continue;
-        const bool otherVersion = name.size() > std::strlen(kSuffix) &&
-                                  name.compare(name.size() - std::strlen(kSuffix), std::string::npos, kSuffix) == 0;
+        const bool otherVersion =
+            name.size() > std::strlen(kSuffix) &&
+            name.compare(name.size() - std::strlen(kSuffix), std::string::npos, kSuffix) == 0;
         const bool temporary = name.find(std::string(kSuffix) + ".tmp-") != std::string::npos;
         std::error_code timeError;
         const bool old = temporary && entry.last_write_time(timeError) < staleBefore && !timeError;

@@ -89,7 +89,8 @@ Path Star(Vec2 centre, int points, float outer, float inner, float rotationDeg) 
     Path p;
     points = std::max(2, points);
     for (int i = 0; i < points * 2; ++i) {
-        const float a = rotationDeg * kVectorPi / 180 + kVectorPi * static_cast<float>(i) / static_cast<float>(points);
+        const float a =
+            rotationDeg * kVectorPi / 180 + kVectorPi * static_cast<float>(i) / static_cast<float>(points);
         const float r = i % 2 == 0 ? outer : inner;
         p.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
     }

@@ -41,11 +41,11 @@ private:
 
 class GameManager final : public engine::Component {
 public:
-    static constexpr int kItemIds = 20;       // ids 0..19 of each item kind
-    static constexpr int kBoardCells = 25;    // cells of a craft board
-    static constexpr int kSpellSlots = 10;    // entries of spell_levels_arr
+    static constexpr int kItemIds = 20;     // ids 0..19 of each item kind
+    static constexpr int kBoardCells = 25;  // cells of a craft board
+    static constexpr int kSpellSlots = 10;  // entries of spell_levels_arr
     static constexpr int kMaxSpellLevel = 19;
-    static constexpr int kStages = 20;        // regular stages 0..19; 20 opens the last battle
+    static constexpr int kStages = 20;  // regular stages 0..19; 20 opens the last battle
     static constexpr const char* ASKED_FOR_REVIEW_KEY = "ASKED_FOR_ANDROID_REVIEW";
 
     GameManager();
@@ -91,7 +91,7 @@ public:
     int kills = 0;
     int helmet_id = 0, armor_id = 0, weapon_id = 0;
     std::array<int, kBoardCells> helmetArr{}, armorArr{}, weaponArr{};  // -1 empty, else item id
-    std::array<int, kSpellSlots> spell_levels_arr{};                     // -1 locked, else 0..19
+    std::array<int, kSpellSlots> spell_levels_arr{};                    // -1 locked, else 0..19
     bool askedForAndroidReview = false;
     uint32_t lastTimeWhenRandomItemAdWasShown = 0;       // server time, seconds
     uint32_t lastTimeWhenRandomItemAdWasShownLocal = 0;  // device Unix time, seconds

@@ -5,10 +5,11 @@
 
 namespace {
 
-constexpr int kSaveNoticeCanvasOrder = 1050;  // above the screens, the info pop-up and the fade; below the FPS label
+constexpr int kSaveNoticeCanvasOrder =
+    1050;  // above the screens, the info pop-up and the fade; below the FPS label
 constexpr float kBannerWidth = 1200, kBannerHeight = 130;  // reference units
 constexpr float kBannerTop = -24;                          // reference units below the top edge
-constexpr int kSaveNoticeFontSize = 38;                              // reference units
+constexpr int kSaveNoticeFontSize = 38;                    // reference units
 
 constexpr const char* kTextEn =
     "Progress cannot be saved.\nCheck the free disk space and the game's data folder.";
@@ -43,8 +44,8 @@ SaveNotice* SaveNotice::Create(engine::Engine& e) {
         rt->anchoredPosition = {0, kBannerTop};
     }
     engine::Text* text =
-        UI::CreateText(&banner->gameObject(), "Text", kTextEn, kSaveNoticeFontSize, engine::Color::White(), {0, 0},
-                       {kBannerWidth - 40, kBannerHeight - 10});
+        UI::CreateText(&banner->gameObject(), "Text", kTextEn, kSaveNoticeFontSize, engine::Color::White(),
+                       {0, 0}, {kBannerWidth - 40, kBannerHeight - 10});
     text->raycastTarget = false;
     text->bestFit = true;
     auto* notice = canvas->AddComponent<SaveNotice>();

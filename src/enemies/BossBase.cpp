@@ -18,7 +18,7 @@ constexpr float kHiddenSeconds = 7;  // from Init to the entry
 constexpr float kEntryAhead = 16;    // world units ahead of the camera
 constexpr float kEntryZ = 20;
 constexpr float kFirstAttackDelays = 2;  // the first attack waits this many attackDelays
-constexpr float kBossAimAbove = 0.5f;        // the gun aims this far above the boss's position
+constexpr float kBossAimAbove = 0.5f;    // the gun aims this far above the boss's position
 constexpr int kBossScrapOnHit = 3;
 constexpr double kExplosionStepSeconds = 0.3;
 constexpr float kBlastMinX = -1, kBlastMaxX = 1;  // explosion offsets from the boss, world units

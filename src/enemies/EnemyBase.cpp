@@ -16,12 +16,12 @@
 #include "pool/Scrap.hpp"
 
 namespace {
-constexpr float kActivationDistance = 10;     // world units ahead of the player
+constexpr float kActivationDistance = 10;  // world units ahead of the player
 constexpr double kActivationCheckSeconds = 0.5;
-constexpr float kSlideDecay = 0.05f;           // world units per fixed step, per fixed step
-constexpr float kScrapGroundBelow = 0.9f;      // the scrap's ground line under the enemy, world units
-constexpr float kDamageNumberSpread = 0.5f;    // world units either way, x and y
-constexpr float kAimAbove = 0.5f;              // the gun aims this far above the enemy's position
+constexpr float kSlideDecay = 0.05f;         // world units per fixed step, per fixed step
+constexpr float kScrapGroundBelow = 0.9f;    // the scrap's ground line under the enemy, world units
+constexpr float kDamageNumberSpread = 0.5f;  // world units either way, x and y
+constexpr float kAimAbove = 0.5f;            // the gun aims this far above the enemy's position
 constexpr int kScrapOnHit = 2;
 constexpr int kScrapOnDeath = 5;
 }  // namespace
@@ -38,14 +38,17 @@ const engine::OpTable& EnemyBase::BaseOps() {
         {"Stop", engine::Op(&EnemyBase::Stop)},
         {"SoundDie", engine::Op(&EnemyBase::SoundDie)},
         {"UpdateData", engine::Op(&EnemyBase::UpdateData)},
-        {"Damage_Physical", [](engine::Component& c, const engine::OpArgs& a) {
+        {"Damage_Physical",
+         [](engine::Component& c, const engine::OpArgs& a) {
              static_cast<EnemyBase&>(c).Damage_Physical(a.Float(0), a.Float(1));
          }},
     };
     return ops;
 }
 
-const engine::OpTable* EnemyBase::GetOps() const { return &BaseOps(); }
+const engine::OpTable* EnemyBase::GetOps() const {
+    return &BaseOps();
+}
 
 // ------------------------------------------------------------------ set-up and activation
 

@@ -41,23 +41,23 @@ public:
     // Taken at Init and only there; the code itself reads the instances fresh (Find... below).
     engine::Ref<GameManager> GM;
     engine::Ref<ObjectPooler> pool;
-    bool isFree = false;     // removed already; guards a second removal
-    bool isActive = false;   // the player came near; may attack
+    bool isFree = false;       // removed already; guards a second removal
+    bool isActive = false;     // the player came near; may attack
     engine::Ref<EnHp> hpLine;  // health bar above the enemy (template)
     int enemyId = 1;           // 1..20 (template)
     float maxHp = 0;
-    float curHp = 0;           // never below 0
-    float curSpeed = 0;        // knock-back, world units per fixed step
-    float attackTime = 0;      // game seconds before which no new attack starts
-    float attackDelay = 0;     // seconds
+    float curHp = 0;                         // never below 0
+    float curSpeed = 0;                      // knock-back, world units per fixed step
+    float attackTime = 0;                    // game seconds before which no new attack starts
+    float attackDelay = 0;                   // seconds
     engine::Ref<engine::Animator> animator;  // taken at Init
     int power = 0;
-    float punch = 0.5f;        // knock-back given to the player, units per fixed step
-    std::string layName;       // "Layer_" + line
+    float punch = 0.5f;   // knock-back given to the player, units per fixed step
+    std::string layName;  // "Layer_" + line
     int exp = 30;
     int coins = 30;
     int numSound = 33;
-    float attackDistanse = 0;  // world units
+    float attackDistanse = 0;             // world units
     std::vector<engine::Color> colorArr;  // two scrap colours (template)
     int numColor = 0;
 

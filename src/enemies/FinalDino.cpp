@@ -10,7 +10,8 @@
 
 namespace {
 
-void LoadDinoPart(engine::Engine& e, const engine::Ref<engine::SpriteRenderer>& slot, const std::string& path) {
+void LoadDinoPart(engine::Engine& e, const engine::Ref<engine::SpriteRenderer>& slot,
+                  const std::string& path) {
     if (engine::SpriteRenderer* sr = slot.get()) sr->sprite = e.Sys<engine::Resources>().LoadSprite(path);
 }
 

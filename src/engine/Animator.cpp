@@ -83,7 +83,9 @@ void Animator::AddState(const std::string& name, std::shared_ptr<AnimationClip> 
     states_.push_back(State{name, std::move(clip)});
 }
 
-bool Animator::HasState(const std::string& name) const { return Find(name) != nullptr; }
+bool Animator::HasState(const std::string& name) const {
+    return Find(name) != nullptr;
+}
 
 const AnimationClip* Animator::ClipOf(const std::string& name) const {
     const State* s = Find(name);
@@ -205,11 +207,21 @@ void Animator::ApplyTracks() {
         }
         Transform& tr = part->transform;
         switch (track.property) {
-            case AnimProperty::PositionX: tr.localPosition.x = track.Sample(t); break;
-            case AnimProperty::PositionY: tr.localPosition.y = track.Sample(t); break;
-            case AnimProperty::Rotation: tr.localRotation = track.Sample(t); break;
-            case AnimProperty::ScaleX: tr.localScale.x = track.Sample(t); break;
-            case AnimProperty::ScaleY: tr.localScale.y = track.Sample(t); break;
+            case AnimProperty::PositionX:
+                tr.localPosition.x = track.Sample(t);
+                break;
+            case AnimProperty::PositionY:
+                tr.localPosition.y = track.Sample(t);
+                break;
+            case AnimProperty::Rotation:
+                tr.localRotation = track.Sample(t);
+                break;
+            case AnimProperty::ScaleX:
+                tr.localScale.x = track.Sample(t);
+                break;
+            case AnimProperty::ScaleY:
+                tr.localScale.y = track.Sample(t);
+                break;
             case AnimProperty::Active:
                 if (!track.keys.empty()) part->SetActive(track.Sample(t) > 0.5f);
                 break;
@@ -265,7 +277,9 @@ GameObject* Animator::Part(size_t i, const std::string& path) {
     return found;
 }
 
-void Animator::OnEnable() { engine().Sys<AnimationSystem>().Register(this); }
+void Animator::OnEnable() {
+    engine().Sys<AnimationSystem>().Register(this);
+}
 
 void Animator::OnDisable() {
     if (auto* sys = engine().FindSys<AnimationSystem>()) sys->Unregister(this);

@@ -54,9 +54,9 @@ struct SpriteKeyframe {
 struct AnimationTrack {
     std::string path;  // part relative to the animator's object: "" = the object, "Head/Jaw" = descendant
     AnimProperty property = AnimProperty::PositionX;
-    bool step = false;  // hold each key's value until the next key instead of interpolating linearly
-    std::vector<Keyframe> keys;            // numeric properties
-    std::vector<SpriteKeyframe> sprites;   // AnimProperty::Sprite (always held, never blended)
+    bool step = false;           // hold each key's value until the next key instead of interpolating linearly
+    std::vector<Keyframe> keys;  // numeric properties
+    std::vector<SpriteKeyframe> sprites;  // AnimProperty::Sprite (always held, never blended)
 
     AnimationTrack& Key(float time, float value);
     AnimationTrack& SpriteKey(float time, std::string sprite);
@@ -67,8 +67,8 @@ struct AnimationTrack {
 };
 
 struct AnimationEvent {
-    float time = 0;  // seconds from the clip's start
-    std::string op;  // named operation sent to the animator's object
+    float time = 0;   // seconds from the clip's start
+    std::string op;   // named operation sent to the animator's object
     std::string arg;  // optional single argument ("" = none)
 };
 
@@ -132,18 +132,18 @@ private:
     void ApplyTracks();
 
     std::vector<State> states_;
-    std::string state_;                   // "" until the first Play
+    std::string state_;                    // "" until the first Play
     std::shared_ptr<AnimationClip> clip_;  // of state_
-    double time_ = 0;                     // seconds into the current cycle
-    int cycles_ = 0;                      // completed cycles
-    bool fresh_ = false;                  // no advance yet since Play: time-0 events still due
-    bool finished_ = false;               // a non-looping clip reached its end
-    bool restartNext_ = false;            // set by Reset
-    uint64_t playSerial_ = 0;             // counts Play calls that started a clip
-    uint64_t playFrame_ = 0;              // frame count at Play; that frame advances by 0
-    std::vector<int> spriteShown_;        // per track: sprite key last put on the part's renderer
-    std::vector<bool> missingWarned_;     // per track: its missing part (or renderer) was reported this play
-    std::vector<Ref<GameObject>> parts_;  // per track: the part found for its path, checked at each use
+    double time_ = 0;                      // seconds into the current cycle
+    int cycles_ = 0;                       // completed cycles
+    bool fresh_ = false;                   // no advance yet since Play: time-0 events still due
+    bool finished_ = false;                // a non-looping clip reached its end
+    bool restartNext_ = false;             // set by Reset
+    uint64_t playSerial_ = 0;              // counts Play calls that started a clip
+    uint64_t playFrame_ = 0;               // frame count at Play; that frame advances by 0
+    std::vector<int> spriteShown_;         // per track: sprite key last put on the part's renderer
+    std::vector<bool> missingWarned_;      // per track: its missing part (or renderer) was reported this play
+    std::vector<Ref<GameObject>> parts_;   // per track: the part found for its path, checked at each use
 };
 
 // Advances every enabled animator on an active object, in the animation step of the frame.

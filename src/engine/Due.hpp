@@ -7,7 +7,9 @@ namespace engine {
 inline constexpr double kTimeEpsilon = 1e-7;
 
 // True when `now` (seconds) has reached `at` (seconds), within kTimeEpsilon.
-constexpr bool IsDue(double now, double at) { return now + kTimeEpsilon >= at; }
+constexpr bool IsDue(double now, double at) {
+    return now + kTimeEpsilon >= at;
+}
 
 // The same test for times kept in float seconds (the spells' end times). A float holds the game
 // clock only to about 1e-5 s after a few minutes of play, far coarser than kTimeEpsilon, so these
@@ -15,6 +17,8 @@ constexpr bool IsDue(double now, double at) { return now + kTimeEpsilon >= at; }
 inline constexpr float kFloatTimeSlack = 0.001f;
 
 // True when `now` (float seconds) has reached `at` (float seconds), within kFloatTimeSlack.
-constexpr bool IsDueFloat(float now, float at) { return now + kFloatTimeSlack >= at; }
+constexpr bool IsDueFloat(float now, float at) {
+    return now + kFloatTimeSlack >= at;
+}
 
 }  // namespace engine

@@ -48,7 +48,9 @@ void SuspendCurrentRoutine(std::coroutine_handle<> h, WaitKind kind, double seco
 
 // ====================================================================== lifetime
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() : previous_(g_current) {
+    g_current = this;
+}
 
 Engine::~Engine() {
     // Orderly shutdown: every object gets OnDisable/OnDestroy while the subsystems still exist.
@@ -71,7 +73,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ====================================================================== objects
 
@@ -87,7 +91,9 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
     return raw;
 }
 
-void Engine::BeginBuild() { buildStack_.emplace_back(); }
+void Engine::BeginBuild() {
+    buildStack_.emplace_back();
+}
 
 void Engine::EndBuild() {
     assert(!buildStack_.empty());
@@ -344,7 +350,9 @@ void Engine::RegisterScene(const std::string& name, std::function<void(Engine&)>
     scenes_[name] = std::move(builder);
 }
 
-bool Engine::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool Engine::HasScene(const std::string& name) const {
+    return scenes_.count(name) > 0;
+}
 
 void Engine::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
@@ -475,7 +483,8 @@ void Engine::RunFor(double seconds) {
 void Engine::StartRoutine(Component& owner, const std::string& name, Routine routine) {
     if (!routine.valid()) return;
     if (!owner.gameObject().activeInHierarchy() || owner.destroying_) {
-        Debug::LogWarning("routine '" + name + "' not started: '" + owner.gameObject().name + "' is inactive");
+        Debug::LogWarning("routine '" + name + "' not started: '" + owner.gameObject().name +
+                          "' is inactive");
         return;
     }
     auto entry = std::make_unique<RoutineEntry>();
@@ -517,9 +526,15 @@ void Engine::SuspendCurrent(std::coroutine_handle<> h, WaitKind kind, double sec
     e->op = std::move(op);
     e->cond = std::move(cond);
     switch (kind) {
-        case WaitKind::ScaledSeconds: e->until = time_ + seconds; break;
-        case WaitKind::RealSeconds: e->until = unscaledTime_ + seconds; break;
-        default: e->until = 0; break;
+        case WaitKind::ScaledSeconds:
+            e->until = time_ + seconds;
+            break;
+        case WaitKind::RealSeconds:
+            e->until = unscaledTime_ + seconds;
+            break;
+        default:
+            e->until = 0;
+            break;
     }
 }
 
@@ -562,11 +577,21 @@ void Engine::RunRoutines() {
         if (e->dead || e->ownerAlive.expired() || frameCount_ <= e->waitFrame) continue;
         bool due = false;
         switch (e->kind) {
-            case WaitKind::NextFrame: due = true; break;
-            case WaitKind::ScaledSeconds: due = IsDue(time_, e->until); break;
-            case WaitKind::RealSeconds: due = IsDue(unscaledTime_, e->until); break;
-            case WaitKind::Async: due = !e->op || e->op->IsDone(); break;
-            case WaitKind::Condition: due = !e->cond || e->cond(); break;
+            case WaitKind::NextFrame:
+                due = true;
+                break;
+            case WaitKind::ScaledSeconds:
+                due = IsDue(time_, e->until);
+                break;
+            case WaitKind::RealSeconds:
+                due = IsDue(unscaledTime_, e->until);
+                break;
+            case WaitKind::Async:
+                due = !e->op || e->op->IsDone();
+                break;
+            case WaitKind::Condition:
+                due = !e->cond || e->cond();
+                break;
         }
         if (!due || e->dead) continue;
         e->op.reset();
@@ -607,7 +632,8 @@ void Engine::RunInvokes() {
         auto& e = invokes_[i];
         if (!e.cancelled && !e.ownerAlive.expired() && IsDue(time_, e.due)) due.push_back(i);
     }
-    std::stable_sort(due.begin(), due.end(), [this](size_t a, size_t b) { return invokes_[a].due < invokes_[b].due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [this](size_t a, size_t b) { return invokes_[a].due < invokes_[b].due; });
     // Run from copies: a call may add or cancel others (which grows the vector).
     std::vector<std::pair<std::weak_ptr<void>, std::function<void()>>> run;
     for (size_t i : due) {
@@ -635,7 +661,9 @@ PrefsStore& Engine::prefs() {
     return *prefs_;
 }
 
-void Engine::SetPrefs(std::unique_ptr<PrefsStore> store) { prefs_ = std::move(store); }
+void Engine::SetPrefs(std::unique_ptr<PrefsStore> store) {
+    prefs_ = std::move(store);
+}
 
 WebClient& Engine::web() {
     if (!web_) web_ = std::make_unique<WebClient>();

@@ -38,13 +38,13 @@ public:
     Subsystem(const Subsystem&) = delete;
     Subsystem& operator=(const Subsystem&) = delete;
 
-    virtual void AfterInput() {}        // step 1, after the input state is updated
-    virtual void AfterFixedStep() {}    // step 2, after each fixed step
-    virtual void BeforeRoutines() {}    // step 5, before routines resume (async deliveries)
-    virtual void Tweens() {}            // step 6
-    virtual void Animate() {}           // step 6, after tweens
-    virtual void EndOfFrame() {}        // step 8, after destroys
-    virtual void SceneUnloading() {}    // before the objects of a scene are destroyed by a load
+    virtual void AfterInput() {}      // step 1, after the input state is updated
+    virtual void AfterFixedStep() {}  // step 2, after each fixed step
+    virtual void BeforeRoutines() {}  // step 5, before routines resume (async deliveries)
+    virtual void Tweens() {}          // step 6
+    virtual void Animate() {}         // step 6, after tweens
+    virtual void EndOfFrame() {}      // step 8, after destroys
+    virtual void SceneUnloading() {}  // before the objects of a scene are destroyed by a load
     // Objects are going away; drop anything referring to them.
     virtual void ObjectDestroyed(GameObject& /*go*/) {}
 
@@ -58,7 +58,7 @@ enum class PlatformKind { Desktop, Android, IOS, Web };
 struct PlatformInfo {
     PlatformKind platform = PlatformKind::Desktop;
     std::string language = "English";  // device language name ("Russian", "English", ...)
-    int screenWidth = 1280;             // pixels
+    int screenWidth = 1280;            // pixels
     int screenHeight = 720;
     Rect safeArea{0, 0, 1280, 720};  // pixels, origin bottom-left as phone platforms report it
     bool focused = true;
@@ -235,8 +235,8 @@ private:
     void RemoveFromParent(GameObject* go);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;     // every live component, creation order
-    std::vector<Component*> pendingStart_;   // enabled and awoken, Start not yet run
+    std::vector<Component*> components_;    // every live component, creation order
+    std::vector<Component*> pendingStart_;  // enabled and awoken, Start not yet run
     std::vector<GameObject*> pendingDestroyObjects_;
     std::vector<Component*> pendingDestroyComponents_;
     std::vector<std::vector<GameObject*>> buildStack_;

@@ -11,15 +11,31 @@ std::string Input::Normalize(const std::string& name) {
     return out;
 }
 
-bool Input::GetKeyDown(const std::string& name) const { return keysDown_.count(Normalize(name)) > 0; }
-bool Input::GetKey(const std::string& name) const { return keysHeld_.count(Normalize(name)) > 0; }
-bool Input::GetKeyUp(const std::string& name) const { return keysUp_.count(Normalize(name)) > 0; }
+bool Input::GetKeyDown(const std::string& name) const {
+    return keysDown_.count(Normalize(name)) > 0;
+}
+bool Input::GetKey(const std::string& name) const {
+    return keysHeld_.count(Normalize(name)) > 0;
+}
+bool Input::GetKeyUp(const std::string& name) const {
+    return keysUp_.count(Normalize(name)) > 0;
+}
 
-void Input::QueuePointerDown(Vec2 pos) { queue_.push_back({Kind::PointerDown, pos, {}}); }
-void Input::QueuePointerMove(Vec2 pos) { queue_.push_back({Kind::PointerMove, pos, {}}); }
-void Input::QueuePointerUp(Vec2 pos) { queue_.push_back({Kind::PointerUp, pos, {}}); }
-void Input::QueueKeyDown(const std::string& name) { queue_.push_back({Kind::KeyDown, {}, Normalize(name)}); }
-void Input::QueueKeyUp(const std::string& name) { queue_.push_back({Kind::KeyUp, {}, Normalize(name)}); }
+void Input::QueuePointerDown(Vec2 pos) {
+    queue_.push_back({Kind::PointerDown, pos, {}});
+}
+void Input::QueuePointerMove(Vec2 pos) {
+    queue_.push_back({Kind::PointerMove, pos, {}});
+}
+void Input::QueuePointerUp(Vec2 pos) {
+    queue_.push_back({Kind::PointerUp, pos, {}});
+}
+void Input::QueueKeyDown(const std::string& name) {
+    queue_.push_back({Kind::KeyDown, {}, Normalize(name)});
+}
+void Input::QueueKeyUp(const std::string& name) {
+    queue_.push_back({Kind::KeyUp, {}, Normalize(name)});
+}
 
 const char* Input::GamepadKeyName(GamepadButton button) {
     struct Binding {
@@ -58,24 +74,38 @@ void Input::BeginFrame() {
         bool stop = false;
         switch (e.kind) {
             case Kind::PointerDown:
-                if (pointerUp_ || pointerDown_) { stop = true; break; }
+                if (pointerUp_ || pointerDown_) {
+                    stop = true;
+                    break;
+                }
                 pointerDown_ = pointerHeld_ = true;
                 pointerPos_ = e.pos;
                 break;
-            case Kind::PointerMove: pointerPos_ = e.pos; break;
+            case Kind::PointerMove:
+                pointerPos_ = e.pos;
+                break;
             case Kind::PointerUp:
-                if (pointerDown_ || pointerUp_) { stop = true; break; }
+                if (pointerDown_ || pointerUp_) {
+                    stop = true;
+                    break;
+                }
                 pointerUp_ = true;
                 pointerHeld_ = false;
                 pointerPos_ = e.pos;
                 break;
             case Kind::KeyDown:
-                if (keysDown_.count(e.key) || keysUp_.count(e.key)) { stop = true; break; }
+                if (keysDown_.count(e.key) || keysUp_.count(e.key)) {
+                    stop = true;
+                    break;
+                }
                 if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
                 keysHeld_.insert(e.key);
                 break;
             case Kind::KeyUp:
-                if (keysDown_.count(e.key) || keysUp_.count(e.key)) { stop = true; break; }
+                if (keysDown_.count(e.key) || keysUp_.count(e.key)) {
+                    stop = true;
+                    break;
+                }
                 if (keysHeld_.erase(e.key)) keysUp_.insert(e.key);
                 break;
         }

@@ -16,9 +16,15 @@ bool g_echo = true;
 void Write(LogLevel level, const std::string& text) {
     std::string line;
     switch (level) {
-        case LogLevel::Log: line = text; break;
-        case LogLevel::Warning: line = "warning: " + text; break;
-        case LogLevel::Error: line = "error: " + text; break;
+        case LogLevel::Log:
+            line = text;
+            break;
+        case LogLevel::Warning:
+            line = "warning: " + text;
+            break;
+        case LogLevel::Error:
+            line = "error: " + text;
+            break;
     }
     std::lock_guard lock(g_mutex);
     if (g_echo) std::fprintf(stderr, "%s\n", line.c_str());
@@ -27,9 +33,15 @@ void Write(LogLevel level, const std::string& text) {
     ++g_count;
 }
 
-void Log(const std::string& text) { Write(LogLevel::Log, text); }
-void LogWarning(const std::string& text) { Write(LogLevel::Warning, text); }
-void LogError(const std::string& text) { Write(LogLevel::Error, text); }
+void Log(const std::string& text) {
+    Write(LogLevel::Log, text);
+}
+void LogWarning(const std::string& text) {
+    Write(LogLevel::Warning, text);
+}
+void LogError(const std::string& text) {
+    Write(LogLevel::Error, text);
+}
 
 std::vector<std::string> LastLines(size_t max) {
     std::lock_guard lock(g_mutex);

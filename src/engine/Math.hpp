@@ -26,8 +26,18 @@ struct Vec3 {
     constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(Vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
     constexpr Vec2 xy() const { return {x, y}; }
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
@@ -66,9 +76,15 @@ namespace Mathf {
 constexpr float Pi = 3.14159265358979323846f;
 constexpr float Deg2Rad = Pi / 180.f;
 constexpr float Rad2Deg = 180.f / Pi;
-constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-constexpr float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+constexpr float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline float MoveTowards(float cur, float target, float maxDelta) {
     if (std::fabs(target - cur) <= maxDelta) return target;
     return cur + (target > cur ? maxDelta : -maxDelta);

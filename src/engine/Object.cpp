@@ -186,8 +186,12 @@ bool Component::CallOp(const std::string& op, const OpArgs& args) {
 void Component::StartRoutine(const std::string& name, Routine routine) {
     engine().StartRoutine(*this, name, std::move(routine));
 }
-void Component::StopRoutine(const std::string& name) { engine().StopRoutine(*this, name); }
-void Component::StopAllRoutines() { engine().StopAllRoutines(*this); }
+void Component::StopRoutine(const std::string& name) {
+    engine().StopRoutine(*this, name);
+}
+void Component::StopAllRoutines() {
+    engine().StopAllRoutines(*this);
+}
 bool Component::IsRoutineRunning(const std::string& name) const {
     return engine().IsRoutineRunning(*this, name);
 }
@@ -204,9 +208,15 @@ void Component::Invoke(const std::string& op, float delaySeconds) {
 void Component::InvokeFn(std::function<void()> fn, float delaySeconds, const std::string& name) {
     engine().AddInvoke(*this, std::move(fn), delaySeconds, name);
 }
-void Component::CancelInvoke() { engine().CancelInvoke(*this, nullptr); }
-void Component::CancelInvoke(const std::string& name) { engine().CancelInvoke(*this, &name); }
-bool Component::IsInvoking(const std::string& name) const { return engine().IsInvoking(*this, name); }
+void Component::CancelInvoke() {
+    engine().CancelInvoke(*this, nullptr);
+}
+void Component::CancelInvoke(const std::string& name) {
+    engine().CancelInvoke(*this, &name);
+}
+bool Component::IsInvoking(const std::string& name) const {
+    return engine().IsInvoking(*this, name);
+}
 
 // ---------------- Ops ----------------
 
@@ -232,7 +242,9 @@ float OpArgs::Float(size_t i, float def) const {
     }
 }
 
-std::string OpArgs::Str(size_t i, const std::string& def) const { return i < values.size() ? values[i] : def; }
+std::string OpArgs::Str(size_t i, const std::string& def) const {
+    return i < values.size() ? values[i] : def;
+}
 
 bool SplitBinding(std::string_view binding, std::string& type, std::string& op) {
     auto dot = binding.find('.');

@@ -39,7 +39,9 @@ OpFn Op(void (T::*fn)(float)) {
 }
 template <class T>
 OpFn Op(void (T::*fn)(bool)) {
-    return [fn](Component& c, const OpArgs& a) { (static_cast<T&>(c).*fn)(a.Int(0) != 0 || a.Str(0) == "true"); };
+    return [fn](Component& c, const OpArgs& a) {
+        (static_cast<T&>(c).*fn)(a.Int(0) != 0 || a.Str(0) == "true");
+    };
 }
 template <class T>
 OpFn Op(void (T::*fn)(const std::string&)) {

@@ -8,9 +8,13 @@ namespace engine {
 
 namespace {
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
-uint64_t PairKey(uint32_t lo, uint32_t hi) { return (uint64_t{lo} << 32) | hi; }
+uint64_t PairKey(uint32_t lo, uint32_t hi) {
+    return (uint64_t{lo} << 32) | hi;
+}
 
 // Half the length of a box's shadow on a unit axis.
 float ProjectedRadius(const Shape2D& box, Vec2 axis) {
@@ -83,7 +87,9 @@ bool Shape2D::Overlaps(const Shape2D& o) const {
     return o.kind == Kind::Box ? BoxCircleOverlap(o, *this) : CirclesOverlap(*this, o);
 }
 
-bool Shape2D::Contains(Vec2 p) const { return Overlaps(Circle(p, 0)); }
+bool Shape2D::Contains(Vec2 p) const {
+    return Overlaps(Circle(p, 0));
+}
 
 // ====================================================================== colliders
 
@@ -92,7 +98,9 @@ Collider2D::~Collider2D() {
     if (physics_) physics_->Unregister(*this);
 }
 
-void Collider2D::OnEnable() { engine().Sys<Physics2D>().Register(*this); }
+void Collider2D::OnEnable() {
+    engine().Sys<Physics2D>().Register(*this);
+}
 
 void Collider2D::OnDisable() {
     if (physics_) physics_->Unregister(*this);
@@ -105,7 +113,8 @@ void Collider2D::OnDestroy() {
 Shape2D BoxCollider2D::WorldShape() const {
     const Transform& t = transform();
     Vec3 scale = t.lossyScale();
-    return Shape2D::Box(t.TransformPoint(Vec3(offset)).xy(), {size.x * scale.x, size.y * scale.y}, t.rotation());
+    return Shape2D::Box(t.TransformPoint(Vec3(offset)).xy(), {size.x * scale.x, size.y * scale.y},
+                        t.rotation());
 }
 
 Shape2D CircleCollider2D::WorldShape() const {
@@ -163,7 +172,8 @@ void Physics2D::FindHits() {
         proxies_.push_back({c, &c->gameObject(), c->id(), c->isTrigger, s});
     }
     // Ties keep registration order (stable), so the sweep never depends on addresses.
-    std::stable_sort(bounds_.begin(), bounds_.end(), [](const Bounds& p, const Bounds& q) { return p.minX < q.minX; });
+    std::stable_sort(bounds_.begin(), bounds_.end(),
+                     [](const Bounds& p, const Bounds& q) { return p.minX < q.minX; });
     hits_.clear();
     for (size_t i = 0; i < bounds_.size(); ++i) {
         const Bounds& bp = bounds_[i];
@@ -240,9 +250,15 @@ void Physics2D::Deliver(Contact kind, const Ref<Collider2D>& receiver, const Ref
         if (!go.activeInHierarchy() || i >= go.components().size()) return;
         Component& c = *go.components()[i];
         switch (kind) {
-            case Contact::Enter: c.OnTriggerEnter2D(*o); break;
-            case Contact::Stay: c.OnTriggerStay2D(*o); break;
-            case Contact::Exit: c.OnTriggerExit2D(*o); break;
+            case Contact::Enter:
+                c.OnTriggerEnter2D(*o);
+                break;
+            case Contact::Stay:
+                c.OnTriggerStay2D(*o);
+                break;
+            case Contact::Exit:
+                c.OnTriggerExit2D(*o);
+                break;
         }
     }
 }
@@ -269,7 +285,8 @@ std::vector<Collider2D*> Physics2D::Query(const Shape2D& shape, size_t max, cons
 std::vector<Collider2D*> Physics2D::OverlapCollider(const Collider2D& c, size_t max) const {
     return Query(c.WorldShape(), max, &c, nullptr);
 }
-std::vector<Collider2D*> Physics2D::OverlapCollider(const Collider2D& c, size_t max, const std::string& tag) const {
+std::vector<Collider2D*> Physics2D::OverlapCollider(const Collider2D& c, size_t max,
+                                                    const std::string& tag) const {
     return Query(c.WorldShape(), max, &c, &tag);
 }
 std::vector<Collider2D*> Physics2D::OverlapCircle(Vec2 center, float radius, size_t max) const {
@@ -288,7 +305,8 @@ std::vector<Collider2D*> Physics2D::OverlapPoint(Vec2 p, size_t max, const std::
 std::vector<Collider2D*> Physics2D::OverlapBox(Vec2 center, Vec2 size, size_t max) const {
     return Query(Shape2D::Box(center, size), max, nullptr, nullptr);
 }
-std::vector<Collider2D*> Physics2D::OverlapBox(Vec2 center, Vec2 size, size_t max, const std::string& tag) const {
+std::vector<Collider2D*> Physics2D::OverlapBox(Vec2 center, Vec2 size, size_t max,
+                                               const std::string& tag) const {
     return Query(Shape2D::Box(center, size), max, nullptr, &tag);
 }
 

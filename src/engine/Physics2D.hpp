@@ -24,8 +24,8 @@ struct Shape2D {
     Kind kind = Kind::Circle;
     Vec2 center;
     Vec2 axisX{1, 0}, axisY{0, 1};  // box: unit axes of its local x and y in the world
-    Vec2 half;                       // box: half width and half height along those axes
-    float radius = 0;                // circle
+    Vec2 half;                      // box: half width and half height along those axes
+    float radius = 0;               // circle
 
     static Shape2D Box(Vec2 center, Vec2 size, float rotationDegrees = 0);
     static Shape2D Circle(Vec2 center, float radius);
@@ -106,7 +106,8 @@ public:
     std::vector<Collider2D*> OverlapCollider(const Collider2D& c, size_t max) const;
     std::vector<Collider2D*> OverlapCollider(const Collider2D& c, size_t max, const std::string& tag) const;
     std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius, size_t max) const;
-    std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius, size_t max, const std::string& tag) const;
+    std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius, size_t max,
+                                           const std::string& tag) const;
     std::vector<Collider2D*> OverlapPoint(Vec2 p, size_t max) const;
     std::vector<Collider2D*> OverlapPoint(Vec2 p, size_t max, const std::string& tag) const;
     // An axis-aligned box, world units.

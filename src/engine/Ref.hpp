@@ -30,8 +30,7 @@ public:
         if (target) token_ = target->AliveToken();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     // The target, or nullptr once it is gone.
     T* get() const { return token_.expired() ? nullptr : ptr_; }

@@ -102,13 +102,21 @@ struct WaitAwaiter {
 };
 
 // Seconds of scaled game time (halts while the time scale is 0).
-inline WaitAwaiter WaitForSeconds(double s) { return {WaitKind::ScaledSeconds, s, nullptr, {}}; }
+inline WaitAwaiter WaitForSeconds(double s) {
+    return {WaitKind::ScaledSeconds, s, nullptr, {}};
+}
 // Seconds of unscaled time.
-inline WaitAwaiter WaitForSecondsRealtime(double s) { return {WaitKind::RealSeconds, s, nullptr, {}}; }
+inline WaitAwaiter WaitForSecondsRealtime(double s) {
+    return {WaitKind::RealSeconds, s, nullptr, {}};
+}
 // The next frame.
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, nullptr, {}}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0, nullptr, {}};
+}
 // Until an asynchronous operation is done (checked once per frame on the main thread).
-inline WaitAwaiter WaitFor(AsyncOpPtr op) { return {WaitKind::Async, 0, std::move(op), {}}; }
+inline WaitAwaiter WaitFor(AsyncOpPtr op) {
+    return {WaitKind::Async, 0, std::move(op), {}};
+}
 // Until a condition holds (checked once per frame).
 inline WaitAwaiter WaitUntil(std::function<bool()> cond) {
     return {WaitKind::Condition, 0, nullptr, std::move(cond)};

@@ -60,7 +60,8 @@ struct Reader {
         out = it->get<std::string>();
     }
 
-    void Number(const json& obj, const char* key, double& out, double lo, double hi, const std::string& path) {
+    void Number(const json& obj, const char* key, double& out, double lo, double hi,
+                const std::string& path) {
         auto it = obj.find(key);
         if (it == obj.end() || it->is_null()) return;
         if (!it->is_number()) {
@@ -227,7 +228,8 @@ Settings Settings::Parse(const std::string& jsonText, std::string* error, const 
 Settings Settings::Load(const std::string& path, std::string* error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        if (error) *error = path + (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file");
+        if (error)
+            *error = path + (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file");
         return {};
     }
     std::ifstream in(path, std::ios::binary);

@@ -44,7 +44,8 @@ struct Settings {
     // at the top and inside "ads", log a warning naming them.
     static Settings Load(const std::string& path, std::string* error);
     // The same from JSON text; `origin` names the source in messages.
-    static Settings Parse(const std::string& jsonText, std::string* error, const std::string& origin = "settings");
+    static Settings Parse(const std::string& jsonText, std::string* error,
+                          const std::string& origin = "settings");
 
     // The settings of this run (defaults until the driver sets them).
     static Settings& Current();

@@ -21,20 +21,30 @@ float Pow(float base, int n) {
 float Ease(EaseType ease, float t) {
     t = Mathf::Clamp01(t);
     switch (ease) {
-        case EaseType::Linear: return t;
-        case EaseType::InQuad: return t * t;
-        case EaseType::OutQuad: return 1 - Pow(1 - t, 2);
-        case EaseType::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - Pow(-2 * t + 2, 2) / 2;
-        case EaseType::InCubic: return t * t * t;
-        case EaseType::OutCubic: return 1 - Pow(1 - t, 3);
-        case EaseType::OutQuart: return 1 - Pow(1 - t, 4);
-        case EaseType::OutQuint: return 1 - Pow(1 - t, 5);
-        case EaseType::InBack: return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t;
+        case EaseType::Linear:
+            return t;
+        case EaseType::InQuad:
+            return t * t;
+        case EaseType::OutQuad:
+            return 1 - Pow(1 - t, 2);
+        case EaseType::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - Pow(-2 * t + 2, 2) / 2;
+        case EaseType::InCubic:
+            return t * t * t;
+        case EaseType::OutCubic:
+            return 1 - Pow(1 - t, 3);
+        case EaseType::OutQuart:
+            return 1 - Pow(1 - t, 4);
+        case EaseType::OutQuint:
+            return 1 - Pow(1 - t, 5);
+        case EaseType::InBack:
+            return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t;
         case EaseType::OutBack: {
             float u = t - 1;
             return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
         }
-        case EaseType::InOutSine: return -(std::cos(Mathf::Pi * t) - 1) / 2;
+        case EaseType::InOutSine:
+            return -(std::cos(Mathf::Pi * t) - 1) / 2;
     }
     return t;
 }
@@ -42,8 +52,18 @@ float Ease(EaseType ease, float t) {
 namespace detail {
 
 struct TweenState {
-    enum class Kind { Position, PositionX, PositionY, PositionZ, LocalPosition, LocalScale, LocalRotation,
-                      Float, Colour, Vector };
+    enum class Kind {
+        Position,
+        PositionX,
+        PositionY,
+        PositionZ,
+        LocalPosition,
+        LocalScale,
+        LocalRotation,
+        Float,
+        Colour,
+        Vector
+    };
     Kind kind = Kind::Position;
     Ref<GameObject> owner;
     // Start and end. Vectors use all of from/to, single values (rotation in degrees, axis moves,
@@ -60,11 +80,11 @@ struct TweenState {
     float delay = 0;             // seconds
     float duration = 0;          // seconds per cycle
     EaseType ease = EaseType::OutQuad;
-    int loops = 1;               // cycles; negative = forever
+    int loops = 1;  // cycles; negative = forever
     bool yoyo = false;
     bool unscaled = false;
-    bool started = false;        // start value read (delay over)
-    bool dead = false;           // finished or killed; removed after the current update
+    bool started = false;  // start value read (delay over)
+    bool dead = false;     // finished or killed; removed after the current update
 };
 
 }  // namespace detail
@@ -111,7 +131,9 @@ void Tween::Kill() const {
     if (auto s = Live()) s->dead = true;
 }
 
-bool Tween::IsAlive() const { return Live() != nullptr; }
+bool Tween::IsAlive() const {
+    return Live() != nullptr;
+}
 
 bool Tween::operator==(const Tween& o) const {
     return !state_.owner_before(o.state_) && !o.state_.owner_before(state_);
@@ -126,16 +148,31 @@ using Kind = TweenState::Kind;
 void ReadStart(TweenState& s, GameObject& go) {
     Transform& tr = go.transform;
     switch (s.kind) {
-        case Kind::Position: s.from = tr.position(); break;
-        case Kind::PositionX: s.from.x = tr.position().x; break;
-        case Kind::PositionY: s.from.x = tr.position().y; break;
-        case Kind::PositionZ: s.from.x = tr.position().z; break;
-        case Kind::LocalPosition: s.from = tr.localPosition; break;
-        case Kind::LocalScale: s.from = tr.localScale; break;
-        case Kind::LocalRotation: s.from.x = tr.localRotation; break;
+        case Kind::Position:
+            s.from = tr.position();
+            break;
+        case Kind::PositionX:
+            s.from.x = tr.position().x;
+            break;
+        case Kind::PositionY:
+            s.from.x = tr.position().y;
+            break;
+        case Kind::PositionZ:
+            s.from.x = tr.position().z;
+            break;
+        case Kind::LocalPosition:
+            s.from = tr.localPosition;
+            break;
+        case Kind::LocalScale:
+            s.from = tr.localScale;
+            break;
+        case Kind::LocalRotation:
+            s.from.x = tr.localRotation;
+            break;
         case Kind::Float:
         case Kind::Colour:
-        case Kind::Vector: break;  // fixed at creation
+        case Kind::Vector:
+            break;  // fixed at creation
     }
 }
 
@@ -150,13 +187,27 @@ void Apply(TweenState& s, GameObject& go, float k, Exact exact) {
         tr.SetPosition(p);
     };
     switch (s.kind) {
-        case Kind::Position: tr.SetPosition(v); break;
-        case Kind::PositionX: setAxis(0); break;
-        case Kind::PositionY: setAxis(1); break;
-        case Kind::PositionZ: setAxis(2); break;
-        case Kind::LocalPosition: tr.localPosition = v; break;
-        case Kind::LocalScale: tr.localScale = v; break;
-        case Kind::LocalRotation: tr.localRotation = v.x; break;
+        case Kind::Position:
+            tr.SetPosition(v);
+            break;
+        case Kind::PositionX:
+            setAxis(0);
+            break;
+        case Kind::PositionY:
+            setAxis(1);
+            break;
+        case Kind::PositionZ:
+            setAxis(2);
+            break;
+        case Kind::LocalPosition:
+            tr.localPosition = v;
+            break;
+        case Kind::LocalScale:
+            tr.localScale = v;
+            break;
+        case Kind::LocalRotation:
+            tr.localRotation = v.x;
+            break;
         case Kind::Float:
             if (s.floatSetter) s.floatSetter(v.x);
             break;
@@ -228,7 +279,9 @@ Tween TweenSystem::Scale(GameObject* go, Vec3 to, float seconds) {
     return Add(go, MakeTransformState(Kind::LocalScale, to, seconds));
 }
 
-Tween TweenSystem::Scale(GameObject* go, float to, float seconds) { return Scale(go, Vec3{to, to, to}, seconds); }
+Tween TweenSystem::Scale(GameObject* go, float to, float seconds) {
+    return Scale(go, Vec3{to, to, to}, seconds);
+}
 
 Tween TweenSystem::Rotate(GameObject* go, float toDegrees, float seconds) {
     return Add(go, MakeTransformState(Kind::LocalRotation, {toDegrees, 0, 0}, seconds));
@@ -293,9 +346,8 @@ void TweenSystem::KillAll() {
 }
 
 int TweenSystem::Count() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& s) {
-        return !s->dead && s->owner.get() != nullptr;
-    }));
+    return static_cast<int>(std::count_if(
+        tweens_.begin(), tweens_.end(), [](const auto& s) { return !s->dead && s->owner.get() != nullptr; }));
 }
 
 void TweenSystem::Tweens() {
@@ -350,14 +402,30 @@ TweenSystem& SystemOf(const GameObject* go) {
 }
 }  // namespace
 
-Tween Move(GameObject* go, Vec3 to, float seconds) { return SystemOf(go).Move(go, to, seconds); }
-Tween MoveX(GameObject* go, float to, float seconds) { return SystemOf(go).MoveX(go, to, seconds); }
-Tween MoveY(GameObject* go, float to, float seconds) { return SystemOf(go).MoveY(go, to, seconds); }
-Tween MoveZ(GameObject* go, float to, float seconds) { return SystemOf(go).MoveZ(go, to, seconds); }
-Tween LocalMove(GameObject* go, Vec3 to, float seconds) { return SystemOf(go).LocalMove(go, to, seconds); }
-Tween Scale(GameObject* go, Vec3 to, float seconds) { return SystemOf(go).Scale(go, to, seconds); }
-Tween Scale(GameObject* go, float to, float seconds) { return SystemOf(go).Scale(go, to, seconds); }
-Tween Rotate(GameObject* go, float toDegrees, float seconds) { return SystemOf(go).Rotate(go, toDegrees, seconds); }
+Tween Move(GameObject* go, Vec3 to, float seconds) {
+    return SystemOf(go).Move(go, to, seconds);
+}
+Tween MoveX(GameObject* go, float to, float seconds) {
+    return SystemOf(go).MoveX(go, to, seconds);
+}
+Tween MoveY(GameObject* go, float to, float seconds) {
+    return SystemOf(go).MoveY(go, to, seconds);
+}
+Tween MoveZ(GameObject* go, float to, float seconds) {
+    return SystemOf(go).MoveZ(go, to, seconds);
+}
+Tween LocalMove(GameObject* go, Vec3 to, float seconds) {
+    return SystemOf(go).LocalMove(go, to, seconds);
+}
+Tween Scale(GameObject* go, Vec3 to, float seconds) {
+    return SystemOf(go).Scale(go, to, seconds);
+}
+Tween Scale(GameObject* go, float to, float seconds) {
+    return SystemOf(go).Scale(go, to, seconds);
+}
+Tween Rotate(GameObject* go, float toDegrees, float seconds) {
+    return SystemOf(go).Rotate(go, toDegrees, seconds);
+}
 Tween Value(GameObject* owner, float from, float to, float seconds, std::function<void(float)> setter) {
     return SystemOf(owner).Value(owner, from, to, seconds, std::move(setter));
 }
@@ -375,8 +443,12 @@ Tween Color(GameObject* owner, engine::Color from, engine::Color to, float secon
 Tween Alpha(GameObject* owner, float from, float to, float seconds, std::function<void(float)> setter) {
     return SystemOf(owner).Alpha(owner, from, to, seconds, std::move(setter));
 }
-bool IsTweening(const GameObject* go) { return go && SystemOf(go).IsTweening(go); }
-int Kill(const GameObject* go) { return go ? SystemOf(go).Kill(go) : 0; }
+bool IsTweening(const GameObject* go) {
+    return go && SystemOf(go).IsTweening(go);
+}
+int Kill(const GameObject* go) {
+    return go ? SystemOf(go).Kill(go) : 0;
+}
 }  // namespace Tweens
 
 }  // namespace engine

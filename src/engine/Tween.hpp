@@ -88,13 +88,13 @@ public:
     ~TweenSystem() override;
 
     // Transform tweens; the start is the value when the delay ends. A null object gives an empty handle.
-    Tween Move(GameObject* go, Vec3 to, float seconds);        // world position
-    Tween MoveX(GameObject* go, float to, float seconds);      // world x only
-    Tween MoveY(GameObject* go, float to, float seconds);      // world y only
-    Tween MoveZ(GameObject* go, float to, float seconds);      // world z only
-    Tween LocalMove(GameObject* go, Vec3 to, float seconds);   // local position
-    Tween Scale(GameObject* go, Vec3 to, float seconds);       // local scale
-    Tween Scale(GameObject* go, float to, float seconds);      // uniform local scale
+    Tween Move(GameObject* go, Vec3 to, float seconds);            // world position
+    Tween MoveX(GameObject* go, float to, float seconds);          // world x only
+    Tween MoveY(GameObject* go, float to, float seconds);          // world y only
+    Tween MoveZ(GameObject* go, float to, float seconds);          // world z only
+    Tween LocalMove(GameObject* go, Vec3 to, float seconds);       // local position
+    Tween Scale(GameObject* go, Vec3 to, float seconds);           // local scale
+    Tween Scale(GameObject* go, float to, float seconds);          // uniform local scale
     Tween Rotate(GameObject* go, float toDegrees, float seconds);  // local rotation about z, degrees
 
     // Generic tweens: `setter` receives each value, the owner bounds the tween's life (the setter

@@ -15,7 +15,9 @@ void BulletBase::Init(int mpower) {
     isFree = false;
 }
 
-void BulletBase::InitObject() { GM = GameManager::instance; }
+void BulletBase::InitObject() {
+    GM = GameManager::instance;
+}
 
 void BulletBase::OnObjectSpawn() {
     curSpeed = speed;
@@ -45,8 +47,10 @@ void BulletBase::OnTriggerEnter2D(engine::Collider2D& other) {
     isFree = true;
     enemy->Damage_Physical(static_cast<float>(power), punch);
     if (GameManager* gm = GameManager::instance) {
-        if (PoolType == PooledObjectType::SpellBullet) gm->stat_speed += power;
-        else gm->stat_bullet += power;
+        if (PoolType == PooledObjectType::SpellBullet)
+            gm->stat_speed += power;
+        else
+            gm->stat_bullet += power;
     }
     if (ObjectPooler::Instance) ObjectPooler::Instance->SpawnFromPool(fx_type, transform().position(), 0);
     if (SoundManager::instance) SoundManager::instance->PlaySound(sound_id);

@@ -27,14 +27,14 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     PooledObjectType PoolType = PooledObjectType::Bullet;
-    float speed = 0.3f;     // units per fixed step, at spawn (template)
-    float acc = 0;          // units per fixed step, added each fixed step (template)
-    float punch = 0.1f;     // knock-back given to the enemy hit (template)
-    float timer = 3;        // seconds of life
-    float curSpeed = 0;     // units per fixed step
-    int power = 0;          // damage
-    bool isFree = true;     // back in the pool: contacts are ignored
+    float speed = 0.3f;  // units per fixed step, at spawn (template)
+    float acc = 0;       // units per fixed step, added each fixed step (template)
+    float punch = 0.1f;  // knock-back given to the enemy hit (template)
+    float timer = 3;     // seconds of life
+    float curSpeed = 0;  // units per fixed step
+    int power = 0;       // damage
+    bool isFree = true;  // back in the pool: contacts are ignored
     PooledObjectType fx_type = PooledObjectType::BulletEffect;  // effect shown at the hit (template)
-    int sound_id = 0;       // sound played at the hit (template)
+    int sound_id = 0;                                           // sound played at the hit (template)
     engine::Ref<GameManager> GM;  // taken in InitObject only; the hit reads GameManager::instance
 };

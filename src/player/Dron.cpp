@@ -12,16 +12,16 @@ namespace {
 constexpr int kShots = 15;
 constexpr float kStartBehindCamera = 15;  // world units left of the camera's target x
 constexpr float kDepth = 10;
-constexpr float kFollow = 0.03f;     // share of the way to its place covered per fixed step
-constexpr float kBehindPlayer = 1;   // hover x, world units behind the dinosaur
-constexpr float kBobStep = 0.01f;    // radians per fixed step
-constexpr float kBeyondEnemy = 10;   // the aim point lies this far past the nearest enemy
-constexpr float kAimY = -2;          // and below the ground
-constexpr float kTurn = 0.1f;        // share of the angle the gun turns per fixed step
-constexpr float kRange = 10;         // fires only while the nearest enemy is closer than this ahead
-constexpr float kShotDelay = 0.3f;   // seconds
-constexpr float kDronRise = 10;          // world units climbed when leaving
-constexpr float kDronRiseTime = 2;       // seconds
+constexpr float kFollow = 0.03f;    // share of the way to its place covered per fixed step
+constexpr float kBehindPlayer = 1;  // hover x, world units behind the dinosaur
+constexpr float kBobStep = 0.01f;   // radians per fixed step
+constexpr float kBeyondEnemy = 10;  // the aim point lies this far past the nearest enemy
+constexpr float kAimY = -2;         // and below the ground
+constexpr float kTurn = 0.1f;       // share of the angle the gun turns per fixed step
+constexpr float kRange = 10;        // fires only while the nearest enemy is closer than this ahead
+constexpr float kShotDelay = 0.3f;  // seconds
+constexpr float kDronRise = 10;     // world units climbed when leaving
+constexpr float kDronRiseTime = 2;  // seconds
 constexpr int kStartSound = 33;
 constexpr int kShotSound = 31;
 
@@ -58,7 +58,8 @@ void Dron::Aim() {
     const engine::Vec3 toTarget = target - pos;
     const float length = toTarget.Length();
     float d = 0;  // degrees between the direction to the right and the way to the target
-    if (length >= 1e-15f) d = std::acos(engine::Mathf::Clamp(toTarget.x / length, -1, 1)) * engine::Mathf::Rad2Deg;
+    if (length >= 1e-15f)
+        d = std::acos(engine::Mathf::Clamp(toTarget.x / length, -1, 1)) * engine::Mathf::Rad2Deg;
     mangle += ShortestTurn(mangle, d) * kTurn;
     if (engine::GameObject* g = gun.get()) g->transform.localRotation = pos.y < target.y ? mangle : -mangle;
 }

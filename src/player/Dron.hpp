@@ -26,9 +26,9 @@ public:
     engine::Ref<engine::Animator> gunAnimation;  // the gun's own loop, not driven from here
     engine::Ref<engine::GameObject> gun;         // turns toward the target
     engine::Ref<engine::GameObject> shotPoint;   // where bullets start
-    engine::Vec3 target{};   // aim point; z stays 0
-    float mangle = 0;        // gun angle, degrees
-    engine::Prefab bulletPrefab;  // a DronBullet
+    engine::Vec3 target{};                       // aim point; z stays 0
+    float mangle = 0;                            // gun angle, degrees
+    engine::Prefab bulletPrefab;                 // a DronBullet
     int numShot = 0;
     int power = 0;
     bool isLeaving = false;  // the departure tween moves the drone now

@@ -25,7 +25,7 @@ public:
     engine::Vec3 direction{};  // unit vector (or zero)
     engine::Vec3 finish{};
     engine::Ref<engine::GameObject> bulletTransform;  // the sprite, turned along the flight
-    bool isActive = true;  // can still hit
+    bool isActive = true;                             // can still hit
     int power = 0;
 
 private:

@@ -8,12 +8,12 @@
 #include "player/SpellHelpers.hpp"
 
 namespace {
-constexpr float kOutAcc = 0.2f;     // units per fixed step gained flying out
-constexpr float kBackAcc = 0.05f;   // units per fixed step gained reeling in
+constexpr float kOutAcc = 0.2f;    // units per fixed step gained flying out
+constexpr float kBackAcc = 0.05f;  // units per fixed step gained reeling in
 constexpr float kPunch = 0.3f;
 constexpr int kThrows = 3;
-constexpr float kFarX = 6.5f;       // local x where a throw turns back
-constexpr float kHomeX = -6.7f;     // local x where the harpoon is back in the gun
+constexpr float kFarX = 6.5f;    // local x where a throw turns back
+constexpr float kHomeX = -6.7f;  // local x where the harpoon is back in the gun
 constexpr int kTurnSound = 28;
 constexpr float kHitShake = 0.3f;
 }  // namespace

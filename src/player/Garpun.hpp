@@ -26,12 +26,12 @@ public:
     void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-    float acc = 0.05f;     // units per fixed step gained each step
-    float punch = 0;       // knock-back of a hit
-    float curSpeed = 0;    // units per fixed step
-    int power = 0;         // damage
-    int state = GarpunStates::Out;  // GarpunStates: 1 flying out, 2 flying back
-    int numShot = 0;       // throws left
+    float acc = 0.05f;                     // units per fixed step gained each step
+    float punch = 0;                       // knock-back of a hit
+    float curSpeed = 0;                    // units per fixed step
+    int power = 0;                         // damage
+    int state = GarpunStates::Out;         // GarpunStates: 1 flying out, 2 flying back
+    int numShot = 0;                       // throws left
     engine::Ref<engine::GameObject> mask;  // shown and hidden with the harpoon
 
     // Look: the rope, a sibling of the harpoon stretched along local x from the muzzle to the head

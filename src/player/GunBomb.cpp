@@ -86,8 +86,10 @@ void GunBomb::Explode() {
         auto* enemy = hit->gameObject().GetComponent<EnemyBase>();
         if (!enemy) continue;
         enemy->Damage_Physical(static_cast<float>(power), 0);
-        if (gm && slot == 1) gm->stat_spell_1 += power;
-        else if (gm && slot == 2) gm->stat_spell_2 += power;
+        if (gm && slot == 1)
+            gm->stat_spell_1 += power;
+        else if (gm && slot == 2)
+            gm->stat_spell_2 += power;
     }
     colliders.clear();  // raw pointers: never kept past this step
     if (SoundManager::instance) SoundManager::instance->PlaySound(kBlastSound);

@@ -32,16 +32,16 @@ public:
     void FixedUpdate() override;
 
     PooledObjectType PoolType = PooledObjectType::GunBomb;
-    float timer = 3;                   // seconds of life
-    float a = 0, b = 0, c = 0;         // flight curve y = a*x^2 + b*x + c (world units)
-    float dx = 0;                      // current x on the curve
-    float speed = 10;                  // horizontal units per second
-    float stopX = 0;                   // landing x
-    engine::Vec3 posVec3{0, 0, 1};     // current position; z stays 1
-    engine::Ref<engine::GameObject> bomb;  // the sprite spun in flight
-    engine::Collider2D* col = nullptr;     // own trigger: the blast area (set by Init)
+    float timer = 3;                             // seconds of life
+    float a = 0, b = 0, c = 0;                   // flight curve y = a*x^2 + b*x + c (world units)
+    float dx = 0;                                // current x on the curve
+    float speed = 10;                            // horizontal units per second
+    float stopX = 0;                             // landing x
+    engine::Vec3 posVec3{0, 0, 1};               // current position; z stays 1
+    engine::Ref<engine::GameObject> bomb;        // the sprite spun in flight
+    engine::Collider2D* col = nullptr;           // own trigger: the blast area (set by Init)
     std::vector<engine::Collider2D*> colliders;  // blast query results (room for 5), during the blast only
-    int power = 0;                     // damage
+    int power = 0;                               // damage
 
 private:
     void Explode();

@@ -11,4 +11,6 @@ constexpr AreaSpellRules kElectroRules{
 };
 }  // namespace
 
-const AreaSpellRules& SpellElectro::Rules() const { return kElectroRules; }
+const AreaSpellRules& SpellElectro::Rules() const {
+    return kElectroRules;
+}

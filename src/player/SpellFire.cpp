@@ -11,4 +11,6 @@ constexpr AreaSpellRules kFireRules{
 };
 }  // namespace
 
-const AreaSpellRules& SpellFire::Rules() const { return kFireRules; }
+const AreaSpellRules& SpellFire::Rules() const {
+    return kFireRules;
+}

@@ -26,8 +26,10 @@ void CountSpellDamage(const char* spellName, int damage) {
     GameManager* gm = GameManager::instance;
     if (!gm || !gm->player || !gm->player->weapon) return;
     const int slot = gm->player->weapon->SlotOf(spellName);
-    if (slot == 1) gm->stat_spell_1 += damage;
-    else if (slot == 2) gm->stat_spell_2 += damage;
+    if (slot == 1)
+        gm->stat_spell_1 += damage;
+    else if (slot == 2)
+        gm->stat_spell_2 += damage;
 }
 
 void ResumeNormalFire() {

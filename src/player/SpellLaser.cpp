@@ -10,22 +10,25 @@
 #include "player/SpellHelpers.hpp"
 
 namespace {
-constexpr float kLaserGroundY = -2.36f;   // the beam's foot, world units
+constexpr float kLaserGroundY = -2.36f;  // the beam's foot, world units
 constexpr float kSpellLaserDepth = 10;
-constexpr float kAheadOfCamera = 1;  // first x, world units from the camera's target x
-constexpr float kSpellLaserLifetime = 5;       // seconds from Init to the end of the burning
-constexpr float kSpellLaserTickDelay = 0.3f;   // seconds between burns
-constexpr size_t kSpellLaserRoom = 10;         // colliders one burn looks at
-constexpr float kSpellLaserFollow = 0.05f;     // share of the way to the enemy covered per fixed step
-constexpr float kSwayStep = 0.1f;    // radians per fixed step
+constexpr float kAheadOfCamera = 1;           // first x, world units from the camera's target x
+constexpr float kSpellLaserLifetime = 5;      // seconds from Init to the end of the burning
+constexpr float kSpellLaserTickDelay = 0.3f;  // seconds between burns
+constexpr size_t kSpellLaserRoom = 10;        // colliders one burn looks at
+constexpr float kSpellLaserFollow = 0.05f;    // share of the way to the enemy covered per fixed step
+constexpr float kSwayStep = 0.1f;             // radians per fixed step
 
 // Tweens one axis of a child's scale, owned by the beam so they die with it.
-engine::Tween ScaleAxis(engine::GameObject* owner, engine::GameObject* part, int axis, float to, float seconds) {
+engine::Tween ScaleAxis(engine::GameObject* owner, engine::GameObject* part, int axis, float to,
+                        float seconds) {
     if (!part) return {};
     float& value = axis == 0 ? part->transform.localScale.x : part->transform.localScale.y;
-    return engine::Tweens::Value(owner, value, to, seconds, [ref = engine::Ref<engine::GameObject>(part), axis](float v) {
-        if (engine::GameObject* p = ref.get()) (axis == 0 ? p->transform.localScale.x : p->transform.localScale.y) = v;
-    });
+    return engine::Tweens::Value(
+        owner, value, to, seconds, [ref = engine::Ref<engine::GameObject>(part), axis](float v) {
+            if (engine::GameObject* p = ref.get())
+                (axis == 0 ? p->transform.localScale.x : p->transform.localScale.y) = v;
+        });
 }
 }  // namespace
 
@@ -49,8 +52,10 @@ void SpellLaser::Init(int mpower) {
     auto startBurning = [ref = engine::Ref<SpellLaser>(this)] {
         if (SpellLaser* laser = ref.get()) laser->StartRoutine("Damage", laser->Damage());
     };
-    if (flash) flash.OnComplete(startBurning);
-    else InvokeFn(startBurning, 1.5f, "Damage");
+    if (flash)
+        flash.OnComplete(startBurning);
+    else
+        InvokeFn(startBurning, 1.5f, "Damage");
 }
 
 void SpellLaser::FixedUpdate() {
@@ -66,7 +71,8 @@ void SpellLaser::FixedUpdate() {
 
 engine::Routine SpellLaser::Damage() {
     while (!engine::IsDueFloat(static_cast<float>(engine().time()), timer)) {
-        if (engine::BoxCollider2D* area = attackBox.get()) spells::HitEnemiesIn(*area, kSpellLaserRoom, power, "Laser");
+        if (engine::BoxCollider2D* area = attackBox.get())
+            spells::HitEnemiesIn(*area, kSpellLaserRoom, power, "Laser");
         co_await engine::WaitForSeconds(kSpellLaserTickDelay);
     }
     Close();
@@ -82,6 +88,8 @@ void SpellLaser::Close() {
         // now belongs to a later action (a speed attack, a drone) that ends itself.
         if (SpellLaser* laser = ref.get()) laser->engine().Destroy(&laser->gameObject());
     };
-    if (last) last.OnComplete(finish);
-    else InvokeFn(finish, 1.5f, "Close");
+    if (last)
+        last.OnComplete(finish);
+    else
+        InvokeFn(finish, 1.5f, "Close");
 }

@@ -20,10 +20,10 @@ public:
     // Follow and sway.
     void FixedUpdate() override;
 
-    engine::Ref<engine::GameObject> lineTrans;   // the beam sprite (x scale = width, y scale = height)
-    engine::Ref<engine::GameObject> flashTrans;  // the glow at its foot
+    engine::Ref<engine::GameObject> lineTrans;     // the beam sprite (x scale = width, y scale = height)
+    engine::Ref<engine::GameObject> flashTrans;    // the glow at its foot
     engine::Ref<engine::BoxCollider2D> attackBox;  // the burning area
-    float timer = 0;  // game seconds at which the burning ends
+    float timer = 0;                               // game seconds at which the burning ends
     int power = 0;
     engine::Vec3 pos{};
     float ang = 0;        // sway phase, radians

@@ -8,12 +8,12 @@
 #include "player/SpellHelpers.hpp"
 
 namespace {
-constexpr float kGravity = 0.01f;   // world units per fixed step gained each step
-constexpr float kSpellMegaBombGroundY = -1.3f;   // explodes once below this
-constexpr size_t kSpellMegaBombRoom = 10;        // colliders the blast looks at
+constexpr float kGravity = 0.01f;               // world units per fixed step gained each step
+constexpr float kSpellMegaBombGroundY = -1.3f;  // explodes once below this
+constexpr size_t kSpellMegaBombRoom = 10;       // colliders the blast looks at
 constexpr int kSpellMegaBombBlastSound = 14;
 constexpr float kShake = 0.5f;
-constexpr float kLinger = 2;        // seconds the explosion stays before the object goes
+constexpr float kLinger = 2;  // seconds the explosion stays before the object goes
 }  // namespace
 
 void SpellMegaBomb::Init(int mpower) {
@@ -33,7 +33,8 @@ void SpellMegaBomb::FixedUpdate() {
 
 void SpellMegaBomb::Explode() {
     isFree = true;
-    if (engine::BoxCollider2D* area = col.get()) spells::HitEnemiesIn(*area, kSpellMegaBombRoom, power, "MegaBomb");
+    if (engine::BoxCollider2D* area = col.get())
+        spells::HitEnemiesIn(*area, kSpellMegaBombRoom, power, "MegaBomb");
     if (SoundManager::instance) SoundManager::instance->PlaySound(kSpellMegaBombBlastSound);
     GameManager* gm = GameManager::instance;
     if (gm && gm->LM) gm->LM->Shake(kShake);

@@ -20,12 +20,12 @@ public:
     void FixedUpdate() override;
 
     engine::Vec3 pos{};
-    float speed = 0;  // fall speed, world units per fixed step
+    float speed = 0;                         // fall speed, world units per fixed step
     engine::Ref<engine::BoxCollider2D> col;  // the blast area
     int power = 0;
     engine::Ref<engine::ParticleSystem> ps;  // the explosion
-    bool isFree = false;  // exploded
-    engine::Ref<engine::GameObject> bomb;  // the bomb picture
+    bool isFree = false;                     // exploded
+    engine::Ref<engine::GameObject> bomb;    // the bomb picture
 
 private:
     void Explode();

@@ -9,14 +9,14 @@
 #include "pool/ObjectPooler.hpp"
 
 namespace {
-constexpr float kRiseDelay = 0.3f;   // seconds before the rise
-constexpr float kRiseTime = 0.3f;    // seconds
-constexpr float kTilt = -20;         // degrees, leaning forward
-constexpr float kReach = 20;         // an enemy closer than this (world units ahead) is aimed at
-constexpr float kBlindRange = 10;    // dive length without such an enemy, world units
-constexpr float kSpellSpikeGroundY = -1.8f;    // where the dive ends
-constexpr float kDiveTime = 0.5f;    // seconds
-constexpr size_t kSpellSpikeRoom = 5;          // colliders the blast looks at
+constexpr float kRiseDelay = 0.3f;           // seconds before the rise
+constexpr float kRiseTime = 0.3f;            // seconds
+constexpr float kTilt = -20;                 // degrees, leaning forward
+constexpr float kReach = 20;                 // an enemy closer than this (world units ahead) is aimed at
+constexpr float kBlindRange = 10;            // dive length without such an enemy, world units
+constexpr float kSpellSpikeGroundY = -1.8f;  // where the dive ends
+constexpr float kDiveTime = 0.5f;            // seconds
+constexpr size_t kSpellSpikeRoom = 5;        // colliders the blast looks at
 constexpr int kDiveSound = 40;
 constexpr int kSpellSpikeBlastSound = 15;
 constexpr float kSpellSpikeShake = 0.2f;
@@ -53,10 +53,12 @@ void SpellSpike::Launch() {
 
 void SpellSpike::Explode() {
     pos = transform().position();
-    if (engine::Collider2D* area = col.get()) spells::HitEnemiesIn(*area, kSpellSpikeRoom, power, "PlasmaSpike");
+    if (engine::Collider2D* area = col.get())
+        spells::HitEnemiesIn(*area, kSpellSpikeRoom, power, "PlasmaSpike");
     if (SoundManager::instance) SoundManager::instance->PlaySound(kSpellSpikeBlastSound);
     GameManager* gm = GameManager::instance;
     if (gm && gm->LM) gm->LM->Shake(kSpellSpikeShake);
-    if (ObjectPooler::Instance) ObjectPooler::Instance->SpawnFromPool(PooledObjectType::ExplosionBlue, pos, 0);
+    if (ObjectPooler::Instance)
+        ObjectPooler::Instance->SpawnFromPool(PooledObjectType::ExplosionBlue, pos, 0);
     engine().Destroy(&gameObject());
 }

@@ -20,7 +20,9 @@ void Stats::Start() {
     ShowCounters();
 }
 
-void Stats::OnEnable() { ShowCounters(); }
+void Stats::OnEnable() {
+    ShowCounters();
+}
 
 void Stats::Reset() {
     GameManager* gm = GameManager::instance;

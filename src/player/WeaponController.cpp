@@ -29,9 +29,9 @@ namespace {
 constexpr int kWeaponCount = 20;
 constexpr int kGodGunFactor = 1000;
 
-constexpr float kShotPause = 0.3f;       // seconds between two shots of a burst
-constexpr float kSpeedStep = 0.1f;       // seconds between two speed-attack shots
-constexpr float kVolleyStep = 0.2f;      // seconds between two bombs or two spikes
+constexpr float kShotPause = 0.3f;   // seconds between two shots of a burst
+constexpr float kSpeedStep = 0.1f;   // seconds between two speed-attack shots
+constexpr float kVolleyStep = 0.2f;  // seconds between two bombs or two spikes
 constexpr int kSpeedShots = 10;
 constexpr int kBombs = 5;
 constexpr int kSpikes = 3;
@@ -130,7 +130,7 @@ void WeaponController::Init() {
     garpunPower = SpellPower(*gm, 2, 1, 1);
     electroPower = SpellPower(*gm, 4, 1, 1);
     dronPower = SpellPower(*gm, 6, 7, 10);
-    firePower = SpellPower(*gm, 8, 2, 5);    // / 2.5: the flame ticks about nine times
+    firePower = SpellPower(*gm, 8, 2, 5);  // / 2.5: the flame ticks about nine times
     bombPower = SpellPower(*gm, 3, 2, 1);
     spikePower = SpellPower(*gm, 5, 3, 2);
     laserPower = SpellPower(*gm, 7, 5, 12);  // / 2.4: the beam ticks about twelve times
@@ -328,7 +328,8 @@ engine::Routine WeaponController::PlasmaSpike() {
         const float height = static_cast<float>(numShot) + kSpikeBaseHeight;
         if (spikePrefab)
             if (engine::GameObject* go = engine().Instantiate(spikePrefab, start))
-                if (auto* s = go->GetComponentInChildren<SpellSpike>(true)) s->Init(start, height, spikePower);
+                if (auto* s = go->GetComponentInChildren<SpellSpike>(true))
+                    s->Init(start, height, spikePower);
         PlaySound(kSpikeSound);
         co_await engine::WaitForSeconds(kVolleyStep);
     }

@@ -59,7 +59,7 @@ public:
     int curShot = 0;         // shots left in the current burst; survives Stop
     int garpunPower = 0, electroPower = 0, dronPower = 0, firePower = 0;
     int bombPower = 0, spikePower = 0, laserPower = 0, megaPower = 0;
-    int powerSpeedSpell = 0;  // damage of one speed-attack shot
+    int powerSpeedSpell = 0;                                  // damage of one speed-attack shot
     PooledObjectType bullet_type = PooledObjectType::Bullet;  // pooled kind of the normal shot
     int idSound = 3;                                          // sound of a normal shot
     std::string spell_1 = "no", spell_2 = "no";               // spell of each slot, "no" = none
@@ -71,11 +71,11 @@ public:
     engine::Ref<SpellElectro> spellElectro;  // fixed to the gun, hidden when idle
     engine::Ref<SpellFire> spellfire;        // fixed to the gun, hidden when idle
     engine::Prefab spikePrefab, dronPrefab, laserPrefab, megaBombPrefab;  // one object per use
-    engine::Ref<ActionBtnBase> btn_2, btn_3, btn_4;  // speed attack, slot 1, slot 2
-    engine::Ref<engine::GameObject> shotPoint;       // muzzle: every shot and bomb starts here
-    engine::Ref<engine::ParticleSystem> shotFX;      // muzzle flash
-    engine::Ref<engine::Animator> gunAnimation;      // found by Init on this object
-    engine::Ref<engine::SpriteRenderer> gunSprite;   // found by Init on this object
+    engine::Ref<ActionBtnBase> btn_2, btn_3, btn_4;                       // speed attack, slot 1, slot 2
+    engine::Ref<engine::GameObject> shotPoint;      // muzzle: every shot and bomb starts here
+    engine::Ref<engine::ParticleSystem> shotFX;     // muzzle flash
+    engine::Ref<engine::Animator> gunAnimation;     // found by Init on this object
+    engine::Ref<engine::SpriteRenderer> gunSprite;  // found by Init on this object
 
     // Start of the battle (called by the player): the gun's look, damage values, buttons and kind.
     void Init();

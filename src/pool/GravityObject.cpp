@@ -10,7 +10,9 @@ namespace {
 constexpr float kUpMin = 20, kUpMax = 45;
 }  // namespace
 
-void GravityObject::InitObject() { render = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true); }
+void GravityObject::InitObject() {
+    render = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+}
 
 void GravityObject::Init(float ground, int lay) {
     scrap_flight::Launch(*this, ground, kUpMin, kUpMax);

@@ -13,7 +13,9 @@ const engine::OpTable* IParticleEffect::GetOps() const {
     return &ops;
 }
 
-void IParticleEffect::InitObject() { sort = gameObject().GetComponent<engine::SortingGroup>(); }
+void IParticleEffect::InitObject() {
+    sort = gameObject().GetComponent<engine::SortingGroup>();
+}
 
 void IParticleEffect::Init(int lay) {
     if (auto* group = sort.get()) group->sortingLayerName = "Layer_" + std::to_string(lay);

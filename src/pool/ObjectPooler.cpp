@@ -12,7 +12,9 @@ ObjectPooler::~ObjectPooler() {
     if (Instance == this) Instance = nullptr;
 }
 
-void ObjectPooler::Awake() { Instance = this; }
+void ObjectPooler::Awake() {
+    Instance = this;
+}
 
 void ObjectPooler::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -6,10 +6,10 @@
 #include "engine/Tween.hpp"
 
 namespace {
-constexpr float kRise = 1.5f;          // world units
+constexpr float kRise = 1.5f;  // world units
 constexpr float kRiseSeconds = 0.9f;
 constexpr float kGrowSeconds = 0.4f;
-constexpr float kShrinkDelay = 0.6f;   // seconds after the start
+constexpr float kShrinkDelay = 0.6f;  // seconds after the start
 constexpr float kShrinkSeconds = 0.2f;
 // A crowding number is one started within kCrowdSeconds this close to the new one (world units).
 constexpr float kCrowdReachX = 0.8f, kCrowdReachY = 0.8f;
@@ -19,9 +19,8 @@ constexpr int kMaxShift = 6;        // beyond this many neighbours the pattern s
 
 const engine::OpTable* PopDamage::GetOps() const {
     static const engine::OpTable ops = {
-        {"Init", [](engine::Component& c, const engine::OpArgs& a) {
-             static_cast<PopDamage&>(c).Init(a.Int(0), a.Str(1));
-         }},
+        {"Init", [](engine::Component& c,
+                    const engine::OpArgs& a) { static_cast<PopDamage&>(c).Init(a.Int(0), a.Str(1)); }},
         {"Despawn", engine::Op(&PopDamage::Despawn)},
         {"Free", engine::Op(&PopDamage::Free)},
     };

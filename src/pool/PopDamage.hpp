@@ -48,7 +48,7 @@ public:
     engine::Ref<engine::TextMesh> txt;  // the world text (template)
     PooledObjectType PoolType = PooledObjectType::PopCrit;
     engine::Ref<engine::SortingGroup> sort;
-    engine::Vec3 scaleUp{1.3f, 1.3f, 1};  // the full size the number grows to
+    engine::Vec3 scaleUp{1.3f, 1.3f, 1};                 // the full size the number grows to
     std::vector<engine::Ref<engine::TextMesh>> outline;  // dark copies around txt (template children)
 
     // World units the number drifts sideways while it rises: 0 alone, then +0.55, -0.55, +1.1 ...

@@ -6,7 +6,8 @@
 #include "pool/ScrapFlight.hpp"
 
 namespace {
-constexpr float kScrapUpMin = 15, kScrapUpMax = 35;  // launch speed upward, hundredths of a unit per fixed step
+constexpr float kScrapUpMin = 15,
+                kScrapUpMax = 35;  // launch speed upward, hundredths of a unit per fixed step
 }  // namespace
 
 void Scrap::InitObject() {
@@ -19,6 +20,8 @@ void Scrap::InitObject() {
 void Scrap::Init(float ground, const std::string& layName, engine::Color colr) {
     if (auto* renderer = sprite.get()) renderer->color = colr;
     scrap_flight::Launch(*this, ground, kScrapUpMin, kScrapUpMax);
-    if (auto* group = gameObject().GetComponent<engine::SortingGroup>()) group->sortingLayerName = layName;
-    else if (auto* renderer = sprite.get()) renderer->sortingLayerName = layName;
+    if (auto* group = gameObject().GetComponent<engine::SortingGroup>())
+        group->sortingLayerName = layName;
+    else if (auto* renderer = sprite.get())
+        renderer->sortingLayerName = layName;
 }

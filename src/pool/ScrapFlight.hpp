@@ -53,11 +53,15 @@ template <class T>
 void Step(T& o, engine::Transform& transform) {
     if (!o.isMove) return;
     if (o.isRight) {
-        if (o.speedX > 0) o.speedX -= o.gravX;
-        else o.speedX = 0;
+        if (o.speedX > 0)
+            o.speedX -= o.gravX;
+        else
+            o.speedX = 0;
     } else {
-        if (o.speedX < 0) o.speedX += o.gravX;
-        else o.speedX = 0;
+        if (o.speedX < 0)
+            o.speedX += o.gravX;
+        else
+            o.speedX = 0;
     }
     o.posVec3.x += o.speedX;
     if (Bounce(o)) {

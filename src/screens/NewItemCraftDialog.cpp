@@ -41,7 +41,8 @@ const KindRow kRows[] = {
      {"Оружие", "Урон от пушки: ", " в мин", "умения:"}},
 };
 
-void NewItemCraftDialogShow(const engine::Ref<engine::Image>& image, bool shown, const std::string& sprite = "") {
+void NewItemCraftDialogShow(const engine::Ref<engine::Image>& image, bool shown,
+                            const std::string& sprite = "") {
     engine::Image* img = image.get();
     if (!img) return;
     img->gameObject().SetActive(shown);
@@ -116,7 +117,8 @@ void NewItemCraftDialog::Weapon_skills(int id) {
     }
     const craft::WeaponSpells spells = craft::WeaponSpellIcons(id);
     NewItemCraftDialogShow(skill_2, true, std::string(craft::kSpellIconFolder) + spells.first);
-    NewItemCraftDialogShow(skill_3, id >= kThirdSpellFrom, std::string(craft::kSpellIconFolder) + spells.second);
+    NewItemCraftDialogShow(skill_3, id >= kThirdSpellFrom,
+                           std::string(craft::kSpellIconFolder) + spells.second);
 }
 
 void NewItemCraftDialog::Close() {

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr double kFirstPictureSeconds = 2.0;  // game seconds before the first picture
-constexpr double kPictureGapSeconds = 2.0;    // game seconds from one picture to the next
-constexpr double kLastWaitSeconds = 1.0;      // after the last picture, before "Continue"
-constexpr float kIntroPopSeconds = 0.5f;           // a picture grows to full size in this time
-constexpr float kScreenIntroLeaveFadeSeconds = 0.1f;     // each half of the fade to the map
+constexpr double kFirstPictureSeconds = 2.0;          // game seconds before the first picture
+constexpr double kPictureGapSeconds = 2.0;            // game seconds from one picture to the next
+constexpr double kLastWaitSeconds = 1.0;              // after the last picture, before "Continue"
+constexpr float kIntroPopSeconds = 0.5f;              // a picture grows to full size in this time
+constexpr float kScreenIntroLeaveFadeSeconds = 0.1f;  // each half of the fade to the map
 
 constexpr hub::LocalText kSkip{"Skip", "Ïğîïóñòèòü"};      // Пропустить
 constexpr hub::LocalText kContinue{"Continue", "Äàëüøå"};  // Дальше
@@ -52,7 +52,8 @@ void ScreenIntro::Translate2() {
 
 void ScreenIntro::PopIn(const engine::Ref<engine::GameObject>& img) {
     if (engine::GameObject* go = img.get())
-        engine::Tweens::Scale(go, engine::Vec3{1, 1, 1}, kIntroPopSeconds).SetEase(engine::EaseType::OutQuart);
+        engine::Tweens::Scale(go, engine::Vec3{1, 1, 1}, kIntroPopSeconds)
+            .SetEase(engine::EaseType::OutQuart);
 }
 
 engine::Routine ScreenIntro::Algoritm() {

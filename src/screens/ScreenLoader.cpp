@@ -58,7 +58,9 @@ void ScreenLoader::Start() {
 void ScreenLoader::Translate() {
     const GameManager* gm = GameManager::instance;
     if (!gm) return;
-    const ConsentTexts* texts = gm->language == "RU" ? &kConsentRussian : gm->language == "EN" ? &kConsentEnglish : nullptr;
+    const ConsentTexts* texts = gm->language == "RU"   ? &kConsentRussian
+                                : gm->language == "EN" ? &kConsentEnglish
+                                                       : nullptr;
     if (!texts) return;
     SetLoaderText(txtTitle, texts->title);
     SetLoaderText(txtBody, texts->body);

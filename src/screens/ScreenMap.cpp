@@ -128,7 +128,8 @@ void ScreenMap::PlaceMarker() {
 void ScreenMap::MarkClearedStages() {
     const GameManager* gm = GM.get();
     if (!gm) return;
-    for (size_t i = 0; i < clearedArr.size(); ++i) ScreenMapShow(clearedArr[i], static_cast<int>(i) < gm->curStage);
+    for (size_t i = 0; i < clearedArr.size(); ++i)
+        ScreenMapShow(clearedArr[i], static_cast<int>(i) < gm->curStage);
 }
 
 void ScreenMap::Translate() {

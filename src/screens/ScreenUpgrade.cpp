@@ -13,8 +13,8 @@ namespace {
 constexpr float kScreenUpgradeLeaveFadeSeconds = 0.1f;  // each half of the fade to the map
 constexpr int kSoundBack = 25;
 
-constexpr hub::LocalText kScreenUpgradeTitle{"UPGRADES", "ÓËÓ×ØÅÍÈß"};                   // УЛУЧШЕНИЯ
-constexpr hub::LocalText kScreenUpgradeBack{"Back", "Íàçàä"};                            // Назад
+constexpr hub::LocalText kScreenUpgradeTitle{"UPGRADES", "ÓËÓ×ØÅÍÈß"};      // УЛУЧШЕНИЯ
+constexpr hub::LocalText kScreenUpgradeBack{"Back", "Íàçàä"};               // Назад
 constexpr hub::LocalText kPopTitle{"Not enough scrap", "Íå õâàòàåò ëîìà"};  // Не хватает лома
 constexpr hub::LocalText kPopTextStart{"Watch an ad to get ", "Ïîñìîòğèòå ğåêëàìó è ïîëó÷èòå "};
 constexpr hub::LocalText kPopTextEnd{" scrap", " ëîìà"};  // Посмотрите рекламу и получите N лома

@@ -8,52 +8,69 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/Log.hpp"
 #include "engine/Settings.hpp"
 
 const char* ToString(AdAction v) {
     switch (v) {
-        case AdAction::RewardReceived: return "RewardReceived";
-        case AdAction::Request: return "Request";
-        default: return "Undefined";
+        case AdAction::RewardReceived:
+            return "RewardReceived";
+        case AdAction::Request:
+            return "Request";
+        default:
+            return "Undefined";
     }
 }
 
 const char* ToString(AdType v) {
     switch (v) {
-        case AdType::RewardedVideo: return "RewardedVideo";
-        case AdType::Interstitial: return "Interstitial";
-        default: return "Undefined";
+        case AdType::RewardedVideo:
+            return "RewardedVideo";
+        case AdType::Interstitial:
+            return "Interstitial";
+        default:
+            return "Undefined";
     }
 }
 
 const char* ToString(ProgressionStatus v) {
     switch (v) {
-        case ProgressionStatus::Start: return "Start";
-        case ProgressionStatus::Complete: return "Complete";
-        default: return "Undefined";
+        case ProgressionStatus::Start:
+            return "Start";
+        case ProgressionStatus::Complete:
+            return "Complete";
+        default:
+            return "Undefined";
     }
 }
 
 const char* ToString(TrackingAnswer v) {
     switch (v) {
-        case TrackingAnswer::Undecided: return "Undecided";
-        case TrackingAnswer::Restricted: return "Restricted";
-        case TrackingAnswer::Denied: return "Denied";
-        case TrackingAnswer::Allowed: return "Allowed";
+        case TrackingAnswer::Undecided:
+            return "Undecided";
+        case TrackingAnswer::Restricted:
+            return "Restricted";
+        case TrackingAnswer::Denied:
+            return "Denied";
+        case TrackingAnswer::Allowed:
+            return "Allowed";
     }
     return "Undecided";
 }
 
 const char* ToString(AppServicesStatus v) {
     switch (v) {
-        case AppServicesStatus::Available: return "Available";
-        case AppServicesStatus::Missing: return "Missing";
-        case AppServicesStatus::NeedsUpdate: return "NeedsUpdate";
-        case AppServicesStatus::Failed: return "Failed";
+        case AppServicesStatus::Available:
+            return "Available";
+        case AppServicesStatus::Missing:
+            return "Missing";
+        case AppServicesStatus::NeedsUpdate:
+            return "NeedsUpdate";
+        case AppServicesStatus::Failed:
+            return "Failed";
     }
     return "Failed";
 }
@@ -136,8 +153,8 @@ void EventLog::RotateIfFull(size_t adding) {
     if (size_ == 0 || size_ + adding <= rotateBytes) return;
     if (::rename(path_.c_str(), previousPath_.c_str()) != 0) {
         if (!rotateWarned_)
-            engine::Debug::LogWarning(std::string("Analytics event log: cannot rotate ") + kFileName + " to " +
-                                      kPreviousFileName + ": " + std::strerror(errno));
+            engine::Debug::LogWarning(std::string("Analytics event log: cannot rotate ") + kFileName +
+                                      " to " + kPreviousFileName + ": " + std::strerror(errno));
         rotateWarned_ = true;
         return;  // it goes on growing rather than losing events
     }
@@ -203,7 +220,8 @@ void DesktopProgressAnalytics::NewAdEvent(AdAction action, AdType adType, const 
                   {"adPlacementName", adPlacementName}});
 }
 
-void DesktopProgressAnalytics::NewProgressionEvent(ProgressionStatus status, const std::string& progression01) {
+void DesktopProgressAnalytics::NewProgressionEvent(ProgressionStatus status,
+                                                   const std::string& progression01) {
     log_->Append("progression", "NewProgressionEvent",
                  {{"status", std::string(ToString(status))}, {"progression01", progression01}});
 }
@@ -214,7 +232,8 @@ void DesktopProgressAnalytics::RequestTrackingPermission(std::function<void(Trac
     if (listener) listener(trackingAnswer);
 }
 
-std::string DesktopProgressAnalytics::GetRemoteConfigValue(const std::string& key, const std::string& def) const {
+std::string DesktopProgressAnalytics::GetRemoteConfigValue(const std::string& key,
+                                                           const std::string& def) const {
     return engine::Settings::Current().RemoteString(key, def);
 }
 
@@ -244,7 +263,8 @@ void DesktopAppAnalytics::LogEvent(const std::string& name, const AnalyticsParam
 }
 
 void DesktopCrashReporter::SetReportUncaughtExceptionsAsFatal(bool fatal) {
-    log_->Append("crashReporter", "SetReportUncaughtExceptionsAsFatal", {{"fatal", fatal ? "true" : "false"}});
+    log_->Append("crashReporter", "SetReportUncaughtExceptionsAsFatal",
+                 {{"fatal", fatal ? "true" : "false"}});
 }
 
 void DesktopCrashReporter::Log(const std::string& line) {

@@ -8,7 +8,8 @@
 engine::Ref<AppServicesManager> AppServicesManager::_instance;
 
 const engine::OpTable* AppServicesManager::GetOps() const {
-    static const engine::OpTable ops = {{"TriggerTestCrash", engine::Op(&AppServicesManager::TriggerTestCrash)}};
+    static const engine::OpTable ops = {
+        {"TriggerTestCrash", engine::Op(&AppServicesManager::TriggerTestCrash)}};
     return &ops;
 }
 
@@ -55,9 +56,8 @@ void AppServicesManager::OnDependencyCheck(const std::shared_ptr<Shared>& shared
     if (shared->messaging) {
         std::lock_guard lock(shared->mutex);
         if (!shared->closed) {
-            shared->listenerHandles.push_back(shared->messaging->AddTokenListener([](const std::string&) {
-                engine::Debug::Log("Received a messaging registration token");
-            }));
+            shared->listenerHandles.push_back(shared->messaging->AddTokenListener(
+                [](const std::string&) { engine::Debug::Log("Received a messaging registration token"); }));
             shared->listenerHandles.push_back(
                 shared->messaging->AddMessageListener([](const std::string& title, const std::string& body) {
                     engine::Debug::Log("Received a new push notification!");

@@ -43,7 +43,8 @@ void EventManagement::NewProgressionEvent(const std::string& status, const std::
         s->appAnalytics->LogEvent("progression_event",
                                   {{"status", std::string(ToString(st))}, {"progression01", progression01}});
     if (s->social)
-        s->social->LogAppEvent("progression_event", {{"status", ToString(st)}, {"progression01", progression01}});
+        s->social->LogAppEvent("progression_event",
+                               {{"status", ToString(st)}, {"progression01", progression01}});
 }
 
 void EventManagement::LogAppEvent(const std::string& name,

@@ -28,4 +28,3 @@ public:
                                 const std::string& network, const std::string& adUnit,
                                 const std::string& placement);
 };
-

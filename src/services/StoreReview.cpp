@@ -23,11 +23,16 @@ std::shared_ptr<ReviewTask> Finished(ReviewError code, ReviewInfo info = {}) {
 
 const char* ToString(ReviewError code) {
     switch (code) {
-        case ReviewError::None: return "None";
-        case ReviewError::NoStore: return "NoStore";
-        case ReviewError::Offline: return "Offline";
-        case ReviewError::InvalidRequest: return "InvalidRequest";
-        case ReviewError::Unknown: return "Unknown";
+        case ReviewError::None:
+            return "None";
+        case ReviewError::NoStore:
+            return "NoStore";
+        case ReviewError::Offline:
+            return "Offline";
+        case ReviewError::InvalidRequest:
+            return "InvalidRequest";
+        case ReviewError::Unknown:
+            return "Unknown";
     }
     return "Unknown";
 }
@@ -60,7 +65,8 @@ std::shared_ptr<ReviewTask> DesktopStoreReview::LaunchReviewFlow(const ReviewInf
 std::shared_ptr<ReviewTask> FakeStoreReview::RequestReviewFlow() {
     ++requests;
     pendingRequest = std::make_shared<ReviewTask>();
-    if (finishAtOnce) pendingRequest->Complete(requestError, ReviewInfo{"review-" + std::to_string(requests)});
+    if (finishAtOnce)
+        pendingRequest->Complete(requestError, ReviewInfo{"review-" + std::to_string(requests)});
     return pendingRequest;
 }
 

@@ -29,7 +29,7 @@ public:
     void Complete(ReviewError code, ReviewInfo result = {});
 
     ReviewError error = ReviewError::None;  // valid once done
-    ReviewInfo info;                                    // of a successful request
+    ReviewInfo info;                        // of a successful request
 
 private:
     bool done_ = false;

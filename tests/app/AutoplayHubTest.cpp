@@ -84,7 +84,8 @@ TEST_F(AutoplayHubTest, OpensTheBoxThenBuysCheapestFirstThenAttacks) {
     // 50 + 50 for both first levels, then 250 for one second level: 50 scrap left, nothing affordable.
     EXPECT_EQ(gm->spell_levels_arr[0] + gm->spell_levels_arr[1], 3);
     EXPECT_EQ(gm->scrap, 50);
-    const std::vector<std::string> order = {"Map", "Boxes", "Map", "Craft", "Map", "Upgrade", "Map", "Battle"};
+    const std::vector<std::string> order = {"Map", "Boxes",   "Map", "Craft",
+                                            "Map", "Upgrade", "Map", "Battle"};
     EXPECT_TRUE(std::search(scenes.begin(), scenes.end(), order.begin(), order.end()) != scenes.end());
 }
 

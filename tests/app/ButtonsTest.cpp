@@ -17,8 +17,8 @@ const std::vector<app::ButtonEntry> kButtons = {
 
 TEST(MatchButton, NamesABindingAnObjectOrBoth) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"ScreenMap.Attack", 2},        {"Continue", 2},         {"Continue:ScreenMap.Attack", 2},
-        {"SpeedAttack:Player.Action", 1}, {"Punch", 0},          {"Settings", 3},
+        {"ScreenMap.Attack", 2},          {"Continue", 2}, {"Continue:ScreenMap.Attack", 2},
+        {"SpeedAttack:Player.Action", 1}, {"Punch", 0},    {"Settings", 3},
     };
     for (const auto& [what, index] : cases) {
         std::string error;
@@ -30,7 +30,8 @@ TEST(MatchButton, FailsWhenNothingOrSeveralMatch) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"ScreenMap.Leave", "no active button"},
         {"Punch:ScreenMap.Attack", "no active button"},
-        {"Player.Action", "ambiguous, 2 active buttons match (Punch:Player.Action, SpeedAttack:Player.Action)"},
+        {"Player.Action",
+         "ambiguous, 2 active buttons match (Punch:Player.Action, SpeedAttack:Player.Action)"},
     };
     for (const auto& [what, expected] : cases) {
         std::string error;

@@ -125,14 +125,28 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
 
 TEST(CommandLine, LocalesMapToTheGameLanguages) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"ru", "Russian"},    {"RU", "Russian"},     {"ru_RU.UTF-8", "Russian"}, {"ru-RU", "Russian"},
-        {"ru_UA", "Russian"}, {"en", "English"},     {"en_US.UTF-8", "English"}, {"C", "English"},
-        {"de_DE", "English"}, {"rus", "English"},    {"", "English"},
-        {"uk", "Ukrainian"},  {"uk_UA.UTF-8", "Ukrainian"}, {"Ukrainian", "Ukrainian"},
-        {"be", "Belarusian"}, {"be-BY", "Belarusian"},      {"belarusian", "Belarusian"},
-        {"ukr", "English"},   {"bel", "English"},
+        {"ru", "Russian"},
+        {"RU", "Russian"},
+        {"ru_RU.UTF-8", "Russian"},
+        {"ru-RU", "Russian"},
+        {"ru_UA", "Russian"},
+        {"en", "English"},
+        {"en_US.UTF-8", "English"},
+        {"C", "English"},
+        {"de_DE", "English"},
+        {"rus", "English"},
+        {"", "English"},
+        {"uk", "Ukrainian"},
+        {"uk_UA.UTF-8", "Ukrainian"},
+        {"Ukrainian", "Ukrainian"},
+        {"be", "Belarusian"},
+        {"be-BY", "Belarusian"},
+        {"belarusian", "Belarusian"},
+        {"ukr", "English"},
+        {"bel", "English"},
     };
-    for (const auto& [locale, language] : cases) EXPECT_EQ(app::LanguageFromLocale(locale), language) << locale;
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(app::LanguageFromLocale(locale), language) << locale;
 }
 
 TEST(CommandLine, DefaultDataDirFollowsXdg) {

@@ -49,18 +49,20 @@ TEST_F(ScriptDriverTest, WaitRunsExactlyItsFrames) {
 
 TEST_F(ScriptDriverTest, SetGoesToTheRegisteredOwnerWhichMayRefuse) {
     std::vector<std::pair<std::string, std::string>> calls;
-    app::ScriptDriver::RegisterSetter("gm", [&](const std::string& field, const std::string& value, std::string& err) {
-        if (field == "bad") {
-            err = "no field 'bad'";
-            return false;
-        }
-        calls.emplace_back(field, value);
-        return true;
-    });
+    app::ScriptDriver::RegisterSetter(
+        "gm", [&](const std::string& field, const std::string& value, std::string& err) {
+            if (field == "bad") {
+                err = "no field 'bad'";
+                return false;
+            }
+            calls.emplace_back(field, value);
+            return true;
+        });
     auto driver = Make("set gm.coins 5\nset gm.helmetArr[3] \"a b\"\nset gm.bad x\nwait 1\n");
     EXPECT_EQ(Run(*driver), Status::Failed);
     EXPECT_EQ(driver->error(), "t.txt:3: set gm.bad x: no field 'bad'");
-    EXPECT_EQ(calls, (std::vector<std::pair<std::string, std::string>>{{"coins", "5"}, {"helmetArr[3]", "a b"}}));
+    EXPECT_EQ(calls,
+              (std::vector<std::pair<std::string, std::string>>{{"coins", "5"}, {"helmetArr[3]", "a b"}}));
     EXPECT_EQ(engine.frameCount(), 0u);  // sets take no frame
 }
 
@@ -75,7 +77,8 @@ TEST_F(ScriptDriverTest, WaitSceneFailsAtItsTimeout) {
     auto driver = Make("wait-scene Empty\nwait-scene Map 0.5\n");
     EXPECT_EQ(Run(*driver), Status::Failed);
     EXPECT_EQ(engine.frameCount(), 31u);
-    EXPECT_NE(driver->error().find("t.txt:2: wait-scene Map 0.5: timed out; the scene is 'Empty'"), std::string::npos)
+    EXPECT_NE(driver->error().find("t.txt:2: wait-scene Map 0.5: timed out; the scene is 'Empty'"),
+              std::string::npos)
         << driver->error();
 }
 
@@ -159,8 +162,8 @@ TEST_F(ScriptDriverMenuTest, WaitSceneEndsWhenWhatTheFirstFrameShowsCanBePressed
 
 TEST_F(ScriptDriverMenuTest, WaitSceneWaitsForTheGamesArrivalChecks) {
     bool fading = true;
-    app::ScriptDriver::RegisterArrivalCheck("test",
-                                            [&] { return fading ? std::string("its fade has not ended") : ""; });
+    app::ScriptDriver::RegisterArrivalCheck(
+        "test", [&] { return fading ? std::string("its fade has not ended") : ""; });
     engine.LoadSceneNow("Menu");
     onFrame = [&] { fading = engine.frameCount() < 10; };
     auto driver = Make("wait-scene Menu\n");

@@ -24,8 +24,9 @@ struct BattleHudLayoutScreen {
     int w, h;
     const char* name;
 };
-const BattleHudLayoutScreen kBattleHudLayoutScreens[] = {{1024, 768, "4:3"},   {1280, 800, "16:10"}, {1280, 720, "16:9"},
-                           {1920, 1080, "16:9"}, {2560, 1440, "16:9"}, {2560, 1080, "21:9"}};
+const BattleHudLayoutScreen kBattleHudLayoutScreens[] = {{1024, 768, "4:3"},   {1280, 800, "16:10"},
+                                                         {1280, 720, "16:9"},  {1920, 1080, "16:9"},
+                                                         {2560, 1440, "16:9"}, {2560, 1080, "21:9"}};
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;

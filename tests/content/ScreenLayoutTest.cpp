@@ -177,7 +177,8 @@ protected:
         for (const Drawn& fps : drawn) {
             if (!fps.fps) continue;
             for (const auto& [go, r] : touchables)
-                EXPECT_FALSE(ScreenLayoutOverlap(fps.ink, r)) << fps.name << " covers " << go->name << " " << Describe(r);
+                EXPECT_FALSE(ScreenLayoutOverlap(fps.ink, r))
+                    << fps.name << " covers " << go->name << " " << Describe(r);
             for (const Drawn& other : drawn) {
                 if (other.fps) continue;
                 EXPECT_FALSE(ScreenLayoutOverlap(fps.ink, other.ink)) << fps.name << " covers " << other.name;

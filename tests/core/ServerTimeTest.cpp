@@ -82,7 +82,8 @@ TEST_F(ServerTimeTest, TenDigitBodyIsTheServerTimeAndTheKeyIsSentButNeverLogged)
     EXPECT_FALSE(failed->ok);
     EXPECT_EQ(failed->error.find(kKey), std::string::npos);
     EXPECT_GT(engine::Debug::LineCount(), linesBefore);
-    for (const std::string& line : engine::Debug::LastLines()) EXPECT_EQ(line.find(kKey), std::string::npos) << line;
+    for (const std::string& line : engine::Debug::LastLines())
+        EXPECT_EQ(line.find(kKey), std::string::npos) << line;
 }
 
 TEST_F(ServerTimeTest, AnswersOfTheServer) {

@@ -24,7 +24,8 @@ inline SoundManager* MakeSilentSoundManager(engine::Engine& engine) {
     s->channel_4 = channel("Channel_4");
     s->super_channel = channel("Super");
     for (int n = 0; n < 50; ++n)
-        s->audioArr.push_back(engine::AudioClip::FromSamples("s" + std::to_string(n), std::vector<int16_t>(441, 0)));
+        s->audioArr.push_back(
+            engine::AudioClip::FromSamples("s" + std::to_string(n), std::vector<int16_t>(441, 0)));
     engine.EndBuild();
     return s;
 }

@@ -23,7 +23,8 @@ protected:
     // Width and height from a PNG's header.
     static std::pair<int, int> PngSize(const std::string& png) {
         auto be32 = [&](size_t at) {
-            return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+            return (static_cast<unsigned char>(png[at]) << 24) |
+                   (static_cast<unsigned char>(png[at + 1]) << 16) |
                    (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
         };
         if (png.size() < 24 || png.substr(1, 3) != "PNG") return {0, 0};
@@ -83,9 +84,8 @@ TEST_F(AppE2e, UnwritableDataDirFailsAndLeavesNothing) {
 }
 
 TEST_F(AppE2e, DumpStateHasEveryField) {
-    RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--max-seconds", "1", "--dump-state",
-                              At("d.json")},
-                             dir.path());
+    RunResult r = RunVoltrex(
+        {"--headless", "--data-dir", Data(), "--max-seconds", "1", "--dump-state", At("d.json")}, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     json d = Dump("d.json");
@@ -105,13 +105,14 @@ TEST_F(AppE2e, DumpStateHasEveryField) {
     EXPECT_TRUE(LogHasLine(d, "Voltrex headless, seed 1, scene Loader"));
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.db"));
     // Written through a temporary file that is gone afterwards.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);  // data, d.json
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+              2);  // data, d.json
 }
 
 TEST_F(AppE2e, ScreenshotIsAPngOfTheScreen) {
-    RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--max-seconds", "0.2", "--screenshot",
-                              At("s.png")},
-                             dir.path());
+    RunResult r =
+        RunVoltrex({"--headless", "--data-dir", Data(), "--max-seconds", "0.2", "--screenshot", At("s.png")},
+                   dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(PngSize(ReadText(dir / "s.png")), std::make_pair(1280, 720));
 }
@@ -134,10 +135,10 @@ TEST_F(AppE2e, SameSeedSameRunOtherSeedOtherSky) {
     // The privacy-policy button (no page configured: a warning per press) by binding and by a tap.
     WriteText(dir / "s.txt", "wait 0.5\npress GDPR.OnPrivacyPolicyClick\ntap 640 567\nwait 0.25\n");
     auto run = [&](const std::string& seed, const std::string& tag) {
-        RunResult r = RunVoltrex({"--headless", "--data-dir", At("data" + tag), "--seed", seed, "--script",
-                                  At("s.txt"), "--dump-state", At(tag + ".json"), "--screenshot",
-                                  At(tag + ".png")},
-                                 dir.path());
+        RunResult r =
+            RunVoltrex({"--headless", "--data-dir", At("data" + tag), "--seed", seed, "--script", At("s.txt"),
+                        "--dump-state", At(tag + ".json"), "--screenshot", At(tag + ".png")},
+                       dir.path());
         EXPECT_EQ(r.exitCode, 0) << r.err;
     };
     run("7", "a");
@@ -145,7 +146,8 @@ TEST_F(AppE2e, SameSeedSameRunOtherSeedOtherSky) {
     run("8", "c");
     EXPECT_EQ(ReadText(dir / "a.json"), ReadText(dir / "b.json"));
     EXPECT_EQ(ReadText(dir / "a.png"), ReadText(dir / "b.png"));
-    EXPECT_NE(ReadText(dir / "a.png"), ReadText(dir / "c.png"));  // the loader's stars are drawn from the seed
+    EXPECT_NE(ReadText(dir / "a.png"),
+              ReadText(dir / "c.png"));  // the loader's stars are drawn from the seed
     const std::string warning = "warning: Privacy policy: no page is configured";
     const json a = Dump("a.json");
     int warnings = 0;
@@ -170,19 +172,19 @@ TEST_F(AppE2e, HeadlessWithoutScriptOrLimitStopsAfterTenSeconds) {
 }
 
 TEST_F(AppE2e, LanguagePlatformAndDataDirDefaults) {
-    const std::map<std::string, std::string> env = {{"XDG_DATA_HOME", At("xdg")}, {"LC_ALL", ""},
-                                                    {"LC_MESSAGES", ""}, {"LANG", "ru_RU.UTF-8"}};
-    RunResult r = RunVoltrex({"--headless", "--max-seconds", "0.1", "--platform", "android", "--dump-state",
-                              At("d.json")},
-                             dir.path(), env);
+    const std::map<std::string, std::string> env = {
+        {"XDG_DATA_HOME", At("xdg")}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "ru_RU.UTF-8"}};
+    RunResult r = RunVoltrex(
+        {"--headless", "--max-seconds", "0.1", "--platform", "android", "--dump-state", At("d.json")},
+        dir.path(), env);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     json d = Dump("d.json");
     EXPECT_EQ(d["platform"]["language"], "Russian");
     EXPECT_EQ(d["platform"]["platform"], "android");
     EXPECT_TRUE(fs::exists(dir / "xdg" / "voltrex" / "prefs.db"));
 
-    r = RunVoltrex({"--headless", "--data-dir", Data(), "--lang", "en", "--max-seconds", "0.1", "--dump-state",
-                    At("e.json")},
+    r = RunVoltrex({"--headless", "--data-dir", Data(), "--lang", "en", "--max-seconds", "0.1",
+                    "--dump-state", At("e.json")},
                    dir.path(), env);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(Dump("e.json")["platform"]["language"], "English");
@@ -192,9 +194,9 @@ TEST_F(AppE2e, SettingsSecretsAreNeverShown) {
     fs::create_directory(dir / "data");
     WriteText(dir / "data" / "settings.json",
               R"({"timeApiKey": "k-s3cr3t", "remoteConfig": {"randItemAdCdSec": 300}, "typo": 1})");
-    RunResult r = RunVoltrex({"--headless", "--data-dir", Data(), "--max-seconds", "0.1", "--dump-state",
-                              At("d.json")},
-                             dir.path(), {{"VOLTREX_ECHO_LOG", "1"}});
+    RunResult r =
+        RunVoltrex({"--headless", "--data-dir", Data(), "--max-seconds", "0.1", "--dump-state", At("d.json")},
+                   dir.path(), {{"VOLTREX_ECHO_LOG", "1"}});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string text = ReadText(dir / "d.json");
     EXPECT_EQ(text.find("k-s3cr3t"), std::string::npos);

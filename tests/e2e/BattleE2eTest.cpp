@@ -16,10 +16,9 @@ protected:
     // Runs the autoplay with a script in a data dir of its own; returns the parsed dump.
     json Play(const std::string& script, const std::string& dataDir = "data") {
         WriteText(dir / "play.txt", script + "dump " + (dir / "dump.json").string() + "\n");
-        RunResult r = RunVoltrex(
-            {"--headless", "--seed", "7", "--data-dir", (dir / dataDir).string(), "--autoplay", "--script",
-             (dir / "play.txt").string()},
-            dir.path());
+        RunResult r = RunVoltrex({"--headless", "--seed", "7", "--data-dir", (dir / dataDir).string(),
+                                  "--autoplay", "--script", (dir / "play.txt").string()},
+                                 dir.path());
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return json::parse(ReadText(dir / "dump.json"));
     }
@@ -34,7 +33,8 @@ TEST_F(BattleE2e, AutoplayWinsTheFirstLevel) {
 }
 
 TEST_F(BattleE2e, GodModeCompletesStageOneWithEveryCoinAndTheSameSeedGivesTheSameSave) {
-    const std::string script = "wait-scene Map 30\nset gm.isGod true\nwait-scene Battle 30\nwait-scene Map 900\n";
+    const std::string script =
+        "wait-scene Map 30\nset gm.isGod true\nwait-scene Battle 30\nwait-scene Map 900\n";
     json first = Play(script, "one");
     EXPECT_EQ(first["prefs"]["curStage"], 1);
     // Stage 1: 37 enemies of id 1 (5 scrap each) and 7 of id 2 (10 each).

@@ -170,7 +170,8 @@ TEST_F(HardeningE2e, ScrapAndKillsAtTheTopOfIntStopAtTheCap) {
     // Straight into a battle: a player who spent the scrap on the map first would prove nothing.
     WriteText(dir / "s.txt",
               "wait-scene Intro 30\nwait 0.5\npress ScreenIntro.Skip\nwait-scene Map 30\nset gm.isGod true\n"
-              "press ScreenMap.Attack\nwait-scene Battle 30\nwait 40\ndump " + At("d.json") + "\n");
+              "press ScreenMap.Attack\nwait-scene Battle 30\nwait 40\ndump " +
+                  At("d.json") + "\n");
     RunResult r =
         RunVoltrex({"--headless", "--seed", "7", "--data-dir", Data(), "--script", At("s.txt")}, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;

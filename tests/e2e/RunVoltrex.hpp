@@ -33,7 +33,9 @@ inline std::string ReadText(const fs::path& p) {
     return s.str();
 }
 
-inline void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+inline void WriteText(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
 
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;

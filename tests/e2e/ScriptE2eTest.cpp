@@ -37,9 +37,11 @@ protected:
 TEST_F(ScriptE2e, PressFindsTheButtonByBindingNameAndBoth) {
     // The consent pop-up shows from the first frame on; its privacy-policy button stays after a press.
     const std::string d = (dir / "d.json").string();
-    RunResult r = RunScript("wait 0.1\npress GDPR.OnPrivacyPolicyClick\npress PrivacyPolicy\n"
-                            "press PrivacyPolicy:GDPR.OnPrivacyPolicyClick\ndump " + d + "\nquit\n",
-                            PolicyConfig());
+    RunResult r = RunScript(
+        "wait 0.1\npress GDPR.OnPrivacyPolicyClick\npress PrivacyPolicy\n"
+        "press PrivacyPolicy:GDPR.OnPrivacyPolicyClick\ndump " +
+            d + "\nquit\n",
+        PolicyConfig());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(LogCount(Dump("d.json"), kOpenPolicy), 3);
@@ -59,10 +61,14 @@ TEST_F(ScriptE2e, EveryCommandRuns) {
         "tap 640 567\n"
         "drag 100 100 300 200 0.2\n"
         "drag 640 567 640 567 0\n"
-        "screenshot " + (dir / "shot.png").string() + "\n"
-        "dump " + (dir / "d.json").string() + "\n"
-        "quit\n"
-        "press NotReached\n",
+        "screenshot " +
+            (dir / "shot.png").string() +
+            "\n"
+            "dump " +
+            (dir / "d.json").string() +
+            "\n"
+            "quit\n"
+            "press NotReached\n",
         args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     json dump = Dump("d.json");
@@ -85,7 +91,8 @@ TEST_F(ScriptE2e, FailingCommandsExitWithCodeThreeAndOneLine) {
         {"set gm.x 1\n", "1: set gm.x 1: GameManager has no field 'x'"},
         {"set nobody.x 1\n", "1: set nobody.x 1: no game state to set under 'nobody'"},
         {"call Nobody.Home\n", "1: call Nobody.Home: no active component publishes Nobody.Home"},
-        {"screenshot /nonexistent/dir/s.png\n", "1: screenshot /nonexistent/dir/s.png: cannot write screenshot"},
+        {"screenshot /nonexistent/dir/s.png\n",
+         "1: screenshot /nonexistent/dir/s.png: cannot write screenshot"},
         {"dump /nonexistent/dir/d.json\n", "1: dump /nonexistent/dir/d.json: cannot write"},
         // Checked before the game starts, like every other command.
         {"wait 1\nkey NoSuchKey\n", "2: key NoSuchKey: no key is named 'NoSuchKey'"},
@@ -111,17 +118,20 @@ constexpr const char* kScriptToTheMap =
     "wait-scene Map\n";
 
 TEST_F(ScriptE2e, WaitSceneReturnsWhenTheSceneCanBeUsed) {
-    RunResult r = RunScript(std::string("\xEF\xBB\xBF") + kScriptToTheMap +  // an editor's byte order mark first
-                            "press ScreenMap.Craft\nwait-scene Craft\npress ScreenCraft.Quit\nwait-scene Map\n"
-                            "dump " + (dir / "d.json").string() + "\n");
+    RunResult r =
+        RunScript(std::string("\xEF\xBB\xBF") + kScriptToTheMap +  // an editor's byte order mark first
+                  "press ScreenMap.Craft\nwait-scene Craft\npress ScreenCraft.Quit\nwait-scene Map\n"
+                  "dump " +
+                  (dir / "d.json").string() + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(Dump("d.json")["scene"], "Map");
 }
 
 TEST_F(ScriptE2e, UiGivesScreenRectsThatTapAndDragTakeByName) {
     const std::string d = (dir / "d.json").string();
-    RunResult r = RunScript("wait-scene Loader\ndump " + d + "\ndrag Accept PrivacyPolicy 0.1\n"
-                            "tap PrivacyPolicy\ntap Accept\nwait-scene Intro\n",
+    RunResult r = RunScript("wait-scene Loader\ndump " + d +
+                                "\ndrag Accept PrivacyPolicy 0.1\n"
+                                "tap PrivacyPolicy\ntap Accept\nwait-scene Intro\n",
                             PolicyConfig());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const json ui = Dump("d.json")["ui"];
@@ -139,8 +149,10 @@ TEST_F(ScriptE2e, UiGivesScreenRectsThatTapAndDragTakeByName) {
 
 TEST_F(ScriptE2e, NothingUnderThePauseBackdropIsListedOrPressable) {
     const std::string d = (dir / "d.json").string();
-    RunResult r = RunScript(std::string(kScriptToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\npress Pause\n"
-                            "dump " + d + "\npress Punch\n");
+    RunResult r = RunScript(std::string(kScriptToTheMap) +
+                            "press ScreenMap.Attack\nwait-scene Battle\npress Pause\n"
+                            "dump " +
+                            d + "\npress Punch\n");
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find(":10: press Punch: covered by Back on HUD"), std::string::npos) << r.err;
     const json d0 = Dump("d.json");
@@ -172,9 +184,11 @@ TEST_F(ScriptE2e, TheInterstitialCoversTheMap) {
 }
 
 TEST_F(ScriptE2e, TheBattleShowsEnemyKindsTheBossBarAndTheWarning) {
-    const std::string a = (dir / "a.json").string(), b = (dir / "b.json").string(), c = (dir / "c.json").string();
-    RunResult r = RunScript(std::string(kScriptToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\nwait 0.5\ndump " + a +
-                            "\ncall LevelManager.InitBoss\nwait 0.1\ndump " + b + "\nwait 4.5\ndump " + c + "\n");
+    const std::string a = (dir / "a.json").string(), b = (dir / "b.json").string(),
+                      c = (dir / "c.json").string();
+    RunResult r = RunScript(
+        std::string(kScriptToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\nwait 0.5\ndump " + a +
+        "\ncall LevelManager.InitBoss\nwait 0.1\ndump " + b + "\nwait 4.5\ndump " + c + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const json before = Dump("a.json")["battle"];
     ASSERT_FALSE(before["enemies"].empty());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "EnemyWorld.hpp"
 #include "content/EffectTemplates.hpp"
 #include "content/EnemyTemplates.hpp"
 #include "content/SoundManagerPrefab.hpp"
@@ -20,8 +21,6 @@
 #include "pool/ObjectPooler.hpp"
 #include "pool/Scrap.hpp"
 #include "support/TestSupport.hpp"
-
-#include "EnemyWorld.hpp"
 
 using engine::Engine;
 using engine::GameObject;

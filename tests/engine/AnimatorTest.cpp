@@ -1,15 +1,14 @@
-#include "engine/Animator.hpp"
-#include "engine/Graphics.hpp"
-#include "engine/Renderer2D.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Animator.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Graphics.hpp"
 #include "engine/Log.hpp"
+#include "engine/Renderer2D.hpp"
 
 using namespace engine;
 
@@ -86,9 +85,15 @@ TEST_F(AnimatorTest, LoopingClipFiresEachEventOncePerCycleAndItsEndEventAtEveryC
     engine.RunFrames(180);  // three cycles
     using C = Recorder::Call;
     EXPECT_EQ(rec->calls, (std::vector<C>{
-                              {"Begin", 1, ""}, {"Hit", 15, "3"}, {"End", 60, ""},
-                              {"Begin", 60, ""}, {"Hit", 75, "3"}, {"End", 120, ""},
-                              {"Begin", 120, ""}, {"Hit", 135, "3"}, {"End", 180, ""},
+                              {"Begin", 1, ""},
+                              {"Hit", 15, "3"},
+                              {"End", 60, ""},
+                              {"Begin", 60, ""},
+                              {"Hit", 75, "3"},
+                              {"End", 120, ""},
+                              {"Begin", 120, ""},
+                              {"Hit", 135, "3"},
+                              {"End", 180, ""},
                               {"Begin", 180, ""},
                           }));
     EXPECT_NEAR(anim->NormalizedTime(), 3, 1e-5);

@@ -66,7 +66,8 @@ TEST_F(EngineTest, BuildBatchAwakesTogetherAfterTheBuilder) {
         b->AddComponent<Probe>(journal, "b");
     });
     engine.LoadSceneNow("S");
-    EXPECT_EQ(journal, (std::vector<std::string>{"built-a", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"built-a", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
     EXPECT_EQ(engine.ActiveScene(), "S");
 }
 
@@ -77,7 +78,8 @@ TEST_F(EngineTest, SceneLoadDestroysOldSceneKeepsSurvivorsAndStartsNewBeforeItsF
         keep->AddComponent<Probe>(journal, "keep");
         e.DontDestroyOnLoad(keep);
     });
-    engine.RegisterScene("Two", [this](Engine& e) { e.CreateObject("New")->AddComponent<Probe>(journal, "new"); });
+    engine.RegisterScene("Two",
+                         [this](Engine& e) { e.CreateObject("New")->AddComponent<Probe>(journal, "new"); });
     engine.LoadSceneNow("One");
     engine.SetFps(100);  // no fixed step in the first frame
     engine.RunFrames(1);
@@ -87,7 +89,7 @@ TEST_F(EngineTest, SceneLoadDestroysOldSceneKeepsSurvivorsAndStartsNewBeforeItsF
     engine.RunFrames(1);
     auto j = Filter(Filter(journal, "LateUpdate"), "Fixed");
     EXPECT_EQ(j, (std::vector<std::string>{"old.Update", "keep.Update", "old.OnDisable", "old.OnDestroy",
-                                          "new.Awake", "new.OnEnable"}));
+                                           "new.Awake", "new.OnEnable"}));
     journal.clear();
     engine.RunFrames(1);
     j = Filter(Filter(journal, "LateUpdate"), "Fixed");
@@ -113,8 +115,7 @@ TEST_F(EngineTest, DestroyIsDeferredToEndOfFrameAndRefsReadNull) {
     EXPECT_TRUE(seenDuringFrame);
     EXPECT_FALSE(refParent);
     EXPECT_FALSE(refProbe);
-    EXPECT_EQ(Filter(journal, "Fixed"),
-              (std::vector<std::string>{"c.Update", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(Filter(journal, "Fixed"), (std::vector<std::string>{"c.Update", "c.OnDisable", "c.OnDestroy"}));
     EXPECT_EQ(engine.objects().size(), 0u);
 }
 

@@ -1,5 +1,3 @@
-#include "engine/Physics2D.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/Physics2D.hpp"
 
 using namespace engine;
 
@@ -104,7 +103,8 @@ TEST_F(Physics2DTest, EventsFollowColliderOrderWhateverTheirAddresses) {
     Box("B", {0.5f, 0});
     Box("C", {-0.5f, 0});
     engine.RunFrames(1);
-    EXPECT_EQ(Take(), (Journal{"A enter B", "B enter A", "A enter C", "C enter A", "B enter C", "C enter B"}));
+    EXPECT_EQ(Take(),
+              (Journal{"A enter B", "B enter A", "A enter C", "C enter A", "B enter C", "C enter B"}));
 }
 
 // After one step in contact, B leaves in some way; only A hears the exit, once.
@@ -114,7 +114,8 @@ TEST_F(Physics2DTest, ExitGoesOnlyToTheSideStillActive) {
         std::function<void(Engine&, GameObject*)> leave;
     };
     const Case cases[] = {
-        {"collider switched off", [](Engine&, GameObject* b) { b->GetComponent<Collider2D>()->SetEnabled(false); }},
+        {"collider switched off",
+         [](Engine&, GameObject* b) { b->GetComponent<Collider2D>()->SetEnabled(false); }},
         {"object deactivated", [](Engine&, GameObject* b) { b->SetActive(false); }},
         {"object destroyed", [](Engine& e, GameObject* b) { e.Destroy(b); }},
         {"collider destroyed", [](Engine& e, GameObject* b) { e.Destroy(b->GetComponent<Collider2D>()); }},
@@ -170,7 +171,9 @@ TEST_F(Physics2DTest, ColliderSwitchedBackOnEntersAgain) {
 TEST_F(Physics2DTest, HandlerDestroyingTheOtherSideNeverLeadsToACallIntoIt) {
     GameObject* a = Box("A", {0, 0});
     GameObject* b = Box("B", {0.5f, 0});
-    a->GetComponent<TriggerLog>()->onEnter = [this](Collider2D& other) { engine.Destroy(&other.gameObject()); };
+    a->GetComponent<TriggerLog>()->onEnter = [this](Collider2D& other) {
+        engine.Destroy(&other.gameObject());
+    };
     Ref<GameObject> bRef = b;
     engine.RunFrames(5);
     // B is only marked in A's handler, so it still hears this step's enter; from its destruction at
@@ -191,7 +194,7 @@ TEST_F(Physics2DTest, HandlerDeactivatingTheOtherSideSkipsItsCallbacks) {
 struct ShapeSpec {
     enum Kind { Box, Circle } kind;
     Vec2 position;
-    Vec2 size;  // box: width, height; circle: size.x is the radius
+    Vec2 size;           // box: width, height; circle: size.x is the radius
     float rotation = 0;  // degrees
     Vec2 offset{};
 };
@@ -210,26 +213,45 @@ TEST_F(Physics2DTest, OverlapTableAgreesWithContactsAndQueries) {
         {"boxes touching edges", {K::Box, {0, 0}, {1, 1}}, {K::Box, {1, 0}, {1, 1}}, true},
         {"circles overlapping", {K::Circle, {0, 0}, {0.5f, 0}}, {K::Circle, {0.99f, 0}, {0.5f, 0}}, true},
         {"circles apart", {K::Circle, {0, 0}, {0.5f, 0}}, {K::Circle, {1.01f, 0}, {0.5f, 0}}, false},
-        {"circle reaching a box corner", {K::Box, {0, 0}, {1, 1}}, {K::Circle, {0.85f, 0.85f}, {0.5f, 0}}, true},
-        {"circle short of a box corner", {K::Box, {0, 0}, {1, 1}}, {K::Circle, {0.9f, 0.9f}, {0.5f, 0}}, false},
+        {"circle reaching a box corner",
+         {K::Box, {0, 0}, {1, 1}},
+         {K::Circle, {0.85f, 0.85f}, {0.5f, 0}},
+         true},
+        {"circle short of a box corner",
+         {K::Box, {0, 0}, {1, 1}},
+         {K::Circle, {0.9f, 0.9f}, {0.5f, 0}},
+         false},
         {"circle inside a box", {K::Box, {0, 0}, {4, 4}}, {K::Circle, {1, 1}, {0.1f, 0}}, true},
         // A 45° unit box reaches 0.707 along x.
         {"rotated box reaching a box", {K::Box, {0, 0}, {1, 1}, 45}, {K::Box, {1.2f, 0}, {1, 1}}, true},
         {"rotated box short of a box", {K::Box, {0, 0}, {1, 1}, 45}, {K::Box, {1.25f, 0}, {1, 1}}, false},
         // Inside the rotated box's bounds but off the diamond itself.
-        {"circle in a rotated box's corner gap", {K::Box, {0, 0}, {1, 1}, 45}, {K::Circle, {0.55f, 0.55f}, {0.1f, 0}},
+        {"circle in a rotated box's corner gap",
+         {K::Box, {0, 0}, {1, 1}, 45},
+         {K::Circle, {0.55f, 0.55f}, {0.1f, 0}},
          false},
-        {"thin diagonal bar missing a box", {K::Box, {0, 0}, {2, 0.2f}, 45}, {K::Box, {0.6f, -0.6f}, {0.2f, 0.2f}},
+        {"thin diagonal bar missing a box",
+         {K::Box, {0, 0}, {2, 0.2f}, 45},
+         {K::Box, {0.6f, -0.6f}, {0.2f, 0.2f}},
          false},
-        {"thin diagonal bar crossing a box", {K::Box, {0, 0}, {2, 0.2f}, 45}, {K::Box, {0.6f, 0.6f}, {0.2f, 0.2f}},
+        {"thin diagonal bar crossing a box",
+         {K::Box, {0, 0}, {2, 0.2f}, 45},
+         {K::Box, {0.6f, 0.6f}, {0.2f, 0.2f}},
          true},
         {"two rotated boxes", {K::Box, {0, 0}, {2, 0.2f}, 30}, {K::Box, {0.5f, 0.6f}, {2, 0.2f}, -60}, true},
-        {"circle offset onto a box", {K::Circle, {0, 0}, {0.5f, 0}, 0, {2, 0}}, {K::Box, {2, 0}, {1, 1}}, true},
+        {"circle offset onto a box",
+         {K::Circle, {0, 0}, {0.5f, 0}, 0, {2, 0}},
+         {K::Box, {2, 0}, {1, 1}},
+         true},
         // The offset turns with the object: local (1, 0) at 90° is world (0, 1).
-        {"offset box on a turned object", {K::Box, {0, 0}, {0.5f, 0.5f}, 90, {1, 0}},
-         {K::Circle, {0, 1}, {0.1f, 0}}, true},
-        {"offset box on a turned object, old side", {K::Box, {0, 0}, {0.5f, 0.5f}, 90, {1, 0}},
-         {K::Circle, {1, 0}, {0.1f, 0}}, false},
+        {"offset box on a turned object",
+         {K::Box, {0, 0}, {0.5f, 0.5f}, 90, {1, 0}},
+         {K::Circle, {0, 1}, {0.1f, 0}},
+         true},
+        {"offset box on a turned object, old side",
+         {K::Box, {0, 0}, {0.5f, 0.5f}, 90, {1, 0}},
+         {K::Circle, {1, 0}, {0.1f, 0}},
+         false},
     };
     for (const OverlapCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,7 +277,8 @@ TEST_F(Physics2DTest, OverlapTableAgreesWithContactsAndQueries) {
 TEST_F(Physics2DTest, QueryWithRoomForFiveOverSixOverlapsReturnsTheFirstFive) {
     for (int i = 0; i < 6; ++i) Circle("E" + std::to_string(i), {0.1f * i, 0});
     Circle("Far", {10, 0});
-    EXPECT_EQ(Names(physics().OverlapCircle({0, 0}, 1, 5)), (std::vector<std::string>{"E0", "E1", "E2", "E3", "E4"}));
+    EXPECT_EQ(Names(physics().OverlapCircle({0, 0}, 1, 5)),
+              (std::vector<std::string>{"E0", "E1", "E2", "E3", "E4"}));
     EXPECT_EQ(physics().OverlapBox({0, 0}, {2, 2}, 5).size(), 5u);
     EXPECT_EQ(physics().OverlapPoint({0.2f, 0}, 5).size(), 5u);
     EXPECT_EQ(physics().OverlapCircle({0, 0}, 1, 10).size(), 6u);
@@ -276,7 +299,8 @@ TEST_F(Physics2DTest, OverlapColliderSkipsItsOwnObjectAndSeesCurrentPositions) {
     EXPECT_EQ(Names(physics().OverlapCollider(*probe, 10)), (std::vector<std::string>{"Near"}));
     MoveTo(later, {-1, 0});  // no fixed step in between
     EXPECT_EQ(Names(physics().OverlapCollider(*probe, 10)), (std::vector<std::string>{"Near", "Later"}));
-    EXPECT_EQ(Names(physics().OverlapCollider(*probe, 10, "Untagged")), (std::vector<std::string>{"Near", "Later"}));
+    EXPECT_EQ(Names(physics().OverlapCollider(*probe, 10, "Untagged")),
+              (std::vector<std::string>{"Near", "Later"}));
 }
 
 TEST_F(Physics2DTest, SameObjectAndSolidPairsAreNotReported) {
@@ -317,7 +341,7 @@ TEST_F(Physics2DTest, ScaledParentScalesTheCollider) {
     GameObject* tall = engine.CreateObject("Tall");
     tall->transform.SetParent(parent, false);
     tall->transform.localPosition = {0, 10, 0};
-    tall->transform.localScale = {1, 0.25f, 1};       // world scale (3, 0.75): the larger one wins
+    tall->transform.localScale = {1, 0.25f, 1};  // world scale (3, 0.75): the larger one wins
     tall->AddComponent<CircleCollider2D>(0.5f);  // world radius 1.5 around (0, 30)
 
     EXPECT_EQ(Names(physics().OverlapPoint({1.4f, 1.4f}, 5)), (std::vector<std::string>{"Box"}));

@@ -1,5 +1,3 @@
-#include "engine/Tween.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/Tween.hpp"
 
 using namespace engine;
 
@@ -31,9 +30,9 @@ TEST(TweenEase, MidpointsAndEnds) {
         float mid;
     };
     const Case cases[] = {
-        {EaseType::Linear, 0.5f},      {EaseType::InQuad, 0.25f},   {EaseType::OutQuad, 0.75f},
-        {EaseType::InOutQuad, 0.5f},   {EaseType::InCubic, 0.125f}, {EaseType::OutCubic, 0.875f},
-        {EaseType::OutQuart, 0.9375f}, {EaseType::OutQuint, 0.96875f}, {EaseType::InBack, -0.0876975f},
+        {EaseType::Linear, 0.5f},        {EaseType::InQuad, 0.25f},      {EaseType::OutQuad, 0.75f},
+        {EaseType::InOutQuad, 0.5f},     {EaseType::InCubic, 0.125f},    {EaseType::OutCubic, 0.875f},
+        {EaseType::OutQuart, 0.9375f},   {EaseType::OutQuint, 0.96875f}, {EaseType::InBack, -0.0876975f},
         {EaseType::OutBack, 1.0876975f}, {EaseType::InOutSine, 0.5f},
     };
     for (const Case& c : cases) {
@@ -65,11 +64,17 @@ TEST_F(TweenTest, EveryKindEndsExactlyOnItsTargetAndCompletesOnce) {
         {"Move", [&] { return tweens().Move(root, target, 0.37f); },
          [&] { return root->transform.position() == target; }},
         {"MoveX", [&] { return tweens().MoveX(root, 4.1f, 0.37f); },
-         [&] { return root->transform.position() == Vec3{4.1f, -0.7f, 0.5f}; }},
+         [&] {
+             return root->transform.position() == Vec3{4.1f, -0.7f, 0.5f};
+         }},
         {"MoveY", [&] { return tweens().MoveY(root, 4.1f, 0.37f); },
-         [&] { return root->transform.position() == Vec3{0.3f, 4.1f, 0.5f}; }},
+         [&] {
+             return root->transform.position() == Vec3{0.3f, 4.1f, 0.5f};
+         }},
         {"MoveZ", [&] { return tweens().MoveZ(root, 4.1f, 0.37f); },
-         [&] { return root->transform.position() == Vec3{0.3f, -0.7f, 4.1f}; }},
+         [&] {
+             return root->transform.position() == Vec3{0.3f, -0.7f, 4.1f};
+         }},
         {"LocalMove", [&] { return tweens().LocalMove(go, target, 0.37f); },
          [&] { return go->transform.localPosition == target; }},
         {"Scale", [&] { return tweens().Scale(go, target, 0.37f); },
@@ -80,7 +85,8 @@ TEST_F(TweenTest, EveryKindEndsExactlyOnItsTargetAndCompletesOnce) {
          [&] { return value == 0.73f; }},
         {"Alpha", [&] { return tweens().Alpha(go, 1, 0.13f, 0.37f, [&](float v) { value = v; }); },
          [&] { return value == 0.13f; }},
-        {"Color", [&] {
+        {"Color",
+         [&] {
              return tweens().Color(go, Color::White(), Color(0.3f, 0.6f, 0.9f, 0.7f), 0.37f,
                                    [&](Color c) { color = c; });
          },
@@ -107,8 +113,8 @@ TEST_F(TweenTest, EveryKindEndsExactlyOnItsTargetAndCompletesOnce) {
 }
 
 TEST_F(TweenTest, HalfwayThroughAOneSecondTweenAt60FpsIsTheEasedMidpointExactly) {
-    for (EaseType ease : {EaseType::Linear, EaseType::OutQuad, EaseType::InOutQuad, EaseType::OutQuint,
-                          EaseType::InBack}) {
+    for (EaseType ease :
+         {EaseType::Linear, EaseType::OutQuad, EaseType::InOutQuad, EaseType::OutQuint, EaseType::InBack}) {
         SCOPED_TRACE(static_cast<int>(ease));
         const Vec3 from{2, 1, 0}, to{10, -4, 0};
         GameObject* go = Make("Go", from);

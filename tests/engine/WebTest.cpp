@@ -192,8 +192,14 @@ TEST_F(WebTest, RejectsHeadersThatCouldInjectOrAreNotAscii) {
 
 TEST_F(WebTest, AcceptsOnlyHttpAndHttpsUrls) {
     const std::vector<std::string> urls = {
-        "ftp://127.0.0.1/", "file:///etc/passwd", "gopher://127.0.0.1/", "", "http://",
-        "127.0.0.1/no-scheme", server.Url("/with space"), server.Url("/line\r\nX-Evil: 1"),
+        "ftp://127.0.0.1/",
+        "file:///etc/passwd",
+        "gopher://127.0.0.1/",
+        "",
+        "http://",
+        "127.0.0.1/no-scheme",
+        server.Url("/with space"),
+        server.Url("/line\r\nX-Evil: 1"),
     };
     for (const std::string& url : urls) {
         SCOPED_TRACE(url);

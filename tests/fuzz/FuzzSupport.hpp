@@ -90,7 +90,8 @@ public:
         if (min > max) std::abort();
         const uint64_t range = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
         uint64_t result = 0;
-        for (size_t bits = 0; bits < sizeof(T) * CHAR_BIT && (range >> bits) > 0 && left_ != 0; bits += CHAR_BIT)
+        for (size_t bits = 0; bits < sizeof(T) * CHAR_BIT && (range >> bits) > 0 && left_ != 0;
+             bits += CHAR_BIT)
             result = (result << CHAR_BIT) | data_[--left_];
         if (range != UINT64_MAX) result %= range + 1;
         return static_cast<T>(static_cast<uint64_t>(min) + result);

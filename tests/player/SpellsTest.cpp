@@ -162,7 +162,7 @@ TEST_F(SpellsTest, SpikeDivesAtTheNearestEnemyOrTenAhead) {
         GameObject* go = engine.Instantiate(content::SpellSpikePrefab());
         go->GetComponent<SpellSpike>()->Init(start, 3.6f, 9);
         const engine::Ref<GameObject> spike(go);  // the spike destroys itself after the blast
-        engine.RunFor(1.2);  // 0.3 s wait, 0.3 s rise, 0.5 s dive
+        engine.RunFor(1.2);                       // 0.3 s wait, 0.3 s rise, 0.5 s dive
 
         const std::vector<GameObject*> blasts = ActiveEffects(PooledObjectType::ExplosionBlue);
         ASSERT_EQ(blasts.size(), 1u);

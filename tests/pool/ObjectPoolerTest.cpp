@@ -31,7 +31,8 @@ public:
     void OnObjectSpawn() override {
         const Vec3 p = transform().position();
         journal_.push_back("spawn active=" + std::to_string(gameObject().activeSelf()) + " at " +
-                           std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+                           std::to_string(static_cast<int>(p.x)) + "," +
+                           std::to_string(static_cast<int>(p.y)));
     }
     void OnObjectDespawn() override {
         journal_.push_back("despawn active=" + std::to_string(gameObject().activeSelf()));

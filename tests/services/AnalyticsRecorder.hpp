@@ -29,7 +29,8 @@ class CallRecorder {
 public:
     void Add(std::string service, std::string call, TextPairs params = {}) {
         std::lock_guard lock(mutex_);
-        calls_.push_back({std::move(service), std::move(call), std::move(params), std::this_thread::get_id()});
+        calls_.push_back(
+            {std::move(service), std::move(call), std::move(params), std::this_thread::get_id()});
     }
     std::vector<Call> Calls() const {
         std::lock_guard lock(mutex_);

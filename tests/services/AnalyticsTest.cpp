@@ -1,16 +1,16 @@
 // Game events fanned out to the analytics services, the starters of the services, and the desktop
 // event log.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "../battle/BattleFixture.hpp"
 #include "AnalyticsRecorder.hpp"
@@ -56,7 +56,8 @@ TEST_F(AnalyticsTest, ProgressionEventReachesAllThreeServices) {
         EventManagement::NewProgressionEvent(c.status, c.text);
         auto progression = rec.calls->Of("progression", "NewProgressionEvent");
         ASSERT_EQ(progression.size(), 1u) << c.status;
-        EXPECT_EQ(progression[0].params, (TextPairs{{"status", c.status}, {"statusNumber", c.number}, {"progression01", c.text}}));
+        EXPECT_EQ(progression[0].params,
+                  (TextPairs{{"status", c.status}, {"statusNumber", c.number}, {"progression01", c.text}}));
         const TextPairs event{{"status", c.status}, {"progression01", c.text}};
         auto app = rec.calls->Of("appAnalytics", "LogEvent:progression_event");
         auto social = rec.calls->Of("social", "LogAppEvent:progression_event");
@@ -107,7 +108,8 @@ TEST_F(AnalyticsTest, ImpressionEventKeepsItsParameterOrderAndRevenueGoesToAttri
 
     auto app = rec.calls->Of("appAnalytics", "LogEvent:ad_impression");
     ASSERT_EQ(app.size(), 2u);
-    EXPECT_EQ(app[0].params, (TextPairs{{"ad_platform", "test-ads"}, {"value", "0.25"}, {"currency", "USD"}}));
+    EXPECT_EQ(app[0].params,
+              (TextPairs{{"ad_platform", "test-ads"}, {"value", "0.25"}, {"currency", "USD"}}));
     EXPECT_EQ(app[1].params, (TextPairs{{"ad_source", "net"}, {"value", "0.5"}}));
     auto revenue = rec.calls->Of("attribution", "TrackAdRevenue");
     ASSERT_EQ(revenue.size(), 1u);
@@ -140,9 +142,9 @@ TEST_F(AnalyticsTest, ProgressStarterFollowsThePlatform) {
         bool asksTracking;
         bool initialises;
     };
-    for (const Case& c : {Case{engine::PlatformKind::Android, false, true},
-                          Case{engine::PlatformKind::Desktop, false, false},
-                          Case{engine::PlatformKind::Web, false, false}}) {
+    for (const Case& c :
+         {Case{engine::PlatformKind::Android, false, true}, Case{engine::PlatformKind::Desktop, false, false},
+          Case{engine::PlatformKind::Web, false, false}}) {
         rec.calls->Clear();
         engine.platform().platform = c.platform;
         engine.CreateObject("Starter")->AddComponent<ProgressAnalyticsStarter>();
@@ -170,8 +172,8 @@ TEST_F(AnalyticsTest, ProgressStarterLeavesAnAlreadyInitialisedServiceAlone) {
 
 TEST_F(AnalyticsTest, IosInitialisesAfterAnyTrackingAnswerEvenDenied) {
     engine.platform().platform = engine::PlatformKind::IOS;
-    for (TrackingAnswer answer : {TrackingAnswer::Denied, TrackingAnswer::Undecided, TrackingAnswer::Restricted,
-                                  TrackingAnswer::Allowed}) {
+    for (TrackingAnswer answer : {TrackingAnswer::Denied, TrackingAnswer::Undecided,
+                                  TrackingAnswer::Restricted, TrackingAnswer::Allowed}) {
         rec.calls->Clear();
         rec.progression->initialized = false;  // a fresh run each time
         engine.CreateObject("Starter")->AddComponent<ProgressAnalyticsStarter>();
@@ -311,7 +313,7 @@ TEST(AnalyticsDesktopTest, EventLogWritesOneJsonLinePerCallWithoutSecrets) {
         engine::Engine engine;
         engine.platform().dataDir = dir.string();
         AnalyticsServices& s = engine.Sys<AnalyticsServices>();
-        EventManagement::Init();                                 // 2 calls
+        EventManagement::Init();                                   // 2 calls
         EventManagement::NewProgressionEvent("Start", "Level 2");  // 3 calls
         AttributionConfig config;
         config.appToken = "very-secret-token";
@@ -396,7 +398,9 @@ protected:
 // A run that died mid-line (a full disk) left a torn tail: the next run starts on a new line,
 // says so once, and every line it writes is whole JSON.
 TEST_F(EventLogFileTest, ATornLastLineIsClosedBeforeTheFirstNewLineAndReportedOnce) {
-    const std::string torn = R"({"service":"social","call":"Init","params":{},"time":1})" "\n" R"({"service":"soc)";
+    const std::string torn = R"({"service":"social","call":"Init","params":{},"time":1})"
+                             "\n"
+                             R"({"service":"soc)";
     std::ofstream(dir / EventLog::kFileName, std::ios::binary) << torn;
     const size_t before = engine::Debug::LineCount();
     EventLog log(dir.string());
@@ -452,7 +456,8 @@ TEST_F(EventLogFileTest, RotatesAtItsSizeAndKeepsTheNewestLines) {
     EventLog reopened(dir.string());  // a later run counts what is on disk already
     reopened.rotateBytes = limit;
     reopened.clock = [] { return int64_t{1}; };
-    for (int i = total / 2; i < total; ++i) reopened.Append("social", "Init", {{"n", static_cast<double>(i)}});
+    for (int i = total / 2; i < total; ++i)
+        reopened.Append("social", "Init", {{"n", static_cast<double>(i)}});
 
     std::vector<int> kept;
     for (const char* name : {EventLog::kPreviousFileName, EventLog::kFileName}) {
@@ -465,7 +470,8 @@ TEST_F(EventLogFileTest, RotatesAtItsSizeAndKeepsTheNewestLines) {
     EXPECT_EQ(kept.back(), total - 1);
     EXPECT_GT(kept.front(), 0);  // the oldest lines were dropped
     for (size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i], kept[i - 1] + 1);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              2);
 }
 
 // The battle's first frame starts the services and reports the level start.
@@ -481,7 +487,8 @@ TEST_F(AnalyticsBattleTest, LevelStartSendsStartWithTheLevelNumber) {
     EXPECT_EQ(rec.calls->Of("social", "Init").size(), 1u);
     auto start = rec.calls->Of("progression", "NewProgressionEvent");
     ASSERT_EQ(start.size(), 1u);
-    EXPECT_EQ(start[0].params, (TextPairs{{"status", "Start"}, {"statusNumber", "1"}, {"progression01", "Level 3"}}));
+    EXPECT_EQ(start[0].params,
+              (TextPairs{{"status", "Start"}, {"statusNumber", "1"}, {"progression01", "Level 3"}}));
 }
 
 }  // namespace

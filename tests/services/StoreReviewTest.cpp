@@ -69,7 +69,8 @@ TEST_F(StoreReviewTest, NoReviewInTheFirst420SecondsEvenOnAndroidThenOnceForGood
 
 TEST_F(StoreReviewTest, OnlyAndroidAsks) {
     PassTheReviewDelay();
-    for (auto platform : {engine::PlatformKind::Desktop, engine::PlatformKind::IOS, engine::PlatformKind::Web}) {
+    for (auto platform :
+         {engine::PlatformKind::Desktop, engine::PlatformKind::IOS, engine::PlatformKind::Web}) {
         engine.platform().platform = platform;
         OpenMap();
     }

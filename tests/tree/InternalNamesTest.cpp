@@ -40,7 +40,8 @@ std::string CodeOnly(const std::string& text) {
             const size_t stop = end == std::string::npos ? n : end + 2;
             blank(i, stop);
             i = stop;
-        } else if (text.compare(i, 2, "R\"") == 0 && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))) {
+        } else if (text.compare(i, 2, "R\"") == 0 &&
+                   (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))) {
             const size_t open = text.find('(', i + 2);
             if (open == std::string::npos) break;
             const std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
@@ -48,7 +49,8 @@ std::string CodeOnly(const std::string& text) {
             const size_t stop = end == std::string::npos ? n : end + close.size();
             blank(i + 1, stop);
             i = stop;
-        } else if (text[i] == '"' || (text[i] == '\'' && (i == 0 || !std::isxdigit(static_cast<unsigned char>(text[i - 1]))))) {
+        } else if (text[i] == '"' ||
+                   (text[i] == '\'' && (i == 0 || !std::isxdigit(static_cast<unsigned char>(text[i - 1]))))) {
             // A quote after a hex digit is a digit separator (1'000), not a character literal.
             const char quote = text[i];
             size_t k = i + 1;
@@ -134,8 +136,10 @@ Declaration NameOf(const std::string& head) {
     }
     if (t[0] == "extern" || t[0] == "friend" || t[0] == "static_assert") return d;
     // A macro at namespace scope (TEST, INSTANTIATE_TEST_SUITE_P): it defines names of its own.
-    if (t.size() >= 2 && t[1] == "(" &&
-        std::all_of(t[0].begin(), t[0].end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'; }))
+    if (t.size() >= 2 && t[1] == "(" && std::all_of(t[0].begin(), t[0].end(), [](char c) {
+            return std::isupper(static_cast<unsigned char>(c)) ||
+                   std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+        }))
         return d;
     for (size_t k = 0; k + 1 < t.size(); ++k) {
         if ((t[k] == "struct" || t[k] == "class" || t[k] == "union" || t[k] == "enum") && k == 0) {
@@ -174,7 +178,9 @@ std::vector<Declaration> InternalNames(const std::string& source) {
     // What each open brace is: 'a' anonymous namespace, 'n' named namespace, 'o' anything else.
     std::vector<char> open;
     std::string head;  // the statement being read at namespace scope
-    auto atNamespaceScope = [&] { return std::all_of(open.begin(), open.end(), [](char c) { return c != 'o'; }); };
+    auto atNamespaceScope = [&] {
+        return std::all_of(open.begin(), open.end(), [](char c) { return c != 'o'; });
+    };
     auto inAnonymous = [&] { return !open.empty() && open.back() == 'a'; };
     auto finish = [&](bool anonymous) {
         const std::string h = Trim(head);
@@ -209,7 +215,8 @@ std::vector<Declaration> InternalNames(const std::string& source) {
             } else if (t.size() == 1 && t[0] == "extern") {
                 open.push_back('n');  // extern "C" { (the literal is blanked)
                 head.clear();
-            } else if (std::count(head.begin(), head.end(), '(') > std::count(head.begin(), head.end(), ')')) {
+            } else if (std::count(head.begin(), head.end(), '(') >
+                       std::count(head.begin(), head.end(), ')')) {
                 open.push_back('o');  // a braced value inside parentheses: the statement goes on
             } else {
                 // A body: the declaration is complete at its head (a function, a class, an initializer).
@@ -220,7 +227,8 @@ std::vector<Declaration> InternalNames(const std::string& source) {
         }
         if (c == '}') {
             if (!open.empty()) open.pop_back();
-            if (std::count(head.begin(), head.end(), '(') <= std::count(head.begin(), head.end(), ')')) head.clear();
+            if (std::count(head.begin(), head.end(), '(') <= std::count(head.begin(), head.end(), ')'))
+                head.clear();
             continue;
         }
         if (c == ';') {
@@ -234,7 +242,7 @@ std::vector<Declaration> InternalNames(const std::string& source) {
 
 struct Target {
     const char* name;
-    std::vector<std::string> folders;  // relative to the source tree; a trailing "/**" goes into subfolders
+    std::vector<std::string> folders;   // relative to the source tree; a trailing "/**" goes into subfolders
     std::vector<std::string> excluded;  // folders or file names left out
 };
 
@@ -303,7 +311,7 @@ int Public(int a) { return a; }
     std::set<std::string> names;
     for (const auto& d : InternalNames(source)) names.insert(d.name);
     EXPECT_EQ(names, (std::set<std::string>{"kPopSeconds", "kText", "Probe", "Mode", "Clock", "fs", "Twice",
-                                           "operator==", "Count", "Helper"}));
+                                            "operator==", "Count", "Helper"}));
 }
 
 TEST(InternalNames, AreUniqueWithinEachTarget) {
@@ -328,7 +336,8 @@ TEST(InternalNames, AreUniqueWithinEachTarget) {
             if (sameAlias) continue;
             std::string where;
             for (const auto& p : places) where += "\n  " + p.first + ": " + p.second.text;
-            ADD_FAILURE() << target.name << ": '" << name << "' has internal linkage in several files:" << where;
+            ADD_FAILURE() << target.name << ": '" << name
+                          << "' has internal linkage in several files:" << where;
         }
     }
 }
