@@ -36,7 +36,7 @@ constexpr float kSlotWidth = 0.5f;       // world units between two entries of l
 constexpr float kLineStep = -0.4f, kFirstLineY = -0.3f, kEnemyZ = 20;
 constexpr float kBattleAreaLead = 3;  // the battle starts when the player's x + this passes 0
 constexpr float kNoEnemy = 10000;
-constexpr float kShakeDecay = 0.01f;  // amplitude lost per frame
+constexpr float kShakeDecay = 0.01f;  // amplitude lost per 60 Hz frame
 constexpr float kShakeEnd = 0.001f;
 constexpr float kTransitionSeconds = 0.1f;
 constexpr int kWarningSound = 2;
@@ -293,8 +293,9 @@ void LevelManager::UpdateBattle() {
 void LevelManager::LateUpdate() {
     if (isShake) {
         camPos.y = std::sin(ang) * ampletuda;
-        ang += 1;  // radians per frame
-        ampletuda -= kShakeDecay;
+        const auto frames = static_cast<float>(engine().frames60());
+        ang += frames;  // one radian per 60 Hz frame
+        ampletuda -= kShakeDecay * frames;
         if (ampletuda < kShakeEnd) {
             isShake = false;
             camPos.y = 0;

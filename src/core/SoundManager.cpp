@@ -16,7 +16,7 @@ constexpr int kFirstHitSound = 34;
 constexpr int kLastHitSound = 36;
 constexpr int kClickSound = 12;
 constexpr int kClick2Sound = 25;
-// Volume lost per frame of the fade-out: twice the fixed step, so about 0.5 s from 1 to 0 at 50 fps.
+// Volume lost per 60 Hz frame of the fade-out: twice the fixed step, so about 0.42 s from 1 to 0.
 constexpr float kFadeStepPerFrame = static_cast<float>(2 * engine::Engine::kFixedDeltaTime);
 
 }  // namespace
@@ -132,7 +132,7 @@ void SoundManager::Init_FadeOut() {
 // Once per frame until silent; the track keeps running at volume 0 until the next PlayMusic.
 engine::Routine SoundManager::FadeOut() {
     while (musicSource && musicSource->volume > 0) {
-        musicSource->volume -= kFadeStepPerFrame;
+        musicSource->volume -= kFadeStepPerFrame * static_cast<float>(engine().frames60());
         if (musicSource->volume <= 0) break;
         co_await engine::NextFrame();
     }

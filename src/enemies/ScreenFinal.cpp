@@ -12,7 +12,7 @@ namespace {
 
 constexpr engine::Vec3 kDinoStart{-14, -0.92f, 0};  // world units
 constexpr float kDinoStop = -2.4f;                  // x at which the walk ends
-constexpr float kDinoStep = 0.03f;                  // world units per frame
+constexpr float kDinoStep = 0.03f;                  // world units per 60 Hz frame
 constexpr float kTextSlideSeconds = 0.3f;
 constexpr float kFinalMapFadeSeconds = 0.02f;
 constexpr float kThemeDelay = 0.6f;  // game seconds for the battle music to fade first
@@ -70,7 +70,8 @@ void ScreenFinal::Update() {
     if (!d) return;
     const float x = d->transform().position().x;
     if (x < kDinoStop) {
-        d->transform().SetPosition({x + kDinoStep, kDinoStart.y, kDinoStart.z});
+        const float step = kDinoStep * static_cast<float>(engine().frames60());
+        d->transform().SetPosition({x + step, kDinoStart.y, kDinoStart.z});
         return;
     }
     d->Stop();

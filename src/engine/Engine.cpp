@@ -1,6 +1,7 @@
 #include "engine/Engine.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/Due.hpp"
@@ -391,6 +392,14 @@ void Engine::PerformSceneLoad(const std::string& name) {
 }
 
 // ====================================================================== frame
+
+double Engine::frames60() const {
+    constexpr double kRate = 60;     // the frame rate the per-frame rules are written for
+    if (frameCount_ == 0) return 1;  // a call before the first frame (a build step) counts as one
+    const double frames = std::min(unscaledDeltaTime_, kMaxCatchUp) * kRate;
+    // 1/60 s times 60 may round a hair off 1; such a frame is one frame, so 60 fps keeps its numbers.
+    return std::fabs(frames - 1) < 1e-9 ? 1.0 : frames;
+}
 
 void Engine::Frame(double dt) {
     Engine* saved = g_current;

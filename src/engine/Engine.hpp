@@ -152,6 +152,11 @@ public:
     double deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
     double unscaledTime() const { return unscaledTime_; }
     double unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    // How many 60 Hz frames this frame stood for, for the few quantities the game counts per frame
+    // (the finale's walk, the camera shake, the gun's follow, the music fade): exactly 1 at 60 fps,
+    // 0.4166… at 144, 2 at 30, so every display plays the same game. Real frames, not scaled time,
+    // as before (a pause does not stop them); capped like the fixed steps' catch-up.
+    double frames60() const;
     double fixedTime() const { return fixedTime_; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }

@@ -85,6 +85,12 @@ constexpr float Clamp01(float v) {
 constexpr float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
+// The share of a gap closed over `frames` frames when each frame closes `sharePerFrame` of what is
+// left: exactly `sharePerFrame` for one frame, 1 − (1 − share)^frames in general.
+inline float ShareOverFrames(float sharePerFrame, double frames) {
+    if (frames == 1) return sharePerFrame;
+    return static_cast<float>(1 - std::pow(1 - static_cast<double>(sharePerFrame), frames));
+}
 inline float MoveTowards(float cur, float target, float maxDelta) {
     if (std::fabs(target - cur) <= maxDelta) return target;
     return cur + (target > cur ? maxDelta : -maxDelta);

@@ -259,6 +259,20 @@ TEST_F(LevelManagerTest, ASecondShakeDuringAShakeIsIgnored) {
     EXPECT_FLOAT_EQ(lm->ampletuda, 0.5f);
 }
 
+TEST_F(LevelManagerTest, AShakeLastsTheSameGameTimeAtEveryFrameRate) {
+    // 0.3 of amplitude at 0.01 per 60 Hz frame: 30 frames, half a second, on any display.
+    auto* lm = MakeLevel();
+    for (int fps : {30, 60, 144, 240}) {
+        engine.SetFps(fps);
+        engine.RunFrames(1);
+        lm->Shake(0.3f);
+        const double start = engine.time();
+        while (lm->isShake && engine.time() - start < 2) engine.RunFrames(1);
+        EXPECT_NEAR(engine.time() - start, 0.5, 1.0 / fps + 1e-9) << fps << " fps";
+        EXPECT_EQ(lm->transform().position().y, 0);
+    }
+}
+
 TEST_F(LevelManagerTest, PausingTwiceHasNoFurtherEffectAndContinueRestoresTime) {
     auto* lm = MakeLevel<IdleLevel>();
     lm->Pause();

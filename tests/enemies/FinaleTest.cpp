@@ -75,6 +75,19 @@ TEST_F(FinaleTest, TheDinosaurWalksFromMinusFourteenAndStopsAtTheEggAfter387Step
     EXPECT_NEAR(DinoX(), -2.39f, 1e-3);  // standing
 }
 
+TEST_F(FinaleTest, TheWalkTakesTheSameGameTimeAtEveryFrameRate) {
+    // 388 frames at 60 fps; another display sees the dinosaur at the egg within a frame of that (the
+    // frame that sees it stop is one of its own).
+    for (int fps : {30, 60, 144, 240}) {
+        engine.SetFps(fps);
+        ASSERT_NE(Load(), nullptr);
+        const double start = engine.time();
+        while (screen->state == FinalStates::Walk && engine.time() - start < 20) engine.RunFrames(1);
+        EXPECT_NEAR(engine.time() - start, 388.0 / 60, 1.0 / 60 + 1.0 / fps) << fps << " fps";
+        EXPECT_NEAR(DinoX(), -2.39f, 0.03f * 60 / fps + 1e-3) << fps << " fps";
+    }
+}
+
 TEST_F(FinaleTest, TheDinosaurWearsThePlayersItemsAndItsOwnJawFromHelmetEightOn) {
     struct Case {
         int helmet, armor, weapon;

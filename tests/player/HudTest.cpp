@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PlayerFixture.hpp"
 #include "content/EffectTemplates.hpp"
 #include "engine/Renderer2D.hpp"
@@ -78,17 +80,26 @@ TEST_F(HudTest, AHitFlashesTheDinosaurRedAndShowsItsOwnNumber) {
     EXPECT_EQ(head->color, own);
 }
 
-TEST_F(HudTest, TheGunDriftsOnePercentPerFrameTowardTheEnemyHeight) {
+TEST_F(HudTest, TheGunDriftsOnePercentPerSixtiethOfASecondTowardTheEnemyHeightAtAnyFrameRate) {
     GameObject* gun = engine.CreateObject("Gun");
     gun->transform.localPosition = {3, 0, 10};
     gun->AddComponent<WeaponFollow>();
     gm->enHeight = 1;
+    engine.SetFps(60);
     engine.RunFrames(1);
     EXPECT_NEAR(gun->transform.position().y, 0.01f, 1e-6);
     engine.RunFrames(99);
     EXPECT_NEAR(gun->transform.position().y, 0.634f, 0.001f);
     EXPECT_FLOAT_EQ(gun->transform.position().x, 3);
     EXPECT_FLOAT_EQ(gun->transform.position().z, 10);
+
+    // One second of play closes the same share of the gap on every display: 1 − 0.99^60.
+    for (int fps : {30, 50, 144, 240}) {
+        gun->transform.localPosition = {3, 0, 10};
+        engine.SetFps(fps);
+        engine.RunFrames(fps);
+        EXPECT_NEAR(gun->transform.position().y, 1 - std::pow(0.99, 60), 1e-4) << fps << " fps";
+    }
 }
 
 TEST_F(HudTest, TheStatsPanelShowsTheSixCountersAndResetsThem) {
