@@ -21,33 +21,77 @@ using LevelManagerTest = BattleWorld;
 
 // ------------------------------------------------------------------ level tables and generation
 
-TEST_F(LevelManagerTest, TheLevelTableRepeatsEachMapAndEndsWithTheLastBattle) {
+// The table's shape, not its tuning: four maps of five stages of five levels, the boss alone at the
+// end of each map, then the last battle's ten levels and one row after them.
+constexpr int kMapRows = 25, kMaps = 4, kLastBattleRow = 100, kLastBattleLevels = 10;
+constexpr size_t kBoss = 4;  // column of type 5
+using Row = std::array<int, 5>;
+
+int EnemyCount(const Row& row) {
+    int n = 0;
+    for (int count : row) n += count;
+    return n;
+}
+
+// Only types 1..4, each as many times: how the last battle's levels are made.
+void ExpectEvenWithoutBoss(const Row& row, int rowIndex) {
+    EXPECT_EQ(row[kBoss], 0) << "row " << rowIndex;
+    EXPECT_GT(row[0], 0) << "row " << rowIndex;
+    for (size_t t = 1; t < kBoss; ++t) EXPECT_EQ(row[t], row[0]) << "row " << rowIndex << " type " << t + 1;
+}
+
+TEST_F(LevelManagerTest, EveryLaterMapRepeatsTheFirstAfterItsOwnOpening) {
     const auto& t = LevelManager::enData;
-    using Row = std::array<int, 5>;
-    EXPECT_EQ(t[0], (Row{3, 0, 0, 0, 0}));
-    EXPECT_EQ(t[7], (Row{6, 8, 0, 0, 0}));
-    EXPECT_EQ(t[19], (Row{5, 5, 5, 5, 0}));
-    EXPECT_EQ(t[24], (Row{0, 0, 0, 0, 1}));
-    for (int map = 1; map < 4; ++map) {
-        EXPECT_EQ(t[map * 25], (Row{6, 0, 0, 0, 0})) << map;
-        for (int i = 1; i < 25; ++i) EXPECT_EQ(t[map * 25 + i], t[i]) << map << " " << i;
+    for (int map = 1; map < kMaps; ++map) {
+        SCOPED_TRACE("map " + std::to_string(map));
+        const Row& opening = t[static_cast<size_t>(map * kMapRows)];
+        EXPECT_EQ(opening, t[kMapRows]) << "every later map opens alike";
+        EXPECT_EQ(EnemyCount(opening), opening[0]) << "an opening holds type 1 only";
+        for (int i = 1; i < kMapRows; ++i)
+            EXPECT_EQ(t[static_cast<size_t>(map * kMapRows + i)], t[static_cast<size_t>(i)])
+                << "level row " << i;
     }
-    const int last[] = {5, 6, 7, 8, 9, 10, 12, 15, 20, 30};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(t[100 + i], (Row{last[i], last[i], last[i], last[i], 0})) << i;
-    EXPECT_EQ(t[110], (Row{50, 50, 50, 50, 0}));
+    EXPECT_EQ(EnemyCount(t[0]), t[0][0]) << "the first map opens with type 1 only";
+}
+
+TEST_F(LevelManagerTest, TheBossComesAloneAtTheEndOfEachMapAndNowhereElse) {
+    const auto& t = LevelManager::enData;
+    for (int row = 0; row < static_cast<int>(t.size()); ++row) {
+        const Row& r = t[static_cast<size_t>(row)];
+        const bool mapEnd = row < kLastBattleRow && row % kMapRows == kMapRows - 1;
+        EXPECT_GT(EnemyCount(r), 0) << "row " << row << " has no enemy";
+        if (mapEnd) {
+            EXPECT_EQ(r, (Row{0, 0, 0, 0, 1})) << "row " << row;
+        } else {
+            EXPECT_EQ(r[kBoss], 0) << "row " << row;
+        }
+    }
+}
+
+TEST_F(LevelManagerTest, TheLastBattleGrowsLevelByLevelAndOneEvenRowEndsTheTable) {
+    const auto& t = LevelManager::enData;
+    ASSERT_EQ(t.size(), static_cast<size_t>(kLastBattleRow + kLastBattleLevels + 1));
+    for (int i = 0; i < kLastBattleLevels; ++i) {
+        const int row = kLastBattleRow + i;
+        ExpectEvenWithoutBoss(t[static_cast<size_t>(row)], row);
+        if (i > 0)
+            EXPECT_GT(t[static_cast<size_t>(row)][0], t[static_cast<size_t>(row - 1)][0]) << "row " << row;
+    }
+    const int end = kLastBattleRow + kLastBattleLevels;
+    ExpectEvenWithoutBoss(t[static_cast<size_t>(end)], end);
+    EXPECT_GE(t[static_cast<size_t>(end)][0], t[static_cast<size_t>(end - 1)][0]);
 }
 
 TEST_F(LevelManagerTest, GenerationPlacesEveryEnemyOfTheRowAfterOneToFifteenEmptySlots) {
     struct Case {
         int curStage, curLevel;
-        std::array<int, 5> counts;
         int group;
     };
     const Case cases[] = {
-        {0, 0, {3, 0, 0, 0, 0}, 0},   // row 0
-        {4, 4, {0, 0, 0, 0, 1}, 0},   // row 24: the first boss alone
-        {5, 0, {6, 0, 0, 0, 0}, 1},   // row 25: map 1, whose type 1 is enemy 6
-        {19, 4, {0, 0, 0, 0, 1}, 3},  // row 99: the last boss
+        {0, 0, 0},   // row 0
+        {4, 4, 0},   // row 24: the first boss alone
+        {5, 0, 1},   // row 25: map 1, whose type 1 is enemy 6
+        {19, 4, 3},  // row 99: the last boss
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.curStage) + "/" + std::to_string(c.curLevel));
@@ -57,8 +101,9 @@ TEST_F(LevelManagerTest, GenerationPlacesEveryEnemyOfTheRowAfterOneToFifteenEmpt
         engine.RunFrames(1);  // set-up
         EXPECT_EQ(lm->level_id, c.curLevel + c.curStage * 5);
         EXPECT_EQ(lm->enemyGroup, c.group);
+        const Row& row = LevelManager::enData[static_cast<size_t>(lm->level_id)];
 
-        std::array<int, 5> counts{};
+        Row counts{};
         int zeros = 0;
         for (int t : lm->levelArr) {
             if (t == 0) {
@@ -71,9 +116,8 @@ TEST_F(LevelManagerTest, GenerationPlacesEveryEnemyOfTheRowAfterOneToFifteenEmpt
             ++counts[static_cast<size_t>(t - 1)];
         }
         EXPECT_EQ(zeros, 0) << "the level ends with an enemy";
-        EXPECT_EQ(counts, c.counts);
-        int total = 0;
-        for (int n : c.counts) total += n;
+        EXPECT_EQ(counts, row);
+        const int total = EnemyCount(row);
         EXPECT_EQ(lm->maxEn, total);
         EXPECT_EQ(lm->maxCreateId, static_cast<int>(lm->levelArr.size()));
 
@@ -101,16 +145,19 @@ TEST_F(LevelManagerTest, GenerationPlacesEveryEnemyOfTheRowAfterOneToFifteenEmpt
 
 TEST_F(LevelManagerTest, TheLastBattleRowUsesTheFourthGroup) {
     gm->curStage = 20;
-    gm->curLevel = 3;  // row 103: eight of each of types 1..4
+    gm->curLevel = 3;  // row 103
     LevelManager* lm = MakeLevel();
     engine.RunFrames(1);
     EXPECT_EQ(lm->level_id, 103);
     EXPECT_EQ(lm->enemyGroup, 3);
-    EXPECT_EQ(lm->maxEn, 32);
+    const Row& row = LevelManager::enData[103];
+    EXPECT_EQ(lm->maxEn, EnemyCount(row));
     engine.RunFrames(2 * lm->maxCreateId + 2);
     std::array<int, 21> byId{};
     for (StillEnemy* e : Enemies()) ++byId[static_cast<size_t>(e->enemyId)];
-    for (int id = 16; id <= 19; ++id) EXPECT_EQ(byId[static_cast<size_t>(id)], 8) << id;
+    for (int type = 1; type <= 5; ++type)
+        EXPECT_EQ(byId[static_cast<size_t>(15 + type)], row[static_cast<size_t>(type - 1)])
+            << "type " << type;
 }
 
 TEST_F(LevelManagerTest, TheStageChoosesTheMap) {

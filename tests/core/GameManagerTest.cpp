@@ -104,8 +104,13 @@ TEST_F(GameManagerTest, InitVarsResetsProgressAndRebuildsTablesButKeepsTheRest) 
 
     gm->Init_vars();
 
-    EXPECT_EQ(gm->curStage + gm->scrap + gm->kills + gm->box, 0);
-    EXPECT_EQ(gm->helmet_id + gm->armor_id + gm->weapon_id, 0);
+    const std::pair<const char*, int> progress[] = {
+        {"curStage", gm->curStage},   {"scrap", gm->scrap},
+        {"kills", gm->kills},         {"box", gm->box},
+        {"helmet_id", gm->helmet_id}, {"armor_id", gm->armor_id},
+        {"weapon_id", gm->weapon_id},
+    };
+    for (auto [field, value] : progress) EXPECT_EQ(value, 0) << field;
     EXPECT_FALSE(gm->askedForAndroidReview);
     EXPECT_FLOAT_EQ(gm->soundVolume, 0.4f);
     EXPECT_FLOAT_EQ(gm->musVolume, 0.4f);

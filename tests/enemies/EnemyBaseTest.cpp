@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "EnemyWorld.hpp"
-#include "content/EffectTemplates.hpp"
 #include "content/EnemyTemplates.hpp"
-#include "content/SoundManagerPrefab.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnHp.hpp"
@@ -18,9 +16,7 @@
 #include "engine/Physics2D.hpp"
 #include "engine/Renderer2D.hpp"
 #include "player/Player.hpp"
-#include "pool/ObjectPooler.hpp"
 #include "pool/Scrap.hpp"
-#include "support/TestSupport.hpp"
 
 using engine::Engine;
 using engine::GameObject;
@@ -28,64 +24,10 @@ using engine::Vec3;
 
 namespace {
 
-using enemies_test::kPlayerX;  // where the dinosaur stands in a battle
-
-// A battle without its controller: the game state, the sound object, the pool with the battle's
-// entries and a player that stands still (its behaviour is switched off, only its place counts).
-class EnemyBaseTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Debug::SetEcho(false);
-        gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
-        sound = engine.Instantiate(content::SoundManagerPrefab())->GetComponent<SoundManager>();
-        pool = engine.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
-        pool->Pool = content::BattlePoolEntries();
-
-        engine.BeginBuild();
-        GameObject* dino = engine.CreateObject("Player");
-        dino->transform.localPosition = {kPlayerX, -0.7f, 0};
-        player = dino->AddComponent<Player>();
-        player->SetEnabled(false);
-        engine.EndBuild();
-        gm->player = player;
-
-        engine.RunFrames(1);  // the pool builds its kinds
-    }
-
-    // Enemy `id` created `ahead` units to the right of the player on line 0, and initialised.
-    EnemyBase* Spawn(float ahead, int id = 1) {
-        GameObject* go = engine.Instantiate(content::EnemyPrefab(id), Vec3{kPlayerX + ahead, -0.3f, 20});
-        auto* enemy = go->GetComponent<EnemyBase>();
-        enemy->Init(0, 3);
-        return enemy;
-    }
-
-    // Active pieces of a pooled kind, in the order they were made.
-    std::vector<GameObject*> Active(PooledObjectType kind) {
-        std::vector<GameObject*> out;
-        GameObject* master = pool->_poolMasters.at(kind).get();
-        for (GameObject* child : master->transform.children())
-            if (child->activeSelf()) out.push_back(child);
-        return out;
-    }
-
-    bool Listed(const EnemyBase* enemy) const {
-        for (const auto& e : gm->enemyArr)
-            if (e.get() == enemy) return true;
-        return false;
-    }
-
-    int PlaysOf(int soundNumber) { return test_support::PlaysOf(engine, *sound, soundNumber); }
-
-    Engine engine;
-    GameManager* gm = nullptr;
-    SoundManager* sound = nullptr;
-    ObjectPooler* pool = nullptr;
-    Player* player = nullptr;
-};
+using EnemyBaseTest = enemies_test::EnemyWorld;
 
 TEST_F(EnemyBaseTest, InitReadsTheStatsTableAndJoinsTheBattle) {
-    EnemyBase* enemy = Spawn(20, 8);  // id 8: hp 250, delay 23, power 35, punch 2, exp 60, coin 70, dist 5
+    EnemyBase* enemy = Spawn(8, 20);  // id 8: hp 250, delay 23, power 35, punch 2, exp 60, coin 70, dist 5
     EXPECT_FLOAT_EQ(enemy->maxHp, 250);
     EXPECT_FLOAT_EQ(enemy->curHp, 250);
     EXPECT_FLOAT_EQ(enemy->attackDelay, 2.3f);
@@ -105,9 +47,9 @@ TEST_F(EnemyBaseTest, InitReadsTheStatsTableAndJoinsTheBattle) {
 }
 
 TEST_F(EnemyBaseTest, ActivationChecksAtOnceAndThenEveryHalfSecond) {
-    EXPECT_TRUE(Spawn(9.9f)->isActive);
+    EXPECT_TRUE(Spawn(1, 9.9f)->isActive);
 
-    EnemyBase* far = Spawn(10.0f);
+    EnemyBase* far = Spawn(1, 10.0f);
     EXPECT_FALSE(far->isActive);
     engine.RunFrames(6);
     player->transform().localPosition.x += 0.1f;  // now 9.9 ahead
@@ -130,7 +72,7 @@ TEST_F(EnemyBaseTest, AttackStartsOnlyWithinReachAfterTheDelayWhenAClipEnds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ahead);
-        EnemyBase* enemy = Spawn(c.ahead);
+        EnemyBase* enemy = Spawn(1, c.ahead);
         enemy->animator->SetEnabled(false);  // the clip's own end is driven by hand here
         ASSERT_TRUE(enemy->isActive);
         engine.RunFor(c.waitSeconds);
@@ -149,7 +91,7 @@ TEST_F(EnemyBaseTest, TheClipsDriveTheBlowOnTheEnemysOwnClock) {
     } cases[] = {{4.99f, 1}, {5.0f, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ahead);
-        EnemyBase* enemy = Spawn(c.ahead);
+        EnemyBase* enemy = Spawn(1, c.ahead);
         const int before = PlaysOf(enemy->numSound);
         engine.RunFor(2.5);
         EXPECT_EQ(PlaysOf(enemy->numSound) - before, c.blows);
@@ -158,7 +100,7 @@ TEST_F(EnemyBaseTest, TheClipsDriveTheBlowOnTheEnemysOwnClock) {
 }
 
 TEST_F(EnemyBaseTest, ABlowForMoreThanTheHitPointsEmptiesTheBarAndDeathWaitsForTheSlide) {
-    EnemyBase* enemy = Spawn(4);
+    EnemyBase* enemy = Spawn(1, 4);
     auto* line = enemy->hpLine->lineTransform.get();
     enemy->Damage_Physical(3, 0);
     EXPECT_FLOAT_EQ(line->transform.localScale.x, 0.7f);
@@ -186,7 +128,7 @@ TEST_F(EnemyBaseTest, ABlowForMoreThanTheHitPointsEmptiesTheBarAndDeathWaitsForT
 TEST_F(EnemyBaseTest, APunchOfZeroDiesOnTheNextUpdateAndPaysItsCoins) {
     gm->scrap = 100;
     gm->newScrap = 7;
-    EnemyBase* enemy = Spawn(4);
+    EnemyBase* enemy = Spawn(1, 4);
     engine::Ref<GameObject> object(&enemy->gameObject());
     enemy->Damage_Physical(10, 0);
     EXPECT_EQ(Active(PooledObjectType::Scrap).size(), 2u);
@@ -204,7 +146,7 @@ TEST_F(EnemyBaseTest, APunchOfZeroDiesOnTheNextUpdateAndPaysItsCoins) {
 }
 
 TEST_F(EnemyBaseTest, AnInactiveEnemyAtZeroWaitsInTheListUnpaid) {
-    EnemyBase* enemy = Spawn(12);
+    EnemyBase* enemy = Spawn(1, 12);
     enemy->Damage_Physical(50, 0);
     enemy->UpdateData();
     EXPECT_FALSE(enemy->isFree);
@@ -217,7 +159,7 @@ TEST_F(EnemyBaseTest, AnInactiveEnemyAtZeroWaitsInTheListUnpaid) {
 }
 
 TEST_F(EnemyBaseTest, ABlowDuringASlideReplacesItsSpeed) {
-    EnemyBase* enemy = Spawn(4);
+    EnemyBase* enemy = Spawn(1, 4);
     enemy->Damage_Physical(1, 0.4f);
     enemy->FixedUpdate();
     enemy->FixedUpdate();
@@ -226,7 +168,7 @@ TEST_F(EnemyBaseTest, ABlowDuringASlideReplacesItsSpeed) {
 }
 
 TEST_F(EnemyBaseTest, ASlideOfPointFourCarriesAboutOnePointFourUnitsOverEightSteps) {
-    EnemyBase* enemy = Spawn(4);
+    EnemyBase* enemy = Spawn(1, 4);
     const float startX = enemy->transform().position().x;
     enemy->Damage_Physical(1, 0.4f);
     int steps = 0;
@@ -247,7 +189,7 @@ TEST_F(EnemyBaseTest, TheDamageNumberShowsTheTruncatedBlowNearTheEnemy) {
         float blow;
         const char* text;
     } cases[] = {{12.9f, "-12"}, {0.0f, "-0"}, {1.99f, "-1"}};
-    EnemyBase* enemy = Spawn(4, 6);
+    EnemyBase* enemy = Spawn(6, 4);
     const Vec3 at = enemy->transform().position();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -265,7 +207,7 @@ TEST_F(EnemyBaseTest, TheDamageNumberShowsTheTruncatedBlowNearTheEnemy) {
 }
 
 TEST_F(EnemyBaseTest, ScrapColoursAlternateAcrossDamageAndDeath) {
-    EnemyBase* enemy = Spawn(4);
+    EnemyBase* enemy = Spawn(1, 4);
     const engine::Color first{1, 0, 0}, second{0, 0, 1};
     enemy->colorArr = {first, second};
     enemy->Damage_Physical(100, 0);
@@ -282,8 +224,8 @@ TEST_F(EnemyBaseTest, ScrapColoursAlternateAcrossDamageAndDeath) {
 }
 
 TEST_F(EnemyBaseTest, FreeRemovesTheLastMatchOnlyAndOnlyOnce) {
-    EnemyBase* enemy = Spawn(4);
-    EnemyBase* other = Spawn(6);
+    EnemyBase* enemy = Spawn(1, 4);
+    EnemyBase* other = Spawn(1, 6);
     gm->enemyArr = {enemy, other, enemy};
     enemy->Free();
     ASSERT_EQ(gm->enemyArr.size(), 2u);
@@ -295,9 +237,9 @@ TEST_F(EnemyBaseTest, FreeRemovesTheLastMatchOnlyAndOnlyOnce) {
 }
 
 TEST_F(EnemyBaseTest, ActiveEnemiesReportTheNearestPositionAndAimHeight) {
-    EnemyBase* near = Spawn(5);
-    EnemyBase* far = Spawn(8);
-    Spawn(30);  // not active: ignored
+    EnemyBase* near = Spawn(1, 5);
+    EnemyBase* far = Spawn(1, 8);
+    Spawn(1, 30);  // not active: ignored
     gm->enPos = 10000;
     gm->enHeight = 0;
     for (auto i = gm->enemyArr.size(); i-- > 0;) gm->enemyArr[i]->UpdateData();
@@ -307,7 +249,7 @@ TEST_F(EnemyBaseTest, ActiveEnemiesReportTheNearestPositionAndAimHeight) {
 }
 
 TEST_F(EnemyBaseTest, StopEndsActivationAndReturnsToTheWaitClip) {
-    EnemyBase* enemy = Spawn(12);
+    EnemyBase* enemy = Spawn(1, 12);
     enemy->Stop();
     player->transform().localPosition.x += 5;
     engine.RunFor(1.0);
@@ -316,7 +258,7 @@ TEST_F(EnemyBaseTest, StopEndsActivationAndReturnsToTheWaitClip) {
 }
 
 TEST_F(EnemyBaseTest, TheClipEventsReachTheEnemyByName) {
-    EnemyBase* enemy = Spawn(4);
+    EnemyBase* enemy = Spawn(1, 4);
     EXPECT_EQ(enemy->gameObject().SendMessage("Attack"), 1);
     EXPECT_EQ(PlaysOf(enemy->numSound), 1);
     EXPECT_EQ(enemy->gameObject().SendMessage("StopAnimation"), 1);
@@ -324,8 +266,9 @@ TEST_F(EnemyBaseTest, TheClipEventsReachTheEnemyByName) {
 
 TEST_F(EnemyBaseTest, MissingPlayerAndControllerAreReportedOnceAndNothingBreaks) {
     gm->player = nullptr;
+    gm->LM = nullptr;
     const size_t before = engine::Debug::LineCount();
-    EnemyBase* enemy = Spawn(4);
+    EnemyBase* enemy = Spawn(1, 4);
     engine.RunFor(1.0);  // two more activation checks
     enemy->Attack();
     enemy->StopAnimation();

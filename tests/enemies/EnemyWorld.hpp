@@ -29,6 +29,7 @@
 #include "player/Player.hpp"
 #include "pool/ObjectPooler.hpp"
 #include "support/ProgressBarHud.hpp"
+#include "support/TestSupport.hpp"
 
 namespace enemies_test {
 
@@ -90,21 +91,16 @@ protected:
         }
     }
 
-    int PlaysOf(int soundNumber) {
-        const std::string clip = sound->audioArr.at(static_cast<size_t>(soundNumber))->name();
-        int n = 0;
-        for (const engine::AudioEvent& e : engine.Sys<engine::AudioSystem>().Events())
-            if (e.action == "Play" && e.clip == clip) ++n;
-        return n;
-    }
+    int PlaysOf(int soundNumber) { return test_support::PlaysOf(engine, *sound, soundNumber); }
 
-    // Pieces of a pooled kind handed out now.
-    int ActiveOf(PooledObjectType kind) {
-        int n = 0;
+    // Pieces of a pooled kind handed out now, in the order they were made.
+    std::vector<engine::GameObject*> Active(PooledObjectType kind) {
+        std::vector<engine::GameObject*> out;
         for (engine::GameObject* child : pool->_poolMasters.at(kind)->transform.children())
-            n += child->activeSelf();
-        return n;
+            if (child->activeSelf()) out.push_back(child);
+        return out;
     }
+    int ActiveOf(PooledObjectType kind) { return static_cast<int>(Active(kind).size()); }
 
     bool Listed(const EnemyBase* enemy) const {
         for (const auto& e : gm->enemyArr)

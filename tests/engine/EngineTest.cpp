@@ -184,6 +184,18 @@ public:
         co_await Inner(log);
         log->push_back("outer-end");
     }
+    // Counts its resumes outside the component, and marks when its frame is released, so both
+    // can be read after the component is gone.
+    Routine CountsFrames(int* resumes, bool* released) {
+        struct Release {
+            bool* flag;
+            ~Release() { *flag = true; }
+        } release{released};
+        for (;;) {
+            ++*resumes;
+            co_await NextFrame();
+        }
+    }
     Routine StopsItself() {
         steps.push_back(engine().time());
         co_await NextFrame();
@@ -272,15 +284,26 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItAsAChild) {
     EXPECT_FALSE(s->IsRoutineRunning("outer"));
 }
 
-TEST_F(RoutineTest, ARoutineMayStopItselfAndDestroyedOwnerEndsIt) {
+TEST_F(RoutineTest, ARoutineMayStopItself) {
     s->StartRoutine("self", s->StopsItself());
     engine.RunFrames(5);
     EXPECT_EQ(s->steps, (std::vector<double>{0.0, -1}));
-    s->steps.clear();
-    s->StartRoutine("tick", s->Every(0.1, 100));
+    EXPECT_FALSE(s->IsRoutineRunning("self"));
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutinesAtTheEndOfThatFrame) {
+    int resumes = 0;
+    bool released = false;
+    s->StartRoutine("tick", s->CountsFrames(&resumes, &released));
+    engine.RunFrames(3);
+    EXPECT_EQ(resumes, 4);  // at once, then once a frame
     engine.Destroy(go);
-    engine.RunFrames(20);  // must not touch the freed component
-    SUCCEED();
+    EXPECT_FALSE(released) << "the destroy is deferred to the end of the frame";
+    engine.RunFrames(1);  // the routine still resumes in this frame; the flush ends it
+    EXPECT_EQ(resumes, 5);
+    EXPECT_TRUE(released) << "the routine's frame is freed with its owner";
+    engine.RunFrames(20);
+    EXPECT_EQ(resumes, 5) << "a routine of a destroyed owner never resumes";
 }
 
 TEST_F(RoutineTest, DelayedCallsRunInDueOrderAndCancel) {
