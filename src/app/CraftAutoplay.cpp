@@ -80,7 +80,7 @@ bool CraftAutoplay::NextAction(ScreenCraft& screen) {
     const GameManager* gm = GameManager::instance;
     if (!gm) return false;
     // A stray tap opened the item dialog: close it.
-    if (gm->localstate == ScreenCraft::kDialog) return Tap("NewItemCraftDialog.Close");
+    if (gm->localstate == CraftState::Dialog) return Tap("NewItemCraftDialog.Close");
     if (tabsDone_ >= 3) {
         lastSeen_ = Snapshot();
         visited_ = true;

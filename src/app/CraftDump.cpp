@@ -34,7 +34,7 @@ std::string CraftDumpJson(engine::Engine& engine) {
     const GameManager* gm = GameManager::instance;
     const nlohmann::ordered_json out = {
         {"tab", ScreenCraft::selectType},
-        {"localstate", gm ? gm->localstate : std::string()},
+        {"localstate", gm ? NameOf(gm->localstate) : ""},
         {"slots", slots},
         {"trash", screen->TrashScreenPoint(trash) ? Point(trash) : nlohmann::ordered_json(nullptr)},
         {"cells", cells},

@@ -23,6 +23,19 @@ class EnemyBase;
 class ScreenInfo;
 class ServerTimeResult;
 
+// The craft screen's state (GameManager::localstate): the board takes drags, or the new-item dialog
+// is open over it.
+enum class CraftState { Normal, Dialog };
+constexpr const char* NameOf(CraftState s) {
+    switch (s) {
+        case CraftState::Normal:
+            return "Normal";
+        case CraftState::Dialog:
+            return "Dialog";
+    }
+    return nullptr;
+}
+
 // An event without arguments (the scrap counter listens to OnScrapChanged).
 class GameEvent {
 public:
@@ -106,7 +119,7 @@ public:
     float enPos = 10000;
     float enHeight = 0;
     bool isTouch = false;
-    std::string localstate = "Normal";
+    CraftState localstate = CraftState::Normal;
     int stat_bullet = 0, stat_punch = 0, stat_jaw = 0, stat_speed = 0, stat_spell_1 = 0, stat_spell_2 = 0;
 
     // ---- developer flags (not saved) ----

@@ -10,13 +10,15 @@
 
 #include "core/GameManager.hpp"
 #include "engine/FloatText.hpp"
+#include "engine/StateNames.hpp"
 
 namespace {
 
 using GM = GameManager;
-using Field = std::variant<int GM::*, float GM::*, bool GM::*, std::string GM::*, uint32_t GM::*,
-                           std::array<int, GM::kBoardCells> GM::*, std::array<int, GM::kSpellSlots> GM::*,
-                           std::vector<int> GM::*, std::vector<float> GM::*>;
+using Field =
+    std::variant<int GM::*, float GM::*, bool GM::*, std::string GM::*, uint32_t GM::*, CraftState GM::*,
+                 std::array<int, GM::kBoardCells> GM::*, std::array<int, GM::kSpellSlots> GM::*,
+                 std::vector<int> GM::*, std::vector<float> GM::*>;
 
 // Every field that can be set by name, in the order the dump lists them.
 const std::vector<std::pair<std::string, Field>>& Fields() {
@@ -126,6 +128,13 @@ bool ParseInto(const std::string& text, std::string& slot) {
     slot = text;
     return true;
 }
+// A state by its name.
+template <engine::NamedState E>
+bool ParseInto(const std::string& text, E& slot) {
+    const std::optional<E> state = engine::StateNamed<E>(text);
+    if (state) slot = *state;
+    return state.has_value();
+}
 
 const char* KindName(int) {
     return "an integer";
@@ -141,6 +150,10 @@ const char* KindName(uint32_t) {
 }
 const char* KindName(const std::string&) {
     return "a text";
+}
+template <engine::NamedState E>
+std::string KindName(E) {
+    return engine::StateNameList<E>();
 }
 
 template <class T>
@@ -177,6 +190,8 @@ template <class T>
 nlohmann::json ValueJson(const T& v) {
     if constexpr (std::is_same_v<T, float>) {
         return FloatJson(v);
+    } else if constexpr (engine::NamedState<T>) {
+        return NameOf(v);
     } else if constexpr (kIsList<T>) {
         nlohmann::json arr = nlohmann::json::array();
         for (const auto& e : v) arr.push_back(ValueJson(e));

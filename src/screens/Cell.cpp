@@ -137,7 +137,7 @@ void Cell::OnTouched(engine::Vec2 px) {
         return;
     }
     GameManager* gm = GameManager::instance;
-    if (isMoved || !gm || gm->isTouch || gm->localstate != ScreenCraft::kNormal) return;
+    if (isMoved || !gm || gm->isTouch || gm->localstate != CraftState::Normal) return;
     BringToFront(gameObject());
     if (!drag_.PickUp(gameObject(), px)) return;
     distance = drag_.distance;

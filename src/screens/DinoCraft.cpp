@@ -36,12 +36,12 @@ void DinoCraft::ChangeSkin() {
 }
 
 void DinoCraft::Jump() {
-    if (state == kJump) return;
+    if (state == DinoCraftState::Jump) return;
     if (engine::Animator* a = animator.get()) a->Play(kJumpState);
-    state = kJump;
+    state = DinoCraftState::Jump;
 }
 
 void DinoCraft::EndAnimation() {
-    state = kWait;
+    state = DinoCraftState::Wait;
     if (engine::Animator* a = animator.get()) a->Play(kWaitState);
 }

@@ -13,12 +13,22 @@ class SpriteRenderer;
 
 class GameManager;
 
+// The preview's state: breathing, or in the middle of a jump.
+enum class DinoCraftState { Wait, Jump };
+constexpr const char* NameOf(DinoCraftState s) {
+    switch (s) {
+        case DinoCraftState::Wait:
+            return "wait";
+        case DinoCraftState::Jump:
+            return "jump";
+    }
+    return nullptr;
+}
+
 class DinoCraft final : public engine::Component {
 public:
     static constexpr const char* kWaitState = "DinoWait_1";
     static constexpr const char* kJumpState = "DinoJump_1";
-    static constexpr const char* kWait = "wait";  // the preview's states
-    static constexpr const char* kJump = "jump";
     // The jump hands back to breathing at EndAnimation.
     static constexpr engine::PlayedState kPlayed[] = {{kWaitState, {}}, {kJumpState, {"EndAnimation"}}};
 
@@ -35,7 +45,7 @@ public:
     engine::Ref<GameManager> GM;
     engine::Ref<engine::SpriteRenderer> helmet, jaw, weapon, armor;
     engine::Ref<engine::Animator> animator;
-    std::string state = kWait;
+    DinoCraftState state = DinoCraftState::Wait;
     engine::Ref<engine::GameObject> radar;
 
 private:

@@ -6,7 +6,6 @@
 #include "core/SoundManager.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/UI.hpp"
-#include "screens/ScreenCraft.hpp"
 
 namespace {
 
@@ -122,7 +121,7 @@ void NewItemCraftDialog::Weapon_skills(int id) {
 }
 
 void NewItemCraftDialog::Close() {
-    if (GameManager* gm = GameManager::instance) gm->localstate = ScreenCraft::kNormal;
+    if (GameManager* gm = GameManager::instance) gm->localstate = CraftState::Normal;
     gameObject().SetActive(false);
     if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kNewItemCraftDialogSoundClose);
 }

@@ -113,7 +113,7 @@ void ScreenCraft::Start() {
     FindMaxItemId();
     for (const char* type : craft::kTypes) FindDoubles(type);
 
-    gm->localstate = kNormal;
+    gm->localstate = CraftState::Normal;
     if (NewItemCraftDialog* d = craftDialog.get()) d->gameObject().SetActive(false);
     Translate();
 
@@ -216,7 +216,7 @@ void ScreenCraft::FindDoubles(const std::string& type) {
 
 void ScreenCraft::OpenCraftDialog(const std::string& type, int id, bool isNew) {
     if (NewItemCraftDialog* d = craftDialog.get()) d->Init(type, id, isNew);
-    if (GameManager* gm = GameManager::instance) gm->localstate = kDialog;
+    if (GameManager* gm = GameManager::instance) gm->localstate = CraftState::Dialog;
 }
 
 void ScreenCraft::CraftFx(engine::Vec3 posA) {

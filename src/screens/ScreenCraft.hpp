@@ -57,8 +57,6 @@ public:
     static constexpr const char* kLastAdKey = "LastRandomItemAdWatched";
     static constexpr const char* kLastAdLocalKey = "LastRandomItemAdWatchedLocal";
     static constexpr const char* kCanceledLine = "Operation was canceled: ";
-    static constexpr const char* kNormal = "Normal";  // the craft states of GameManager::localstate
-    static constexpr const char* kDialog = "Dialog";
 
     const char* TypeName() const override { return "ScreenCraft"; }
     const engine::OpTable* GetOps() const override;

@@ -3,6 +3,7 @@
 // boards hold something new to merge.
 #include "../screens/CraftFixture.hpp"
 #include "app/CraftAutoplay.hpp"
+#include "support/StatePrinting.hpp"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(CraftAutoplayTest, MergesEveryPairOnEveryBoardByDraggingAndLeaves) {
     EXPECT_EQ(gm->helmet_id, 2);
     EXPECT_EQ(bot.merges(), 5);
     EXPECT_EQ(gm->sceenName, "Map") << "and back to the map";
-    EXPECT_EQ(gm->localstate, "Normal");
+    EXPECT_EQ(gm->localstate, CraftState::Normal);
 
     // Nothing new: no reason to come back.
     engine.RunFor(1);

@@ -8,6 +8,7 @@
 #include "core/ScreenInfo.hpp"
 #include "engine/Log.hpp"
 #include "engine/UI.hpp"
+#include "support/StatePrinting.hpp"
 
 using namespace engine;
 
@@ -214,6 +215,7 @@ TEST_F(GameManagerTest, FieldSetterAcceptsPlainFieldsAndCheckedCells) {
     EXPECT_TRUE(SetGameManagerField(*gm, "lastTimeWhenRandomItemAdWasShown", "4294967295", error)) << error;
     EXPECT_TRUE(SetGameManagerField(*gm, "weaponArr[24]", "-1", error)) << error;
     EXPECT_TRUE(SetGameManagerField(*gm, "spell_levels_arr[2]", "7", error)) << error;
+    EXPECT_TRUE(SetGameManagerField(*gm, "localstate", "Dialog", error)) << error;
     EXPECT_EQ(gm->scrap, 500);
     EXPECT_FLOAT_EQ(gm->musVolume, 0.25f);
     EXPECT_TRUE(gm->isGod);
@@ -222,12 +224,14 @@ TEST_F(GameManagerTest, FieldSetterAcceptsPlainFieldsAndCheckedCells) {
     EXPECT_EQ(gm->lastTimeWhenRandomItemAdWasShown, 4294967295u);
     EXPECT_EQ(gm->weaponArr[24], -1);
     EXPECT_EQ(gm->spell_levels_arr[2], 7);
+    EXPECT_EQ(gm->localstate, CraftState::Dialog);
 
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"coins", "1"},     {"scrap", "12a"},       {"scrap", ""},
-        {"isGod", "yes"},   {"helmetArr[25]", "1"}, {"spell_levels_arr[10]", "1"},
-        {"helmetArr", "1"}, {"helmetArr[-1]", "1"}, {"helmetArr[x]", "1"},
-        {"scrap[0]", "1"},  {"musVolume", "loud"},  {"lastTimeWhenRandomItemAdWasShown", "-1"},
+        {"coins", "1"},           {"scrap", "12a"},       {"scrap", ""},
+        {"isGod", "yes"},         {"helmetArr[25]", "1"}, {"spell_levels_arr[10]", "1"},
+        {"helmetArr", "1"},       {"helmetArr[-1]", "1"}, {"helmetArr[x]", "1"},
+        {"scrap[0]", "1"},        {"musVolume", "loud"},  {"lastTimeWhenRandomItemAdWasShown", "-1"},
+        {"localstate", "dialog"}, {"localstate", ""},
     };
     for (const auto& [field, value] : bad) {
         error.clear();
@@ -235,6 +239,7 @@ TEST_F(GameManagerTest, FieldSetterAcceptsPlainFieldsAndCheckedCells) {
         EXPECT_FALSE(error.empty()) << field;
     }
     EXPECT_EQ(gm->scrap, 500);  // refused values change nothing
+    EXPECT_EQ(gm->localstate, CraftState::Dialog);
 }
 
 TEST_F(GameManagerTest, JsonHoldsEveryPlainFieldUnderItsName) {
@@ -256,6 +261,7 @@ TEST_F(GameManagerTest, JsonHoldsEveryPlainFieldUnderItsName) {
     EXPECT_EQ(j.at("loot_boxesArr").size(), 21u);
     EXPECT_EQ(j.at("punch_power")[8], 80);
     EXPECT_EQ(j.at("weapon_delay_arr")[1], 1.5);
+    EXPECT_EQ(j.at("localstate"), "Normal");
     for (const char* name : {"sceenName",
                              "oldName",
                              "isMusicChenged",

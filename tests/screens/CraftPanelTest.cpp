@@ -7,6 +7,7 @@
 #include "engine/Tween.hpp"
 #include "screens/SlotGrid.hpp"
 #include "screens/Target.hpp"
+#include "support/StatePrinting.hpp"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(CraftBoard, AReleaseUnderTenUnitsFromItsSlotOpensTheDialogAndChangesNothi
             Tap(from);
         else
             Drag(from, to);
-        EXPECT_EQ(gm->localstate, c.dialog ? "Dialog" : "Normal") << c.units;
+        EXPECT_EQ(gm->localstate, c.dialog ? CraftState::Dialog : CraftState::Normal) << c.units;
         EXPECT_EQ(Values(gm->weaponArr, 3), (std::vector<int>{5, 3, -1})) << c.units;
         EXPECT_EQ(CellAt("weapon", 0)->transform().localPosition, Board("weapon")->posXY[0]) << c.units;
         // Picked up (8); a tap puts it down with a sound (9), a slightly longer slide back is silent.
@@ -160,7 +161,7 @@ TEST_F(CraftBoard, NothingIsPickedUpWhileTheDialogIsOpenOrAnotherTouchIsUnderWay
     EXPECT_EQ(Values(gm->weaponArr, 2), (std::vector<int>{5, 5}));
     gm->isTouch = false;
     Tap(SlotPx(1));
-    ASSERT_EQ(gm->localstate, "Dialog");
+    ASSERT_EQ(gm->localstate, CraftState::Dialog);
     // The dialog's shade covers the board; the state alone would refuse the pick-up too.
     Drag(SlotPx(1), SlotPx(0));
     EXPECT_EQ(Values(gm->weaponArr, 2), (std::vector<int>{5, 5}));

@@ -9,6 +9,7 @@
 #include "screens/DinoCraft.hpp"
 #include "screens/NewItemCraftDialog.hpp"
 #include "screens/SkillsCraft.hpp"
+#include "support/StatePrinting.hpp"
 
 namespace {
 
@@ -164,17 +165,17 @@ TEST_F(CraftScreen, MergingTwoThreesEquipsTheFourJumpsAndShowsItsSpell) {
     SkillsCraft* skills = screen->skills.get();
     EXPECT_EQ(SpriteName(skills->skill_3), "Icon_Spell/Spell_none");
     engine.RunFor(1);  // any jump of the opening is over
-    ASSERT_EQ(dino->state, "wait");
+    ASSERT_EQ(dino->state, DinoCraftState::Wait);
 
     Drag(SlotPx(1), SlotPx(0));
     EXPECT_EQ(gm->weapon_id, 4);
-    EXPECT_EQ(dino->state, "jump");
+    EXPECT_EQ(dino->state, DinoCraftState::Jump);
     EXPECT_EQ(dino->animator->CurrentState(), "DinoJump_1");
     EXPECT_EQ(dino->weapon->sprite->name(), "Guns/Gun_5");
     EXPECT_EQ(SpriteName(skills->skill_3), "Icon_Spell/BtnSpellOn0003");
     EXPECT_EQ(SpriteName(skills->skill_4), "Icon_Spell/Spell_none");
     engine.RunFor(1);
-    EXPECT_EQ(dino->state, "wait") << "the jump clip ends with EndAnimation";
+    EXPECT_EQ(dino->state, DinoCraftState::Wait) << "the jump clip ends with EndAnimation";
     EXPECT_EQ(dino->animator->CurrentState(), "DinoWait_1");
 }
 
@@ -291,7 +292,7 @@ TEST_F(CraftScreen, TheDialogDescribesTheItemInTheGamesLanguage) {
     for (const Case& c : cases) {
         gm->language = c.language;
         screen->OpenCraftDialog(c.type, c.id, false);
-        EXPECT_EQ(gm->localstate, "Dialog");
+        EXPECT_EQ(gm->localstate, CraftState::Dialog);
         EXPECT_TRUE(dialog->gameObject().activeSelf());
         EXPECT_EQ(dialog->nameTxt->text, c.name);
         EXPECT_EQ(dialog->descriptionTxt->text, c.description);
@@ -306,7 +307,7 @@ TEST_F(CraftScreen, TheDialogDescribesTheItemInTheGamesLanguage) {
         EXPECT_EQ(shown, std::vector<std::string>(c.icons.begin(), c.icons.end())) << c.type << " " << c.id;
         EXPECT_FALSE(dialog->newTxt->gameObject().activeSelf());
         dialog->Close();
-        EXPECT_EQ(gm->localstate, "Normal");
+        EXPECT_EQ(gm->localstate, CraftState::Normal);
     }
 }
 
@@ -331,12 +332,12 @@ TEST_F(CraftScreen, TheRarityLineAndTheNewItemBanner) {
 TEST_F(CraftScreen, TheDialogClosesWithItsButtonAndCoversTheBoard) {
     OpenWeapons({5, 5});
     Tap(SlotPx(0));
-    ASSERT_EQ(gm->localstate, "Dialog");
+    ASSERT_EQ(gm->localstate, CraftState::Dialog);
     EXPECT_TRUE(engine.Sys<engine::UISystem>().IsPointerOverUI(SlotPx(1)));
     MarkSounds();
     ASSERT_TRUE(engine.CallOperation("NewItemCraftDialog.Close"));
     EXPECT_EQ(SoundsSinceMark(), (std::vector<int>{25}));
-    EXPECT_EQ(gm->localstate, "Normal");
+    EXPECT_EQ(gm->localstate, CraftState::Normal);
     EXPECT_FALSE(screen->craftDialog->gameObject().activeSelf());
     Drag(SlotPx(1), SlotPx(0));
     EXPECT_EQ(gm->weaponArr[0], 6);
