@@ -1,7 +1,6 @@
 #include "battle/BackGround.hpp"
 
 #include "core/ArtPaths.hpp"
-#include "core/GameManager.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
 
@@ -17,7 +16,6 @@ constexpr int kThirdMap = 2;
 }  // namespace
 
 void BackGround::Init(int curMap) {
-    GM = GameManager::instance;
     pos = {0, 0, 0};
     if (curMap < 0 || curMap >= kMaps) return;
     const bool third = curMap == kThirdMap;

@@ -21,14 +21,14 @@ LastBattle::LastBattle() {
 }
 
 void LastBattle::SelectMap() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     const int i = engine().random().Range(0, static_cast<int>(kSceneries.size()) - 1);
     gm->curMap = kSceneries[static_cast<size_t>(i)];
 }
 
 void LastBattle::InitProgressLine() {
-    const GameManager* gm = GameManager::instance;
+    const GameManager* gm = GM.get();
     ProgressBar* bar = progress.get();
     if (!gm || !bar) return;
     bar->Init("Extra stage " + std::to_string(gm->curLevel + 1));
@@ -37,14 +37,14 @@ void LastBattle::InitProgressLine() {
 void LastBattle::InitKills() {}
 
 void LastBattle::UpdateKills(int n) {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     gm->extraKills += n;
     if (engine::Text* label = txt_kills.get()) label->text = "KILLS: " + std::to_string(gm->extraKills);
 }
 
 void LastBattle::NextStage() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     EventManagement::NewProgressionEvent("Complete", "Level " + std::to_string(gm->curLevel));
     const int finished = gm->curLevel;

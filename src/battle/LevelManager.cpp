@@ -92,12 +92,11 @@ const engine::OpTable* LevelManager::GetOps() const {
 
 // When the scene is created: a battle started on its own goes to the loader instead.
 void LevelManager::Awake() {
-    if (!GameManager::instance) engine().LoadScene("Loader");
+    if (!GM.get()) engine().LoadScene("Loader");
 }
 
 // First frame: the battle set-up, in this order.
 void LevelManager::Start() {
-    GM = GameManager::instance;  // taken here only; the rest of the controller reads the instance
     GameManager* gm = GM.get();
     if (!gm) return;  // the loader is on its way
 
@@ -138,13 +137,13 @@ void LevelManager::InitAnalytics() {
 }
 
 void LevelManager::ReportLevelStart() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     EventManagement::NewProgressionEvent("Start", "Level " + std::to_string(gm->curLevel));
 }
 
 void LevelManager::SelectMap() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     if (gm->curStage < 5)
         gm->curMap = 0;
@@ -157,7 +156,7 @@ void LevelManager::SelectMap() {
 }
 
 void LevelManager::InitProgressLine() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     ProgressBar* bar = progress.get();
     if (!gm || !bar) return;
     const std::string title = gm->language == "RU" ? "Уровень " : "Stage ";
@@ -171,7 +170,7 @@ void LevelManager::InitKills() {
 void LevelManager::UpdateKills(int /*n*/) {}
 
 void LevelManager::Init_Loot() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     const int rows = static_cast<int>(gm->loot_boxesArr.size());
     int stage = gm->curStage;
@@ -211,7 +210,7 @@ void LevelManager::GenerationLevel() {
     maxCreateId = static_cast<int>(levelArr.size());
     posX = 15;
 
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     const int stage = gm ? gm->curStage : 0;
     const int map = gm ? gm->curMap : 0;
     enemyGroup = stage > 19 ? 3 : map;
@@ -242,7 +241,7 @@ engine::Routine LevelManager::CreateWave() {
 
 // Every frame: camera follow, state changes and the enemies.
 void LevelManager::Update() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     gm->enPos = kNoEnemy;
     gm->enHeight = 0;
@@ -267,7 +266,7 @@ void LevelManager::Update() {
 }
 
 void LevelManager::UpdateBattle() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     auto& enemies = gm->enemyArr;
     // An enemy whose object went away without freeing itself no longer holds the level open.
@@ -365,7 +364,7 @@ void LevelManager::Quit() {
     engine().SetTimeScale(1);
     CancelInvoke();  // a pending NextStage
     state = LevelStates::Stop;
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     if (Player* player = gm->player.get()) player->ChangeState(PlayerStates::Back);
     auto& enemies = gm->enemyArr;
@@ -384,7 +383,7 @@ void LevelManager::Results() {
     isPauseAvaliable = false;
     // Quitting leaves at once; a battle won or lost is summed up first. Lost: the dinosaur was beaten.
     ScreenReport* report = state == LevelStates::Stop ? nullptr : reportScreen.get();
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     const Player* player = gm ? gm->player.get() : nullptr;
     if (report) report->Init(isExtra, player && player->isDie);
     // The items were stored as they dropped.
@@ -394,11 +393,11 @@ void LevelManager::Results() {
 
 void LevelManager::ToMap() {
     isPauseAvaliable = false;
-    if (GameManager* gm = GameManager::instance) gm->TransitionToScene("Map", kTransitionSeconds, true);
+    if (GameManager* gm = GM.get()) gm->TransitionToScene("Map", kTransitionSeconds, true);
 }
 
 void LevelManager::NextStage() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     const bool stageDone = gm->curLevel == kLevelsPerStage - 1;
     gm->curLevel += 1;
@@ -420,7 +419,7 @@ void LevelManager::NextStage() {
 // ------------------------------------------------------------------ loot
 
 void LevelManager::CheckLoot(engine::Vec3 pos, const std::string& layName) {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     UpdateKills(1);
     engine::Random& random = engine().random();

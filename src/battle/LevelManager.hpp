@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 
-class GameManager;
 class ProgressBar;
 class BackGround;
 class ScreenPause;
@@ -37,7 +37,7 @@ public:
     void LateUpdate() override;
 
     // ---- generation (level tables) ----
-    engine::Ref<GameManager> GM;  // the game state, taken at set-up; the code reads GameManager::instance
+    GameStateRef GM{*this};  // the game state
     int level_id = 0;
     static const std::array<std::array<int, 5>, 111> enData;
     std::array<int, 12> lineArr{0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2};

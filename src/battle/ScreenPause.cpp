@@ -24,7 +24,6 @@ const engine::OpTable* ScreenPause::GetOps() const {
 }
 
 void ScreenPause::Init() {
-    if (!GM) GM = GameManager::instance;
     Translate();
     gameObject().SetActive(true);
     if (auto* panel = stats.get()) panel->SetActive(true);
@@ -32,7 +31,7 @@ void ScreenPause::Init() {
 
 void ScreenPause::Translate() {
     // The Russian texts are in the single-byte form the game's font draws as Cyrillic.
-    const GameManager* gm = GameManager::instance;
+    const GameManager* gm = GM.get();
     if (!gm) return;
     if (gm->language == "RU") {
         ScreenPauseSetText(txt_pause, "ÏÀÓÇÀ");
@@ -47,10 +46,10 @@ void ScreenPause::Translate() {
 
 void ScreenPause::PressContinue() {
     if (SoundManager* sm = SoundManager::instance) sm->Click2();
-    if (GameManager* gm = GameManager::instance; gm && gm->LM) gm->LM->Continue();
+    if (GameManager* gm = GM.get(); gm && gm->LM) gm->LM->Continue();
 }
 
 void ScreenPause::PressQuit() {
     if (SoundManager* sm = SoundManager::instance) sm->Click2();
-    if (GameManager* gm = GameManager::instance; gm && gm->LM) gm->LM->Quit();
+    if (GameManager* gm = GM.get(); gm && gm->LM) gm->LM->Quit();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The pause screen of a battle: a title, continue and quit, with the player's statistics panel
 // shown while it is open.
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 
-class GameManager;
 namespace engine {
 class Text;
 }
@@ -13,7 +13,7 @@ public:
     const char* TypeName() const override { return "ScreenPause"; }
     const engine::OpTable* GetOps() const override;
 
-    engine::Ref<GameManager> GM;  // taken in Init only; Translate reads GameManager::instance
+    GameStateRef GM{*this};  // the game state
     engine::Ref<engine::Text> txt_pause, txt_continue, txt_quit;
     engine::Ref<engine::GameObject> stats;  // the statistics panel of the player's HUD
 

@@ -64,7 +64,6 @@ std::string ScreenReport::LootIconPath(int id, int kind) {
 }
 
 void ScreenReport::Init(bool isExtra, bool isDefeat) {
-    GM = GameManager::instance;
     GameManager* gm = GM.get();
     gameObject().SetActive(true);
     isContinueAvaliable = false;
@@ -107,7 +106,7 @@ void ScreenReport::Init(bool isExtra, bool isDefeat) {
 }
 
 void ScreenReport::Translate() {
-    const GameManager* gm = GameManager::instance;
+    const GameManager* gm = GM.get();
     if (!gm) return;
     const Labels* labels = gm->language == "RU" ? &kRu : gm->language == "EN" ? &kEn : nullptr;
     if (!labels) return;
@@ -128,7 +127,7 @@ void ScreenReport::Unlock() {
 void ScreenReport::Continue() {
     if (!isContinueAvaliable) return;
     isContinueAvaliable = false;
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     gm->SaveData();
     if (LevelManager* lm = gm->LM.get())

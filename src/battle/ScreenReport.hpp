@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 
-class GameManager;
 namespace engine {
 class Image;
 class Text;
@@ -31,7 +31,7 @@ public:
     // The icon path of an item ("Icons_Helmet/h_3"), or "" for a kind that is not 0, 1 or 2.
     static std::string LootIconPath(int id, int kind);
 
-    engine::Ref<GameManager> GM;           // taken in Init
+    GameStateRef GM{*this};                // the game state
     engine::Ref<engine::Text> txtResults;  // title
     engine::Ref<engine::Text> txtProgress, numProgress;
     engine::Ref<engine::Text> txtScrap, numScrap;

@@ -3,10 +3,10 @@
 // layer seems to pass (parallax).
 #include <memory>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Math.hpp"
 
-class GameManager;
 namespace engine {
 struct Material;
 }
@@ -15,12 +15,12 @@ class ScrollTexture final : public engine::Component {
 public:
     const char* TypeName() const override { return "ScrollTexture"; }
 
-    engine::Ref<GameManager> GM;  // taken on the first frame only; Update reads GameManager::instance
+    GameStateRef GM{*this};                 // the game state (where the camera target is)
     std::shared_ptr<engine::Material> mat;  // taken from the layer's renderer on the first frame
     engine::Vec2 offset{0, 0};              // texture repeats
     float delay = 1;                        // world units of camera travel per texture repeat
 
-    // First frame: the game state and the layer's material.
+    // First frame: the layer's material.
     void Start() override;
     // Every frame: the horizontal offset follows the camera target.
     void Update() override;

@@ -22,11 +22,11 @@ const engine::OpTable* Boss4gun::GetOps() const {
 }
 
 void Boss4gun::Start() {
-    GM = GameManager::instance;
     if (engine::Animator* anim = Controller()) anim->SetEnabled(false);
-    if (!GM) return;
-    auto row = GM->EnStat.find(kStatsRow);
-    if (row == GM->EnStat.end()) return;
+    const GameManager* gm = GM.get();
+    if (!gm) return;
+    auto row = gm->EnStat.find(kStatsRow);
+    if (row == gm->EnStat.end()) return;
     auto it = row->second.find("power");
     if (it != row->second.end()) power = it->second;
 }

@@ -2,10 +2,10 @@
 // The gun of boss 4: a separate part with its own animation. A burst is five gun clips in a row,
 // one aimed shot each; between bursts the gun rests. Its shots hit for the table's power of enemy
 // 20 as it is (the boss's rockets hit for three times that).
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/PlayedState.hpp"
 
-class GameManager;
 namespace engine {
 class Animator;
 }
@@ -18,7 +18,7 @@ public:
     static constexpr engine::PlayedState kPlayed[] = {{"En_20_Attack", {"Shot", "StopAnimation"}}};
     const engine::OpTable* GetOps() const override;
 
-    GameManager* GM = nullptr;                  // taken on the first frame
+    GameStateRef GM{*this};                     // the game state (the stats table)
     engine::Ref<engine::Animator> animator;     // the gun's own animation, taken on the first frame
     engine::Prefab shot;                        // the BulletEn7 template (template)
     engine::Ref<engine::GameObject> shotPoint;  // the muzzle (template)

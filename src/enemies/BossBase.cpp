@@ -44,7 +44,6 @@ const engine::OpTable* BossBase::GetOps() const {
 // ------------------------------------------------------------------ set-up and entry
 
 void BossBase::Init(int curLine, int /*curNum*/) {
-    GM = FindGameState();
     pool = FindPool();
     animator = gameObject().GetComponentInChildren<engine::Animator>(true);
     ReadStats();
@@ -54,7 +53,7 @@ void BossBase::Init(int curLine, int /*curNum*/) {
         group->sortingLayerName = kBossLayer;
         group->sortingOrder = 0;
     }
-    if (GM) GM->enemyArr.emplace_back(this);
+    if (GameManager* gm = GM.get()) gm->enemyArr.emplace_back(this);
     gameObject().SetActive(false);  // no collider, no clips: nothing can touch it while hidden
     if (LevelManager* level = FindLevel()) level->InitBoss();
     InvokeFn([this] { AddtoScene(); }, kHiddenSeconds, "AddtoScene");
@@ -62,7 +61,7 @@ void BossBase::Init(int curLine, int /*curNum*/) {
 
 // The stats of the table's row, as every enemy reads them but for the reach, which a boss has no use for.
 void BossBase::ReadStats() {
-    GameManager* gm = FindGameState();
+    GameManager* gm = GM.get();
     if (!gm) return;
     auto row = gm->EnStat.find(enemyId);
     if (row == gm->EnStat.end()) {
@@ -84,7 +83,7 @@ void BossBase::ReadStats() {
 }
 
 void BossBase::AddtoScene() {
-    GameManager* gm = FindGameState();
+    GameManager* gm = GM.get();
     const float x = (gm ? gm->camPosX : 0) + kEntryAhead;
     transform().SetPosition({x, EntryY(), kEntryZ});
     gameObject().SetActive(true);
@@ -113,7 +112,7 @@ void BossBase::Damage_Physical(float n, float /*punch*/) {
 void BossBase::UpdateData() {
     if (!isActive) return;
     const engine::Vec3 p = transform().position();
-    if (GameManager* gm = FindGameState()) {
+    if (GameManager* gm = GM.get()) {
         const float front = p.x - TargetOffset();
         if (gm->enPos > front) {
             gm->enPos = front;

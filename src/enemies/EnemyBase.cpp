@@ -53,15 +53,14 @@ const engine::OpTable* EnemyBase::GetOps() const {
 // ------------------------------------------------------------------ set-up and activation
 
 void EnemyBase::Init(int curLine, int curNum) {
-    GM = FindGameState();
     pool = FindPool();
     animator = gameObject().GetComponentInChildren<engine::Animator>(true);
     PlayState(EnemyClips::Wait);
 
-    if (GM) {
-        GM->enemyArr.emplace_back(this);
-        auto stats = GM->EnStat.find(enemyId);
-        if (stats != GM->EnStat.end()) {
+    if (GameManager* gm = GM.get()) {
+        gm->enemyArr.emplace_back(this);
+        auto stats = gm->EnStat.find(enemyId);
+        if (stats != gm->EnStat.end()) {
             // A key missing from the row keeps the field's current value.
             const auto& row = stats->second;
             auto stat = [&row](const char* key, int& out) {
@@ -118,7 +117,7 @@ void EnemyBase::UpdateData() {
         Free();
         return;
     }
-    GameManager* gm = FindGameState();
+    GameManager* gm = GM.get();
     if (!gm) return;
     const engine::Vec3 p = transform().position();
     if (gm->enPos > p.x) {
@@ -203,7 +202,7 @@ void EnemyBase::DethEffect() {
     for (int i = 0; i < kScrapOnDeath; ++i) ThrowScrap();
     if (SoundManager* sound = FindSound()) sound->ExplodeDestroy();
     if (LevelManager* level = FindLevel()) level->CheckLoot(p, layName);
-    if (GameManager* gm = FindGameState()) {
+    if (GameManager* gm = GM.get()) {
         gm->scrap = AddToCounter(gm->scrap, coins);
         gm->newScrap = AddToCounter(gm->newScrap, coins);
     }
@@ -217,7 +216,7 @@ void EnemyBase::Free() {
 }
 
 void EnemyBase::LeaveEnemyList() {
-    GameManager* gm = FindGameState();
+    GameManager* gm = GM.get();
     if (!gm) return;
     auto& list = gm->enemyArr;
     for (size_t i = list.size(); i-- > 0;) {
@@ -244,12 +243,6 @@ void EnemyBase::WarnMissing(Missing what, const char* name) {
     engine::Debug::LogWarning("EnemyBase '" + gameObject().name + "': no " + name);
 }
 
-GameManager* EnemyBase::FindGameState() {
-    GameManager* gm = GameManager::instance;
-    if (!gm) WarnMissing(kNoGameState, "game state");
-    return gm;
-}
-
 ObjectPooler* EnemyBase::FindPool() {
     ObjectPooler* objects = ObjectPooler::Instance;
     if (!objects) WarnMissing(kNoPool, "object pool");
@@ -257,14 +250,14 @@ ObjectPooler* EnemyBase::FindPool() {
 }
 
 Player* EnemyBase::FindPlayer() {
-    GameManager* gm = FindGameState();
+    GameManager* gm = GM.get();
     Player* p = gm ? gm->player.get() : nullptr;
     if (gm && !p) WarnMissing(kNoPlayer, "player");
     return p;
 }
 
 LevelManager* EnemyBase::FindLevel() {
-    GameManager* gm = FindGameState();
+    GameManager* gm = GM.get();
     LevelManager* level = gm ? gm->LM.get() : nullptr;
     if (gm && !level) WarnMissing(kNoLevel, "level controller");
     return level;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/PlayedState.hpp"
 
-class GameManager;
 class ObjectPooler;
 class EnHp;
 class Player;
@@ -38,13 +38,12 @@ public:
     const engine::OpTable* GetOps() const override;
 
     // ---- fields, in declaration order ----
-    // Taken at Init and only there; the code itself reads the instances fresh (Find... below).
-    engine::Ref<GameManager> GM;
-    engine::Ref<ObjectPooler> pool;
-    bool isFree = false;       // removed already; guards a second removal
-    bool isActive = false;     // the player came near; may attack
-    engine::Ref<EnHp> hpLine;  // health bar above the enemy (template)
-    int enemyId = 1;           // 1..20 (template)
+    GameStateRef GM{*this};          // the game state, read fresh at each use
+    engine::Ref<ObjectPooler> pool;  // taken at Init and only there; the code reads FindPool()
+    bool isFree = false;             // removed already; guards a second removal
+    bool isActive = false;           // the player came near; may attack
+    engine::Ref<EnHp> hpLine;        // health bar above the enemy (template)
+    int enemyId = 1;                 // 1..20 (template)
     float maxHp = 0;
     float curHp = 0;                         // never below 0
     float curSpeed = 0;                      // knock-back, world units per fixed step
@@ -95,10 +94,9 @@ protected:
     // The operations every enemy publishes; derived classes that add their own start from a copy.
     static const engine::OpTable& BaseOps();
 
-    // The single instances this enemy reaches, read fresh at each use (the game state outlives the
-    // battle, the pool and the battle's references do not). nullptr, with one warning per enemy
-    // and kind, when one is missing.
-    GameManager* FindGameState();
+    // The other single instances this enemy reaches, read fresh at each use (the pool and the
+    // battle's references do not outlive the battle). nullptr, with one warning per enemy and
+    // kind, when one is missing.
     ObjectPooler* FindPool();
     Player* FindPlayer();
     LevelManager* FindLevel();
@@ -113,7 +111,7 @@ protected:
     void LeaveEnemyList();
 
 private:
-    enum Missing : unsigned { kNoGameState = 1, kNoPool = 2, kNoPlayer = 4, kNoLevel = 8, kNoSound = 16 };
+    enum Missing : unsigned { kNoPool = 1, kNoPlayer = 2, kNoLevel = 4, kNoSound = 8 };
     void WarnMissing(Missing what, const char* name);
     unsigned warnedMissing_ = 0;  // Missing bits already reported
 };

@@ -69,8 +69,8 @@ BulletEn7* BulletEn7::Fire(engine::Engine& e, const engine::Prefab& shot, engine
 void BulletEn7::Init(engine::Vec3 _start, int powerA) {
     power = powerA;
     transform().SetPosition(_start);
-    GM = GameManager::instance;
-    const Player* player = GM ? GM->player.get() : nullptr;
+    const GameManager* gm = GM.get();
+    const Player* player = gm ? gm->player.get() : nullptr;
     // Without a dinosaur to aim at the shot stands where it was fired and waits for the scene's end.
     finish = player ? player->transform().position() : _start;
     const engine::Vec3 aim = finish - _start;
@@ -172,8 +172,8 @@ void RocketEnemy::Init(int m_damage) {
 
 void RocketEnemy::Activate() {
     isActive = true;
-    GM = GameManager::instance;
-    Player* player = GM ? GM->player.get() : nullptr;
+    const GameManager* gm = GM.get();
+    Player* player = gm ? gm->player.get() : nullptr;
     target = player ? &player->gameObject() : nullptr;
 }
 

@@ -3,11 +3,10 @@
 // BulletForward and the homing rocket RocketEnemy. Each is a plain scene object made from its
 // template where it is fired (not pooled) and destroyed when it is spent; its hit effect comes from
 // the object pool.
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Math.hpp"
 #include "pool/PooledObjectType.hpp"
-
-class GameManager;
 
 // Flies in a straight line toward the point where the player stood when it was fired, and on past
 // it; ends in a LaserEffect on a hit or once it has dropped below the ground.
@@ -19,7 +18,7 @@ public:
     // when the template carries no BulletEn7.
     static BulletEn7* Fire(engine::Engine& e, const engine::Prefab& shot, engine::Vec3 at, int power);
 
-    GameManager* GM = nullptr;                        // read from its instance at each use
+    GameStateRef GM{*this};                           // the game state (the player to aim at)
     engine::Vec3 direction{};                         // unit length, or zero when fired at its own spot
     engine::Vec3 finish{};                            // the player's position when fired
     engine::Ref<engine::GameObject> bulletTransform;  // the sprite child, turned along the flight (template)
@@ -77,7 +76,7 @@ public:
     // warning, when the template carries no RocketEnemy.
     static RocketEnemy* Launch(engine::Engine& e, const engine::Prefab& rocket, engine::Vec3 at, int damage);
 
-    GameManager* GM = nullptr;  // read from its instance at each use
+    GameStateRef GM{*this};  // the game state (the player to home in on)
     int damage = 0;
     // The flight direction is this child's world rotation (template); the template's starting angle
     // is the rocket's heading before it activates.

@@ -26,7 +26,6 @@ const engine::OpTable* FinalDino::GetOps() const {
 }
 
 void FinalDino::Start() {
-    GM = GameManager::instance;
     if (!animator) animator = gameObject().GetComponent<engine::Animator>();
     if (engine::Animator* a = animator.get()) a->Play(PlayerClips::Run);
     const GameManager* gm = GM.get();

@@ -1,11 +1,11 @@
 #pragma once
 // The dinosaur of the finale: dressed in the player's helmet (with its jaw from helmet 8 on), armour
 // and gun, it runs in and, stopped at the egg, breathes. ScreenFinal moves it.
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/PlayedState.hpp"
 #include "player/Player.hpp"
 
-class GameManager;
 namespace engine {
 class Animator;
 class SpriteRenderer;
@@ -26,7 +26,7 @@ public:
     // Called by its clips at the end of each cycle; nothing to do here.
     void StopAnimation();
 
-    engine::Ref<GameManager> GM;  // taken on the first frame
+    GameStateRef GM{*this};  // the game state (the equipped items)
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::SpriteRenderer> helmet, jaw, armor, weapon;
     engine::Ref<engine::GameObject> radar;

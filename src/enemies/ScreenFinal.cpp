@@ -45,12 +45,11 @@ const engine::OpTable* ScreenFinal::GetOps() const {
 }
 
 void ScreenFinal::Awake() {
-    if (RequireGameState(*this)) GM = GameManager::instance;
+    RequireGameState(*this);
 }
 
 void ScreenFinal::Start() {
-    if (!GM) GM = GameManager::instance;
-    if (!GM) return;  // the loader is on its way
+    if (!GM.get()) return;  // the loader is on its way
     if (FinalDino* d = dino.get()) d->transform().SetPosition(kDinoStart);
     Translate();
     // The battle music gives way to the finale's own theme.
@@ -65,7 +64,7 @@ void ScreenFinal::PlayTheme() {
 }
 
 void ScreenFinal::Update() {
-    if (state != FinalStates::Walk || !GM) return;
+    if (state != FinalStates::Walk || !GM.get()) return;
     FinalDino* d = dino.get();
     if (!d) return;
     const float x = d->transform().position().x;
@@ -95,7 +94,7 @@ void ScreenFinal::ToMap() {
 }
 
 void ScreenFinal::Translate() {
-    const GameManager* gm = GameManager::instance;
+    const GameManager* gm = GM.get();
     if (!gm) return;
     const Texts* texts = gm->language == "EN" ? &kFinalEn : gm->language == "RU" ? &kFinalRu : nullptr;
     if (!texts) return;

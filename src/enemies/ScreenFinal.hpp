@@ -5,9 +5,9 @@
 //
 // The walk is counted in frames, not time: each frame the dinosaur moves 0.03 to the right until
 // its x is -2.4 or more (about 387 frames from -14).
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 
-class GameManager;
 class FinalDino;
 class Final_Egg;
 namespace engine {
@@ -25,7 +25,7 @@ public:
     const char* TypeName() const override { return "ScreenFinal"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: takes the game state, or loads the loader instead when there is none.
+    // When created: loads the loader instead when there is no game state.
     void Awake() override;
     // First frame: the dinosaur at its start, the texts in the game's language, the finale's music.
     void Start() override;
@@ -39,7 +39,7 @@ public:
     // "RU" or "EN"; another language leaves the texts as configured.
     void Translate();
 
-    engine::Ref<GameManager> GM;  // taken in Awake (a press can come before the first frame)
+    GameStateRef GM{*this};  // the game state
     engine::Ref<FinalDino> dino;
     engine::Ref<Final_Egg> egg;
     int state = FinalStates::Walk;

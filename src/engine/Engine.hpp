@@ -10,8 +10,9 @@
 // the point of use and check it, `if (GameManager* gm = GameManager::instance) ...`; sound through
 // `SoundManager::instance`; the running battle through `GameManager::instance->LM`. Never keep a
 // copy in a field of your own: an instance can be replaced (a second "Loader" visit, a test), and a
-// stale copy is the one bug this rule prevents. Fields the game's own design names (an enemy's
-// `GM`) are set in one place and documented there.
+// stale copy is the one bug this rule prevents. Where the game's own design gives a component a `GM`
+// field, it is a `GameStateRef` (core/GameStateRef.hpp): no copy either, the instance read at each
+// use, and one warning per holder when there is none.
 #include <cstdint>
 #include <functional>
 #include <map>
