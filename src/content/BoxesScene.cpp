@@ -151,6 +151,7 @@ void BuildBoxesScene(engine::Engine& e) {
 
     engine::Button* back = layout::CreateButton(panel, "Back", "Back", "ScreenBoxes.Back", {0, 0}, {280, 110},
                                                 layout::kQuietButton, screen);
+    back->keyName = "Escape";  // a desktop habit: Escape leaves the screen as Back does
     layout::PinTo(back, {0, 1}, {40, -44});
     screen->txt_back = layout::ButtonLabel(back);
     screen->txt_title = layout::CreateLabel(panel, "Title", "BOXES", {0, 0}, {900, 100}, 80);

@@ -24,8 +24,9 @@ ScreenInfo* BuildScreenInfo(GameObject* canvas) {
     GameObject* panelGo = &panel->gameObject();
     engine::Text* label =
         engine::UI::CreateText(panelGo, "Text", "", 52, Color::White(), {0, 70}, {900, 300});
-    engine::UI::CreateButton(panelGo, "Close", "OK", "ScreenInfo.Close", {0, -180}, {320, 110},
-                             Color::Rgb(70, 120, 200), 48);
+    engine::Button* close = engine::UI::CreateButton(panelGo, "Close", "OK", "ScreenInfo.Close", {0, -180},
+                                                     {320, 110}, Color::Rgb(70, 120, 200), 48);
+    close->keyName = "Escape";  // as on every panel: Escape closes the one in front
 
     auto* info = root->AddComponent<ScreenInfo>();
     info->label = label;

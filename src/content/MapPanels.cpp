@@ -82,9 +82,12 @@ void FitLabel(engine::Button* button) {
     }
 }
 
+// Escape presses it too; the topmost panel's close wins, so Escape closes the front panel only.
 void AddClose(GameObject* panel, const std::string& binding, engine::Component* target) {
-    layout::PinTo(layout::CreateIconButton(panel, "Close", "Hub/Close", binding, {0, 0}, kCloseSize, target),
-                  {1, 1}, {-22, -22});
+    engine::Button* close =
+        layout::CreateIconButton(panel, "Close", "Hub/Close", binding, {0, 0}, kCloseSize, target);
+    close->keyName = "Escape";
+    layout::PinTo(close, {1, 1}, {-22, -22});
 }
 
 engine::Text* Title(GameObject* panel, const char* text, float y) {

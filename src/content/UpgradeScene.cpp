@@ -124,6 +124,7 @@ void BuildUpgradeScene(engine::Engine& e) {
 
     engine::Button* back = layout::CreateButton(panel, "Back", "Back", "ScreenUpgrade.Back", {0, 0},
                                                 {280, 110}, layout::kQuietButton, screen);
+    back->keyName = "Escape";  // a desktop habit: Escape leaves the screen as Back does
     layout::PinTo(back, {0, 1}, {40, -44});
     screen->txt_back = layout::ButtonLabel(back);
     screen->txt_name = layout::CreateLabel(panel, "Title", "UPGRADES", {0, 0}, kTitleSize, 80);

@@ -85,6 +85,59 @@ TEST_F(HubE2e, APurchaseIsSavedOnTheWayBackAndTheWeaponUnlocksItsSpells) {
                                               "Upgrade_6:UpgradeField.Buy", "Upgrade_8:UpgradeField.Buy"}));
 }
 
+TEST_F(HubE2e, EscapeClosesTheFrontPanelAndLeavesTheHubScreensAsTheirBackButtonsDo) {
+    RunResult r =
+        Run("wait 0.1\n"
+            "press ScreenLoader.StartLoading\n"
+            "wait-scene Intro\n"
+            "press ScreenIntro.Skip\n"
+            "wait-scene Map\n"
+            "key Escape\n"  // nothing open: nothing happens
+            "wait 0.2\n"
+            "dump " +
+                At("map.json") +
+                "\n"
+                "press ScreenSettings.Init\n"
+                "wait 0.5\n"
+                "dump " +
+                At("settings.json") +
+                "\n"
+                "key Escape\n"
+                "wait 0.5\n"
+                "dump " +
+                At("closed.json") +
+                "\n"
+                "press ScreenCredits.Init\n"
+                "wait 0.5\n"
+                "key Escape\n"
+                "wait 0.5\n"
+                "dump " +
+                At("credits-closed.json") +
+                "\n"
+                "press ScreenMap.Upgrade\n"
+                "wait-scene Upgrade\n"
+                "key Escape\n"
+                "wait-scene Map\n"
+                "press ScreenMap.Boxes\n"
+                "wait-scene Boxes\n"
+                "key Escape\n"
+                "wait-scene Map\n"
+                "press ScreenMap.Craft\n"
+                "wait-scene Craft\n"
+                "key Escape\n"
+                "wait-scene Map\n",
+            false);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The map's own buttons are reachable exactly when no panel covers them.
+    const std::vector<std::string> mapButtons = {
+        "Craft:ScreenMap.Craft",   "Upgrade:ScreenMap.Upgrade",    "Boxes:ScreenMap.Boxes",
+        "Attack:ScreenMap.Attack", "Settings:ScreenSettings.Init", "Credits:ScreenCredits.Init"};
+    EXPECT_EQ(Dump("map.json")["buttons"], mapButtons);
+    EXPECT_NE(Dump("settings.json")["buttons"], mapButtons);
+    EXPECT_EQ(Dump("closed.json")["buttons"], mapButtons);
+    EXPECT_EQ(Dump("credits-closed.json")["buttons"], mapButtons);
+}
+
 TEST_F(HubE2e, TheBuiltInPlayerOpensAWaitingBoxThroughTheMinigame) {
     RunResult r =
         Run("wait-scene Intro\n"
