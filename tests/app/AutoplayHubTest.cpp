@@ -81,8 +81,10 @@ TEST_F(AutoplayHubTest, OpensTheBoxThenBuysCheapestFirstThenAttacks) {
         EXPECT_NE(line.find("'double_box_reward'"), std::string::npos) << line;
     }
     EXPECT_EQ(rewarded, 1);
-    // 50 + 50 for both first levels, then 250 for one second level: 50 scrap left, nothing affordable.
-    EXPECT_EQ(gm->spell_levels_arr[0] + gm->spell_levels_arr[1], 3);
+    // 50 + 50 for both first levels, then 250 for the punch's second (at equal prices the first
+    // field made wins): 50 scrap left, nothing affordable.
+    EXPECT_EQ(gm->spell_levels_arr[0], 2);
+    EXPECT_EQ(gm->spell_levels_arr[1], 1);
     EXPECT_EQ(gm->scrap, 50);
     const std::vector<std::string> order = {"Map", "Boxes",   "Map", "Craft",
                                             "Map", "Upgrade", "Map", "Battle"};

@@ -74,8 +74,9 @@ TEST_F(LevelManagerTest, TheLastBattleGrowsLevelByLevelAndOneEvenRowEndsTheTable
     for (int i = 0; i < kLastBattleLevels; ++i) {
         const int row = kLastBattleRow + i;
         ExpectEvenWithoutBoss(t[static_cast<size_t>(row)], row);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(t[static_cast<size_t>(row)][0], t[static_cast<size_t>(row - 1)][0]) << "row " << row;
+        }
     }
     const int end = kLastBattleRow + kLastBattleLevels;
     ExpectEvenWithoutBoss(t[static_cast<size_t>(end)], end);

@@ -1,20 +1,19 @@
 #pragma once
-// The craft scene as the game builds it, with the game state and its tables, a sound object with
-// silent clips ("s<n>" is sound n), the ad façade over a scripted ad service with a rewarded ad
-// ready, clocks the test controls, and a stand-in "Map" to leave for. Fingers are driven through the
-// engine's pointer input at the screen positions the screen reports, as a player's would land.
+// The craft scene as the game builds it, on the screens' world (the game state, silent sounds, a
+// stand-in "Map" to leave for), with the ad façade over a scripted ad service with a rewarded ad
+// ready and clocks the test controls. Fingers are driven through the engine's pointer input at the
+// screen positions the screen reports, as a player's would land.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "../core/SilentSoundManager.hpp"
 #include "../services/FakeAdService.hpp"
 #include "FakeCraftClocks.hpp"
+#include "ScreenFixture.hpp"
 #include "content/CraftScene.hpp"
 #include "core/GameManager.hpp"
-#include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Renderer2D.hpp"
@@ -25,19 +24,12 @@
 
 namespace craft_test {
 
-class CraftWorld : public ::testing::Test {
+class CraftWorld : public screens_test::ScreenWorld {
 protected:
     void SetUp() override {
-        engine::Debug::SetEcho(false);
-        for (const char* name : {"Loader", "Map"})
-            engine.RegisterScene(name,
-                                 [name](engine::Engine& e) { e.CreateObject(std::string(name) + "Root"); });
+        ScreenWorld::SetUp();
         engine.RegisterScene("Craft", content::BuildCraftScreen);
         engine.LoadSceneNow("Map");
-        gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
-        gm->Init_vars();
-        sm = core_test::MakeSilentSoundManager(engine);
-        gm->SM = sm;
         ads = engine.CreateObject("MaxIntegration")->AddComponent<MaxIntegration>();
         auto service = std::make_unique<FakeAdService>();
         fakeAds = service.get();
@@ -132,24 +124,12 @@ protected:
         engine.RunFrames(1);
     }
 
-    // Sounds played since the mark, by number.
-    void MarkSounds() { engine.Sys<engine::AudioSystem>().ClearEvents(); }
-    std::vector<int> SoundsSinceMark() {
-        std::vector<int> out;
-        for (const engine::AudioEvent& e : engine.Sys<engine::AudioSystem>().Events())
-            if (e.action == "Play" && e.clip.size() > 1 && e.clip[0] == 's')
-                out.push_back(std::stoi(e.clip.substr(1)));
-        return out;
-    }
     bool Logged(size_t since, const std::string& text) const {
         for (const std::string& line : engine::Debug::LastLines(engine::Debug::LineCount() - since))
             if (line.find(text) != std::string::npos) return true;
         return false;
     }
 
-    engine::Engine engine;
-    GameManager* gm = nullptr;
-    SoundManager* sm = nullptr;
     MaxIntegration* ads = nullptr;
     FakeAdService* fakeAds = nullptr;
     FakeCraftClocks clocks;

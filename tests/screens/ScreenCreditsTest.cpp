@@ -134,7 +134,7 @@ TEST_F(ScreenCreditsTest, TheDeveloperButtonsSetGodModeScrapAndABoxSilently) {
     EXPECT_EQ(gm->box, 0);
 
     Unlock();
-    ClearSounds();
+    MarkSounds();
     EXPECT_TRUE(Shown(credits->iconNo));
     EXPECT_FALSE(Shown(credits->iconYes));
     credits->ChangeGod();
@@ -150,12 +150,13 @@ TEST_F(ScreenCreditsTest, TheDeveloperButtonsSetGodModeScrapAndABoxSilently) {
     EXPECT_FALSE(engine.prefs().HasKey("scrap"));  // not saved until the next save
     credits->AddBox();
     EXPECT_EQ(gm->box, 1);
-    EXPECT_EQ(Sounds(25) + Sounds(12), 0);
+    EXPECT_EQ(Sounds(25), 0);
+    EXPECT_EQ(Sounds(12), 0);
 }
 
 TEST_F(ScreenCreditsTest, TheLinksOnlyClick) {
     credits->Init();
-    ClearSounds();
+    MarkSounds();
     bool opened = false;
     engine.openUrl = [&opened](const std::string&) { return opened = true; };
     credits->Open_Rate();
@@ -169,7 +170,7 @@ TEST_F(ScreenCreditsTest, TheLinksOnlyClick) {
 
 TEST_F(ScreenCreditsTest, ClosingHidesThePanelOrReloadsTheMapOnceTheDeveloperModeIsOpen) {
     credits->Init();
-    ClearSounds();
+    MarkSounds();
     credits->Close();
     EXPECT_FALSE(Shown(credits->panel));
     EXPECT_EQ(gm->sceenName, "");

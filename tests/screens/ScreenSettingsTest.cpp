@@ -46,7 +46,7 @@ TEST_F(ScreenSettingsTest, SixStepsUpFromTheDefaultReachExactlyOneAndStayThere) 
         SCOPED_TRACE(v.name);
         gm->*v.field = 0.4f;
         settings->Init();
-        ClearSounds();
+        MarkSounds();
         for (int i = 0; i < 6; ++i) v.plus(*settings);
         EXPECT_EQ(gm->*v.field, 1.0f);
         v.plus(*settings);
@@ -86,7 +86,7 @@ TEST_F(ScreenSettingsTest, StepsAndSlidersApplyAtOnceButAreSavedOnlyOnClose) {
     EXPECT_FLOAT_EQ(sound->channel_3->volume, 0.75f);
     EXPECT_FALSE(engine.prefs().HasKey("musVolume"));
 
-    ClearSounds();
+    MarkSounds();
     settings->Close();
     EXPECT_FALSE(Shown(settings->panel));
     EXPECT_FLOAT_EQ(engine.prefs().GetFloat("musVolume", -1), 0.25f);
@@ -107,7 +107,7 @@ TEST_F(ScreenSettingsTest, ALanguageReloadsTheMapWithAHalfSecondFadeOnce) {
         engine::GameObject* canvas = engine::UI::CreateCanvas(engine, "Canvas");
         settings = content::BuildSettingsPanel(canvas);
         settings->Init();
-        ClearSounds();
+        MarkSounds();
         c.op(*settings);
         EXPECT_EQ(gm->language, c.language);
         EXPECT_EQ(gm->sceenName, "Map");
@@ -150,7 +150,7 @@ TEST_F(ScreenSettingsTest, TheLabelsAreTheGamesTextsInEachLanguage) {
 TEST_F(ScreenSettingsTest, TheResetButtonSwapsThePanelForTheDialog) {
     settings->Init();
     reset->isBlock = true;
-    ClearSounds();
+    MarkSounds();
     settings->Open_Reset_Data();
     EXPECT_FALSE(Shown(settings->panel));
     EXPECT_TRUE(Shown(settings->screenReset));
@@ -166,7 +166,7 @@ TEST_F(ScreenSettingsTest, YesTwiceWipesOnceKeepingTheLanguageAndReloadsTheLoade
     gm->soundVolume = 0.1f;
     gm->isSecret = true;
     settings->Open_Reset_Data();
-    ClearSounds();
+    MarkSounds();
     reset->Touch_Yes();
     gm->curStage = 3;  // were a second press to wipe again, this would go
     reset->Touch_Yes();
@@ -188,7 +188,7 @@ TEST_F(ScreenSettingsTest, NoAndCloseHideTheDialogAndIgnoreFurtherPressesUntilIt
     for (Press press :
          {Press{[](ScreenReset& r) { r.Touch_No(); }}, Press{[](ScreenReset& r) { r.Close(); }}}) {
         settings->Open_Reset_Data();
-        ClearSounds();
+        MarkSounds();
         press(*reset);
         EXPECT_FALSE(Shown(settings->screenReset));
         EXPECT_FALSE(Shown(settings->panel));  // the settings stay closed
