@@ -365,6 +365,10 @@ int RunApp(const std::vector<std::string>& args) {
         std::cout << UsageText();
         return kExitOk;
     }
+    if (o.version) {
+        std::cout << VersionText();
+        return kExitOk;
+    }
     if (!o.balanceReport.empty()) return RunBalanceReport(o);
 
     // The log reaches stderr in the window; headless runs keep stderr for failures only (the log is in

@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+#include "Version.hpp"
+
 namespace app {
 
 namespace {
@@ -171,6 +173,8 @@ bool SetSwitch(Options& o, const std::string& flag) {
         o.fullscreen = true;
     else if (flag == "--help" || flag == "-h")
         o.help = true;
+    else if (flag == "--version")
+        o.version = true;
     else
         return false;
     return true;
@@ -191,8 +195,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!inlineValue && SetSwitch(o, flag)) continue;
         auto it = ValueFlags().find(flag);
         if (it == ValueFlags().end()) {
-            bool isSwitch = inlineValue && (flag == "--headless" || flag == "--autoplay" ||
-                                            flag == "--fullscreen" || flag == "--help");
+            bool isSwitch =
+                inlineValue && (flag == "--headless" || flag == "--autoplay" || flag == "--fullscreen" ||
+                                flag == "--help" || flag == "--version");
             result.error = isSwitch                  ? flag + " takes no value"
                            : flag.rfind("-", 0) == 0 ? "unknown option '" + flag + "' (see --help)"
                                                      : "unexpected argument '" + flag + "' (see --help)";
@@ -237,7 +242,8 @@ std::string UsageText() {
     return "usage: voltrex [--headless] [--data-dir DIR] [--config FILE] [--seed N] [--lang ru|en|LOCALE]\n"
            "               [--platform desktop|android|ios|web] [--fps N] [--script FILE] [--autoplay]\n"
            "               [--max-seconds S] [--dump-state FILE] [--screenshot FILE] [--size WxH]\n"
-           "               [--fullscreen] [--until-stage N] [--balance-report FILE --seeds A-B] [--help]\n"
+           "               [--fullscreen] [--until-stage N] [--balance-report FILE --seeds A-B]\n"
+           "               [--help] [--version]\n"
            "\n"
            "  --headless         no window and no sound; frames of exactly 1/fps seconds, as fast as "
            "possible\n"
@@ -265,10 +271,15 @@ std::string UsageText() {
            "  --size WxH         window size, and the screen size headless (default 1280x720)\n"
            "  --fullscreen       start the window fullscreen (F11 toggles it)\n"
            "  --help             this text\n"
+           "  --version          print the version and exit\n"
            "\n"
            "exit codes: 0 normal end, 1 start-up failure, 2 bad command line or unusable file,\n"
            "            3 failed script command, 4 the whole-game autoplay got stuck before\n"
            "            the end of the game (or some balance-report run did not reach it)\n";
+}
+
+std::string VersionText() {
+    return std::string("voltrex ") + kGameVersion + "\n";
 }
 
 std::string LanguageFromLocale(const std::string& locale) {

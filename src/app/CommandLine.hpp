@@ -37,6 +37,7 @@ struct Options {
     uint64_t seedsFirst = 1, seedsLast = 8;  // --seeds A-B (or N), both ends included
     bool seedsGiven = false;
     bool help = false;
+    bool version = false;  // print "voltrex X.Y.Z" and stop
 };
 
 struct ParseResult {
@@ -55,8 +56,10 @@ bool ParseSeedRange(const std::string& text, uint64_t& first, uint64_t& last);
 // "1280x720" (or "1280X720") into its two numbers, each within the --size limits; false otherwise.
 bool ParseSize(const std::string& text, int& width, int& height);
 
-// The text --help prints.
+// The text --help prints (the man page is made from it too, cmake/ManPage.cmake).
 std::string UsageText();
+// The line --version prints: "voltrex 1.0.0\n".
+std::string VersionText();
 
 // "Russian", "Ukrainian" or "Belarusian" for ru/uk/be values (also "ru_RU.UTF-8", "uk-UA", "be_BY" and
 // the names themselves), "English" for everything else.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Version.hpp"
 #include "content/HubArt.hpp"
 #include "content/PanelArt.hpp"
 #include "content/ScreenLayout.hpp"
@@ -247,6 +248,10 @@ ScreenCredits* BuildCreditsPanel(GameObject* canvas) {
     screen->password = BuildLock(o.panel, *screen);
     screen->secretField = BuildDeveloperPanel(o.panel, *screen);
     AddClose(o.panel, "ScreenCredits.Close", screen);
+    // The version, small in the bottom-right corner: a number, the same in both languages.
+    engine::Text* version =
+        layout::CreateLabel(o.panel, "Version", kGameVersion, {440, -404}, {320, 44}, 28, layout::kDimText);
+    version->alignment = engine::TextAnchor::MiddleRight;
     screen->Translate();  // configured in the game's language from the start
     return screen;
 }

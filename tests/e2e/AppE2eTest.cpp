@@ -6,6 +6,7 @@
 
 #include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
+#include "Version.hpp"
 
 namespace {
 
@@ -37,6 +38,14 @@ TEST_F(AppE2e, HelpPrintsUsage) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.rfind("usage: voltrex [--headless]", 0), 0u) << r.out;
     EXPECT_EQ(r.err, "");
+}
+
+TEST_F(AppE2e, VersionPrintsTheOneVersionNumber) {
+    RunResult r = RunVoltrex({"--version"}, dir.path());
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, std::string("voltrex ") + kGameVersion + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(RunVoltrex({"--help"}, dir.path()).out.find("--version"), std::string::npos);
 }
 
 TEST_F(AppE2e, BadInputFailsWithOneLineAndCreatesNothing) {
