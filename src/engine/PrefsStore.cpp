@@ -47,10 +47,11 @@ constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 using LocalStmt = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 enum class LoadStatus {
-    Loaded,   // the table was read
-    Empty,    // a database without any table (a fresh or 0-byte file): nothing to lose
-    Corrupt,  // not a database, damaged, or not laid out as a preference store
-    Failed,   // could not be read for another reason (I/O, locks): the file may well be fine
+    Loaded,      // the table was read
+    Empty,       // a database without any table (a fresh or 0-byte file): nothing to lose
+    Corrupt,     // not a database, damaged, or not laid out as a preference store
+    Failed,      // could not be read for another reason (I/O, locks): the file may well be fine
+    HotJournal,  // a transaction was cut off in rollback-journal mode; only a writer can roll it back
 };
 
 struct LoadResult {
@@ -72,6 +73,8 @@ std::string ErrorText(sqlite3* db) {
 }
 
 LoadResult Failure(sqlite3* db, int rc) {
+    if (sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK)
+        return {LoadStatus::HotJournal, ErrorText(db), 0};
     const int primary = rc & 0xff;
     const bool corrupt = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
     return {corrupt ? LoadStatus::Corrupt : LoadStatus::Failed, ErrorText(db), 0};
@@ -212,9 +215,11 @@ bool Exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
-// Renames the store and its companions to "<name>.corrupt-N" with the first N that overwrites nothing.
-// The companions go first: a stale write-ahead log left next to a fresh file would be replayed into it.
-bool MoveAside(const std::string& path, std::string& movedTo, std::string& error) {
+// Renames the store and its companions to "<name>.corrupt-N" with the first N that overwrites nothing
+// (only the companions with `companionsOnly`). The companions go first: a stale write-ahead log left
+// next to a fresh file would be replayed into it.
+bool MoveAside(const std::string& path, std::string& movedTo, std::string& error,
+               bool companionsOnly = false) {
     std::string suffix;
     for (int n = 1;; ++n) {
         if (n > kMaxMovedAside) {
@@ -235,7 +240,9 @@ bool MoveAside(const std::string& path, std::string& movedTo, std::string& error
             error = "cannot rename " + from + ": " + ec.message();
             return false;
         }
+        movedTo = from + suffix;
     }
+    if (companionsOnly) return true;
     fs::rename(path, path + suffix, ec);
     if (ec) {
         error = "cannot rename " + path + ": " + ec.message();
@@ -278,6 +285,53 @@ sqlite3* OpenFile(const std::string& path, int flags, std::string& error) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     return db;
+}
+
+// Makes a new, empty store at `path`. It is built whole under another name and renamed into place,
+// so `path` never holds half a store: made in place, the file's first transaction (the header that
+// switches it to WAL, then the table) runs with a rollback journal, and a kill before that journal
+// is gone leaves a hot journal that the next start's read-only reader cannot roll back.
+bool CreateStoreFile(const std::string& path, std::string& error) {
+    const std::string building = path + ".new";
+    std::error_code ec;
+    // Whatever a start killed while it built a store left there holds nothing yet.
+    for (const std::string& leftover :
+         {building + kCompanions[0], building + kCompanions[1], building + kCompanions[2], building}) {
+        fs::remove(leftover, ec);
+        if (ec) {
+            error = "cannot remove " + leftover + ": " + ec.message();
+            return false;
+        }
+    }
+    {
+        const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> db(
+            OpenFile(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error), &sqlite3_close_v2);
+        if (!db) return false;
+        // Where WAL is not available (a browser's file system) the file keeps the default mode.
+        sqlite3_exec(db.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            error = ErrorText(db.get());
+            return false;
+        }
+    }  // closing the only connection moves the log into the file and removes it
+    for (const char* companion : kCompanions) {
+        if (Exists(building + companion)) {
+            error = "cannot finish " + building + ": " + companion + " was left beside it";
+            return false;
+        }
+    }
+    // Companions still beside the store's name (its file deleted, or empty) would be taken for the new
+    // file's own, a log replayed into it.
+    std::string movedTo;
+    if (!MoveAside(path, movedTo, error, true)) return false;
+    if (!movedTo.empty())
+        Warn("moved what an earlier store left beside " + path + " aside (" + movedTo + ")");
+    fs::rename(building, path, ec);
+    if (ec) {
+        error = "cannot rename " + building + ": " + ec.message();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -323,13 +377,23 @@ void PrefsStore::OpenAndLoad(bool& movedAside) {
         // file nor delete that log, so a file we move aside keeps its bytes.
         std::string error;
         Db reader(OpenFile(path_, SQLITE_OPEN_READONLY, error));
+        LoadResult loaded;
+        if (reader) loaded = ReadEntries(reader.get(), entries_);
+        if (reader && loaded.status == LoadStatus::HotJournal) {
+            // A kill inside a transaction of a store in rollback-journal mode (made by an older
+            // version, or where WAL is not available) left a journal that must be rolled back before
+            // the file can be read, and only a connection that may write does that, on its first
+            // read. A file that cannot be written stays unreadable.
+            reader.reset(OpenFile(path_, SQLITE_OPEN_READWRITE, error));
+            if (reader) loaded = ReadEntries(reader.get(), entries_);
+            if (loaded.status == LoadStatus::HotJournal) loaded.status = LoadStatus::Failed;
+        }
         if (!reader) {
             readError_ = "cannot open " + path_ + ": " + error;
             cannotSave_ = "the file there could not be read";
             Warn(readError_ + notSaved);
             return;
         }
-        const LoadResult loaded = ReadEntries(reader.get(), entries_);
         reader.reset();  // release the file before it is renamed or opened for writing
         switch (loaded.status) {
             case LoadStatus::Loaded:
@@ -341,6 +405,7 @@ void PrefsStore::OpenAndLoad(bool& movedAside) {
                 fresh = true;
                 break;
             case LoadStatus::Failed:
+            case LoadStatus::HotJournal:
                 // The file may be fine (locked, an I/O hiccup): keep it and do not save over it.
                 readError_ = "cannot read " + path_ + ": " + loaded.why;
                 cannotSave_ = "the file there could not be read";
@@ -366,16 +431,15 @@ void PrefsStore::OpenAndLoad(bool& movedAside) {
     }
 
     std::string error;
-    db_.reset(OpenFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error));
+    if (fresh && !CreateStoreFile(path_, error)) {
+        cannotSave_ = "cannot create it: " + error;
+        Warn("cannot create " + path_ + ": " + error + notSaved);
+        return;
+    }
+    db_.reset(OpenFile(path_, SQLITE_OPEN_READWRITE, error));
     if (!db_) {
         cannotSave_ = "cannot open it: " + error;
         Warn("cannot open " + path_ + ": " + error + notSaved);
-        return;
-    }
-    if (fresh && sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        cannotSave_ = "cannot create its table: " + ErrorText(db_.get());
-        Warn("cannot create the table in " + path_ + ": " + ErrorText(db_.get()) + notSaved);
-        db_.reset();
         return;
     }
     if (!PrepareForSaving()) {

@@ -1,7 +1,9 @@
 #pragma once
 // The player-preference store: typed values (int, float, text) under string keys, kept in memory and
 // written as a whole to an SQLite file by Save(). Each save is one transaction, so a crash or a kill at
-// any moment leaves either the previous or the new save on disk, never a mix of both.
+// any moment leaves either the previous or the new save on disk, never a mix of both. A new file is
+// made whole under another name and then renamed into place, so a kill while it is made leaves none;
+// a transaction a kill cut off in a file in rollback-journal mode is rolled back at the next open.
 //
 // Failure policy: a damaged file (not a database, truncated, not laid out as a store, or carrying SQL
 // of its own on the store's table: a trigger, an index, a constraint) is moved aside (never deleted)

@@ -1,6 +1,6 @@
 // The real binary against what a hostile tester does to it: settings with numbers beyond a double,
-// saves that cannot be written or read, counters at the top of int, dump and screenshot paths that
-// are not files, two copies on one data dir, and the signals that end a run.
+// saves that cannot be written or read or were cut off by a kill, counters at the top of int, dump
+// and screenshot paths that are not files, two copies on one data dir, and the signals that end a run.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -15,6 +15,7 @@
 #include "engine/PrefsStore.hpp"
 #include "support/ExecSql.hpp"
 #include "support/HeldSaveLock.hpp"
+#include "support/HotJournal.hpp"
 
 namespace {
 
@@ -161,6 +162,30 @@ TEST_F(HardeningE2e, ADamagedSaveIsMovedAsideAndANewGameBegins) {
     const json d = Dump("d.json");
     EXPECT_EQ(d["scene"], "Map");
     EXPECT_EQ(d["prefs"]["saveLabel"], "Dina_6");
+}
+
+// A kill inside a transaction of a store in rollback-journal mode (the first start making its store,
+// in the versions that made it so) leaves a hot journal; the next start rolls it back and plays.
+TEST_F(HardeningE2e, AJournalLeftByAKillIsRolledBackAndTheGamePlays) {
+    for (const bool hadASave : {false, true}) {
+        SCOPED_TRACE(hadASave ? "killed in a save" : "killed while the first start made the store");
+        const fs::path data = dir / (hadASave ? "saved" : "first");
+        const fs::path db = data / "prefs.db";
+        fs::create_directories(data);
+        if (hadASave) {
+            MakeSave(data);
+            test_support::ExecSql(db, "UPDATE prefs SET value = 0.25 WHERE key = 'soundVolume'");
+        }
+        test_support::LeaveHotJournal(db.string());
+        RunResult r = RunVoltrex({"--headless", "--data-dir", data.string(), "--autoplay", "--max-seconds",
+                                  "3.5", "--dump-state", At("d.json")},
+                                 dir.path());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_FALSE(fs::exists(data / "prefs.db-journal"));
+        const json d = Dump("d.json");
+        EXPECT_EQ(d["prefs"]["saveLabel"], "Dina_6");
+        EXPECT_FLOAT_EQ(d["gm"]["soundVolume"].get<float>(), hadASave ? 0.25f : 0.4f);  // the save's own
+    }
 }
 
 TEST_F(HardeningE2e, ScrapAndKillsAtTheTopOfIntStopAtTheCap) {

@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -20,6 +24,7 @@
 #include "engine/PrefsStore.hpp"
 #include "support/ExecSql.hpp"
 #include "support/HeldSaveLock.hpp"
+#include "support/HotJournal.hpp"
 #include "support/TestSupport.hpp"
 
 using namespace engine;
@@ -437,6 +442,118 @@ TEST_F(PrefsStoreTest, ReadFileReportsBadOrMissingFilesAndLeavesThemAlone) {
     EXPECT_NE(error, "");
     EXPECT_EQ(ReadBytes(path_), std::string(2000, 'x'));
     EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
+}
+
+// ---- A transaction cut off in rollback-journal mode ---------------------------------------------
+
+// A kill inside such a transaction (the first start making its store, or a store of an older
+// version, or one where WAL is not available) leaves a hot journal, which only a connection that
+// may write can roll back. The next start rolls it back and reads what had committed.
+TEST_F(PrefsStoreTest, AHotJournalIsRolledBackAndTheCommittedStoreLoads) {
+    for (const bool hadASave : {false, true}) {
+        SCOPED_TRACE(hadASave ? "killed in a save" : "killed while the store was made");
+        fs::remove(path_);
+        if (hadASave) {
+            PrefsStore store(path_);
+            store.SetInt("level", 7);
+            store.SetString("name", "kept");
+            ASSERT_TRUE(store.Save());
+        }
+        test_support::LeaveHotJournal(path_);
+        ASSERT_TRUE(fs::exists(path_ + "-journal"));
+
+        PrefsStore store(path_);
+        EXPECT_EQ(store.readError(), "");
+        EXPECT_EQ(store.Entries().size(), hadASave ? 2u : 0u);
+        if (hadASave) {
+            EXPECT_EQ(store.GetInt("level"), 7);
+            EXPECT_EQ(store.GetString("name"), "kept");
+        }
+        EXPECT_FALSE(fs::exists(path_ + "-journal"));
+        EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
+        store.SetInt("level", 8);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(PrefsStore(path_).GetInt("level"), 8);
+    }
+}
+
+TEST_F(PrefsStoreTest, AHotJournalOnAFileThatCannotBeWrittenKeepsItUnread) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes any file";
+    {
+        PrefsStore store(path_);
+        store.SetInt("level", 7);
+        ASSERT_TRUE(store.Save());
+    }
+    test_support::LeaveHotJournal(path_);
+    fs::permissions(path_, fs::perms::owner_read);
+    const PrefsStore store(path_);
+    EXPECT_NE(store.readError(), "");
+    EXPECT_TRUE(fs::exists(path_ + "-journal"));
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(PrefsStore(path_).GetInt("level"), 7);
+}
+
+#ifdef __linux__
+// The files created or renamed into `dir` while `act` runs, by name.
+std::vector<std::string> FilesAppearingIn(const fs::path& dir, const std::function<void()>& act) {
+    const int fd = inotify_init1(IN_NONBLOCK);
+    EXPECT_GE(fd, 0);
+    EXPECT_GE(inotify_add_watch(fd, dir.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    act();
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[64 * 1024];
+    ssize_t got = 0;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0) names.emplace_back(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(fd);
+    return names;
+}
+
+// A new store is made whole before it takes its name: no rollback journal is ever put beside it, so
+// no kill while it is made can leave a hot one there. Also when a damaged store was just moved aside.
+TEST_F(PrefsStoreTest, ANewStoreAppearsWholeWithoutARollbackJournalBesideIt) {
+    for (const bool damagedFirst : {false, true}) {
+        SCOPED_TRACE(damagedFirst ? "after moving a damaged store aside" : "first start");
+        fs::remove(path_);
+        if (damagedFirst) WriteBytes(path_, std::string(3000, 'x'));
+        const std::vector<std::string> names = FilesAppearingIn(dir_, [this] {
+            PrefsStore store(path_);
+            store.SetInt("a", 1);
+            ASSERT_TRUE(store.Save());
+        });
+        EXPECT_EQ(std::count(names.begin(), names.end(), "prefs.db"), 1) << testing::PrintToString(names);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "prefs.db-journal"), 0)
+            << testing::PrintToString(names);
+        EXPECT_EQ(PrefsStore(path_).GetInt("a"), 1);
+        EXPECT_FALSE(fs::exists(path_ + ".new"));
+    }
+}
+#endif
+
+// A log and index left beside a store that is gone (the player deleted prefs.db alone) belong to no
+// file: they are moved aside, never replayed into the new store.
+TEST_F(PrefsStoreTest, ALogLeftBesideAMissingStoreIsMovedAsideNotReplayed) {
+    std::string wal;
+    {
+        PrefsStore store(path_);
+        store.SetInt("ghost", 1);
+        ASSERT_TRUE(store.Save());
+        wal = ReadBytes(path_ + "-wal");  // while the store is open its last saves sit in the log
+    }
+    ASSERT_FALSE(wal.empty());
+    fs::remove(path_);
+    WriteBytes(path_ + "-wal", wal);
+
+    const PrefsStore store(path_);
+    EXPECT_EQ(store.readError(), "");
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_TRUE(ReadBytes(path_ + "-wal.corrupt-1") == wal);
+    EXPECT_TRUE(PrefsStore::ReadFile(path_).empty());
 }
 
 // ---- A save killed half-way ---------------------------------------------------------------------
