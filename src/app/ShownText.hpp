@@ -13,9 +13,8 @@ inline constexpr size_t kMessageTextBytes = 300;
 // `text` when it has at most `maxBytes` bytes; else its first bytes (never half a UTF-8 character)
 // and "... [cut, N bytes]" with N the full length.
 std::string CutText(std::string_view text, size_t maxBytes);
-// CutText to kMessageTextBytes with control bytes other than tab (NUL, escape, line breaks, the C1
-// controls) and bytes that are not UTF-8 text written as \xNN, so a message stays one readable line
-// whatever a file held.
+// CutText to kMessageTextBytes, shown as engine::PrintableText (control bytes and bytes that are not
+// UTF-8 text as \xNN), so a message stays one readable line whatever a file held.
 std::string MessageText(std::string_view text);
 
 }  // namespace app

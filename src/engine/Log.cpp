@@ -4,6 +4,8 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/MessageText.hpp"
+
 namespace engine::Debug {
 namespace {
 constexpr size_t kKeptLines = 1000;
@@ -14,16 +16,16 @@ bool g_echo = true;
 }  // namespace
 
 void Write(LogLevel level, const std::string& text) {
-    std::string line;
+    // One entry is one line: a text quoted from a file cannot start a line of its own.
+    std::string line = PrintableText(text);
     switch (level) {
         case LogLevel::Log:
-            line = text;
             break;
         case LogLevel::Warning:
-            line = "warning: " + text;
+            line.insert(0, "warning: ");
             break;
         case LogLevel::Error:
-            line = "error: " + text;
+            line.insert(0, "error: ");
             break;
     }
     std::lock_guard lock(g_mutex);

@@ -7,6 +7,7 @@
 #include "core/SoundManager.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Log.hpp"
+#include "engine/MessageText.hpp"
 #include "engine/Particles.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/Renderer2D.hpp"
@@ -313,7 +314,7 @@ engine::Routine ScreenCraft::ActivateRandomItemRewardedIfNeeded(CancellationToke
     if (!ParseUnsigned(stored, last)) {
         engine::Debug::LogError(std::string("Craft: the stored random-item ad time under '") +
                                 (useLocalTime ? kLastAdLocalKey : kLastAdKey) + "' is not a number: '" +
-                                stored + "'; no random item this time");
+                                engine::ClipForMessage(stored) + "'; no random item this time");
         co_return;
     }
     // A clock that went back (or a server answer of 0) allows the offer too.
