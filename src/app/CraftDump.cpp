@@ -19,6 +19,7 @@ nlohmann::ordered_json Point(engine::Vec2 p) {
 }  // namespace
 
 std::string CraftDumpJson(engine::Engine& engine) {
+    // Searched in the engine being dumped (ScreenCraft::OnMainCamera reads the current one's camera).
     ScreenCraft* screen = engine.FindObjectOfType<ScreenCraft>();
     const CraftPanel* panel = screen ? screen->VisiblePanel() : nullptr;
     if (!panel) return "null";

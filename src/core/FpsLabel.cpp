@@ -49,6 +49,7 @@ void InstallFpsLabel(engine::Engine& e) {
     e.sceneLoaded.push_back([&e, done](const std::string&) {
         if (*done) return;
         *done = true;
+        // Searched for, once: the label keeps no instance field, and a scene may bring its own.
         if (!e.FindObjectOfType<FpsLabel>(true)) FpsLabel::Create(e);
     });
 }

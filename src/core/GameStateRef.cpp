@@ -5,7 +5,7 @@
 #include "core/GameManager.hpp"
 #include "engine/Log.hpp"
 
-GameManager* GameStateRef::get() {
+GameManager* GameStateRef::get() const {
     GameManager* gm = GameManager::instance;
     if (!gm && !warned_) {
         warned_ = true;

@@ -17,9 +17,9 @@ public:
     GameStateRef& operator=(const GameStateRef&) = delete;
 
     // The game state now; nullptr, with one warning per holder, when there is none.
-    GameManager* get();
+    GameManager* get() const;
 
 private:
     const engine::Component& holder_;
-    bool warned_ = false;  // the missing game state has been reported
+    mutable bool warned_ = false;  // the missing game state has been reported (a read stays const)
 };

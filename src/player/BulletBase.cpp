@@ -15,10 +15,6 @@ void BulletBase::Init(int mpower) {
     isFree = false;
 }
 
-void BulletBase::InitObject() {
-    GM = GameManager::instance;
-}
-
 void BulletBase::OnObjectSpawn() {
     curSpeed = speed;
     CancelInvoke(kDespawnTimer);  // a timer left from an earlier flight must not cut this one short

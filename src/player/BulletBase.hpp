@@ -6,8 +6,6 @@
 #include "pool/IPooledObject.hpp"
 #include "pool/PooledObjectType.hpp"
 
-class GameManager;
-
 class BulletBase : public engine::Component, public IPooledObject {
 public:
     const char* TypeName() const override { return "BulletBase"; }
@@ -17,7 +15,7 @@ public:
 
     PooledObjectType GetPoolType() const override { return PoolType; }
     void SetPoolType(PooledObjectType type) override { PoolType = type; }
-    void InitObject() override;
+    void InitObject() override {}
     void OnObjectSpawn() override;
     void OnObjectDespawn() override {}
     // Cancels the timed return, marks the bullet free and hands it back to the pool.
@@ -36,5 +34,4 @@ public:
     bool isFree = true;  // back in the pool: contacts are ignored
     PooledObjectType fx_type = PooledObjectType::BulletEffect;  // effect shown at the hit (template)
     int sound_id = 0;                                           // sound played at the hit (template)
-    engine::Ref<GameManager> GM;  // taken in InitObject only; the hit reads GameManager::instance
 };

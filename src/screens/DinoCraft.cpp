@@ -16,7 +16,6 @@ const engine::OpTable* DinoCraft::GetOps() const {
 }
 
 void DinoCraft::Init() {
-    GM = GameManager::instance;
     if (engine::Animator* a = animator.get()) a->Play(kWaitState);
     if (engine::GameObject* r = radar.get()) r->SetActive(true);
     ChangeSkin();

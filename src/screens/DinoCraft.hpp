@@ -3,6 +3,7 @@
 // when something better is equipped. Its jump clip calls EndAnimation when it ends.
 #include <string>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/PlayedState.hpp"
 
@@ -10,8 +11,6 @@ namespace engine {
 class Animator;
 class SpriteRenderer;
 }  // namespace engine
-
-class GameManager;
 
 // The preview's state: breathing, or in the middle of a jump.
 enum class DinoCraftState { Wait, Jump };
@@ -42,7 +41,7 @@ public:
     // The end of the jump clip.
     void EndAnimation();
 
-    engine::Ref<GameManager> GM;
+    GameStateRef GM{*this};  // the game state
     engine::Ref<engine::SpriteRenderer> helmet, jaw, weapon, armor;
     engine::Ref<engine::Animator> animator;
     DinoCraftState state = DinoCraftState::Wait;

@@ -60,7 +60,6 @@ const engine::OpTable* NewItemCraftDialog::GetOps() const {
 }
 
 void NewItemCraftDialog::Init(const std::string& type, int id, bool isNew) {
-    GM = GameManager::instance;
     GameManager* gm = GM.get();
     gameObject().SetActive(true);
     if (engine::Image* img = icon.get())
@@ -121,7 +120,7 @@ void NewItemCraftDialog::Weapon_skills(int id) {
 }
 
 void NewItemCraftDialog::Close() {
-    if (GameManager* gm = GameManager::instance) gm->localstate = CraftState::Normal;
+    if (GameManager* gm = GM.get()) gm->localstate = CraftState::Normal;
     gameObject().SetActive(false);
     if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kNewItemCraftDialogSoundClose);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Math.hpp"
 #include "screens/CraftItems.hpp"
@@ -14,8 +15,6 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
-
-class GameManager;
 
 class NewItemCraftDialog final : public engine::Component {
 public:
@@ -27,7 +26,7 @@ public:
     // The close button: back to "Normal".
     void Close();
 
-    engine::Ref<GameManager> GM;  // taken when the dialog opens
+    GameStateRef GM{*this};  // the game state
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Text> newTxt, nameTxt, descriptionTxt, skillsTxt;
     std::array<engine::Color, craft::kRarityBands> clorArr{};  // one colour per rarity band

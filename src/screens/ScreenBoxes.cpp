@@ -70,9 +70,7 @@ const engine::OpTable* ScreenBoxes::GetOps() const {
 }
 
 void ScreenBoxes::Awake() {
-    // The one place GM is taken: now rather than on the first frame, since a press can arrive
-    // before the first frame runs.
-    if (RequireGameState(*this)) GM = GameManager::instance;
+    RequireGameState(*this);
 }
 
 void ScreenBoxes::Start() {

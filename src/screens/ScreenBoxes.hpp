@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
 
-class GameManager;
 class Unlocker;
 
 class ScreenBoxes final : public engine::Component {
@@ -21,7 +21,7 @@ public:
     const char* TypeName() const override { return "ScreenBoxes"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: takes the game state, or loads the loader instead, at once, when there is none.
+    // When created: without a game state the loader is loaded instead, at once.
     void Awake() override;
     // First frame: a waiting box bobs and shows its stage; otherwise only the notice shows.
     void Start() override;
@@ -79,6 +79,6 @@ private:
     void GiveItem(int id, int kind, engine::Vec3 target);
     std::array<int, 25>* BoardOf(int kind) const;
 
-    engine::Ref<GameManager> GM;  // taken in Awake only
-    bool isBlock = false;         // set while the box opens and when leaving
+    GameStateRef GM{*this};  // the game state
+    bool isBlock = false;    // set while the box opens and when leaving
 };

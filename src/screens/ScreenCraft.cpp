@@ -81,9 +81,7 @@ ScreenCraft* ScreenCraft::OnMainCamera() {
 }
 
 void ScreenCraft::Awake() {
-    // The one place GM is taken: now rather than on the first frame, since a press can arrive
-    // before the first frame runs.
-    if (RequireGameState(*this)) GM = GameManager::instance;
+    RequireGameState(*this);
     // A value that is not a whole number keeps the default.
     randomItemAdCooldownSeconds = kDefaultCooldownSeconds;
     const std::string remote = engine().Sys<AnalyticsServices>().RemoteConfigValue(
@@ -183,7 +181,7 @@ void ScreenCraft::Open_Weapon(bool withSound) {
 // ---------------------------------------------------------------- equipping and marks
 
 void ScreenCraft::FindMaxItemId() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     if (!gm) return;
     for (int k = 0; k < craft::kSlots; ++k) {
         for (const char* type : craft::kTypes) {
@@ -202,7 +200,7 @@ void ScreenCraft::FindMaxItemId() {
 }
 
 void ScreenCraft::FindDoubles(const std::string& type) {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     const craft::Kind* kind = craft::KindOf(type);
     if (!gm || !kind) return;
     engine::GameObject* mark = type == craft::kHelmet  ? helmet_indic.get()
@@ -217,7 +215,7 @@ void ScreenCraft::FindDoubles(const std::string& type) {
 
 void ScreenCraft::OpenCraftDialog(const std::string& type, int id, bool isNew) {
     if (NewItemCraftDialog* d = craftDialog.get()) d->Init(type, id, isNew);
-    if (GameManager* gm = GameManager::instance) gm->localstate = CraftState::Dialog;
+    if (GameManager* gm = GM.get()) gm->localstate = CraftState::Dialog;
 }
 
 void ScreenCraft::CraftFx(engine::Vec3 posA) {
@@ -330,7 +328,7 @@ engine::Routine ScreenCraft::RecordRandomItemAdTime() {
     std::shared_ptr<TimeAnswer> answer = clocks.serverNow ? clocks.serverNow() : nullptr;
     if (!answer) co_return;
     co_await engine::WaitFor(answer);
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GM.get();
     // Without the server's time nothing is recorded: the previous times stay.
     if (!gm || !answer->ok()) co_return;
     gm->lastTimeWhenRandomItemAdWasShown = answer->value();

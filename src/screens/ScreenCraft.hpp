@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "screens/CraftClocks.hpp"
 #include "screens/CraftItems.hpp"
@@ -24,7 +25,6 @@ class ParticleSystem;
 
 class CraftPanel;
 class DinoCraft;
-class GameManager;
 class NewItemCraftDialog;
 class SkillsCraft;
 class SoundManager;
@@ -105,8 +105,8 @@ public:
     bool isOfferPending() const { return offerPending_; }
 
     // ---- configured in the scene ----
-    engine::Ref<GameManager> GM;                                              // taken in Awake only
-    engine::Ref<SoundManager> SM;                                             // taken on the first frame
+    GameStateRef GM{*this};        // the game state
+    engine::Ref<SoundManager> SM;  // taken on the first frame; sound goes through SoundManager::instance
     engine::Ref<engine::Image> btnSprite_1, btnSprite_2, btnSprite_3;         // the tab pictures
     engine::Ref<engine::GameObject> helmet_indic, armor_indic, weapon_indic;  // "a pair to merge" marks
     engine::Ref<engine::GameObject> basefield;                                // the 25 slot placeholders

@@ -54,7 +54,6 @@ std::optional<std::array<int, ScreenCredits::kDigits>> ScreenCredits::AccessCode
 }
 
 void ScreenCredits::Init() {
-    if (!GM) GM = GameManager::instance;
     if (engine::GameObject* p = panel.get()) {
         p->SetActive(true);
         p->transform.SetAsLastSibling();
@@ -104,7 +103,6 @@ void ScreenCredits::CheckPassword() {
     }
     ScreenCreditsShow(secretField, true);
     ScreenCreditsShow(password, false);
-    if (!GM) GM = GameManager::instance;
     if (GameManager* gm = GM.get()) gm->isSecret = true;
 }
 
@@ -120,7 +118,6 @@ void ScreenCredits::Redraw() {
 }
 
 GameManager* ScreenCredits::Unlocked() {
-    if (!GM) GM = GameManager::instance;
     GameManager* gm = GM.get();
     return gm && gm->isSecret ? gm : nullptr;
 }
@@ -171,7 +168,7 @@ void ScreenCredits::Open_Store() {
 }
 
 void ScreenCredits::Translate() {
-    const GameManager* gm = GameManager::instance;
+    const GameManager* gm = GM.get();
     if (!gm) return;
     hub::SetLocalText(titleTxt, kScreenCreditsTitle, gm->language);
     hub::SetLocalText(gameTxt, kGame, gm->language);

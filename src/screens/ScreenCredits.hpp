@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 
 class GameManager;
@@ -69,6 +70,6 @@ private:
     // The game state once the developer mode is open, else null.
     GameManager* Unlocked();
 
-    engine::Ref<GameManager> GM;  // taken on first use
-    bool isLeaving = false;       // closing after an unlock is reloading the map
+    GameStateRef GM{*this};  // the game state
+    bool isLeaving = false;  // closing after an unlock is reloading the map
 };

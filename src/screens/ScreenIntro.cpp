@@ -29,13 +29,11 @@ const engine::OpTable* ScreenIntro::GetOps() const {
 }
 
 void ScreenIntro::Awake() {
-    // The one place GM is taken: now rather than on the first frame, since a press can arrive
-    // before the first frame runs.
-    if (RequireGameState(*this)) GM = GameManager::instance;
+    RequireGameState(*this);
 }
 
 void ScreenIntro::Start() {
-    if (!GM) return;
+    if (!GM.get()) return;  // the loader is on its way
     for (const auto* img : {&img_1, &img_2, &img_3, &img_4})
         if (engine::GameObject* go = img->get()) go->transform.localScale = {0, 0, 1};
     Translate();

@@ -4,17 +4,16 @@
 // any time goes to the map; the intro never leaves by itself.
 #include <array>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
-
-class GameManager;
 
 class ScreenIntro final : public engine::Component {
 public:
     const char* TypeName() const override { return "ScreenIntro"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: takes the game state, or loads the loader instead, at once, when there is none.
+    // When created: without a game state the loader is loaded instead, at once.
     void Awake() override;
     // First frame: hides the pictures (scale 0), sets the label and starts Algoritm.
     void Start() override;
@@ -35,6 +34,6 @@ private:
     // One picture grows from nothing to its full size.
     static void PopIn(const engine::Ref<engine::GameObject>& img);
 
-    engine::Ref<GameManager> GM;  // taken in Awake only
-    bool isBlock = false;         // set by the first press; later presses are ignored
+    GameStateRef GM{*this};  // the game state
+    bool isBlock = false;    // set by the first press; later presses are ignored
 };

@@ -75,7 +75,6 @@ void ScreenLoader::StartLoading() {
     engine::PrefsStore& prefs = engine().prefs();
     prefs.SetInt(GDPR::GDPR_KEY, 1);
     prefs.Save();
-    GM = GameManager::instance;
     StartRoutine("load_data", load_data());
     if (PushNotifications* push = PushNotifications::Instance()) {
         push->SetUpNotifications();
@@ -90,20 +89,20 @@ void ScreenLoader::SetProgress(float v) {
 engine::Routine ScreenLoader::load_data() {
     SetProgress(0.0f);
     co_await engine::WaitForSeconds(t);
-    if (GameManager* gm = GM.get()) gm->Init_vars();
+    if (GameManager* gm = GameManager::instance) gm->Init_vars();
     SetProgress(0.2f);
     co_await engine::WaitForSeconds(t);
-    if (GameManager* gm = GM.get()) gm->Preloader_2();
+    if (GameManager* gm = GameManager::instance) gm->Preloader_2();
     SetProgress(0.4f);
     co_await engine::WaitForSeconds(t);
-    if (GameManager* gm = GM.get()) gm->Preloader_3();
+    if (GameManager* gm = GameManager::instance) gm->Preloader_3();
     SetProgress(0.6f);
     co_await engine::WaitForSeconds(t);
     SetProgress(0.8f);
     co_await engine::WaitForSeconds(t);
     SetProgress(1.0f);
     co_await engine::WaitForSeconds(t);
-    GameManager* gm = GM.get();
+    GameManager* gm = GameManager::instance;
     if (!gm) {
         engine::Debug::LogWarning("Loader: no game state to continue with");
         co_return;

@@ -4,8 +4,6 @@
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
 
-class GameManager;
-
 class ScreenLoader final : public engine::Component {
 public:
     const char* TypeName() const override { return "ScreenLoader"; }
@@ -29,6 +27,4 @@ public:
 private:
     engine::Routine load_data();
     void SetProgress(float v);
-
-    engine::Ref<GameManager> GM;  // taken in StartLoading only
 };

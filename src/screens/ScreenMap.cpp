@@ -57,9 +57,7 @@ const engine::OpTable* ScreenMap::GetOps() const {
 }
 
 void ScreenMap::Awake() {
-    // The one place GM is taken: now rather than on the first frame, since a press can arrive
-    // before the first frame runs.
-    if (RequireGameState(*this)) GM = GameManager::instance;
+    RequireGameState(*this);
 }
 
 void ScreenMap::Start() {

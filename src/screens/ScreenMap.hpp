@@ -5,10 +5,9 @@
 // screens. The first button press wins; later ones are ignored while the scene fades out.
 #include <vector>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
-
-class GameManager;
 
 class ScreenMap final : public engine::Component {
 public:
@@ -22,7 +21,7 @@ public:
     const char* TypeName() const override { return "ScreenMap"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: takes the game state, or loads the loader instead, at once, when there is none.
+    // When created: without a game state the loader is loaded instead, at once.
     void Awake() override;
     // First frame: unlocks spells, sets the marks, the scrap, the marker and the labels, may ask for
     // a review (Android) and schedules the reminders.
@@ -61,6 +60,6 @@ private:
     void PlaceMarker();
     void MarkClearedStages();
 
-    engine::Ref<GameManager> GM;  // taken in Awake only
-    bool isTouch = false;         // set by the first press (the map's own, not the game state's)
+    GameStateRef GM{*this};  // the game state
+    bool isTouch = false;    // set by the first press (the map's own, not the game state's)
 };

@@ -29,7 +29,6 @@ const engine::OpTable* ScreenReset::GetOps() const {
 }
 
 void ScreenReset::Init() {
-    if (!GM) GM = GameManager::instance;
     isBlock = false;
     Translate();
 }
@@ -38,7 +37,6 @@ void ScreenReset::Touch_Yes() {
     if (isBlock) return;
     isBlock = true;
     if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundClose);
-    if (!GM) GM = GameManager::instance;
     if (GameManager* gm = GM.get()) gm->Reset_Data();
     // Straight to the loader, no fade: the game starts again from its first scene.
     engine().LoadScene("Loader");
@@ -56,7 +54,7 @@ void ScreenReset::Close() {
 }
 
 void ScreenReset::Translate() {
-    const GameManager* gm = GameManager::instance;
+    const GameManager* gm = GM.get();
     if (!gm) return;
     hub::SetLocalText(attantionTxt, kAttention, gm->language);
     hub::SetLocalText(textTxt, kText, gm->language);

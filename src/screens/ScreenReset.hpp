@@ -2,9 +2,9 @@
 // The dialog before the progress reset: "Yes" puts the game state back to its defaults, saves it and
 // starts the game again from its loader; "No" or closing hides the dialog. Only the first press is
 // handled until the dialog is opened again. The component sits on the dialog's own panel.
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 
-class GameManager;
 namespace engine {
 class Text;
 }
@@ -28,5 +28,5 @@ public:
     engine::Ref<engine::Text> attantionTxt, textTxt, yesTxt, noTxt;
 
 private:
-    engine::Ref<GameManager> GM;  // taken on first use
+    GameStateRef GM{*this};  // the game state
 };

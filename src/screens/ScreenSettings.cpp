@@ -55,7 +55,6 @@ const engine::OpTable* ScreenSettings::GetOps() const {
 }
 
 void ScreenSettings::Init() {
-    if (!GM) GM = GameManager::instance;
     GameManager* gm = GM.get();
     if (engine::GameObject* p = panel.get()) {
         p->SetActive(true);
@@ -89,7 +88,6 @@ void ScreenSettings::Close() {
 void ScreenSettings::Step(float GameManager::*volume, const engine::Ref<engine::Slider>& slider, Apply apply,
                           float delta) {
     ScreenSettingsPlaySound(kSoundClick);
-    if (!GM) GM = GameManager::instance;
     GameManager* gm = GM.get();
     if (!gm) return;
     float& v = gm->*volume;
@@ -101,7 +99,6 @@ void ScreenSettings::Step(float GameManager::*volume, const engine::Ref<engine::
 
 void ScreenSettings::FromSlider(float GameManager::*volume, const engine::Ref<engine::Slider>& slider,
                                 Apply apply) {
-    if (!GM) GM = GameManager::instance;
     GameManager* gm = GM.get();
     const engine::Slider* s = slider.get();
     if (!gm || !s) return;
@@ -143,7 +140,6 @@ void ScreenSettings::En() {
 
 void ScreenSettings::SwitchLanguage(const char* language) {
     ScreenSettingsPlaySound(kSoundClick);
-    if (!GM) GM = GameManager::instance;
     GameManager* gm = GM.get();
     if (!gm || isLeaving) return;
     isLeaving = true;
@@ -162,7 +158,7 @@ void ScreenSettings::Open_Reset_Data() {
 }
 
 void ScreenSettings::Translate() {
-    const GameManager* gm = GameManager::instance;
+    const GameManager* gm = GM.get();
     if (!gm) return;
     hub::SetLocalText(NameTxt, kName, gm->language);
     hub::SetLocalText(musTxt, kMusic, gm->language);
@@ -171,7 +167,7 @@ void ScreenSettings::Translate() {
 }
 
 void ScreenSettings::ShowLanguage() {
-    const GameManager* gm = GameManager::instance;
+    const GameManager* gm = GM.get();
     if (!gm) return;
     if (engine::Image* m = ruMark.get()) m->color = gm->language == "RU" ? kLanguageOn : kLanguageOff;
     if (engine::Image* m = enMark.get()) m->color = gm->language == "EN" ? kLanguageOn : kLanguageOff;

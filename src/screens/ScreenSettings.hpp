@@ -3,6 +3,7 @@
 // and the way to the progress reset. The component sits on its own object, which stays active; it
 // shows and hides `panel`. Volumes apply at once and are saved when the panel closes; a language
 // change reloads the map in that language.
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 
 class GameManager;
@@ -53,6 +54,6 @@ private:
     void SwitchLanguage(const char* language);
     void ShowLanguage();
 
-    engine::Ref<GameManager> GM;  // taken on first use
-    bool isLeaving = false;       // a language switch is reloading the map
+    GameStateRef GM{*this};  // the game state
+    bool isLeaving = false;  // a language switch is reloading the map
 };

@@ -38,9 +38,7 @@ const engine::OpTable* ScreenUpgrade::GetOps() const {
 }
 
 void ScreenUpgrade::Awake() {
-    // The one place GM is taken: now rather than on the first frame, since a press can arrive
-    // before the first frame runs.
-    if (RequireGameState(*this)) GM = GameManager::instance;
+    RequireGameState(*this);
 }
 
 void ScreenUpgrade::Start() {

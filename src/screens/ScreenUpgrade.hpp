@@ -4,10 +4,10 @@
 // weapon has not unlocked show a placeholder. When scrap is short, a pop-up offers scrap for an ad.
 #include <array>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
 
-class GameManager;
 class UpgradeField;
 
 class ScreenUpgrade final : public engine::Component {
@@ -22,7 +22,7 @@ public:
     const char* TypeName() const override { return "ScreenUpgrade"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: takes the game state, or loads the loader instead, at once, when there is none.
+    // When created: without a game state the loader is loaded instead, at once.
     void Awake() override;
     // First frame: the scrap, the locked rows hidden, the labels.
     void Start() override;
@@ -47,6 +47,6 @@ public:
 private:
     void HideLockedRows();
 
-    engine::Ref<GameManager> GM;  // taken in Awake only
-    bool isBlock = false;         // set when leaving; later presses are ignored
+    GameStateRef GM{*this};  // the game state
+    bool isBlock = false;    // set when leaving; later presses are ignored
 };

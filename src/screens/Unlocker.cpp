@@ -32,10 +32,6 @@ const engine::OpTable* Unlocker::GetOps() const {
     return &ops;
 }
 
-void Unlocker::Awake() {
-    GM = GameManager::instance;  // the one place it is taken
-}
-
 void Unlocker::Start() {
     n = 0;
     const GameManager* gm = GM.get();

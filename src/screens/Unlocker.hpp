@@ -1,9 +1,9 @@
 #pragma once
 // The unlock minigame of the box screen: three Key bars whose arrows must each be stopped inside
 // their windows. Three hits without a miss open the box; a miss starts every key again.
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 
-class GameManager;
 class Key;
 class ScreenBoxes;
 
@@ -26,8 +26,6 @@ public:
     const char* TypeName() const override { return "Unlocker"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: takes the game state.
-    void Awake() override;
     // First frame: the count starts at 0 and the keys get the windows and speeds of the stage.
     void Start() override;
 
@@ -43,5 +41,5 @@ public:
     int n = 0;  // keys stopped inside their windows in this try
 
 private:
-    engine::Ref<GameManager> GM;  // taken in Awake only
+    GameStateRef GM{*this};  // the game state
 };

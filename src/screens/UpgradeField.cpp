@@ -44,9 +44,8 @@ const engine::OpTable* UpgradeField::GetOps() const {
 }
 
 void UpgradeField::Awake() {
-    // The one place GM is taken. The row is ready at once: a press can reach it before its first
-    // frame runs (input comes first in a frame), and it must find its price by then.
-    GM = GameManager::instance;
+    // The row is ready at once: a press can reach it before its first frame runs (input comes
+    // first in a frame), and it must find its price by then.
     Translate();
     Update_Data();
     Check_Price();

@@ -3,18 +3,17 @@
 // price of the next level on its buy button. A locked entry shows a placeholder instead.
 #include <array>
 
+#include "core/GameStateRef.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
-
-class GameManager;
 
 class UpgradeField final : public engine::Component {
 public:
     const char* TypeName() const override { return "UpgradeField"; }
     const engine::OpTable* GetOps() const override;
 
-    // When created: takes the game state and sets the name, the level and price texts and the button
-    // colour; the first frame sets the texts and the colour again.
+    // When created: sets the name, the level and price texts and the button colour; the first frame
+    // sets the texts and the colour again.
     void Awake() override;
     void Start() override;
 
@@ -46,5 +45,5 @@ private:
     // spell_levels_arr[id]; -1 (locked) when the game state or the entry is missing.
     int Level() const;
 
-    engine::Ref<GameManager> GM;  // taken in Awake only
+    GameStateRef GM{*this};  // the game state
 };

@@ -5,7 +5,9 @@
 
 namespace {
 
-// The services of the running engine; none outside one (nothing is sent then).
+// The services of the running engine; none outside one (nothing is sent then). Engine::Current()
+// rather than a component's own engine: these are plain functions, called from anywhere with no
+// component in hand.
 AnalyticsServices* Services() {
     if (!engine::Engine::HasCurrent()) return nullptr;
     return &engine::Engine::Current().Sys<AnalyticsServices>();

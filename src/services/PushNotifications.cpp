@@ -36,6 +36,7 @@ const engine::OpTable* PushNotifications::GetOps() const {
 
 PushNotifications* PushNotifications::Instance() {
     if (PushNotifications* existing = _instance.get()) return existing;
+    // Made on first use, and a static accessor has no component whose engine it could use.
     if (!engine::Engine::HasCurrent()) return nullptr;
     engine::Engine& e = engine::Engine::Current();
     engine::GameObject* go = e.CreateObject("PushNotificationSingleton");
