@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/ProgressBar.hpp"
+#include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "engine/UI.hpp"
 #include "services/EventManagement.hpp"
@@ -39,7 +40,7 @@ void LastBattle::InitKills() {}
 void LastBattle::UpdateKills(int n) {
     GameManager* gm = GM.get();
     if (!gm) return;
-    gm->extraKills += n;
+    gm->extraKills = AddToCounter(gm->extraKills, n, kTopOfInt);
     if (engine::Text* label = txt_kills.get()) label->text = "KILLS: " + std::to_string(gm->extraKills);
 }
 

@@ -1,5 +1,6 @@
 #include "player/BulletBase.hpp"
 
+#include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyBase.hpp"
@@ -44,9 +45,9 @@ void BulletBase::OnTriggerEnter2D(engine::Collider2D& other) {
     enemy->Damage_Physical(static_cast<float>(power), punch);
     if (GameManager* gm = GameManager::instance) {
         if (PoolType == PooledObjectType::SpellBullet)
-            gm->stat_speed += power;
+            gm->stat_speed = AddToCounter(gm->stat_speed, power, kTopOfInt);
         else
-            gm->stat_bullet += power;
+            gm->stat_bullet = AddToCounter(gm->stat_bullet, power, kTopOfInt);
     }
     if (ObjectPooler::Instance) ObjectPooler::Instance->SpawnFromPool(fx_type, transform().position(), 0);
     if (SoundManager::instance) SoundManager::instance->PlaySound(sound_id);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/LevelManager.hpp"
+#include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyBase.hpp"
@@ -87,9 +88,9 @@ void GunBomb::Explode() {
         if (!enemy) continue;
         enemy->Damage_Physical(static_cast<float>(power), 0);
         if (gm && slot == 1)
-            gm->stat_spell_1 += power;
+            gm->stat_spell_1 = AddToCounter(gm->stat_spell_1, power, kTopOfInt);
         else if (gm && slot == 2)
-            gm->stat_spell_2 += power;
+            gm->stat_spell_2 = AddToCounter(gm->stat_spell_2, power, kTopOfInt);
     }
     colliders.clear();  // raw pointers: never kept past this step
     if (SoundManager::instance) SoundManager::instance->PlaySound(kBlastSound);

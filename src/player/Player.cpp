@@ -6,6 +6,7 @@
 
 #include "battle/LevelManager.hpp"
 #include "core/ArtPaths.hpp"
+#include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyBase.hpp"
@@ -222,7 +223,7 @@ void Player::TeethAttack() {
         }
         if (target) {
             target->Damage_Physical(static_cast<float>(bitePower), kBiteKnockBack);
-            gm->stat_jaw += bitePower;
+            gm->stat_jaw = AddToCounter(gm->stat_jaw, bitePower, kTopOfInt);
         }
     }
     if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kBiteSound);
@@ -240,7 +241,7 @@ void Player::PunchAttack() {
         const float k = engine().random().Range(kPunchKnockMin, kPunchKnockMax);
         enemy->Damage_Physical(static_cast<float>(punchPower), k);
         isContactPunch = true;
-        if (gm) gm->stat_punch += punchPower;
+        if (gm) gm->stat_punch = AddToCounter(gm->stat_punch, punchPower, kTopOfInt);
     }
     if (!isContactPunch) return;
     if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kPunchSound);

@@ -1,5 +1,6 @@
 #include "player/SpellHelpers.hpp"
 
+#include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "enemies/EnemyBase.hpp"
 #include "engine/Physics2D.hpp"
@@ -27,9 +28,9 @@ void CountSpellDamage(const char* spellName, int damage) {
     if (!gm || !gm->player || !gm->player->weapon) return;
     const int slot = gm->player->weapon->SlotOf(spellName);
     if (slot == 1)
-        gm->stat_spell_1 += damage;
+        gm->stat_spell_1 = AddToCounter(gm->stat_spell_1, damage, kTopOfInt);
     else if (slot == 2)
-        gm->stat_spell_2 += damage;
+        gm->stat_spell_2 = AddToCounter(gm->stat_spell_2, damage, kTopOfInt);
 }
 
 void ResumeNormalFire() {

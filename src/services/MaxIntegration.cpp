@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Counters.hpp"
 #include "engine/Log.hpp"
 #include "services/EventManagement.hpp"
 
@@ -104,7 +105,7 @@ void MaxIntegration::InitializeInterstitialAds() {
         _interstitialRetryAttempt = 0;
     });
     On(k, N::LoadFailed, [this](const AdNotice& n) {
-        ++_interstitialRetryAttempt;
+        _interstitialRetryAttempt = AddToCounter(_interstitialRetryAttempt, 1, kTopOfInt);
         engine::Debug::Log(std::string("Interstitial failed to load with error code: ") +
                            AdErrorCodeName(n.errorCode));
         // 2, 4, ... 64 s of game time, then 64 s for every further failure.
@@ -145,7 +146,7 @@ void MaxIntegration::InitializeRewardedAds() {
         _rewardedRetryAttempt = 0;
     });
     On(k, N::LoadFailed, [this](const AdNotice& n) {
-        ++_rewardedRetryAttempt;
+        _rewardedRetryAttempt = AddToCounter(_rewardedRetryAttempt, 1, kTopOfInt);
         engine::Debug::Log(std::string("Rewarded ad failed to load with error code: ") +
                            AdErrorCodeName(n.errorCode));
         const double delay = std::pow(2.0, std::min(_rewardedRetryAttempt, 6));

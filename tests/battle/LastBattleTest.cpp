@@ -1,6 +1,7 @@
 // The last battle: the five operations it changes, a run of ten levels and its kill counter.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
 
@@ -96,6 +97,15 @@ TEST_F(LastBattleTest, TheKillCounterTotalsTheRunAcrossItsLevels) {
         engine.Destroy(&lb->gameObject());
         engine.RunFrames(1);
     }
+}
+
+TEST_F(LastBattleTest, TheKillCounterStopsAtTheTopOfInt) {
+    gm->extraKills = INT_MAX - 1;
+    LastBattle* lb = MakeRun();
+    engine.RunFrames(1);
+    for (int k = 0; k < 3; ++k) lb->CheckLoot({20, -0.7f, 20}, "Layer_1");
+    EXPECT_EQ(gm->extraKills, INT_MAX);
+    EXPECT_EQ(lb->txt_kills->text, "KILLS: " + std::to_string(INT_MAX));
 }
 
 TEST_F(LastBattleTest, TheTitleReadsExtraStageInEveryLanguage) {

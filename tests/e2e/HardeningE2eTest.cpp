@@ -188,15 +188,20 @@ TEST_F(HardeningE2e, AJournalLeftByAKillIsRolledBackAndTheGamePlays) {
     }
 }
 
-TEST_F(HardeningE2e, ScrapAndKillsAtTheTopOfIntStopAtTheCap) {
+// The damage statistics are not saved; a long enough play carries them as far as a script sets them.
+constexpr const char* kStats[] = {"stat_bullet", "stat_punch",   "stat_jaw",
+                                  "stat_speed",  "stat_spell_1", "stat_spell_2"};
+
+TEST_F(HardeningE2e, CountersAtTheTopOfIntStopThere) {
     MakeSave();
     const fs::path db = dir / "data" / "prefs.db";
     test_support::ExecSql(db, "UPDATE prefs SET value = 2147483647 WHERE key IN ('scrap', 'kills')");
     // Straight into a battle: a player who spent the scrap on the map first would prove nothing.
-    WriteText(dir / "s.txt",
-              "wait-scene Intro 30\nwait 0.5\npress ScreenIntro.Skip\nwait-scene Map 30\nset gm.isGod true\n"
-              "press ScreenMap.Attack\nwait-scene Battle 30\nwait 40\ndump " +
-                  At("d.json") + "\n");
+    std::string script =
+        "wait-scene Intro 30\nwait 0.5\npress ScreenIntro.Skip\nwait-scene Map 30\nset gm.isGod true\n";
+    for (const char* stat : kStats) script += std::string("set gm.") + stat + " 2147483000\n";
+    script += "press ScreenMap.Attack\nwait-scene Battle 30\nwait 40\ndump " + At("d.json") + "\n";
+    WriteText(dir / "s.txt", script);
     RunResult r =
         RunVoltrex({"--headless", "--seed", "7", "--data-dir", Data(), "--script", At("s.txt")}, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -205,6 +210,8 @@ TEST_F(HardeningE2e, ScrapAndKillsAtTheTopOfIntStopAtTheCap) {
     EXPECT_EQ(d["gm"]["scrap"], 999999999);
     EXPECT_EQ(d["gm"]["kills"], 999999999);
     EXPECT_TRUE(LogHas(d, "warning: Save: key 'scrap' held 2147483647, using 999999999")) << d["log"];
+    for (const char* stat : kStats) EXPECT_GE(d["gm"][stat].get<int>(), 2147483000) << stat;
+    EXPECT_EQ(d["gm"]["stat_bullet"], 2147483647) << "the gun never hit";
 }
 
 // ---- Dump and screenshot paths -------------------------------------------------------------------
