@@ -98,10 +98,10 @@ bool Row110Fight::Start(std::string& error) {
 
     double battleSince = -1;
     for (;;) {
-        if (e.time() >= kMaxDriveSeconds || (lm->state != LevelStates::Start && !InFight()))
+        if (e.time() >= kMaxDriveSeconds || (lm->state != LevelState::Start && !InFight()))
             return Fail(error, "the fight was not reached: " + Describe());
         Frame();
-        if (battleSince < 0 && lm->state == LevelStates::Battle) battleSince = e.time();
+        if (battleSince < 0 && lm->state == LevelState::Battle) battleSince = e.time();
         if (battleSince < 0 || e.time() < battleSince + kWarmUpSeconds) continue;
         const FightCounts c = Count();
         if (c.attacking > 0 && c.shots > 0 && c.spells > 0) break;
@@ -121,7 +121,7 @@ bool Row110Fight::InFight() const {
     GameManager* gm = GameManager::instance;
     LevelManager* lm = gm ? gm->LM.get() : nullptr;
     Player* p = gm ? gm->player.get() : nullptr;
-    if (!lm || !p || lm->state != LevelStates::Battle || p->state != PlayerStates::Attack) return false;
+    if (!lm || !p || lm->state != LevelState::Battle || p->state != PlayerState::Attack) return false;
     return p->curHp > 0 && !gm->enemyArr.empty();
 }
 
@@ -161,8 +161,8 @@ std::string Row110Fight::Describe() const {
     LevelManager* lm = gm ? gm->LM.get() : nullptr;
     Player* p = gm ? gm->player.get() : nullptr;
     const FightCounts c = Count();
-    return "t=" + std::to_string(engine_->time()) + " battle=" + (lm ? lm->state : "none") +
-           " player=" + (p ? p->state + " hp " + std::to_string(p->curHp) : "none") +
+    return "t=" + std::to_string(engine_->time()) + " battle=" + (lm ? NameOf(lm->state) : "none") +
+           " player=" + (p ? NameOf(p->state) + std::string(" hp ") + std::to_string(p->curHp) : "none") +
            " alive=" + std::to_string(c.enemiesAlive) + " active=" + std::to_string(c.enemiesActive) +
            " inReach=" + std::to_string(c.inReach) + " attacking=" + std::to_string(c.attacking) +
            " shots=" + std::to_string(c.shots) + " scrap=" + std::to_string(c.scrap) +

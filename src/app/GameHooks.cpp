@@ -55,13 +55,13 @@ std::string BattleJson() {
         player = {{"x", p->transform().position().x},
                   {"curHp", p->curHp},
                   {"maxHp", p->maxHp},
-                  {"state", p->state}};
+                  {"state", NameOf(p->state)}};
     const engine::GameObject* warning = lm->warning.get();
     const nlohmann::json battle = {
-        {"state", lm->state},        {"curEn", lm->curEn},
-        {"maxEn", lm->maxEn},        {"level_id", lm->level_id},
-        {"enemies", enemies},        {"player", player},
-        {"bossHp", BossHpJson(*lm)}, {"warning", warning && warning->activeInHierarchy()}};
+        {"state", NameOf(lm->state)}, {"curEn", lm->curEn},
+        {"maxEn", lm->maxEn},         {"level_id", lm->level_id},
+        {"enemies", enemies},         {"player", player},
+        {"bossHp", BossHpJson(*lm)},  {"warning", warning && warning->activeInHierarchy()}};
     return battle.dump();
 }
 

@@ -117,7 +117,7 @@ void LevelManager::Start() {
     InitKills();
     InitProgressLine();
     ReportLevelStart();
-    state = LevelStates::Start;
+    state = LevelState::Start;
 
     camPos = {0, 0, -10};
     transform().SetPosition(camPos);
@@ -253,16 +253,22 @@ void LevelManager::Update() {
     transform().SetPosition(camPos);
 
     Player* player = gm->player.get();
-    if (state == LevelStates::Start) {
-        if (player && player->transform().position().x + kBattleAreaLead > 0) {
-            isFollow = true;
-            state = LevelStates::Battle;
-            isPauseAvaliable = true;
-            player->ChangeState(PlayerStates::Attack);
-        }
-        return;
+    switch (state) {
+        case LevelState::Start:
+            if (player && player->transform().position().x + kBattleAreaLead > 0) {
+                isFollow = true;
+                state = LevelState::Battle;
+                isPauseAvaliable = true;
+                player->ChangeState(PlayerState::Attack);
+            }
+            break;
+        case LevelState::Battle:
+            UpdateBattle();
+            break;
+        case LevelState::End:
+        case LevelState::Stop:
+            break;
     }
-    if (state == LevelStates::Battle) UpdateBattle();
 }
 
 void LevelManager::UpdateBattle() {
@@ -281,8 +287,8 @@ void LevelManager::UpdateBattle() {
     }
     Player* player = gm->player.get();
     if (player && player->isDie) return;
-    if (player) player->ChangeState(PlayerStates::Run);
-    state = LevelStates::End;
+    if (player) player->ChangeState(PlayerState::Run);
+    state = LevelState::End;
     StopRoutine("CreateWave");
     isPauseAvaliable = false;
     InvokeFn([this] { NextStage(); }, kNextStageDelay, "NextStage");
@@ -363,10 +369,10 @@ void LevelManager::Continue() {
 void LevelManager::Quit() {
     engine().SetTimeScale(1);
     CancelInvoke();  // a pending NextStage
-    state = LevelStates::Stop;
+    state = LevelState::Stop;
     GameManager* gm = GM.get();
     if (!gm) return;
-    if (Player* player = gm->player.get()) player->ChangeState(PlayerStates::Back);
+    if (Player* player = gm->player.get()) player->ChangeState(PlayerState::Back);
     auto& enemies = gm->enemyArr;
     for (size_t i = enemies.size(); i-- > 0;) {
         if (i >= enemies.size()) continue;
@@ -382,7 +388,7 @@ void LevelManager::Results() {
     isResult = true;
     isPauseAvaliable = false;
     // Quitting leaves at once; a battle won or lost is summed up first. Lost: the dinosaur was beaten.
-    ScreenReport* report = state == LevelStates::Stop ? nullptr : reportScreen.get();
+    ScreenReport* report = state == LevelState::Stop ? nullptr : reportScreen.get();
     GameManager* gm = GM.get();
     const Player* player = gm ? gm->player.get() : nullptr;
     if (report) report->Init(isExtra, player && player->isDie);

@@ -14,13 +14,22 @@ class BackGround;
 class ScreenPause;
 class ScreenReport;
 
-// The names of LevelManager::state, written once (they are also what the dump shows).
-namespace LevelStates {
-inline constexpr const char* Start = "Start";
-inline constexpr const char* Battle = "Battle";
-inline constexpr const char* End = "End";
-inline constexpr const char* Stop = "Stop";
-}  // namespace LevelStates
+// Where the level is: the dinosaur walking in, the fight, the last enemy down (the next level is
+// on its way), or quit.
+enum class LevelState { Start, Battle, End, Stop };
+constexpr const char* NameOf(LevelState s) {
+    switch (s) {
+        case LevelState::Start:
+            return "Start";
+        case LevelState::Battle:
+            return "Battle";
+        case LevelState::End:
+            return "End";
+        case LevelState::Stop:
+            return "Stop";
+    }
+    return nullptr;
+}
 
 class LevelManager : public engine::Component {
 public:
@@ -58,7 +67,7 @@ public:
     engine::Ref<engine::GameObject> kills;  // kill counter, last battle only
 
     // ---- battle loop ----
-    std::string state = LevelStates::Start;  // "Start", "Battle", "End" or "Stop"
+    LevelState state = LevelState::Start;
     bool isFollow = false;
     engine::Vec3 camPos{0, 0, -10};
     bool isShake = false;

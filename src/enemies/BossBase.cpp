@@ -123,7 +123,7 @@ void BossBase::UpdateData() {
         isAlive = false;
         StartRoutine("Explosion", Explosion());
         EndAttack();
-        SetPlayerState(PlayerStates::Wait);
+        SetPlayerState(PlayerState::Wait);
     }
 }
 
@@ -175,12 +175,12 @@ void BossBase::StopAnimationWhileDying(std::string& state) {
 
 void BossBase::LeaveBattle() {
     LeaveEnemyList();
-    SetPlayerState(PlayerStates::Run);
+    SetPlayerState(PlayerState::Run);
 }
 
 // A beaten dinosaur is left alone: told to stand still it would stop retreating, never reach the
 // end of its retreat, and the battle would neither end in defeat nor, with its flag set, in victory.
-void BossBase::SetPlayerState(const char* state) {
+void BossBase::SetPlayerState(PlayerState state) {
     Player* p = FindPlayer();
     if (!p || p->isDie || p->curHp <= 0) return;
     p->ChangeState(state);

@@ -10,6 +10,7 @@
 #include "enemies/EnemyBase.hpp"
 
 class Boss_HP;
+enum class PlayerState;
 
 // The names of the bosses' `state`, written once (Boss_4 has none).
 namespace BossStates {
@@ -63,7 +64,7 @@ protected:
     // Out of enemyArr (last match from the end; the scene object stays) and the dinosaur runs on.
     void LeaveBattle();
     // Sets the dinosaur's state, unless it is beaten (then it keeps retreating).
-    void SetPlayerState(const char* state);
+    void SetPlayerState(PlayerState state);
     // The clock has passed attackTime.
     bool AttackDue() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "battle/LevelManager.hpp"
@@ -12,9 +13,11 @@
 #include "enemies/EnemyBase.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
+#include "engine/Log.hpp"
 #include "engine/Particles.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/Renderer2D.hpp"
+#include "engine/StateNames.hpp"
 #include "player/ActionBtnBase.hpp"
 #include "player/HpBar.hpp"
 #include "player/WeaponController.hpp"
@@ -83,7 +86,15 @@ const engine::OpTable* Player::GetOps() const {
         {"StopAnimation", engine::Op(&Player::StopAnimation)},
         {"StopGunSpell", engine::Op(&Player::StopGunSpell)},
         {"AddAction", engine::Op(&Player::AddAction)},
-        {"ChangeState", engine::Op(&Player::ChangeState)},
+        {"ChangeState",
+         [](engine::Component& c, const engine::OpArgs& a) {
+             const std::string name = a.Str(0);
+             if (const std::optional<PlayerState> next = engine::StateNamed<PlayerState>(name))
+                 static_cast<Player&>(c).ChangeState(*next);
+             else
+                 engine::Debug::LogWarning("Player.ChangeState: '" + name + "' is not " +
+                                           engine::StateNameList<PlayerState>());
+         }},
         {"Damage_Physical",
          [](engine::Component& c, const engine::OpArgs& a) {
              static_cast<Player&>(c).Damage_Physical(a.Float(0), a.Float(1));
@@ -117,71 +128,83 @@ void Player::Start() {
     if (auto* b = btn_1.get()) b->Init(art::SpellIconName(1, true), art::SpellIconName(1, false), 10);
 
     transform().SetPosition(kStartPosition);
-    ChangeState(PlayerStates::Run);
+    ChangeState(PlayerState::Run);
 }
 
 void Player::FixedUpdate() {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     engine::Vec3 pos = transform().position();
-    if (state == PlayerStates::Run) {
-        pos.x += speedX;
-        gm->camPosX = pos.x + kCameraLead;
-    } else if (state == PlayerStates::Attack) {
-        if (punchSpeed > 0) {
-            // Clamped at 0 so the last step of a knock-back never nudges the dinosaur forward.
-            punchSpeed = std::max(punchSpeed - kPunchDecay, 0.f);
-            pos.x -= punchSpeed;
-        } else if (isRun && pos.x < gm->enPos - kStandOff) {
+    switch (state) {
+        case PlayerState::Run:
             pos.x += speedX;
-        }
-        if (pos.x > gm->enPos - kStandOff) pos.x = gm->enPos - kStandOff;
-        gm->camPosX = pos.x + kCameraLead;
-    } else if (state == PlayerStates::Back) {
-        pos.x -= speedX * kBackSpeedFactor;
-        if (gm->camPosX - pos.x > kResultsDistance)
-            if (LevelManager* lm = gm->LM.get()) lm->Results();  // acts only once
+            gm->camPosX = pos.x + kCameraLead;
+            break;
+        case PlayerState::Attack:
+            if (punchSpeed > 0) {
+                // Clamped at 0 so the last step of a knock-back never nudges the dinosaur forward.
+                punchSpeed = std::max(punchSpeed - kPunchDecay, 0.f);
+                pos.x -= punchSpeed;
+            } else if (isRun && pos.x < gm->enPos - kStandOff) {
+                pos.x += speedX;
+            }
+            if (pos.x > gm->enPos - kStandOff) pos.x = gm->enPos - kStandOff;
+            gm->camPosX = pos.x + kCameraLead;
+            break;
+        case PlayerState::Wait:
+            break;
+        case PlayerState::Back:
+            pos.x -= speedX * kBackSpeedFactor;
+            if (gm->camPosX - pos.x > kResultsDistance)
+                if (LevelManager* lm = gm->LM.get()) lm->Results();  // acts only once
+            break;
     }
     transform().SetPosition(pos);
 }
 
 void Player::Update() {
     GameManager* gm = GameManager::instance;
-    if (!gm || curHp != 0 || state != PlayerStates::Attack) return;
-    if (LevelManager* lm = gm->LM.get(); lm && lm->state == LevelStates::Battle)
-        ChangeState(PlayerStates::Back);
+    if (!gm || curHp != 0 || state != PlayerState::Attack) return;
+    if (LevelManager* lm = gm->LM.get(); lm && lm->state == LevelState::Battle)
+        ChangeState(PlayerState::Back);
 }
 
-void Player::ChangeState(const std::string& nextState) {
+void Player::ChangeState(PlayerState next) {
     engine::Animator* anim = animator.get();
     auto play = [anim](const char* clip) {
         if (anim) anim->Play(clip);
     };
     WeaponController* gun = weapon.get();
 
-    if (nextState == PlayerStates::Run) {
-        if (curHp <= 0) return;
-        state = nextState;
-        if (gun) gun->Stop();
-        play(PlayerClips::Run);
-    } else if (nextState == PlayerStates::Attack) {
-        const bool wasRunning = state == PlayerStates::Run;
-        state = nextState;
-        if (gun) gun->To_Normal_Attack();
-        if (!wasRunning) play(PlayerClips::Run);  // otherwise the running clip simply goes on
-    } else if (nextState == PlayerStates::Wait) {
-        state = nextState;
-        if (gun) gun->Stop();
-        play(PlayerClips::Wait);
-    } else if (nextState == PlayerStates::Back) {
-        state = nextState;
-        // Defeat, as opposed to quitting: the battle loop must not count the level as won when its
-        // last enemy dies while the beaten dinosaur walks off.
-        if (curHp <= 0) isDie = true;
-        if (gun) gun->Stop();
-        play(PlayerClips::Back);
-        if (GameManager* gm = GameManager::instance)
-            if (LevelManager* lm = gm->LM.get()) lm->isPauseAvaliable = false;
+    switch (next) {
+        case PlayerState::Run:
+            if (curHp <= 0) return;
+            state = next;
+            if (gun) gun->Stop();
+            play(PlayerClips::Run);
+            break;
+        case PlayerState::Attack: {
+            const bool wasRunning = state == PlayerState::Run;
+            state = next;
+            if (gun) gun->To_Normal_Attack();
+            if (!wasRunning) play(PlayerClips::Run);  // otherwise the running clip simply goes on
+            break;
+        }
+        case PlayerState::Wait:
+            state = next;
+            if (gun) gun->Stop();
+            play(PlayerClips::Wait);
+            break;
+        case PlayerState::Back:
+            state = next;
+            // Defeat, as opposed to quitting: the battle loop must not count the level as won when
+            // its last enemy dies while the beaten dinosaur walks off.
+            if (curHp <= 0) isDie = true;
+            if (gun) gun->Stop();
+            play(PlayerClips::Back);
+            if (GameManager* gm = GameManager::instance)
+                if (LevelManager* lm = gm->LM.get()) lm->isPauseAvaliable = false;
+            break;
     }
 }
 
@@ -249,7 +272,7 @@ void Player::PunchAttack() {
 }
 
 void Player::StopAnimation() {
-    if (state != PlayerStates::Attack) return;
+    if (state != PlayerState::Attack) return;
     GameManager* gm = GameManager::instance;
     engine::Animator* anim = animator.get();
     if (!gm || !anim) return;

@@ -16,13 +16,22 @@ class BoxCollider2D;
 class Animator;
 }  // namespace engine
 
-// The names of Player::state, written once.
-namespace PlayerStates {
-inline constexpr const char* Run = "Run";
-inline constexpr const char* Attack = "Attack";
-inline constexpr const char* Wait = "Wait";
-inline constexpr const char* Back = "Back";
-}  // namespace PlayerStates
+// What the dinosaur is doing: walking right (into the battle, or on after it), fighting, standing
+// still (while a beaten boss explodes), or retreating (beaten or quitting).
+enum class PlayerState { Run, Attack, Wait, Back };
+constexpr const char* NameOf(PlayerState s) {
+    switch (s) {
+        case PlayerState::Run:
+            return "Run";
+        case PlayerState::Attack:
+            return "Attack";
+        case PlayerState::Wait:
+            return "Wait";
+        case PlayerState::Back:
+            return "Back";
+    }
+    return nullptr;
+}
 
 // The dinosaur's animator states. The walks and the stance end each cycle in StopAnimation (the
 // next move is chosen there); the bite lands at TeethAttack, the punch at PunchAttack.
@@ -69,7 +78,7 @@ public:
     bool isDie = false;
     bool isPunch = false;
     bool isContactPunch = false;
-    std::string state = PlayerStates::Run;  // "Run", "Attack", "Wait" or "Back"
+    PlayerState state = PlayerState::Run;
 
     // First frame of the battle: dressing, derived values, HUD, weapon, punch button, placement.
     void Start() override;
@@ -78,7 +87,9 @@ public:
     // Turns back when the hit points are gone during the attack phase.
     void Update() override;
 
-    void ChangeState(const std::string& nextState);
+    // Enters a state (the operation "ChangeState" takes its name); "Run" is refused once the hit
+    // points are gone.
+    void ChangeState(PlayerState next);
     void AddAction(const std::string& nameId);
     void Damage_Physical(float n, float punch);
     // Animation events.

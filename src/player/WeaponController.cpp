@@ -167,8 +167,8 @@ void WeaponController::Init() {
 
 void WeaponController::To_Normal_Attack() {
     // Already firing: a second burst loop would double the rate of fire.
-    if (state == WeaponStates::NormalAttack && IsRoutineRunning("NormalAttack")) return;
-    state = WeaponStates::NormalAttack;
+    if (state == WeaponState::NormalAttack && IsRoutineRunning("NormalAttack")) return;
+    state = WeaponState::NormalAttack;
     StartRoutine("NormalAttack", NormalAttack());
 }
 
@@ -182,7 +182,7 @@ void WeaponController::Stop() {
     CancelInvoke();
     if (auto* anim = gunAnimation.get(); anim && anim->CurrentState() == GunClips::Laser)
         anim->Play(GunClips::Idle);
-    state = WeaponStates::Stop;
+    state = WeaponState::Stop;
 }
 
 void WeaponController::AddSpell(const std::string& nameId) {
@@ -197,9 +197,9 @@ int WeaponController::SlotOf(const std::string& spellName) const {
 }
 
 void WeaponController::Update() {
-    if (spellArr.empty() || state != WeaponStates::NormalAttack) return;
+    if (spellArr.empty() || state != WeaponState::NormalAttack) return;
     StopRoutine("NormalAttack");
-    state = WeaponStates::Spell;
+    state = WeaponState::Spell;
     const std::string name = spellArr.front();
     spellArr.erase(spellArr.begin());
     StartAction(name);

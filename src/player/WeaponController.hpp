@@ -23,12 +23,22 @@ class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
-// The names of WeaponController::state, written once ("" until the first To_Normal_Attack).
-namespace WeaponStates {
-inline constexpr const char* NormalAttack = "NormalAttack";
-inline constexpr const char* Spell = "Spell";
-inline constexpr const char* Stop = "Stop";
-}  // namespace WeaponStates
+// What the gun is doing: nothing yet (named "", until the first To_Normal_Attack), burst fire, a
+// queued action with normal fire suspended, or stopped.
+enum class WeaponState { NotStarted, NormalAttack, Spell, Stop };
+constexpr const char* NameOf(WeaponState s) {
+    switch (s) {
+        case WeaponState::NotStarted:
+            return "";
+        case WeaponState::NormalAttack:
+            return "NormalAttack";
+        case WeaponState::Spell:
+            return "Spell";
+        case WeaponState::Stop:
+            return "Stop";
+    }
+    return nullptr;
+}
 
 // The gun's animator states. The laser's clip fires the beam (LaserAttack) and then hands back to
 // normal fire (To_Normal_Attack).
@@ -63,7 +73,7 @@ public:
     PooledObjectType bullet_type = PooledObjectType::Bullet;  // pooled kind of the normal shot
     int idSound = 3;                                          // sound of a normal shot
     std::string spell_1 = "no", spell_2 = "no";               // spell of each slot, "no" = none
-    std::string state;  // "" until the first To_Normal_Attack, then "NormalAttack", "Spell" or "Stop"
+    WeaponState state = WeaponState::NotStarted;
     std::vector<std::string> spellArr;  // requested actions, oldest first
 
     // ---- scene-wired parts ----

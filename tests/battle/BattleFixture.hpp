@@ -21,6 +21,7 @@
 #include "engine/UI.hpp"
 #include "player/Player.hpp"
 #include "support/ProgressBarHud.hpp"
+#include "support/StatePrinting.hpp"
 #include "support/TestSupport.hpp"
 
 namespace battle_test {

@@ -65,7 +65,7 @@ TEST_F(LastBattleTest, TheTenthLevelWonShowsTheReportThenTheMapWithCurLevelTen) 
     gm->curLevel = 9;
     gm->extraKills = 120;
     LastBattle* lb = MakeRun();
-    lb->state = LevelStates::End;
+    lb->state = LevelState::End;
     lb->NextStage();
     EXPECT_EQ(CompletedLevels(), std::vector<std::string>{"Level 9"});
     EXPECT_EQ(gm->curLevel, 10);

@@ -207,13 +207,13 @@ protected:
         MakePlayer();
         lm = MakeLevel();
         engine.RunFrames(1);
-        ASSERT_EQ(lm->state, "Start");
+        ASSERT_EQ(lm->state, LevelState::Start);
         // 12 units at 0.1 per fixed step: 120 fixed steps, 2.4 s.
         engine.RunFor(2.3);
-        EXPECT_EQ(lm->state, "Start");
+        EXPECT_EQ(lm->state, LevelState::Start);
         EXPECT_FALSE(lm->isFollow);
         engine.RunFor(0.2);
-        ASSERT_EQ(lm->state, "Battle");
+        ASSERT_EQ(lm->state, LevelState::Battle);
     }
 
     // Removes every enemy, as if they had all been killed; the next frame ends the level.
@@ -229,13 +229,13 @@ TEST_F(BattleLoopTest, TheBattleStartsWhenTheDinosaurWalksInAndEndsWithTheLastEn
     StartBattle();
     EXPECT_TRUE(lm->isFollow);
     EXPECT_TRUE(lm->isPauseAvaliable);
-    EXPECT_EQ(player->state, "Attack");
+    EXPECT_EQ(player->state, PlayerState::Attack);
     EXPECT_FLOAT_EQ(lm->transform().position().x, gm->camPosX);
     EXPECT_EQ(Enemies().size(), 3u);
 
     KillAll();
-    EXPECT_EQ(lm->state, "End");
-    EXPECT_EQ(player->state, "Run");
+    EXPECT_EQ(lm->state, LevelState::End);
+    EXPECT_EQ(player->state, PlayerState::Run);
     EXPECT_FALSE(lm->isPauseAvaliable);
     EXPECT_FALSE(lm->IsRoutineRunning("CreateWave"));
 
@@ -252,8 +252,8 @@ TEST_F(BattleLoopTest, QuittingAfterTheLastKillCancelsTheNextLevel) {
     KillAll();
     engine.RunFor(1.0);
     lm->Quit();
-    EXPECT_EQ(lm->state, "Stop");
-    EXPECT_EQ(player->state, "Back");
+    EXPECT_EQ(lm->state, LevelState::Stop);
+    EXPECT_EQ(player->state, PlayerState::Back);
     EXPECT_EQ(gm->sceenName, "Map");
     EXPECT_TRUE(gm->isMusicChenged);
     engine.RunFor(3.0);
@@ -369,7 +369,7 @@ TEST_F(LevelManagerTest, ThePauseScreenSpeaksTheGameLanguage) {
         EXPECT_EQ(screen->txt_quit->text, c.quit) << c.language;
     }
     screen->PressQuit();
-    EXPECT_EQ(lm->state, "Stop");
+    EXPECT_EQ(lm->state, LevelState::Stop);
     EXPECT_EQ(gm->sceenName, "Map");
 }
 

@@ -39,7 +39,7 @@ TEST_F(ScreenReportTest, AWonStageOpensTheReportInTheBattleLockedForTwoSeconds) 
     auto* lm = MakeReportedLevel();
     gm->curStage = 3;
     gm->curLevel = 4;
-    lm->state = LevelStates::End;  // the last enemy fell 2.5 s ago
+    lm->state = LevelState::End;  // the last enemy fell 2.5 s ago
     lm->NextStage();
 
     EXPECT_TRUE(Shown(engine::Ref<engine::GameObject>(&report->gameObject())));

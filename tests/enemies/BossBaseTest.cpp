@@ -59,7 +59,7 @@ TEST_P(AnyBoss, HidesSevenSecondsUntouchedThenEntersSixteenAheadOfTheCamera) {
     EXPECT_FALSE(boss->isActive);
     EXPECT_EQ(Touchable(*boss), 0u);
     EXPECT_FLOAT_EQ(gm->enPos, 10000);  // the dinosaur walks on
-    EXPECT_EQ(level->state, LevelStates::Battle);
+    EXPECT_EQ(level->state, LevelState::Battle);
     EXPECT_FLOAT_EQ(boss->curHp, boss->maxHp);
 
     RunFor(1.0 / 60);
@@ -135,11 +135,11 @@ TEST_P(AnyBoss, DeathStandsTheDinosaurStillAndSetsOffTwentyExplosionsWithoutPayO
     RunToEntry();
     const int scrapBefore = gm->scrap, killsBefore = gm->kills, curEnBefore = level->curEn;
     const int booms = PlaysOf(18), effects = ActiveOf(PooledObjectType::RocketEffect);
-    player->state = PlayerStates::Attack;
+    player->state = PlayerState::Attack;
     Kill(boss);
     RunFor(1.0 / 60);  // the level's update finds it at 0
     EXPECT_FALSE(boss->isAlive);
-    EXPECT_EQ(player->state, PlayerStates::Wait);
+    EXPECT_EQ(player->state, PlayerState::Wait);
     EXPECT_EQ(PlaysOf(18), booms + 1);
     EXPECT_EQ(ActiveOf(PooledObjectType::RocketEffect), effects + 1);
     // One explosion every 0.3 s: twenty in all, the last 5.7 s after the first.
@@ -172,7 +172,7 @@ TEST_P(AnyBoss, TheLevelEndsOnlyOnceTheBossHasLeftTheListAndNoOtherEnemyIsLeft) 
     double left = -1, ended = -1;
     RunFor(10, [&] {
         if (left < 0 && !Listed(boss)) left = engine.time() - died;
-        if (ended < 0 && level->state == LevelStates::End) ended = engine.time() - died;
+        if (ended < 0 && level->state == LevelState::End) ended = engine.time() - died;
     });
     ASSERT_GE(left, 0);
     if (GetParam().id == 20) {
@@ -183,7 +183,7 @@ TEST_P(AnyBoss, TheLevelEndsOnlyOnceTheBossHasLeftTheListAndNoOtherEnemyIsLeft) 
         EXPECT_GT(left, 5.7 + 1.5);
     }
     EXPECT_NEAR(ended, left, 1.0 / 60 + 1e-6);
-    EXPECT_EQ(player->state, PlayerStates::Run);
+    EXPECT_EQ(player->state, PlayerState::Run);
     EXPECT_TRUE(boss->gameObject().activeSelf());  // the wreck stays in the scene
     EXPECT_EQ(level->curEn, 0);                    // no kill counted on the progress bar
 }
@@ -197,22 +197,22 @@ TEST_P(AnyBoss, AnotherEnemyStillListedKeepsTheLevelGoingAfterTheBossHasLeft) {
     RunFor(10);
     EXPECT_FALSE(Listed(boss));
     EXPECT_TRUE(Listed(straggler));
-    EXPECT_EQ(level->state, LevelStates::Battle);
+    EXPECT_EQ(level->state, LevelState::Battle);
 }
 
 TEST_P(AnyBoss, ABeatenDinosaurKeepsRetreatingWhenTheBossDiesAtTheSameTime) {
     DodgeEverything();
     BossBase* boss = Make();
     RunToEntry();
-    player->state = PlayerStates::Attack;
+    player->state = PlayerState::Attack;
     player->curHp = 0;
-    player->ChangeState(PlayerStates::Back);  // what the beaten dinosaur does on its own
+    player->ChangeState(PlayerState::Back);  // what the beaten dinosaur does on its own
     ASSERT_TRUE(player->isDie);
     Kill(boss);
     RunFor(10);
     EXPECT_FALSE(Listed(boss));
-    EXPECT_EQ(player->state, PlayerStates::Back);
-    EXPECT_EQ(level->state, LevelStates::Battle);  // no victory: its retreat ends the battle
+    EXPECT_EQ(player->state, PlayerState::Back);
+    EXPECT_EQ(level->state, LevelState::Battle);  // no victory: its retreat ends the battle
 }
 
 TEST_P(AnyBoss, QuittingStopsTheBoss) {

@@ -14,7 +14,7 @@ class BossWorld : public EnemyWorld {
 protected:
     void SetUp() override {
         EnemyWorld::SetUp();
-        level->state = LevelStates::Battle;
+        level->state = LevelState::Battle;
     }
 
     // Boss `id` made by the level's wave (where exactly does not matter: it enters on its own).

@@ -29,6 +29,7 @@
 #include "player/Player.hpp"
 #include "pool/ObjectPooler.hpp"
 #include "support/ProgressBarHud.hpp"
+#include "support/StatePrinting.hpp"
 #include "support/TestSupport.hpp"
 
 namespace enemies_test {
@@ -39,7 +40,7 @@ inline constexpr float kPlayerHp = 100000;  // enough never to fall, so the dino
 // The controller without its battle set-up (no level is generated).
 class TestLevel final : public LevelManager {
 public:
-    void Start() override { state = LevelStates::Stop; }
+    void Start() override { state = LevelState::Stop; }
 };
 
 class EnemyWorld : public ::testing::Test {

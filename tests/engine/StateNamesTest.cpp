@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/LevelManager.hpp"
 #include "core/GameManager.hpp"
 #include "engine/StateNames.hpp"
+#include "player/Player.hpp"
+#include "player/WeaponController.hpp"
 #include "screens/DinoCraft.hpp"
 #include "support/StatePrinting.hpp"
 
@@ -45,6 +48,9 @@ const std::vector<TableCase>& Tables() {
     static const std::vector<TableCase> tables = {
         Table<CraftState>("GameManager::localstate", {"Normal", "Dialog"}),
         Table<DinoCraftState>("DinoCraft::state", {"wait", "jump"}),
+        Table<PlayerState>("Player::state", {"Run", "Attack", "Wait", "Back"}),
+        Table<WeaponState>("WeaponController::state", {"", "NormalAttack", "Spell", "Stop"}),
+        Table<LevelState>("LevelManager::state", {"Start", "Battle", "End", "Stop"}),
     };
     return tables;
 }

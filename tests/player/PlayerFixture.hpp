@@ -21,6 +21,7 @@
 #include "engine/Physics2D.hpp"
 #include "engine/UI.hpp"
 #include "player/Player.hpp"
+#include "support/StatePrinting.hpp"
 #include "support/TestSupport.hpp"
 
 namespace player_test {
@@ -71,7 +72,7 @@ protected:
         return player;
     }
 
-    RecordingLevel* MakeLevel(const std::string& state = "Battle") {
+    RecordingLevel* MakeLevel(LevelState state = LevelState::Battle) {
         auto* lm = engine.CreateObject("Main Camera")->AddComponent<RecordingLevel>();
         lm->state = state;
         lm->isPauseAvaliable = true;

@@ -29,7 +29,7 @@ protected:
     void Fight(float enPos) {
         gm->enPos = enPos;
         player->attackTime = 0;
-        player->ChangeState("Attack");
+        player->ChangeState(PlayerState::Attack);
     }
 };
 
@@ -98,9 +98,9 @@ TEST_F(PlayerTest, StartShowsAFullBarArmsThePunchButtonAndRunsInFromTheLeft) {
     EXPECT_FLOAT_EQ(player->btn_1->maxTime, 10);
     EXPECT_EQ(player->btn_1->iconOn->sprite, SpriteAt("Icon_Spell/BtnSpellOn0001"));
     EXPECT_EQ(player->btn_1->iconOff->sprite, SpriteAt("Icon_Spell/BtnSpellOff0001"));
-    EXPECT_EQ(player->state, "Run");
+    EXPECT_EQ(player->state, PlayerState::Run);
     EXPECT_EQ(Anim().CurrentState(), "PlayerRun");
-    EXPECT_EQ(player->weapon->state, "Stop");
+    EXPECT_EQ(player->weapon->state, WeaponState::Stop);
     EXPECT_EQ(player->transform().position(), (Vec3{-15, -1, 10}));
 
     engine.RunFrames(10);  // "Run": 0.1 units per step, the camera 3 ahead
@@ -174,10 +174,10 @@ TEST_F(PlayerTest, BackRetreatsAtHalfSpeedAndCallsResultsOnceSevenUnitsBehindThe
     auto* lm = MakeLevel();
     PlaceAt(0);
     gm->camPosX = 0;
-    player->ChangeState("Back");
+    player->ChangeState(PlayerState::Back);
     EXPECT_FALSE(lm->isPauseAvaliable);
     EXPECT_EQ(Anim().CurrentState(), "PlayerBack");
-    EXPECT_EQ(player->weapon->state, "Stop");
+    EXPECT_EQ(player->weapon->state, WeaponState::Stop);
 
     engine.RunFrames(10);
     EXPECT_NEAR(X(), -0.5f, 1e-4);
@@ -195,46 +195,50 @@ TEST_F(PlayerTest, StateEntryRules) {
     Spawn();
     auto* lm = MakeLevel();
 
-    player->ChangeState("Attack");  // from "Run": the running clip goes on
-    EXPECT_EQ(player->weapon->state, "NormalAttack");
+    player->ChangeState(PlayerState::Attack);  // from "Run": the running clip goes on
+    EXPECT_EQ(player->weapon->state, WeaponState::NormalAttack);
     EXPECT_EQ(Anim().CurrentState(), "PlayerRun");
 
-    player->ChangeState("Wait");
-    EXPECT_EQ(player->state, "Wait");
-    EXPECT_EQ(player->weapon->state, "Stop");
+    player->ChangeState(PlayerState::Wait);
+    EXPECT_EQ(player->state, PlayerState::Wait);
+    EXPECT_EQ(player->weapon->state, WeaponState::Stop);
     EXPECT_EQ(Anim().CurrentState(), "PlayerWait");
 
-    player->ChangeState("Attack");  // from anything else the run starts again
+    player->ChangeState(PlayerState::Attack);  // from anything else the run starts again
     EXPECT_EQ(Anim().CurrentState(), "PlayerRun");
 
-    player->ChangeState("Fly");
-    EXPECT_EQ(player->state, "Attack");
+    const size_t mark = engine::Debug::LineCount();
+    EXPECT_TRUE(player->CallOp("ChangeState", OpArgs{{"Fly"}}));  // no such state: nothing changes
+    EXPECT_EQ(player->state, PlayerState::Attack);
+    EXPECT_EQ(test_support::WarningsSince(mark),
+              (std::vector<std::string>{
+                  "warning: Player.ChangeState: 'Fly' is not 'Run', 'Attack', 'Wait' or 'Back'"}));
 
     player->curHp = 0;
-    player->ChangeState("Run");
-    EXPECT_EQ(player->state, "Attack");
+    player->ChangeState(PlayerState::Run);
+    EXPECT_EQ(player->state, PlayerState::Attack);
     EXPECT_TRUE(lm->isPauseAvaliable);
 }
 
 TEST_F(PlayerTest, ZeroHitPointsDuringTheBattleTurnTheDinosaurBackAsDefeated) {
     Spawn();
-    auto* lm = MakeLevel("Battle");
-    player->ChangeState("Attack");
+    auto* lm = MakeLevel(LevelState::Battle);
+    player->ChangeState(PlayerState::Attack);
     player->Damage_Physical(1000, 0.5f);
-    EXPECT_EQ(player->state, "Attack");  // until the next frame
+    EXPECT_EQ(player->state, PlayerState::Attack);  // until the next frame
     engine.RunFrames(1);
-    EXPECT_EQ(player->state, "Back");
+    EXPECT_EQ(player->state, PlayerState::Back);
     EXPECT_TRUE(player->isDie);
     EXPECT_FALSE(lm->isPauseAvaliable);
 }
 
 TEST_F(PlayerTest, ZeroHitPointsOutsideTheBattleStateDoNotTurnItBack) {
     Spawn();
-    MakeLevel("End");
-    player->ChangeState("Attack");
+    MakeLevel(LevelState::End);
+    player->ChangeState(PlayerState::Attack);
     player->Damage_Physical(1000, 0);
     engine.RunFrames(2);
-    EXPECT_EQ(player->state, "Attack");
+    EXPECT_EQ(player->state, PlayerState::Attack);
     EXPECT_FALSE(player->isDie);
 }
 
@@ -405,7 +409,7 @@ TEST_F(PlayerTest, AnimationEventsAndCallsReachThePlayerByName) {
     EXPECT_FLOAT_EQ(player->curHp, 100);
     EXPECT_FLOAT_EQ(player->punchSpeed, 0.3f);
     EXPECT_TRUE(player->CallOp("ChangeState", OpArgs{{"Wait"}}));
-    EXPECT_EQ(player->state, "Wait");
+    EXPECT_EQ(player->state, PlayerState::Wait);
     for (const char* op : {"TeethAttack", "PunchAttack", "StopAnimation", "StopGunSpell", "AddAction"})
         EXPECT_TRUE(player->GetOps()->count(op)) << op;
 }

@@ -21,6 +21,7 @@
 #include "player/Player.hpp"
 #include "player/WeaponController.hpp"
 #include "pool/ObjectPooler.hpp"
+#include "support/StatePrinting.hpp"
 #include "support/TestSupport.hpp"
 
 using engine::Engine;
@@ -181,7 +182,7 @@ TEST_F(ProjectilesTest, HarpoonHurtsOnTheWayOutOnlyAndResumesFireAfterThreeThrow
     EXPECT_TRUE(garpun->gameObject().activeSelf());
     EXPECT_TRUE(garpun->mask->activeSelf());
     engine.RunFor(1.0);  // one throw and a bit: the gun is still busy
-    EXPECT_NE(weapon->state, "NormalAttack");
+    EXPECT_NE(weapon->state, WeaponState::NormalAttack);
     engine.RunFor(2.0);
 
     EXPECT_EQ(target->contacts, 6);  // out and back, three times
@@ -193,7 +194,7 @@ TEST_F(ProjectilesTest, HarpoonHurtsOnTheWayOutOnlyAndResumesFireAfterThreeThrow
     EXPECT_EQ(gm->stat_spell_1, 27);
     EXPECT_FLOAT_EQ(level->ampletuda, 0.3f);
     EXPECT_EQ(PlaysOf(28), 3);
-    EXPECT_EQ(weapon->state, "NormalAttack");
+    EXPECT_EQ(weapon->state, WeaponState::NormalAttack);
     EXPECT_FALSE(garpun->gameObject().activeSelf());
     EXPECT_FALSE(garpun->mask->activeSelf());
 }

@@ -21,6 +21,7 @@
 #include "player/SpellSpike.hpp"
 #include "player/WeaponController.hpp"
 #include "pool/ObjectPooler.hpp"
+#include "support/StatePrinting.hpp"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -95,7 +96,7 @@ TEST_F(SpellsTest, ElectroShocksFourEnemiesThreeTimesThenHandsTheGunBack) {
     GameObject* field = engine.Instantiate(content::SpellElectroPrefab(), Vec3{0, 0, 0});
     std::vector<TargetEnemy*> enemies;
     for (float x : {0.5f, 1.5f, 2.5f, 3.5f}) enemies.push_back(AddEnemy(x));
-    weapon->state = "Spell";
+    weapon->state = WeaponState::Spell;
 
     field->GetComponent<SpellElectro>()->Activate(7);
     engine.RunFor(2);
@@ -105,7 +106,7 @@ TEST_F(SpellsTest, ElectroShocksFourEnemiesThreeTimesThenHandsTheGunBack) {
         EXPECT_EQ(enemy->punches, 0);
     }
     EXPECT_FALSE(field->activeSelf());
-    EXPECT_EQ(weapon->state, "NormalAttack");
+    EXPECT_EQ(weapon->state, WeaponState::NormalAttack);
     EXPECT_EQ(gm->stat_spell_1, 4 * 3 * 7);
 }
 
@@ -136,7 +137,7 @@ TEST_F(SpellsTest, LaserFollowsTheFirstEnemyOfTheListNotTheNearest) {
 TEST_F(SpellsTest, LaserBurnsTwelveTimesClosesAndGoesWithoutTouchingTheGun) {
     gm->camPosX = 3;
     TargetEnemy* enemy = AddEnemy(4);
-    weapon->state = WeaponStates::NormalAttack;
+    weapon->state = WeaponState::NormalAttack;
     GameObject* beam = engine.Instantiate(content::SpellLaserPrefab());
     beam->GetComponent<SpellLaser>()->Init(5);
 
@@ -146,7 +147,7 @@ TEST_F(SpellsTest, LaserBurnsTwelveTimesClosesAndGoesWithoutTouchingTheGun) {
     engine.RunFor(0.2);
     EXPECT_EQ(gm->stat_spell_2, 12 * 5);
     EXPECT_TRUE(engine.Find("SpellLaser") == nullptr);
-    EXPECT_EQ(weapon->state, WeaponStates::NormalAttack);
+    EXPECT_EQ(weapon->state, WeaponState::NormalAttack);
     EXPECT_FALSE(weapon->IsRoutineRunning("NormalAttack"));  // nothing started the gun
 }
 

@@ -278,7 +278,7 @@ TEST_F(WeaponControllerTest, BurstsStartWithTheReloadPauseAndFireFromTheMuzzle) 
     Arm(0);  // 4 shots, 1.0 s pause, 2 damage
     const double t0 = engine.time();
     gun->To_Normal_Attack();
-    EXPECT_EQ(gun->state, "NormalAttack");
+    EXPECT_EQ(gun->state, WeaponState::NormalAttack);
     RunUntil(t0, 3.45);  // the last recoil is over, the next shot not yet due
     ExpectTimes(ShotTimes(PooledObjectType::Bullet, t0), {1.0, 1.3, 1.6, 1.9, 3.2});
     std::vector<double> reloads = SoundTimes(13);
@@ -300,7 +300,7 @@ TEST_F(WeaponControllerTest, AStoppedBurstGoesOnWithTheShotsItHadLeft) {
     gun->To_Normal_Attack();
     RunUntil(t0, 1.4);  // two of four shots out
     gun->Stop();
-    EXPECT_EQ(gun->state, "Stop");
+    EXPECT_EQ(gun->state, WeaponState::Stop);
     EXPECT_EQ(gun->curShot, 2);
     RunUntil(t0, 5);
     EXPECT_EQ(spawns.size(), 2u);
@@ -330,7 +330,7 @@ TEST_F(WeaponControllerTest, SpeedAttackThenSlot1RunOneAfterTheOtherWithOneNorma
     gun->btn_2->Action();
     engine.RunFrames(1);
     const double t1 = engine.time();
-    EXPECT_EQ(gun->state, "Spell");
+    EXPECT_EQ(gun->state, WeaponState::Spell);
     EXPECT_TRUE(gun->btn_2->IsRoutineRunning("MyTimer"));
     engine.RunFrames(2);
     gun->btn_3->Action();
@@ -339,13 +339,13 @@ TEST_F(WeaponControllerTest, SpeedAttackThenSlot1RunOneAfterTheOtherWithOneNorma
     RunUntil(t1, 1.0);
     ExpectTimes(ShotTimes(PooledObjectType::SpellBullet, t1), {0, .1, .2, .3, .4, .5, .6, .7, .8, .9});
     ExpectTimes(ShotTimes(PooledObjectType::Bullet, t1), {1.0});  // the one normal step
-    EXPECT_EQ(gun->state, "NormalAttack");
+    EXPECT_EQ(gun->state, WeaponState::NormalAttack);
     EXPECT_FALSE(gun->garpun->gameObject().activeInHierarchy());
     for (const Spawned& s : spawns)
         EXPECT_EQ(s.bullet->power, s.type == PooledObjectType::SpellBullet ? 10 : 6);
 
     engine.RunFrames(1);
-    EXPECT_EQ(gun->state, "Spell");
+    EXPECT_EQ(gun->state, WeaponState::Spell);
     EXPECT_TRUE(gun->garpun->gameObject().activeInHierarchy());
     EXPECT_TRUE(gun->btn_3->IsRoutineRunning("MyTimer"));
     EXPECT_TRUE(gun->spellArr.empty());
@@ -393,7 +393,7 @@ TEST_F(WeaponControllerTest, TheKeys2To4PressTheSpeedAndSlotButtons) {
 TEST_F(WeaponControllerTest, AnUnknownActionLeavesNormalFireOffUntilTheNextReturn) {
     Arm(0);
     Cast("Nonsense");
-    EXPECT_EQ(gun->state, "Spell");
+    EXPECT_EQ(gun->state, WeaponState::Spell);
     EXPECT_TRUE(gun->spellArr.empty());
     engine.RunFor(5);
     EXPECT_TRUE(spawns.empty());
@@ -419,7 +419,7 @@ TEST_P(WeaponControllerTimedReturn, DroneAndMegaBombHandBackNormalFireAfterTheir
     const TimedReturnCase& c = GetParam();
     Arm(c.id);
     const double t1 = Cast(c.action);
-    EXPECT_EQ(gun->state, "Spell");
+    EXPECT_EQ(gun->state, WeaponState::Spell);
     ASSERT_EQ(Markers(c.marker).size(), 1u);
     if (std::string(c.marker) == "MegaBomb") {
         const Vec3 p = Markers(c.marker)[0]->transform.position();
@@ -431,12 +431,12 @@ TEST_P(WeaponControllerTimedReturn, DroneAndMegaBombHandBackNormalFireAfterTheir
         RunUntil(t1, 0.5);
         gun->Stop();
         RunUntil(t1, c.back + 1);
-        EXPECT_EQ(gun->state, "Stop");  // a stopped gun does not start again by itself
+        EXPECT_EQ(gun->state, WeaponState::Stop);  // a stopped gun does not start again by itself
     } else {
         RunUntil(t1, c.back - 0.02);
-        EXPECT_EQ(gun->state, "Spell");
+        EXPECT_EQ(gun->state, WeaponState::Spell);
         engine.RunFrames(1);
-        EXPECT_EQ(gun->state, "NormalAttack");
+        EXPECT_EQ(gun->state, WeaponState::NormalAttack);
     }
 }
 
@@ -459,14 +459,14 @@ TEST_F(WeaponControllerTest, TheLaserAnimationCallsTheBeamThenEndsTheSpellUnless
             gun->Stop();
             RunUntil(t1, 3);
             EXPECT_TRUE(Markers("Laser").empty());
-            EXPECT_EQ(gun->state, "Stop");
+            EXPECT_EQ(gun->state, WeaponState::Stop);
         } else {
             RunUntil(t1, 0.5);
             EXPECT_EQ(Markers("Laser").size(), 1u);
             EXPECT_EQ(SoundTimes(44).size(), 1u);
-            EXPECT_EQ(gun->state, "Spell");
+            EXPECT_EQ(gun->state, WeaponState::Spell);
             RunUntil(t1, 1.3);
-            EXPECT_EQ(gun->state, "NormalAttack");
+            EXPECT_EQ(gun->state, WeaponState::NormalAttack);
         }
         for (GameObject* go : engine.FindGameObjectsWithTag("Marker")) engine.Destroy(go);
         engine.Destroy(&player->gameObject());
@@ -484,7 +484,7 @@ TEST_F(WeaponControllerTest, TheLaserBeamGoingDoesNotCutALaterSpeedAttack) {
     gun->laserPrefab = content::SpellLaserPrefab();  // the real beam
     const double cast = Cast("Spell_2");
     RunUntil(cast, 1.2);
-    EXPECT_EQ(gun->state, WeaponStates::NormalAttack);  // the clip has ended the spell
+    EXPECT_EQ(gun->state, WeaponState::NormalAttack);  // the clip has ended the spell
     const Ref<SpellLaser> beam(engine.FindObjectOfType<SpellLaser>());
     ASSERT_TRUE(beam);
 
@@ -492,23 +492,23 @@ TEST_F(WeaponControllerTest, TheLaserBeamGoingDoesNotCutALaterSpeedAttack) {
     gun->AddSpell("SpeedAttack");
     engine.RunFrames(1);
     const double volley = engine.time();
-    ASSERT_EQ(gun->state, WeaponStates::Spell);
+    ASSERT_EQ(gun->state, WeaponState::Spell);
     gun->AddSpell("Spell_1");  // the drone
 
     RunUntil(volley, 1.0 - 0.02);  // the last frame before the volley's own return
     EXPECT_FALSE(beam) << "the beam should be gone within the volley";
-    EXPECT_EQ(gun->state, WeaponStates::Spell);
+    EXPECT_EQ(gun->state, WeaponState::Spell);
     EXPECT_TRUE(ShotTimes(PooledObjectType::Laser, volley).empty());
     EXPECT_TRUE(Markers("Dron").empty());
     EXPECT_EQ(gun->spellArr, std::vector<std::string>{"Spell_1"});
 
     engine.RunFrames(1);
-    EXPECT_EQ(gun->state, WeaponStates::NormalAttack);
+    EXPECT_EQ(gun->state, WeaponState::NormalAttack);
     ExpectTimes(ShotTimes(PooledObjectType::SpellBullet, volley), {0, .1, .2, .3, .4, .5, .6, .7, .8, .9});
     for (double t : ShotTimes(PooledObjectType::Laser, volley)) EXPECT_NEAR(t, 1.0, 1e-6);
     engine.RunFrames(1);
     EXPECT_EQ(Markers("Dron").size(), 1u);
-    EXPECT_EQ(gun->state, WeaponStates::Spell);
+    EXPECT_EQ(gun->state, WeaponState::Spell);
 }
 
 struct VolleyCase {
@@ -529,7 +529,7 @@ TEST_P(WeaponControllerVolley, BombardmentThrowsFiveBombsAndSpikesRiseThreeTimes
     Arm(c.id);
     const double t1 = Cast("Spell_2");
     RunUntil(t1, 0.2 * c.count - 0.02);
-    EXPECT_EQ(gun->state, "Spell");
+    EXPECT_EQ(gun->state, WeaponState::Spell);
     std::vector<double> want;
     for (int k = 0; k < c.count; ++k) want.push_back(0.2 * k);
     if (*c.marker) {
@@ -541,7 +541,7 @@ TEST_P(WeaponControllerVolley, BombardmentThrowsFiveBombsAndSpikesRiseThreeTimes
     for (double& t : sounds) t -= t1;
     ExpectTimes(sounds, want);
     engine.RunFrames(1);
-    EXPECT_EQ(gun->state, "NormalAttack");
+    EXPECT_EQ(gun->state, WeaponState::NormalAttack);
 }
 
 INSTANTIATE_TEST_SUITE_P(WeaponController, WeaponControllerVolley,
@@ -571,7 +571,7 @@ TEST_P(WeaponControllerFixedSpell, TheSpellsFixedToTheGunReachAnEnemyInFrontAndC
     engine.RunFor(4);
     EXPECT_FALSE(enemy->hits.empty());
     EXPECT_GT(gm->stat_spell_1, 0);
-    EXPECT_EQ(gun->state, "NormalAttack");  // the spell handed normal fire back
+    EXPECT_EQ(gun->state, WeaponState::NormalAttack);  // the spell handed normal fire back
 }
 
 INSTANTIATE_TEST_SUITE_P(WeaponController, WeaponControllerFixedSpell,
