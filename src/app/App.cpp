@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -358,6 +359,11 @@ private:
 }  // namespace
 
 int RunApp(const std::vector<std::string>& args) {
+#ifdef SIGXFSZ
+    // A file-size limit (ulimit -f) would otherwise kill the program in the middle of a write, with no
+    // message and no save; ignored, the write fails with EFBIG and takes the path of a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     ParseResult parsed = ParseCommandLine(args);
     if (!parsed.ok) return Complain(kExitUsage, parsed.error);
     const Options& o = parsed.options;
