@@ -17,6 +17,7 @@
 #include "content/EnemyTemplates.hpp"
 #include "content/HudArt.hpp"
 #include "content/LootTemplates.hpp"
+#include "content/PlayerHud.hpp"
 #include "content/PlayerTemplate.hpp"
 #include "content/ProjectileTemplates.hpp"
 #include "content/ReportScreen.hpp"

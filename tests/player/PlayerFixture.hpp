@@ -10,6 +10,7 @@
 
 #include "../core/SilentSoundManager.hpp"
 #include "battle/LevelManager.hpp"
+#include "content/PlayerHud.hpp"
 #include "content/PlayerTemplate.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
