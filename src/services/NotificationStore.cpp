@@ -34,11 +34,17 @@ constexpr int64_t kLatestFireTime = 253'402'300'799;          // Unix seconds: t
 constexpr int kLowestImportance = 0, kHighestImportance = 5;  // the platform's importance levels
 constexpr size_t kShownValueChars = 60;  // a bad value in a warning is cut to this length
 constexpr size_t kKeptDamagedFiles = 3;
+constexpr size_t kWarnedDrops = 5;  // dropped entries warned about one by one, per list
 constexpr const char* kDamagedSuffix = ".corrupt-";
 
 // Only the game's own reminders may be pending: nothing ever cancels any other id.
 bool IsReminderId(int64_t id) {
     return id == PushNotifications::AndroidNot1Id || id == PushNotifications::AndroidNot2Id;
+}
+
+// The notification channels the game registers; nothing would ever use another.
+bool IsGameChannel(const std::string& id) {
+    return id == PushNotifications::AndroidChannelID;
 }
 
 // A stored value as a warning shows it: JSON text, cut when long. An array or an object is only
@@ -114,10 +120,30 @@ Problem NotificationFrom(const json& j, LocalNotification& n) {
     return {};
 }
 
-void WarnDropped(const char* list, size_t index, const Problem& why) {
-    engine::Debug::LogWarning("Notifications: " + std::string(list) + " entry " + std::to_string(index) +
-                              " dropped: " + why);
-}
+// The entries of one list dropped while loading: the first few are warned about one by one, the rest
+// in one line, so a file of a hundred thousand bad entries does not flood the log.
+class Drops {
+public:
+    explicit Drops(const char* list) : list_(list) {}
+    ~Drops() {
+        if (count_ > kWarnedDrops)
+            engine::Debug::LogWarning("Notifications: " + std::to_string(count_ - kWarnedDrops) + " more " +
+                                      list_ + " entries dropped");
+    }
+    Drops(const Drops&) = delete;
+    Drops& operator=(const Drops&) = delete;
+
+    void Add(size_t index, const Problem& why) {
+        if (++count_ <= kWarnedDrops)
+            engine::Debug::LogWarning("Notifications: " + std::string(list_) + " entry " +
+                                      std::to_string(index) + " dropped: " + why);
+    }
+    bool any() const { return count_ > 0; }
+
+private:
+    const char* list_;
+    size_t count_ = 0;
+};
 
 // The numbers N of the "<path>.corrupt-N" copies beside `path`, lowest first.
 std::vector<long> DamagedCopies(const fs::path& path) {
@@ -190,9 +216,16 @@ void NotificationStore::Load() {
     if (!fs::exists(path_, ec)) return;
     std::ifstream in(path_, std::ios::binary);
     if (!in) {
-        // Not damaged, only unreadable (permissions): left where it is, and the store starts empty.
-        engine::Debug::LogWarning("Notifications: cannot read " + std::string(kFileName) +
-                                  "; starting empty");
+        // Unreadable (permissions), not known to be damaged: kept aside as a damaged one is, since the
+        // first change would otherwise rename a new file over it. Where it cannot be moved, nothing
+        // is written over it and the store lives in memory.
+        const std::string movedTo = MoveDamagedAside(path_);
+        if (movedTo.empty()) writable_ = false;
+        engine::Debug::LogWarning(
+            "Notifications: cannot read " + std::string(kFileName) + "; " +
+            (movedTo.empty() ? std::string("it could not be moved aside either, so this run "
+                                           "keeps notifications in memory only")
+                             : "moved to " + fs::path(movedTo).filename().string() + ", starting empty"));
         return;
     }
     std::stringstream text;
@@ -208,16 +241,19 @@ void NotificationStore::Load() {
                                   ", starting empty");
         return;
     }
-    bool dropped = false;
+    Drops droppedChannels("channels"), droppedPending("pending");
     const json& channels = j["channels"];
     for (size_t i = 0; i < channels.size(); ++i) {
         NotificationChannel c;
-        const Problem why = ChannelFrom(channels[i], c);
+        Problem why = ChannelFrom(channels[i], c);
+        if (why.empty() && !IsGameChannel(c.id)) why = "channel '" + c.id + "' is not one of the game's";
+        if (why.empty() &&
+            std::any_of(channels_.begin(), channels_.end(), [&](const auto& k) { return k.id == c.id; }))
+            why = "a second channel '" + c.id + "'";
         if (why.empty()) {
             channels_.push_back(std::move(c));
         } else {
-            WarnDropped("channels", i, why);
-            dropped = true;
+            droppedChannels.Add(i, why);
         }
     }
     const json& pending = j["pending"];
@@ -230,15 +266,14 @@ void NotificationStore::Load() {
         if (why.empty()) {
             pending_.push_back(std::move(n));
         } else {
-            WarnDropped("pending", i, why);
-            dropped = true;
+            droppedPending.Add(i, why);
         }
     }
-    if (dropped) Write();  // the file holds what the store holds
+    if (droppedChannels.any() || droppedPending.any()) Write();  // the file holds what the store holds
 }
 
 void NotificationStore::Write() const {
-    if (path_.empty()) return;
+    if (path_.empty() || !writable_) return;
     json j = {{"channels", json::array()}, {"pending", json::array()}};
     for (const auto& c : channels_) j["channels"].push_back(ToJson(c));
     for (const auto& n : pending_) j["pending"].push_back(ToJson(n));
@@ -263,6 +298,11 @@ void NotificationStore::Write() const {
 }
 
 void NotificationStore::RegisterChannel(const NotificationChannel& channel) {
+    if (!IsGameChannel(channel.id)) {
+        engine::Debug::LogWarning("Notifications: channel '" + channel.id +
+                                  "' is not one of the game's; not registered");
+        return;
+    }
     ++channelRegistrations_;
     auto it =
         std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel.id; });

@@ -6,11 +6,13 @@
 //
 // Every change rewrites the file through a temporary file and a rename, so a reader never sees half
 // a store; a temporary file that a killed run left is removed at the next start. A file that is not
-// a store at all is moved aside to notifications.json.corrupt-N (N one past the newest such copy;
-// the newest three are kept) and the store starts empty. In a readable file every entry is checked
-// field by field (ids and fire times integers in range, texts texts) and one that fails is dropped
-// with a warning. Only the game's two reminders (ids 1 and 2) may be pending: nothing would ever
-// cancel another id, so one is neither loaded nor scheduled.
+// a store at all, or that cannot be read, is moved aside to notifications.json.corrupt-N (N one past
+// the newest such copy; the newest three are kept) and the store starts empty; one that cannot be
+// moved either is never written over (the store then lives in memory). In a readable file every
+// entry is checked field by field (ids and fire times integers in range, texts texts) and one that
+// fails is dropped with a warning. Only the game's channel ("main_channel", once) and its two
+// reminders (ids 1 and 2) are kept: nothing would ever use another channel or cancel another id, so
+// one is neither loaded nor registered or scheduled.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,7 +43,8 @@ public:
     // Reads the store of engine.platform().dataDir as it is at this moment.
     explicit NotificationStore(engine::Engine& e);
 
-    // Registering a channel id again replaces its properties.
+    // Registering a channel id again replaces its properties. A channel the game does not define is
+    // refused with a warning.
     void RegisterChannel(const NotificationChannel& channel);
     // Schedules `n` under its id; a pending notification with the same id is replaced. An id that is
     // not one of the game's reminders is refused with a warning.
@@ -68,4 +71,5 @@ private:
     std::vector<NotificationChannel> channels_;
     std::vector<LocalNotification> pending_;
     int channelRegistrations_ = 0;
+    bool writable_ = true;  // false while an unreadable file that could not be moved aside is there
 };

@@ -1,9 +1,13 @@
 // The desktop notification service: what one run schedules, the next one finds.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,6 +197,82 @@ TEST_F(NotificationStoreTest, InvalidChannelsAreDroppedWithAWarning) {
         EXPECT_EQ(store.Channels()[0].id, "main_channel");
         EXPECT_EQ(WarningsSince(before), 1u);
     }
+}
+
+// Runs `body` in a child process as a user whose reads the file permissions govern (root reads any
+// file, so under root the child takes an unprivileged user's ids). The child's exit code.
+int RunAsAPlainUser(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A store this run cannot read may hold reminders that are fine: it is kept aside as a damaged one
+// is, never replaced by the first change; where it cannot be moved either, nothing is written over it.
+TEST_F(NotificationStoreTest, AStoreThatCannotBeReadIsKeptAsideNotReplaced) {
+    const std::string original = R"({"channels":[],"pending":[]})";
+    for (const bool dirWritable : {true, false}) {
+        SCOPED_TRACE(dirWritable ? "moved aside" : "a folder it cannot be moved in");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path file = dir / "notifications.json";
+        std::ofstream(file, std::ios::binary) << original;
+        fs::permissions(file, fs::perms::none);
+        fs::permissions(dir, dirWritable
+                                 ? fs::perms::all
+                                 : fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+        const int code = RunAsAPlainUser([this] {
+            engine::Engine e;
+            e.platform().dataDir = dir.string();
+            NotificationStore& store = e.Sys<NotificationStore>();
+            if (!store.Pending().empty()) return 1;
+            store.Send(reminder);
+            return store.Pending().size() == 1 ? 0 : 2;
+        });
+        EXPECT_EQ(code, 0);
+        fs::permissions(dir, fs::perms::owner_all);
+        if (dirWritable) {
+            ASSERT_EQ(MovedAside(), std::vector<std::string>{"notifications.json.corrupt-1"});
+            fs::permissions(dir / "notifications.json.corrupt-1", fs::perms::owner_read);
+            EXPECT_EQ(Bytes(dir / "notifications.json.corrupt-1"), original);
+            EXPECT_NE(Bytes(file).find("\"id\": 1"), std::string::npos) << Bytes(file);
+        } else {
+            EXPECT_TRUE(MovedAside().empty());
+            fs::permissions(file, fs::perms::owner_read);
+            EXPECT_EQ(Bytes(file), original);
+        }
+    }
+}
+
+// Only the game's own channel is kept, once: a file grown to a hundred thousand channels is not
+// carried along and rewritten by every change, and its drops take a handful of log lines.
+TEST_F(NotificationStoreTest, OnlyTheGamesChannelIsKept) {
+    std::string channels = R"({"id":"main_channel","name":"Game notifications","importance":3})";
+    for (int i = 0; i < 100'000; ++i)
+        channels +=
+            i % 2 ? R"(,{"id":"main_channel","name":"again"})" : R"(,{"id":"c)" + std::to_string(i) + "\"}";
+    const size_t before = engine::Debug::LineCount();
+    NotificationStore& store = Open(R"({"channels":[)" + channels + R"(],"pending":[]})");
+    ASSERT_EQ(store.Channels().size(), 1u);
+    EXPECT_EQ(store.Channels()[0].name, "Game notifications");
+    EXPECT_LE(WarningsSince(before), 6u);
+    EXPECT_LT(fs::file_size(dir / "notifications.json"), 1000u);  // written again without them
+
+    const size_t mark = engine::Debug::LineCount();
+    store.RegisterChannel({"other_channel", "Other", "", 3});
+    EXPECT_EQ(store.Channels().size(), 1u);
+    EXPECT_EQ(WarningsSince(mark), 1u);
 }
 
 // A warning shows a bad value, but never all of a huge one.
