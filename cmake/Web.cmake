@@ -48,7 +48,7 @@ target_link_libraries(voltrex_game PUBLIC voltrex_engine)
 voltrex_precompile(voltrex_game FROM voltrex_engine)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
-list(FILTER APP_SOURCES EXCLUDE REGEX ".*/(main|FrameLoop|SdlBackend|WebMain)\\.cpp$")
+list(FILTER APP_SOURCES EXCLUDE REGEX ".*/(main|IconMain|FrameLoop|SdlBackend|WebMain)\\.cpp$")
 add_library(voltrex_app STATIC ${APP_SOURCES})
 target_link_libraries(voltrex_app PUBLIC voltrex_game)
 voltrex_precompile(voltrex_app FROM voltrex_engine)

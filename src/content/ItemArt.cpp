@@ -471,7 +471,7 @@ std::shared_ptr<engine::Sprite> ItemArtMake(const std::string& path) {
     if (path == "Icon_Spell/Spell_none") return SpellNoneIcon(path);
     if (path == "Player/Jaw") {  // the dinosaur's own jaw, worn under helmets 1..7
         Canvas c(110, 38);
-        PaintJaw(c, nullptr);
+        PaintDinoJaw(c);
         return c.ToSprite(path, {0.04f, 0.7f});
     }
     if (path == "Box") return RewardBox(path);
@@ -502,6 +502,10 @@ private:
 };
 
 }  // namespace
+
+void PaintDinoJaw(Canvas& c) {
+    PaintJaw(c, nullptr);
+}
 
 int RarityBand(int id) {
     return std::clamp(id, 0, kItemKinds - 1) / 4;

@@ -36,6 +36,13 @@ engine::Color RarityBandColor(int band);
 // The gear and icon sprites of a resource path above, made on demand; null for other paths.
 std::shared_ptr<engine::Sprite> MakeItemSprite(const std::string& path);
 
+namespace art {
+class Canvas;
+}
+// The dinosaur's own lower jaw ("Player/Jaw", 110 x 38 design units, hinge at the left) painted in
+// its picture's coordinates; the game icon places it with Canvas::Place.
+void PaintDinoJaw(art::Canvas& c);
+
 // Registers every path above with the engine's resources (once per engine; later calls do nothing).
 // The battle, the craft screen and the boxes all call it, so each shows these pictures.
 void RegisterItemArt(engine::Engine& e);

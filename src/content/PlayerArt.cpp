@@ -16,9 +16,9 @@ using art::Path;
 using engine::Color;
 using engine::Vec2;
 
-const Color kSkin = Color::Rgb(96, 180, 92);
+const Color kSkin = kDinoSkin;
 const Color kStripe = Color::Rgb(62, 136, 70);
-const Color kBelly = Color::Rgb(224, 230, 158);
+const Color kBelly = kDinoBelly;
 const Color kClawColor = Color::Rgb(250, 246, 226);
 const Color kPlate = Color::Rgb(232, 176, 70);  // the dorsal plates: warm, so the back reads at a glance
 
@@ -118,6 +118,26 @@ std::shared_ptr<engine::Sprite> ArmSprite() {
 // 140 x 84: the skull and the upper jaw, snout to the right; the lower jaw is a part of its own.
 std::shared_ptr<engine::Sprite> HeadSprite() {
     Canvas c(140, 84);
+    PaintDinoHead(c);
+    return c.ToSprite("Player/Head", {0.2f, 0.2f});
+}
+
+// 56 x 66, foot at the bottom: a dish on a mast with a red beacon.
+std::shared_ptr<engine::Sprite> RadarSprite() {
+    Canvas c(56, 66);
+    c.Shape(art::RoundRect(25, 24, 6, 42, 2), {.fill = Color::Rgb(100, 106, 122)});
+    c.Shape(art::Rotated(art::Ellipse({28, 20}, 25, 11), {28, 20}, -8),
+            {.fill = Color::Rgb(210, 218, 232), .light = 0.6f});
+    c.Shape(art::Rotated(art::Ellipse({28, 17}, 15, 5), {28, 17}, -8),
+            {.fill = Color::Rgb(150, 160, 182), .outline = 1.4f});
+    c.Glow({28, 6}, 9, Color::Rgb(255, 90, 80, 200));
+    c.Shape(art::Circle({28, 6}, 4.5f), {.fill = Color::Rgb(255, 80, 70), .outline = 1.6f, .light = 0.9f});
+    return c.ToSprite("Player/Radar", {0.5f, 0.0f});
+}
+
+}  // namespace
+
+void PaintDinoHead(Canvas& c) {
     for (float x = 54; x < 130; x += 11)  // upper teeth, under the lip
         c.Shape({{x, 62}, {x + 9, 62}, {x + 4.5f, 75}},
                 {.fill = kClawColor, .outline = 1.4f, .shade = 0.15f});
@@ -137,23 +157,7 @@ std::shared_ptr<engine::Sprite> HeadSprite() {
     c.Shape(art::Smooth({{58, 22}, {76, 14}, {94, 20}, {90, 24}, {76, 20}, {62, 26}}, 1),
             {.fill = art::Darker(kSkin, 0.25f), .outline = 1.6f, .shade = 0});
     c.Fill(art::Ellipse({124, 38}, 3.5f, 2.5f), art::kInk);  // nostril
-    return c.ToSprite("Player/Head", {0.2f, 0.2f});
 }
-
-// 56 x 66, foot at the bottom: a dish on a mast with a red beacon.
-std::shared_ptr<engine::Sprite> RadarSprite() {
-    Canvas c(56, 66);
-    c.Shape(art::RoundRect(25, 24, 6, 42, 2), {.fill = Color::Rgb(100, 106, 122)});
-    c.Shape(art::Rotated(art::Ellipse({28, 20}, 25, 11), {28, 20}, -8),
-            {.fill = Color::Rgb(210, 218, 232), .light = 0.6f});
-    c.Shape(art::Rotated(art::Ellipse({28, 17}, 15, 5), {28, 17}, -8),
-            {.fill = Color::Rgb(150, 160, 182), .outline = 1.4f});
-    c.Glow({28, 6}, 9, Color::Rgb(255, 90, 80, 200));
-    c.Shape(art::Circle({28, 6}, 4.5f), {.fill = Color::Rgb(255, 80, 70), .outline = 1.6f, .light = 0.9f});
-    return c.ToSprite("Player/Radar", {0.5f, 0.0f});
-}
-
-}  // namespace
 
 void RegisterPlayerArt(engine::Engine& e) {
     RegisterItemArt(e);  // the gear, the jaws and the action icons

@@ -12,4 +12,15 @@ namespace content {
 // Registers the sprites and providers with the engine's resources; a second call does nothing.
 void RegisterPlayerArt(engine::Engine& e);
 
+// The dinosaur's skin and belly.
+inline const engine::Color kDinoSkin = engine::Color::Rgb(96, 180, 92);
+inline const engine::Color kDinoBelly = engine::Color::Rgb(224, 230, 158);
+
+namespace art {
+class Canvas;
+}
+// The dinosaur's head ("Player/Head", 140 x 84 design units, snout to the right, the jaw's hinge at
+// (38, 79)) painted in its picture's coordinates; the game icon places it with Canvas::Place.
+void PaintDinoHead(art::Canvas& c);
+
 }  // namespace content

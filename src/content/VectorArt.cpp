@@ -270,7 +270,7 @@ Canvas::Mask Canvas::Cover(const Path& path) const {
     std::vector<Vec2> pts(path.size());
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     for (size_t i = 0; i < path.size(); ++i) {
-        pts[i] = (path[i] + Vec2{margin_, margin_}) * scale_;
+        pts[i] = ((placed_ ? Put(path[i]) : path[i]) + Vec2{margin_, margin_}) * scale_;
         minX = std::min(minX, pts[i].x);
         maxX = std::max(maxX, pts[i].x);
         minY = std::min(minY, pts[i].y);
@@ -431,6 +431,10 @@ void Canvas::Stroke(Vec2 a, Vec2 b, float width, Color c) {
 }
 
 void Canvas::Glow(Vec2 centre, float radius, Color c) {
+    if (placed_) {
+        centre = Put(centre);
+        radius *= placeScale_;
+    }
     Mask m;
     const float cx = (centre.x + margin_) * scale_, cy = (centre.y + margin_) * scale_, r = radius * scale_;
     m.x0 = std::clamp(static_cast<int>(cx - r), 0, width_);
@@ -463,6 +467,22 @@ void Canvas::PushClip(const Path& p) {
 
 void Canvas::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
+}
+
+void Canvas::Place(Vec2 at, Vec2 pivot, float degrees, float scale) {
+    const float a = degrees * kVectorPi / 180;
+    placed_ = true;
+    placeAt_ = at;
+    placePivot_ = pivot;
+    placeCos_ = std::cos(a);
+    placeSin_ = std::sin(a);
+    placeScale_ = scale;
+}
+
+Vec2 Canvas::Put(Vec2 v) const {
+    const Vec2 d = v - placePivot_;
+    return placeAt_ +
+           Vec2{d.x * placeCos_ - d.y * placeSin_, d.x * placeSin_ + d.y * placeCos_} * placeScale_;
 }
 
 std::shared_ptr<engine::Sprite> Canvas::ToSprite(const std::string& name, Vec2 pivot) const {

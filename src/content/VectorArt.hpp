@@ -87,6 +87,11 @@ public:
     // Everything painted until PopClip stays inside `p` (clips nest).
     void PushClip(const Path& p);
     void PopClip();
+    // Shapes painted from now on are parts drawn in their own coordinates and placed: their point
+    // `pivot` lands on `at`, turned `degrees` (clockwise on screen) and `scale` times larger, outlines
+    // included. Unplace() paints as given again. The game icon assembles the dinosaur's head this way.
+    void Place(Vec2 at, Vec2 pivot = {}, float degrees = 0, float scale = 1);
+    void Unplace() { placed_ = false; }
 
     float scale() const { return scale_; }
     std::shared_ptr<engine::Texture> texture() const { return tex_; }
@@ -115,6 +120,11 @@ private:
     int width_, height_;  // pixels
     float scale_;
     std::vector<std::vector<float>> clips_;  // full-canvas coverage, innermost last
+    // Where a placed part's points go (Place); unplaced points stay as they are, exactly.
+    Vec2 Put(Vec2 v) const;
+    bool placed_ = false;
+    Vec2 placeAt_, placePivot_;
+    float placeCos_ = 1, placeSin_ = 0, placeScale_ = 1;
 };
 
 // Paints shapes given in picture pixels onto a texture `detail` times larger: the pictures drawn

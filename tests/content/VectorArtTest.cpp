@@ -109,6 +109,59 @@ TEST(VectorArt, AHaloIsFullAtItsCentreAndFadesToNothingAtItsRadius) {
     EXPECT_EQ(t->GetPixel(0, 0).a, 0);
 }
 
+// Every pixel of two textures of one size, as bytes.
+bool SameArtPixels(const engine::Texture& a, const engine::Texture& b, float tolerance = 0) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+                std::abs(p.b - q.b) > tolerance || std::abs(p.a - q.a) > tolerance)
+                return false;
+        }
+    return true;
+}
+
+TEST(VectorArt, APlacedPartLandsWhereItsPivotIsPut) {
+    namespace art = content::art;
+    const art::Path part = art::Smooth({{0, 0}, {30, 4}, {26, 20}, {4, 16}}, 1);
+    const art::Look look{.fill = Color::Rgb(90, 180, 90), .light = 0.4f};
+    auto paint = [&](auto&& draw) {
+        art::Canvas c(100, 80, 1.5f);
+        draw(c);
+        return c.texture();
+    };
+    // Moved: exactly the shape drawn where it was moved to, its glow too.
+    const auto placed = paint([&](art::Canvas& c) {
+        c.Place({40, 30}, {10, 8});
+        c.Shape(part, look);
+        c.Glow({10, 8}, 12, Color::Rgb(255, 220, 90, 160));
+    });
+    const auto moved = paint([&](art::Canvas& c) {
+        c.Shape(art::Moved(part, {30, 22}), look);
+        c.Glow({40, 30}, 12, Color::Rgb(255, 220, 90, 160));
+    });
+    EXPECT_TRUE(SameArtPixels(*placed, *moved));
+    // Turned about its pivot: the turned outline, to rounding (its shading turns with it).
+    const auto turned = paint([&](art::Canvas& c) {
+        c.Place({10, 8}, {10, 8}, 30);
+        c.Fill(part, Color::White());
+    });
+    const auto rotated = paint([&](art::Canvas& c) {
+        c.Fill(art::Rotated(part, {10, 8}, 30), Color::White());
+    });
+    EXPECT_TRUE(SameArtPixels(*turned, *rotated, 2.f / 255));
+    // Twice as large: four times the paint, outline included; Unplace paints as given again.
+    const auto twice = paint([&](art::Canvas& c) {
+        c.Place({0, 0}, {0, 0}, 0, 2);
+        c.Fill(art::Rect(5, 5, 10, 10), Color::White());
+        c.Unplace();
+        c.Fill(art::Rect(60, 5, 10, 10), Color::White());
+    });
+    EXPECT_NEAR(Coverage(*twice), (400 + 100) * 1.5 * 1.5, 1);
+    EXPECT_EQ(twice->GetPixel(static_cast<int>(65 * 1.5f), static_cast<int>(10 * 1.5f)).a, 1.f);
+}
+
 TEST(VectorArt, AStarStartsWithATipStraightUp) {
     const content::art::Path star = content::art::Star({50, 50}, 5, 40, 16);
     ASSERT_EQ(star.size(), 10u);
