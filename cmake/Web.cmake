@@ -47,10 +47,16 @@ add_library(voltrex_game STATIC ${GAME_SOURCES})
 target_link_libraries(voltrex_game PUBLIC voltrex_engine)
 voltrex_precompile(voltrex_game FROM voltrex_engine)
 
+# The balance tool is built for the page too: --balance-report says there that it needs the desktop.
+file(GLOB BALANCE_SOURCES CONFIGURE_DEPENDS src/tools/balance/*.cpp)
+add_library(voltrex_balance STATIC ${BALANCE_SOURCES})
+target_link_libraries(voltrex_balance PUBLIC voltrex_engine)
+voltrex_precompile(voltrex_balance FROM voltrex_engine)
+
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX ".*/(main|IconMain|FrameLoop|SdlBackend|WebMain)\\.cpp$")
 add_library(voltrex_app STATIC ${APP_SOURCES})
-target_link_libraries(voltrex_app PUBLIC voltrex_game)
+target_link_libraries(voltrex_app PUBLIC voltrex_game voltrex_balance)
 voltrex_precompile(voltrex_app FROM voltrex_engine)
 
 # SDL's sound resumes the page's audio after the first gesture with these two library functions;

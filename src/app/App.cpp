@@ -15,7 +15,6 @@
 
 #include "app/Autoplay.hpp"
 #include "app/Backend.hpp"
-#include "app/BalanceReport.hpp"
 #include "app/CommandLine.hpp"
 #include "app/DataDirLock.hpp"
 #include "app/FrameLoop.hpp"
@@ -36,6 +35,7 @@
 #include "engine/OutputFile.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/Settings.hpp"
+#include "tools/balance/BalanceReport.hpp"
 
 namespace app {
 

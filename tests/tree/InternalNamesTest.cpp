@@ -275,6 +275,7 @@ const Target kTargets[] = {
       "src/services/**", "src/content/**"},
      {}},
     {"voltrex_app", {"src/app"}, {}},
+    {"voltrex_balance", {"src/tools/balance"}, {}},
     {"voltrex_tests", {"tests/**"}, {"tests/web/", "tests/fuzz/"}},
     {"voltrex_bench", {"bench"}, {}},
 };

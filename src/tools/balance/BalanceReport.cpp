@@ -1,4 +1,4 @@
-#include "app/BalanceReport.hpp"
+#include "tools/balance/BalanceReport.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>

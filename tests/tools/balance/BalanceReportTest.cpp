@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/BalanceReport.hpp"
+#include "tools/balance/BalanceReport.hpp"
 
 namespace {
 
