@@ -147,29 +147,35 @@ engine::Routine BossBase::Explosion() {
     ExplosionsOver();
 }
 
-bool BossBase::StopAnimationSettled(std::string& state) {
+bool BossBase::StopAnimationSettled(BossState& state) {
     if (!isAlive) {
         StopAnimationWhileDying(state);
         return true;
     }
-    if (state == BossStates::Wait && !(isActive && AttackDue())) {
+    if (state == BossState::Wait && !(isActive && AttackDue())) {
         PlayState(EnemyClips::Wait);
         return true;
     }
     return false;
 }
 
-void BossBase::StopAnimationWhileDying(std::string& state) {
-    if (state == BossStates::Wait) {
-        if (numExplosion > 0) {
-            PlayState(EnemyClips::Wait);  // the wait clip loops on while the explosions go off
-        } else {
-            PlayState(EnemyClips::Die);
-            state = BossStates::Die;
-        }
-    } else if (state == BossStates::Die) {
-        state = BossStates::Stop;
-        LeaveBattle();
+void BossBase::StopAnimationWhileDying(BossState& state) {
+    switch (state) {
+        case BossState::Wait:
+            if (numExplosion > 0) {
+                PlayState(EnemyClips::Wait);  // the wait clip loops on while the explosions go off
+            } else {
+                PlayState(EnemyClips::Die);
+                state = BossState::Die;
+            }
+            break;
+        case BossState::Die:
+            state = BossState::Stop;
+            LeaveBattle();
+            break;
+        case BossState::Attack:  // EndAttack has ended it when the hit points ran out
+        case BossState::Stop:    // off the list already
+            break;
     }
 }
 

@@ -5,23 +5,27 @@
 // without knock-back. When its hit points run out the dinosaur stands still, twenty explosions go
 // off 0.3 s apart, and the boss leaves the enemy list (its scene object stays) so the level can end.
 // A boss pays no scrap, counts no kill and rolls no loot.
-#include <string>
-
 #include "enemies/EnemyBase.hpp"
 
 class Boss_HP;
 enum class PlayerState;
 
-// The names of the bosses' `state`, written once (Boss_4 has none).
-namespace BossStates {
-inline constexpr const char* Wait = "Wait";
-inline constexpr const char* Open = "Open";      // Boss_1: the rocket pod opens
-inline constexpr const char* Launch = "Launch";  // Boss_1: the salvo
-inline constexpr const char* Return = "Return";  // Boss_1: the pod closes
-inline constexpr const char* Attack = "Attack";  // Boss_2 and Boss_3
-inline constexpr const char* Die = "Die";
-inline constexpr const char* Stop = "Stop";
-}  // namespace BossStates
+// The state of bosses 1 to 3 (Boss_4 has none): waiting for the next attack (and while the
+// explosions go off), attacking, the die clip, and off the list after it.
+enum class BossState { Wait, Attack, Die, Stop };
+constexpr const char* NameOf(BossState s) {
+    switch (s) {
+        case BossState::Wait:
+            return "Wait";
+        case BossState::Attack:
+            return "Attack";
+        case BossState::Die:
+            return "Die";
+        case BossState::Stop:
+            return "Stop";
+    }
+    return nullptr;
+}
 
 class BossBase : public EnemyBase {
 public:
@@ -60,7 +64,7 @@ protected:
     // death's steps; in "Wait", the wait clip again while the boss is inactive or its attack is not
     // due. True when that settled the clip's end; false when the boss takes it on (an attack is due
     // in "Wait", or one is under way).
-    bool StopAnimationSettled(std::string& state);
+    bool StopAnimationSettled(BossState& state);
     // Out of enemyArr (last match from the end; the scene object stays) and the dinosaur runs on.
     void LeaveBattle();
     // Sets the dinosaur's state, unless it is beaten (then it keeps retreating).
@@ -71,7 +75,7 @@ protected:
 private:
     // Once dying, at the end of each clip: the wait clip while explosions remain, then the die clip,
     // and at its end off the list with the dinosaur running on.
-    void StopAnimationWhileDying(std::string& state);
+    void StopAnimationWhileDying(BossState& state);
     engine::Routine Explosion();
     void ReadStats();
     Boss_HP* FindBar();

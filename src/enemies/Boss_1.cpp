@@ -12,19 +12,36 @@ constexpr const char* kRocketLaunch = "RocketLaunch";
 
 void Boss_1::StopAnimation() {
     if (StopAnimationSettled(state)) return;
-    if (state == BossStates::Wait) {  // the attack is due
-        state = BossStates::Open;
-        PlayState(EnemyClips::Attack);
-        ShowRockets();
-        numRocket = 0;
-    } else if (state == BossStates::Open) {
-        StartRoutine(kRocketLaunch, RocketLaunch());
-        state = BossStates::Launch;
-    } else if (state == BossStates::Return) {
-        state = BossStates::Wait;
-        PlayState(EnemyClips::Wait);
+    switch (state) {
+        case BossState::Wait:  // the attack is due
+            state = BossState::Attack;
+            step = Boss1Step::Open;
+            PlayState(EnemyClips::Attack);
+            ShowRockets();
+            numRocket = 0;
+            break;
+        case BossState::Attack:
+            AttackStepEnded();
+            break;
+        case BossState::Die:  // dying: settled above
+        case BossState::Stop:
+            break;
     }
-    // "Launch": the routine closes the pod when the salvo is out.
+}
+
+void Boss_1::AttackStepEnded() {
+    switch (step) {
+        case Boss1Step::Open:
+            StartRoutine(kRocketLaunch, RocketLaunch());
+            step = Boss1Step::Launch;
+            break;
+        case Boss1Step::Launch:  // the routine closes the pod when the salvo is out
+            break;
+        case Boss1Step::Return:
+            state = BossState::Wait;
+            PlayState(EnemyClips::Wait);
+            break;
+    }
 }
 
 engine::Routine Boss_1::RocketLaunch() {
@@ -39,15 +56,15 @@ engine::Routine Boss_1::RocketLaunch() {
         co_await engine::WaitForSeconds(kLaunchGapSeconds);
     }
     PlayState(EnemyClips::Return);
-    state = BossStates::Return;
+    step = Boss1Step::Return;
     attackTime = static_cast<float>(engine().time()) + attackDelay;
 }
 
 void Boss_1::EndAttack() {
-    if (state == BossStates::Wait) return;
+    if (state == BossState::Wait) return;
     StopRoutine(kRocketLaunch);
     PlayState(EnemyClips::Return);
-    state = BossStates::Wait;
+    state = BossState::Wait;
 }
 
 void Boss_1::ShowRockets() {

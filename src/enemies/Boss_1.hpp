@@ -1,10 +1,24 @@
 #pragma once
 // Boss 1 (enemy 5): a rocket carrier. When its delay is over its pod opens and five homing rockets
 // leave its back one second apart; a second after the fifth the pod closes.
-#include <string>
 #include <vector>
 
 #include "enemies/BossBase.hpp"
+
+// The steps of Boss_1's attack (its state is Attack meanwhile): the rocket pod opens, the salvo,
+// the pod closes.
+enum class Boss1Step { Open, Launch, Return };
+constexpr const char* NameOf(Boss1Step s) {
+    switch (s) {
+        case Boss1Step::Open:
+            return "Open";
+        case Boss1Step::Launch:
+            return "Launch";
+        case Boss1Step::Return:
+            return "Return";
+    }
+    return nullptr;
+}
 
 class Boss_1 final : public BossBase {
 public:
@@ -18,7 +32,8 @@ public:
         {EnemyClips::Die, {"StopAnimation"}},
     };
 
-    std::string state = BossStates::Wait;  // "Wait", "Open", "Launch", "Return", "Die" or "Stop"
+    BossState state = BossState::Wait;
+    Boss1Step step = Boss1Step::Open;  // the attack's step while the state is Attack
     // The five rockets shown on its back; each is also a launch point (template).
     std::vector<engine::Ref<engine::GameObject>> rockets;
     int numRocket = 0;      // rockets launched in the current salvo
@@ -34,6 +49,8 @@ protected:
     void EndAttack() override;
 
 private:
+    // A clip of the attack has ended: the salvo after the opening, the wait after the closing.
+    void AttackStepEnded();
     // One rocket at once and then one a second; after the fifth, the pod closes.
     engine::Routine RocketLaunch();
     void ShowRockets();

@@ -20,19 +20,25 @@ const engine::OpTable* Boss_2::GetOps() const {
 
 void Boss_2::StopAnimation() {
     if (StopAnimationSettled(state)) return;
-    if (state == BossStates::Wait) {  // the attack is due
-        numShoot = kClipsPerAttack;
-        PlayState(EnemyClips::Attack);
-        state = BossStates::Attack;
-    } else if (state == BossStates::Attack) {
-        numShoot -= 1;
-        if (numShoot > 0) {
-            PlayState(EnemyClips::Attack);  // the looping clip plays once more
-            return;
-        }
-        attackTime = static_cast<float>(engine().time()) + attackDelay;
-        PlayState(EnemyClips::Wait);
-        state = BossStates::Wait;
+    switch (state) {
+        case BossState::Wait:  // the attack is due
+            numShoot = kClipsPerAttack;
+            PlayState(EnemyClips::Attack);
+            state = BossState::Attack;
+            break;
+        case BossState::Attack:
+            numShoot -= 1;
+            if (numShoot > 0) {
+                PlayState(EnemyClips::Attack);  // the looping clip plays once more
+                return;
+            }
+            attackTime = static_cast<float>(engine().time()) + attackDelay;
+            PlayState(EnemyClips::Wait);
+            state = BossState::Wait;
+            break;
+        case BossState::Die:  // dying: settled above
+        case BossState::Stop:
+            break;
     }
 }
 
@@ -52,7 +58,7 @@ void Boss_2::Volley(const engine::Ref<engine::GameObject>& a, const engine::Ref<
 }
 
 void Boss_2::EndAttack() {
-    if (state == BossStates::Wait) return;
+    if (state == BossState::Wait) return;
     PlayState(EnemyClips::Wait);
-    state = BossStates::Wait;
+    state = BossState::Wait;
 }

@@ -1,8 +1,6 @@
 #pragma once
 // Boss 2 (enemy 10): four guns. An attack is five attack clips in a row; each clip fires two volleys
 // of two aimed shots (Soot_1 from muzzles 1 and 2, Soot_2 from muzzles 3 and 4).
-#include <string>
-
 #include "enemies/BossBase.hpp"
 
 class Boss_2 final : public BossBase {
@@ -17,8 +15,8 @@ public:
     };
     const engine::OpTable* GetOps() const override;
 
-    std::string state = BossStates::Wait;  // "Wait", "Attack", "Die" or "Stop"
-    int numShoot = 0;                      // attack clips still to play in the current attack
+    BossState state = BossState::Wait;  // Wait, Attack, Die or Stop
+    int numShoot = 0;                   // attack clips still to play in the current attack
     engine::Ref<engine::GameObject> shotPoint_1, shotPoint_2, shotPoint_3, shotPoint_4;  // muzzles (template)
     engine::Prefab shot;  // the BulletEn7 template (template)
 

@@ -22,14 +22,20 @@ const engine::OpTable* Boss_3::GetOps() const {
 
 void Boss_3::StopAnimation() {
     if (StopAnimationSettled(state)) return;
-    if (state == BossStates::Wait) {  // the attack is due
-        state = BossStates::Attack;
-        PlayState(isHand ? EnemyClips::Attack_1 : EnemyClips::Attack_2);
-        isHand = !isHand;
-    } else if (state == BossStates::Attack) {
-        state = BossStates::Wait;
-        PlayState(EnemyClips::Wait);
-        attackTime = static_cast<float>(engine().time()) + attackDelay;
+    switch (state) {
+        case BossState::Wait:  // the attack is due
+            state = BossState::Attack;
+            PlayState(isHand ? EnemyClips::Attack_1 : EnemyClips::Attack_2);
+            isHand = !isHand;
+            break;
+        case BossState::Attack:
+            state = BossState::Wait;
+            PlayState(EnemyClips::Wait);
+            attackTime = static_cast<float>(engine().time()) + attackDelay;
+            break;
+        case BossState::Die:  // dying: settled above
+        case BossState::Stop:
+            break;
     }
 }
 
@@ -46,7 +52,7 @@ void Boss_3::AttackLeg() {
 }
 
 void Boss_3::EndAttack() {
-    if (state == BossStates::Wait) return;
+    if (state == BossState::Wait) return;
     PlayState(EnemyClips::Wait);
-    state = BossStates::Wait;
+    state = BossState::Wait;
 }

@@ -1,8 +1,6 @@
 #pragma once
 // Boss 3 (enemy 15): a giant that alternates a hand blow, which shakes the camera, with a leg blow,
 // which knocks the dinosaur back. The first attack is the hand.
-#include <string>
-
 #include "enemies/BossBase.hpp"
 
 class Boss_3 final : public BossBase {
@@ -18,8 +16,8 @@ public:
     };
     const engine::OpTable* GetOps() const override;
 
-    std::string state = BossStates::Wait;  // "Wait", "Attack", "Die" or "Stop"
-    bool isHand = true;                    // the next attack is the hand blow
+    BossState state = BossState::Wait;  // Wait, Attack, Die or Stop
+    bool isHand = true;                 // the next attack is the hand blow
 
     // Called when a clip ends: the next blow, back to waiting, or the death's steps.
     void StopAnimation() override;

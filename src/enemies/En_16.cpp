@@ -28,22 +28,28 @@ engine::Routine En_16::Shooting() {
 }
 
 void En_16::ShootingStep() {
-    if (state == En16States::Close) {
-        ShowHatch(true);
-        timer = attackDelay;
-        state = En16States::Wait;
-    } else if (state == En16States::Wait) {
-        ShowHatch(false);
-        num = kBurstShots;
-        timer = kOpenBeforeBurst;
-        state = En16States::Attack;
-    } else if (num > 0) {  // Attack, shots left
-        Attack();
-        num -= 1;
-        timer = kShotGap;
-    } else {  // Attack, burst over
-        timer = kOpenAfterBurst;
-        state = En16States::Close;
+    switch (state) {
+        case En16State::Close:
+            ShowHatch(true);
+            timer = attackDelay;
+            state = En16State::Wait;
+            break;
+        case En16State::Wait:
+            ShowHatch(false);
+            num = kBurstShots;
+            timer = kOpenBeforeBurst;
+            state = En16State::Attack;
+            break;
+        case En16State::Attack:
+            if (num > 0) {  // shots left
+                Attack();
+                num -= 1;
+                timer = kShotGap;
+            } else {  // burst over
+                timer = kOpenAfterBurst;
+                state = En16State::Close;
+            }
+            break;
     }
 }
 

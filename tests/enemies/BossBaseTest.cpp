@@ -32,9 +32,9 @@ void PrintTo(const BossCase& c, std::ostream* os) {
 }
 
 const BossCase kBosses[] = {
-    {5, -1.72f, 0, 1.2, [](BossBase& b) { return static_cast<Boss_1&>(b).state != BossStates::Wait; }},
-    {10, -1, 2, 1.0, [](BossBase& b) { return static_cast<Boss_2&>(b).state != BossStates::Wait; }},
-    {15, -1, 3, 1.4, [](BossBase& b) { return static_cast<Boss_3&>(b).state != BossStates::Wait; }},
+    {5, -1.72f, 0, 1.2, [](BossBase& b) { return static_cast<Boss_1&>(b).state != BossState::Wait; }},
+    {10, -1, 2, 1.0, [](BossBase& b) { return static_cast<Boss_2&>(b).state != BossState::Wait; }},
+    {15, -1, 3, 1.4, [](BossBase& b) { return static_cast<Boss_3&>(b).state != BossState::Wait; }},
     {20, -1.5f, 3, 1.0 / 60, [](BossBase& b) { return static_cast<Boss_4&>(b).rocketState != 0; }},
 };
 

@@ -16,7 +16,7 @@ protected:
     // Runs until the pod starts opening; returns the time it did.
     double RunToSalvo(Boss_1* boss) {
         RunToEntry();
-        for (int i = 0; i < 60 * 20 && boss->state == BossStates::Wait; ++i) engine.RunFrames(1);
+        for (int i = 0; i < 60 * 20 && boss->state == BossState::Wait; ++i) engine.RunFrames(1);
         return engine.time();
     }
 };
@@ -26,7 +26,8 @@ TEST_F(Boss1, ASalvoIsFiveRocketsOneSecondApartFromTheirPlacesThenThePodCloses) 
     auto* boss = MakeBoss<Boss_1>(5);
     ASSERT_EQ(boss->rockets.size(), 5u);
     const double opened = RunToSalvo(boss);
-    ASSERT_EQ(boss->state, BossStates::Open);
+    ASSERT_EQ(boss->state, BossState::Attack);
+    ASSERT_EQ(boss->step, Boss1Step::Open);
     EXPECT_EQ(boss->animator->CurrentState(), "En_5_Attack");
     EXPECT_EQ(boss->numRocket, 0);
     for (const auto& r : boss->rockets) EXPECT_TRUE(r->activeSelf());
@@ -51,7 +52,7 @@ TEST_F(Boss1, ASalvoIsFiveRocketsOneSecondApartFromTheirPlacesThenThePodCloses) 
     }
     EXPECT_GE(log.times[0] - opened, 0.7 - 1e-6);  // once the pod has opened (its clip is 0.7 s)
     EXPECT_EQ(PlaysOf(11), 5);
-    EXPECT_EQ(boss->state, BossStates::Wait);  // closed again: one second after the fifth, then the clip
+    EXPECT_EQ(boss->state, BossState::Wait);  // closed again: one second after the fifth, then the clip
     EXPECT_NEAR(boss->attackTime, log.times[4] + 1 + boss->attackDelay, 1e-4);
 }
 
@@ -72,10 +73,11 @@ TEST_F(Boss1, KillingItMidSalvoStopsTheLaunchesWhileRocketsInFlightGoOn) {
     ShotLog<RocketEnemy> log;
     RunFor(0.7 + 1.2, [&] { log.Look(*this); });  // the pod opened, two rockets out
     ASSERT_EQ(log.seen.size(), 2u);
-    ASSERT_EQ(boss->state, BossStates::Launch);
+    ASSERT_EQ(boss->state, BossState::Attack);
+    ASSERT_EQ(boss->step, Boss1Step::Launch);
     Kill(boss);
     RunFor(1.0 / 60);
-    EXPECT_EQ(boss->state, BossStates::Wait);
+    EXPECT_EQ(boss->state, BossState::Wait);
     EXPECT_EQ(boss->animator->CurrentState(), "En_5_Return");
     ASSERT_TRUE(log.seen[1]);
     const Vec3 flying = log.seen[1]->transform().position();

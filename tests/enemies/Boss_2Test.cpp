@@ -51,10 +51,10 @@ TEST_F(Boss2, AnAttackIsFiveAttackClipsInARowThenAWait) {
     double started = -1;
     RunFor(4 + 1 + 0.7 * 5 + 0.2, [&] {
         log.Look(*this);
-        if (started < 0 && boss->state == BossStates::Attack) started = engine.time();
+        if (started < 0 && boss->state == BossState::Attack) started = engine.time();
     });
     ASSERT_GE(started, 0);
-    EXPECT_EQ(boss->state, BossStates::Wait);
+    EXPECT_EQ(boss->state, BossState::Wait);
     EXPECT_EQ(log.times.size(), 20u);  // five clips, two volleys each, two shots a volley
     EXPECT_EQ(PlaysOf(32), 10);
     EXPECT_EQ(boss->numShoot, 0);

@@ -21,14 +21,14 @@ TEST_F(En16, TheHatchOpensOnlyAroundItsBurstsOfThree) {
         double at;  // seconds after activation
         bool open;
         size_t shots;
-        const char* state;
+        En16State state;
     } moments[] = {
-        {1.99, false, 0, En16States::Wait},  {2.0, true, 0, En16States::Attack},
-        {2.99, true, 0, En16States::Attack}, {3.0, true, 1, En16States::Attack},
-        {3.2, true, 2, En16States::Attack},  {3.4, true, 3, En16States::Attack},
-        {4.59, true, 3, En16States::Close},  {4.6, false, 3, En16States::Wait},
-        {6.59, false, 3, En16States::Wait},  {6.6, true, 3, En16States::Attack},
-        {7.6, true, 4, En16States::Attack},  {8.0, true, 6, En16States::Attack},
+        {1.99, false, 0, En16State::Wait},  {2.0, true, 0, En16State::Attack},
+        {2.99, true, 0, En16State::Attack}, {3.0, true, 1, En16State::Attack},
+        {3.2, true, 2, En16State::Attack},  {3.4, true, 3, En16State::Attack},
+        {4.59, true, 3, En16State::Close},  {4.6, false, 3, En16State::Wait},
+        {6.59, false, 3, En16State::Wait},  {6.6, true, 3, En16State::Attack},
+        {7.6, true, 4, En16State::Attack},  {8.0, true, 6, En16State::Attack},
     };
     ShotLog<BulletForward> log;
     double now = 0;

@@ -9,6 +9,8 @@
 
 #include "battle/LevelManager.hpp"
 #include "core/GameManager.hpp"
+#include "enemies/Boss_1.hpp"
+#include "enemies/En_16.hpp"
 #include "engine/StateNames.hpp"
 #include "player/Player.hpp"
 #include "player/WeaponController.hpp"
@@ -51,6 +53,9 @@ const std::vector<TableCase>& Tables() {
         Table<PlayerState>("Player::state", {"Run", "Attack", "Wait", "Back"}),
         Table<WeaponState>("WeaponController::state", {"", "NormalAttack", "Spell", "Stop"}),
         Table<LevelState>("LevelManager::state", {"Start", "Battle", "End", "Stop"}),
+        Table<BossState>("Boss_1/2/3::state", {"Wait", "Attack", "Die", "Stop"}),
+        Table<Boss1Step>("Boss_1::step", {"Open", "Launch", "Return"}),
+        Table<En16State>("En_16::state", {"Close", "Wait", "Attack"}),
     };
     return tables;
 }
