@@ -14,12 +14,13 @@ constexpr engine::Color kLabelColor{1, 1, 1, 0.7f};  // readable, yet quiet over
 }  // namespace
 
 void FpsLabel::Update() {
+    const double now = engine().unscaledTime();
+    // A reading covers whole frames: it counts from the start of its first one.
+    if (frames_ == 0) reading_.Start(now - engine().unscaledDeltaTime(), kRefreshSeconds);
     ++frames_;
-    elapsed_ += engine().unscaledDeltaTime();
-    if (elapsed_ + 1e-9 < kRefreshSeconds) return;
-    shownFps_ = static_cast<int>(std::lround(frames_ / elapsed_));
+    if (!reading_.IsDue(now)) return;
+    shownFps_ = static_cast<int>(std::lround(frames_ / reading_.Elapsed(now)));
     frames_ = 0;
-    elapsed_ = 0;
     if (auto* text = label.get()) text->text = "FPS: " + std::to_string(shownFps_);
 }
 

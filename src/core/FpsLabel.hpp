@@ -4,6 +4,7 @@
 // launch, right after the first scene has loaded, and kept across scene loads.
 #include <string>
 
+#include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
 
@@ -23,8 +24,8 @@ public:
     static engine::GameObject* Create(engine::Engine& e);
 
 private:
-    int frames_ = 0;
-    double elapsed_ = 0;  // unscaled seconds since the last reading
+    int frames_ = 0;            // frames counted since the last reading
+    engine::Deadline reading_;  // the next reading (unscaled time), started with its first frame
     int shownFps_ = 0;
 };
 

@@ -22,14 +22,17 @@ const char* SaveNotice::TextFor(const std::string& language) {
     return language == "RU" ? kTextRu : kTextEn;
 }
 
-// Every frame, paused or not: the time on screen is real time.
+// The time on screen is real time, so it runs out in a pause too.
+void SaveNotice::Awake() {
+    shownEnd_.Start(engine().unscaledTime(), kShowSeconds);
+}
+
 void SaveNotice::Update() {
     if (engine::Text* text = label.get()) {
         const GameManager* gm = GameManager::instance;
         text->text = TextFor(gm ? gm->language : "EN");
     }
-    shown_ += engine().unscaledDeltaTime();
-    if (shown_ + 1e-9 >= kShowSeconds) engine().Destroy(&gameObject());
+    if (shownEnd_.IsDue(engine().unscaledTime())) engine().Destroy(&gameObject());
 }
 
 SaveNotice* SaveNotice::Create(engine::Engine& e) {

@@ -6,6 +6,7 @@
 // ends with an error if the last save fails too.
 #include <string>
 
+#include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
 
 namespace engine {
@@ -18,6 +19,8 @@ public:
     static constexpr const char* kObjectName = "SaveNotice";
 
     const char* TypeName() const override { return "SaveNotice"; }
+    // When created: its time on screen starts.
+    void Awake() override;
     // Every frame: follows the game's language and removes the banner once its time is up.
     void Update() override;
 
@@ -29,5 +32,5 @@ public:
     static SaveNotice* Create(engine::Engine& e);
 
 private:
-    double shown_ = 0;  // unscaled seconds on screen so far
+    engine::Deadline shownEnd_;  // the end of its time on screen (unscaled time)
 };

@@ -152,7 +152,7 @@ void SoundManager::InitMusicVolume(float n) {
 
 // Called at every scene change, so throttle times never carry over into the next scene.
 void SoundManager::InitSound() {
-    timeArr.fill(0);
+    timeArr.fill({});
     // Without a game state the channels keep the volume they have.
     if (GameManager::instance) InitSoundVolume(GameManager::instance->soundVolume);
 }
@@ -171,8 +171,8 @@ void SoundManager::Click2() {
 
 bool SoundManager::Throttle(size_t slot) {
     const double now = engine().time();  // scaled: halts while the battle is paused
-    if (!(timeArr[slot] < now)) return false;
-    timeArr[slot] = static_cast<float>(now + kThrottleSeconds);
+    if (!timeArr[slot].IsDue(now)) return false;
+    timeArr[slot].Start(now, kThrottleSeconds);
     return true;
 }
 

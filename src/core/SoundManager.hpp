@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Audio.hpp"
+#include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
 
 class SoundManager final : public engine::Component {
@@ -27,9 +28,9 @@ public:
     // All clips, indexed by sound number; null where a number has no clip.
     std::vector<std::shared_ptr<engine::AudioClip>> audioArr;
 
-    int musName = -1;                 // clip last put on the music channel
-    int id = 1;                       // effect channel 1..4 the next PlaySound uses
-    std::array<float, 10> timeArr{};  // throttle times (game seconds): [0] enemy destroyed, [1] hit
+    int musName = -1;                            // clip last put on the music channel
+    int id = 1;                                  // effect channel 1..4 the next PlaySound uses
+    std::array<engine::Deadline, 10> timeArr{};  // throttles (game time): [0] enemy destroyed, [1] hit
 
     void PlaySound(int mname);
     void PlaySuperSound(int mname);
@@ -51,6 +52,6 @@ private:
     engine::AudioSource* RoundRobinChannel() const;
     // audioArr[n], or null with a warning naming `caller` when there is no such clip.
     std::shared_ptr<engine::AudioClip> ClipFor(int n, const char* caller) const;
-    // True (and the slot moved 0.05 game seconds ahead) when timeArr[slot] lies before the game time.
+    // True (and the slot started again for 0.05 game seconds) when timeArr[slot] is due.
     bool Throttle(size_t slot);
 };

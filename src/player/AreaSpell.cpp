@@ -1,7 +1,6 @@
 #include "player/AreaSpell.hpp"
 
 #include "core/SoundManager.hpp"
-#include "engine/Due.hpp"
 #include "engine/Physics2D.hpp"
 #include "player/SpellHelpers.hpp"
 
@@ -15,7 +14,7 @@ void AreaSpell::Activate(int mpower) {
     gameObject().SetActive(true);
     if (!col) col = gameObject().GetComponent<engine::Collider2D>();
     power = mpower;
-    timer = static_cast<float>(engine().time()) + Rules().lifetime;
+    timer.Start(engine().time(), Rules().lifetime);
     PlayAreaSpellSound(Rules().castSound);
     StartRoutine("Damage", Damage());
 }
@@ -26,7 +25,7 @@ void AreaSpell::Deactivate() {
 
 engine::Routine AreaSpell::Damage() {
     const AreaSpellRules& rules = Rules();
-    while (!engine::IsDueFloat(static_cast<float>(engine().time()), timer)) {
+    while (!timer.IsDue(engine().time())) {
         if (engine::Collider2D* area = col.get())
             spells::HitEnemiesIn(*area, rules.room, power, rules.spellName);
         PlayAreaSpellSound(rules.tickSound);

@@ -4,6 +4,7 @@
 // back to normal fire. Each kind gives its timing, its slot name and its sounds (AreaSpellRules).
 #include <cstddef>
 
+#include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Ref.hpp"
 
@@ -30,7 +31,7 @@ public:
     void Deactivate();
 
     engine::Ref<engine::Collider2D> col;  // the area; the first collider of this object when unset
-    float timer = 0;                      // game seconds at which the area ends
+    engine::Deadline timer;               // the end of the area (game time)
     int power = 0;
 
 protected:

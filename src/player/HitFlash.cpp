@@ -26,8 +26,8 @@ void HitFlash::Tint(bool on) {
 }
 
 void HitFlash::LateUpdate() {
-    if (flashUntil_ > 0 && engine().time() >= flashUntil_) {
-        flashUntil_ = 0;
+    if (flashing_ && flashEnd_.IsDue(engine().time())) {
+        flashing_ = false;
         Tint(false);
     }
     Player* p = player.get();
@@ -37,7 +37,8 @@ void HitFlash::LateUpdate() {
     lastHp_ = hp;
     if (lost <= 0) return;  // the first look, a heal, or nothing happened
 
-    flashUntil_ = engine().time() + kFlashSeconds;
+    flashing_ = true;
+    flashEnd_.Start(engine().time(), kFlashSeconds);
     Tint(true);
     if (ObjectPooler* pool = ObjectPooler::Instance) {
         engine::Vec3 at = p->transform().position();

@@ -4,6 +4,7 @@
 // an enemy's blow, a shot, a boss), so the rules of damage stay the player's.
 #include <vector>
 
+#include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Graphics.hpp"
 
@@ -30,7 +31,7 @@ public:
     // Every frame, after the player's own update: a loss of hit points flashes and shows a number;
     // the flash ends after kFlashSeconds.
     void LateUpdate() override;
-    bool flashing() const { return flashUntil_ > 0; }
+    bool flashing() const { return flashing_; }
 
 private:
     void Tint(bool on);
@@ -41,6 +42,7 @@ private:
     };
     std::vector<Part> parts_;
     std::vector<engine::Ref<engine::SpriteRenderer>> configured_;
-    float lastHp_ = -1;      // hit points seen last frame; -1 before the first look
-    double flashUntil_ = 0;  // game seconds; 0 while not flashing
+    float lastHp_ = -1;          // hit points seen last frame; -1 before the first look
+    bool flashing_ = false;      // the parts are tinted
+    engine::Deadline flashEnd_;  // while flashing: the end of the flash (game time)
 };

@@ -6,7 +6,7 @@
 
 void HpBar::UpdateHp(float n, const std::string& t) {
     auto* line = hpLine.get();
-    if (line && n < line->fillAmount) holdUntil_ = engine().time() + kTrailHoldSeconds;
+    if (line && n < line->fillAmount) hold_.Start(engine().time(), kTrailHoldSeconds);
     if (line) line->SetFillAmount(n);
     if (auto* label = txt.get()) label->text = t;
 }
@@ -19,7 +19,7 @@ void HpBar::Update() {
         trail->SetFillAmount(line->fillAmount);
         return;
     }
-    if (engine().time() < holdUntil_) return;
+    if (!hold_.IsDue(engine().time())) return;
     const float drained = trail->fillAmount - kTrailDrainPerSecond * static_cast<float>(engine().deltaTime());
     trail->SetFillAmount(std::max(drained, line->fillAmount));
 }

@@ -6,6 +6,7 @@
 // the new one, so the player sees how much a blow took. It never lags behind a rise.
 #include <string>
 
+#include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
 
 namespace engine {
@@ -30,5 +31,5 @@ public:
     void Update() override;
 
 private:
-    double holdUntil_ = 0;  // game seconds before which the trail keeps its place
+    engine::Deadline hold_;  // the trail keeps its place until this is due (game time)
 };

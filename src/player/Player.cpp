@@ -285,9 +285,9 @@ void Player::StopAnimation() {
         return;
     }
     const float x = transform().position().x;
-    const float now = static_cast<float>(engine().time());
-    if (attackTime < now && AnyEnemyAlive(*gm) && x >= gm->enPos - kBiteReach) {
-        attackTime = now + attackDelay;
+    const double now = engine().time();
+    if (attackTime.IsDue(now) && AnyEnemyAlive(*gm) && x >= gm->enPos - kBiteReach) {
+        attackTime.Start(now, attackDelay);
         anim->Play(PlayerClips::Attack);
         return;
     }

@@ -3,6 +3,7 @@
 // nearest enemy, bites on a timer and punches on demand, takes damage and retreats at 0 hit points.
 #include <string>
 
+#include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
 #include "engine/PlayedState.hpp"
 
@@ -68,10 +69,10 @@ public:
 
     // ---- values ----
     float curHp = 0, maxHp = 0;
-    float attackTime = 2;   // game seconds: earliest next bite
-    float attackDelay = 2;  // seconds between bites
-    float punchSpeed = 0;   // knock-back toward the left, units per fixed step
-    float speedX = 0.1f;    // walking speed, units per fixed step
+    engine::Deadline attackTime = engine::Deadline::At(2);  // the earliest next bite (game time)
+    float attackDelay = 2;                                  // seconds between bites
+    float punchSpeed = 0;  // knock-back toward the left, units per fixed step
+    float speedX = 0.1f;   // walking speed, units per fixed step
     int punchPower = 0;
     int bitePower = 0;
     bool isRun = true;

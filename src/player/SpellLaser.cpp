@@ -4,7 +4,6 @@
 
 #include "core/GameManager.hpp"
 #include "enemies/EnemyBase.hpp"
-#include "engine/Due.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/Tween.hpp"
 #include "player/SpellHelpers.hpp"
@@ -18,6 +17,14 @@ constexpr float kSpellLaserTickDelay = 0.3f;  // seconds between burns
 constexpr size_t kSpellLaserRoom = 10;        // colliders one burn looks at
 constexpr float kSpellLaserFollow = 0.05f;    // share of the way to the enemy covered per fixed step
 constexpr float kSwayStep = 0.1f;             // radians per fixed step
+// The opening (seconds): the height in 0.5, the width in 1.5, the flash after 0.5 in 1; the burning
+// starts when the flash is fully open.
+constexpr float kLineRise = 0.5f, kLineWiden = 1.5f, kFlashDelay = 0.5f, kFlashOpen = 1;
+constexpr float kOpenSeconds = kFlashDelay + kFlashOpen;
+// The closing (seconds): the flash in 1, the width in 1.5, the height back to 1 in 0.5 after 1; the
+// beam goes when the height is back.
+constexpr float kFlashClose = 1, kLineNarrow = 1.5f, kLineFallDelay = 1, kLineFall = 0.5f;
+constexpr float kCloseSeconds = kLineFallDelay + kLineFall;
 
 // Tweens one axis of a child's scale, owned by the beam so they die with it.
 engine::Tween ScaleAxis(engine::GameObject* owner, engine::GameObject* part, int axis, float to,
@@ -42,20 +49,8 @@ void SpellLaser::Init(int mpower) {
     pos = {camX + kAheadOfCamera, kLaserGroundY, kSpellLaserDepth};
     transform().SetPosition(pos);
     posX = pos.x;
-    timer = static_cast<float>(engine().time()) + kSpellLaserLifetime;
-
-    engine::GameObject* self = &gameObject();
-    ScaleAxis(self, lineTrans.get(), 1, 1.5f, 0.5f);
-    ScaleAxis(self, lineTrans.get(), 0, 1, 1.5f);
-    auto flash = engine::Tweens::Scale(flashTrans.get(), engine::Vec3{1, 1, 0}, 1).SetDelay(0.5f);
-    // The burning starts once the beam is fully open.
-    auto startBurning = [ref = engine::Ref<SpellLaser>(this)] {
-        if (SpellLaser* laser = ref.get()) laser->StartRoutine("Damage", laser->Damage());
-    };
-    if (flash)
-        flash.OnComplete(startBurning);
-    else
-        InvokeFn(startBurning, 1.5f, "Damage");
+    timer.Start(engine().time(), kSpellLaserLifetime);
+    StartRoutine("Beam", Beam());
 }
 
 void SpellLaser::FixedUpdate() {
@@ -69,27 +64,35 @@ void SpellLaser::FixedUpdate() {
     transform().SetPosition(pos);
 }
 
+engine::Routine SpellLaser::Beam() {
+    Open();
+    co_await engine::WaitForSeconds(kOpenSeconds);
+    co_await Damage();
+    Close();
+    co_await engine::WaitForSeconds(kCloseSeconds);
+    // Only goes: the gun's "GunLaser" clip ended the laser's spell long ago, so a spell state now
+    // belongs to a later action (a speed attack, a drone) that ends itself.
+    engine().Destroy(&gameObject());
+}
+
 engine::Routine SpellLaser::Damage() {
-    while (!engine::IsDueFloat(static_cast<float>(engine().time()), timer)) {
+    while (!timer.IsDue(engine().time())) {
         if (engine::BoxCollider2D* area = attackBox.get())
             spells::HitEnemiesIn(*area, kSpellLaserRoom, power, "Laser");
         co_await engine::WaitForSeconds(kSpellLaserTickDelay);
     }
-    Close();
+}
+
+void SpellLaser::Open() {
+    engine::GameObject* self = &gameObject();
+    ScaleAxis(self, lineTrans.get(), 1, 1.5f, kLineRise);
+    ScaleAxis(self, lineTrans.get(), 0, 1, kLineWiden);
+    engine::Tweens::Scale(flashTrans.get(), engine::Vec3{1, 1, 0}, kFlashOpen).SetDelay(kFlashDelay);
 }
 
 void SpellLaser::Close() {
     engine::GameObject* self = &gameObject();
-    engine::Tweens::Scale(flashTrans.get(), 0.f, 1);
-    ScaleAxis(self, lineTrans.get(), 0, 0, 1.5f);
-    auto last = ScaleAxis(self, lineTrans.get(), 1, 1, 0.5f).SetDelay(1);
-    auto finish = [ref = engine::Ref<SpellLaser>(this)] {
-        // Only goes: the gun's "GunLaser" clip ended the laser's spell long ago, so a spell state
-        // now belongs to a later action (a speed attack, a drone) that ends itself.
-        if (SpellLaser* laser = ref.get()) laser->engine().Destroy(&laser->gameObject());
-    };
-    if (last)
-        last.OnComplete(finish);
-    else
-        InvokeFn(finish, 1.5f, "Close");
+    engine::Tweens::Scale(flashTrans.get(), 0.f, kFlashClose);
+    ScaleAxis(self, lineTrans.get(), 0, 0, kLineNarrow);
+    ScaleAxis(self, lineTrans.get(), 1, 1, kLineFall).SetDelay(kLineFallDelay);
 }

@@ -33,8 +33,8 @@ void PopDamage::InitObject() {
     if (auto* text = txt.get()) baseColor_ = text->color;
 }
 
-double PopDamage::Age() const {
-    return engine().time() - startedAt_;
+bool PopDamage::Crowds() const {
+    return !crowdEnd_.IsDue(engine().time());
 }
 
 float PopDamage::Drift(engine::Vec3 at) const {
@@ -44,7 +44,7 @@ float PopDamage::Drift(engine::Vec3 at) const {
     for (const engine::GameObject* other : parent->transform.children()) {
         if (other == &gameObject() || !other->activeSelf()) continue;
         const auto* pop = other->GetComponent<PopDamage>();
-        if (!pop || pop->Age() > kCrowdSeconds) continue;
+        if (!pop || !pop->Crowds()) continue;
         if (std::abs(pop->origin_.x - at.x) < kCrowdReachX && std::abs(pop->origin_.y - at.y) < kCrowdReachY)
             ++near;
     }
@@ -72,7 +72,7 @@ void PopDamage::Init(int n, const std::string& lay) {
     engine::GameObject* go = &gameObject();
     origin_ = transform().position();
     const float drift = Drift(origin_);
-    startedAt_ = engine().time();
+    crowdEnd_.Start(engine().time(), kCrowdSeconds);
     go->transform.localScale = engine::Vec3::Zero();
 
     auto& tweens = engine().Sys<engine::TweenSystem>();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Math.hpp"
@@ -39,8 +40,8 @@ public:
     void Init(int n, const std::string& lay);
     // The colour of the number just started (the dinosaur's own hits are red).
     void SetColor(engine::Color c);
-    // Game seconds since Init; a number started more than kCrowdSeconds ago no longer crowds others.
-    double Age() const;
+    // True for kCrowdSeconds of game time after Init: a young number pushes later ones aside.
+    bool Crowds() const;
     static constexpr double kCrowdSeconds = 0.45;
     // Nothing: the number returns itself when its rise ends.
     void Free() {}
@@ -57,6 +58,6 @@ public:
 
 private:
     engine::Color baseColor_ = engine::Color::White();
-    double startedAt_ = -1000;  // game seconds of the last Init
-    engine::Vec3 origin_{};     // where it started rising
+    engine::Deadline crowdEnd_;  // the end of the young time started at the last Init (game time)
+    engine::Vec3 origin_{};      // where it started rising
 };

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
+#include "engine/Deadline.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Log.hpp"
 #include "engine/MessageText.hpp"
@@ -315,8 +316,10 @@ engine::Routine ScreenCraft::ActivateRandomItemRewardedIfNeeded(CancellationToke
                                 engine::ClipForMessage(stored) + "'; no random item this time");
         co_return;
     }
-    // A clock that went back (or a server answer of 0) allows the offer too.
-    const bool allowed = now < last || static_cast<int64_t>(now - last) >= randomItemAdCooldownSeconds;
+    // Whole seconds of that clock. One that went back (or a server answer of 0) allows the offer too.
+    engine::Deadline cooldown;
+    cooldown.Start(last, randomItemAdCooldownSeconds);
+    const bool allowed = now < last || cooldown.IsDue(now);
     if (allowed) EnableRewardItems();
 }
 

@@ -17,7 +17,7 @@ const engine::OpTable* DesktopAdHost::GetOps() const {
 }
 
 void DesktopAdHost::Update() {
-    if (service) service->Tick(engine().unscaledDeltaTime());
+    if (service) service->Tick();
 }
 
 void DesktopAdHost::OnDestroy() {
@@ -84,7 +84,7 @@ void DesktopAdService::Load(Slot& slot, AdKind kind, const std::string& unit) {
     }
     if (slot.loading) return;
     slot.loading = true;
-    slot.loadLeft = kLoadSeconds;
+    slot.loaded.Start(engine_.unscaledTime(), kLoadSeconds);
 }
 
 void DesktopAdService::LoadInterstitial(const std::string& adUnitId) {
@@ -111,7 +111,8 @@ void DesktopAdService::Show(Slot& slot, AdKind kind, const std::string& unit, co
     engine::Debug::Log(std::string("Desktop ad service: showing ") +
                        (kind == AdKind::Rewarded ? "rewarded ad" : "interstitial") + " '" + placement + "'");
     slot.ready = false;
-    showing_ = {true, kind, info, engine::Settings::Current().ads.adLengthSeconds, false};
+    showing_ = {true, kind, info, {}, false};
+    showing_.countdown.Start(engine_.unscaledTime(), engine::Settings::Current().ads.adLengthSeconds);
     BuildOverlay();
     Queue(kind, AdNotification::Displayed, {unit, info, AdErrorCode::Unknown});
     Queue(kind, AdNotification::RevenuePaid, {unit, info, AdErrorCode::Unknown});
@@ -134,12 +135,11 @@ void DesktopAdService::CloseAd() {
           {showing_.info.adUnitId, showing_.info, AdErrorCode::Unknown});
 }
 
-void DesktopAdService::Tick(double dt) {
+void DesktopAdService::Tick() {
+    const double now = engine_.unscaledTime();
     for (auto [slot, kind] :
          {std::pair{&interstitial_, AdKind::Interstitial}, std::pair{&rewarded_, AdKind::Rewarded}}) {
-        if (!slot->loading) continue;
-        slot->loadLeft -= dt;
-        if (slot->loadLeft > 0) continue;
+        if (!slot->loading || !slot->loaded.IsDue(now)) continue;
         slot->loading = false;
         const float fill = engine::Settings::Current().ads.fillRate;
         const bool filled = fill >= 1.f || (fill > 0.f && engine_.random().Value() < fill);
@@ -147,15 +147,11 @@ void DesktopAdService::Tick(double dt) {
         Queue(kind, filled ? AdNotification::Loaded : AdNotification::LoadFailed,
               {slot->unit, Info(kind, slot->unit, ""), filled ? AdErrorCode::Unknown : AdErrorCode::NoAd});
     }
-    if (showing_.active && showing_.remaining > 0) {
-        showing_.remaining -= dt;
-        if (showing_.remaining <= 0) {
-            showing_.remaining = 0;
-            if (showing_.kind == AdKind::Rewarded && !showing_.rewarded) {
-                showing_.rewarded = true;
-                Queue(AdKind::Rewarded, AdNotification::RewardReceived,
-                      {showing_.info.adUnitId, showing_.info, AdErrorCode::Unknown});
-            }
+    if (showing_.active) {
+        if (showing_.kind == AdKind::Rewarded && !showing_.rewarded && showing_.countdown.IsDue(now)) {
+            showing_.rewarded = true;
+            Queue(AdKind::Rewarded, AdNotification::RewardReceived,
+                  {showing_.info.adUnitId, showing_.info, AdErrorCode::Unknown});
         }
         UpdateCountdown();
     }
@@ -200,7 +196,9 @@ void DesktopAdService::UpdateCountdown() {
     auto* go = countdown_.get();
     if (!go) return;
     auto* text = go->GetComponent<engine::Text>();
-    const int seconds = static_cast<int>(std::ceil(showing_.remaining));
+    // A second that is due no longer counts, as everywhere else.
+    const double left = showing_.countdown.Remaining(engine_.unscaledTime());
+    const int seconds = static_cast<int>(std::ceil(left - engine::kTimeEpsilon));
     if (seconds > 0)
         text->text = std::to_string(seconds);  // whole real seconds left
     else

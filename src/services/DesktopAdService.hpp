@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
 #include "services/AdService.hpp"
 
@@ -55,7 +56,7 @@ public:
     bool IsTablet() const override;
 
     bool IsShowing() const { return showing_.active; }
-    double SecondsLeft() const { return showing_.remaining; }
+    double SecondsLeft() const { return showing_.countdown.Remaining(engine_.unscaledTime()); }
     // The close button: ends the shown ad (without reward when the countdown has not run out).
     void CloseAd();
 
@@ -64,18 +65,19 @@ private:
     struct Slot {
         std::string unit;
         bool loading = false;
-        double loadLeft = 0;  // real seconds
+        engine::Deadline loaded;  // while loading: the end of the load (unscaled time)
         bool ready = false;
     };
     struct Showing {
         bool active = false;
         AdKind kind = AdKind::Interstitial;
         AdInfo info;
-        double remaining = 0;  // real seconds of countdown
+        engine::Deadline countdown;  // the end of the countdown (unscaled time)
         bool rewarded = false;
     };
 
-    void Tick(double unscaledSeconds);
+    // Every frame: finished loads and the countdown, then the queued notifications.
+    void Tick();
     void Load(Slot& slot, AdKind kind, const std::string& unit);
     void Show(Slot& slot, AdKind kind, const std::string& unit, const std::string& placement);
     void Queue(AdKind kind, AdNotification what, AdNotice notice);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/GameManager.hpp"
+#include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 
@@ -79,8 +80,10 @@ std::shared_ptr<ReviewTask> FakeStoreReview::LaunchReviewFlow(const ReviewInfo& 
 }
 
 engine::Routine TryAskForReview(engine::Engine& engine) {
+    // Run time: the unscaled clock starts at 0 with the program.
+    constexpr engine::Deadline kMayAsk = engine::Deadline::At(kReviewDelaySeconds);
     GameManager* gm = GameManager::instance;
-    if (!gm || engine.unscaledTime() < kReviewDelaySeconds || gm->askedForAndroidReview) co_return;
+    if (!gm || !kMayAsk.IsDue(engine.unscaledTime()) || gm->askedForAndroidReview) co_return;
 
     const std::shared_ptr<StoreReview> review = StoreReview::Create();
     const std::shared_ptr<ReviewTask> request = review->RequestReviewFlow();

@@ -28,7 +28,7 @@ protected:
     // Enters the attack phase where the dinosaur stands, with the next bite due at once.
     void Fight(float enPos) {
         gm->enPos = enPos;
-        player->attackTime = 0;
+        player->attackTime = {};
         player->ChangeState(PlayerState::Attack);
     }
 };

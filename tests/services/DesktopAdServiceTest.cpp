@@ -98,6 +98,32 @@ TEST_F(DesktopAdServiceTest, TheRewardNeedsTheWholeCountdownInRealTime) {
     EXPECT_EQ(watched, 1);
 }
 
+TEST_F(DesktopAdServiceTest, TheRewardComesOnTheFrameTheCountdownEnds) {
+    MaxIntegration* ads = CreateFacade();
+    int watched = 0;
+    const struct {
+        float seconds;
+        int frames;  // from the show to the frame of the reward
+    } cases[] = {{3.0f, 180}, {0.5f, 30}, {0.0f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        engine::Settings::Current().ads.adLengthSeconds = c.seconds;
+        engine.RunFor(1);  // a rewarded ad is loaded
+        const int before = watched;
+        ASSERT_TRUE(ads->ShowRewardedAd("box", [&] { ++watched; }));
+        engine.RunFrames(c.frames - 1);
+        EXPECT_EQ(watched, before);
+        if (c.frames > 1) {
+            EXPECT_EQ(engine.Find("AdCountdown")->GetComponent<engine::Text>()->text, "1");
+        }
+        engine.RunFrames(1);
+        EXPECT_EQ(watched, before + 1);
+        EXPECT_EQ(engine.Find("AdCountdown")->GetComponent<engine::Text>()->text, "Reward earned");
+        desktop->CloseAd();
+        engine.RunFrames(2);
+    }
+}
+
 TEST_F(DesktopAdServiceTest, TheCloseButtonIsWithinReachOnEveryScreenShape) {
     struct Shape {
         int w, h;
