@@ -7,6 +7,9 @@
 #include <string>
 
 #include "tools/balance/BalanceReport.hpp"
+#include "tools/balance/Markdown.hpp"
+#include "tools/balance/Plot.hpp"
+#include "tools/balance/RunRecord.hpp"
 
 namespace {
 

@@ -1,0 +1,76 @@
+#include "tools/balance/ChildRuns.hpp"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/App.hpp"
+#include "app/CommandLine.hpp"
+
+extern char** environ;
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The last line a child printed on stderr (its reason, when it failed).
+std::string LastLine(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line, last;
+    while (std::getline(in, line))
+        if (!line.empty()) last = line;
+    return last;
+}
+
+}  // namespace
+
+pid_t Spawn(const std::string& exe, const Options& options, uint64_t seed, const fs::path& dir) {
+    std::vector<std::string> args = {
+        exe,          "--headless",           "--autoplay", "--seed", std::to_string(seed),
+        "--data-dir", (dir / "data").string()};
+    if (options.maxSeconds) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.17g", *options.maxSeconds);
+        args.insert(args.end(), {"--max-seconds", buf});
+    }
+    if (options.fps != 60) args.insert(args.end(), {"--fps", std::to_string(options.fps)});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (dir / "stdout.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (dir / "stderr.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+void Collect(RunSummary& run, int status, const fs::path& dir) {
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!ReadRunRecord((dir / "data" / "autoplay.jsonl").string(), run) && run.problem.empty())
+        run.problem = "no record";
+    // A run that a time limit ended is a normal exit: its stderr still says why it stopped early.
+    if (run.exitCode != kExitOk || !run.reachedEnd) {
+        const std::string why = LastLine(dir / "stderr.txt");
+        run.problem = !why.empty()          ? why
+                      : WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                      : run.exitCode == kExitOk
+                          ? (run.problem.empty() ? std::string("not ended") : run.problem)
+                          : "exit code " + std::to_string(run.exitCode);
+    }
+}
+
+}  // namespace app

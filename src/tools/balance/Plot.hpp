@@ -1,0 +1,12 @@
+#pragma once
+// The report's plot: four panels of bars per stage (attempts, game time, scrap, defeats), as SVG.
+#include <string>
+#include <vector>
+
+#include "tools/balance/RunRecord.hpp"
+
+namespace app {
+
+std::string BalanceSvg(const std::vector<RunSummary>& runs);
+
+}  // namespace app
