@@ -64,7 +64,7 @@ void ScreenFinal::PlayTheme() {
 }
 
 void ScreenFinal::Update() {
-    if (state != FinalStates::Walk || !GM.get()) return;
+    if (state != FinalState::Walk || !GM.get()) return;
     FinalDino* d = dino.get();
     if (!d) return;
     const float x = d->transform().position().x;
@@ -75,7 +75,7 @@ void ScreenFinal::Update() {
     }
     d->Stop();
     if (Final_Egg* e = egg.get()) e->Open();
-    state = FinalStates::Opened;
+    state = FinalState::Opened;
 }
 
 void ScreenFinal::End() {

@@ -14,11 +14,20 @@ namespace engine {
 class Text;
 }
 
-// The values of ScreenFinal::state, written once.
-namespace FinalStates {
-inline constexpr int Walk = 0;    // the dinosaur walks in
-inline constexpr int Opened = 1;  // it stands at the egg; the egg opens, then the texts come
-}  // namespace FinalStates
+// Where the finale is.
+enum class FinalState {
+    Walk,    // the dinosaur walks in
+    Opened,  // it stands at the egg; the egg opens, then the texts come
+};
+constexpr const char* NameOf(FinalState s) {
+    switch (s) {
+        case FinalState::Walk:
+            return "Walk";
+        case FinalState::Opened:
+            return "Opened";
+    }
+    return nullptr;
+}
 
 class ScreenFinal final : public engine::Component {
 public:
@@ -42,7 +51,7 @@ public:
     GameStateRef GM{*this};  // the game state
     engine::Ref<FinalDino> dino;
     engine::Ref<Final_Egg> egg;
-    int state = FinalStates::Walk;
+    FinalState state = FinalState::Walk;
     engine::Ref<engine::Text> txtCongr, txtThanx;  // hidden until End
     engine::Ref<engine::GameObject> p1, p2;        // their heights are where the texts end up
     engine::Ref<engine::GameObject> btnBack;       // hidden until End

@@ -37,33 +37,36 @@ void Garpun::FixedUpdate() {
     const float step = curSpeed;  // the move uses the speed from before this step's gain
     curSpeed += acc;
     engine::Vec3& pos = transform().localPosition;
-    if (state == GarpunStates::Out) {
-        pos.x += step;
-        if (pos.x > kFarX) {
-            if (SoundManager::instance) SoundManager::instance->PlaySound(kTurnSound);
-            curSpeed = 0;
-            state = GarpunStates::Back;
-            acc = kBackAcc;
-        }
-    } else {
-        pos.x -= step;
-        if (pos.x < kHomeX) {
-            curSpeed = 0;
-            state = GarpunStates::Out;
-            acc = kOutAcc;
-            numShot -= 1;
-            if (numShot <= 0) {
-                spells::ResumeNormalFire();
-                Deactivate();
-                return;
+    switch (state) {
+        case GarpunState::Out:
+            pos.x += step;
+            if (pos.x > kFarX) {
+                if (SoundManager::instance) SoundManager::instance->PlaySound(kTurnSound);
+                curSpeed = 0;
+                state = GarpunState::Back;
+                acc = kBackAcc;
             }
-        }
+            break;
+        case GarpunState::Back:
+            pos.x -= step;
+            if (pos.x < kHomeX) {
+                curSpeed = 0;
+                state = GarpunState::Out;
+                acc = kOutAcc;
+                numShot -= 1;
+                if (numShot <= 0) {
+                    spells::ResumeNormalFire();
+                    Deactivate();
+                    return;
+                }
+            }
+            break;
     }
     UpdateRope();
 }
 
 void Garpun::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (state != GarpunStates::Out || !gameObject().activeInHierarchy()) return;
+    if (state != GarpunState::Out || !gameObject().activeInHierarchy()) return;
     if (!other.gameObject().CompareTag("Enemy")) return;
     auto* enemy = other.gameObject().GetComponent<EnemyBase>();
     if (!enemy) return;

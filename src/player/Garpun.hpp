@@ -8,11 +8,17 @@ namespace engine {
 class Collider2D;
 }
 
-// The names of Garpun::state: flying out along the gun, or reeling back in.
-namespace GarpunStates {
-inline constexpr int Out = 1;
-inline constexpr int Back = 2;
-}  // namespace GarpunStates
+// The harpoon's state: flying out along the gun, or reeling back in.
+enum class GarpunState { Out, Back };
+constexpr const char* NameOf(GarpunState s) {
+    switch (s) {
+        case GarpunState::Out:
+            return "Out";
+        case GarpunState::Back:
+            return "Back";
+    }
+    return nullptr;
+}
 
 class Garpun final : public engine::Component {
 public:
@@ -26,11 +32,11 @@ public:
     void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-    float acc = 0.05f;                     // units per fixed step gained each step
-    float punch = 0;                       // knock-back of a hit
-    float curSpeed = 0;                    // units per fixed step
-    int power = 0;                         // damage
-    int state = GarpunStates::Out;         // GarpunStates: 1 flying out, 2 flying back
+    float acc = 0.05f;   // units per fixed step gained each step
+    float punch = 0;     // knock-back of a hit
+    float curSpeed = 0;  // units per fixed step
+    int power = 0;       // damage
+    GarpunState state = GarpunState::Out;
     int numShot = 0;                       // throws left
     engine::Ref<engine::GameObject> mask;  // shown and hidden with the harpoon
 

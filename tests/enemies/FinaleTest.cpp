@@ -60,7 +60,7 @@ TEST_F(FinaleTest, TheDinosaurWalksFromMinusFourteenAndStopsAtTheEggAfter387Step
     EXPECT_FALSE(screen->egg->animator->enabled());  // the egg stands still
 
     int frames = 1;
-    while (screen->state == FinalStates::Walk && frames < 1000) {
+    while (screen->state == FinalState::Walk && frames < 1000) {
         engine.RunFrames(1);
         ++frames;
     }
@@ -82,7 +82,7 @@ TEST_F(FinaleTest, TheWalkTakesTheSameGameTimeAtEveryFrameRate) {
         engine.SetFps(fps);
         ASSERT_NE(Load(), nullptr);
         const double start = engine.time();
-        while (screen->state == FinalStates::Walk && engine.time() - start < 20) engine.RunFrames(1);
+        while (screen->state == FinalState::Walk && engine.time() - start < 20) engine.RunFrames(1);
         EXPECT_NEAR(engine.time() - start, 388.0 / 60, 1.0 / 60 + 1.0 / fps) << fps << " fps";
         EXPECT_NEAR(DinoX(), -2.39f, 0.03f * 60 / fps + 1e-3) << fps << " fps";
     }

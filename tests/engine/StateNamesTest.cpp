@@ -11,7 +11,9 @@
 #include "core/GameManager.hpp"
 #include "enemies/Boss_1.hpp"
 #include "enemies/En_16.hpp"
+#include "enemies/ScreenFinal.hpp"
 #include "engine/StateNames.hpp"
+#include "player/Garpun.hpp"
 #include "player/Player.hpp"
 #include "player/WeaponController.hpp"
 #include "screens/DinoCraft.hpp"
@@ -56,6 +58,8 @@ const std::vector<TableCase>& Tables() {
         Table<BossState>("Boss_1/2/3::state", {"Wait", "Attack", "Die", "Stop"}),
         Table<Boss1Step>("Boss_1::step", {"Open", "Launch", "Return"}),
         Table<En16State>("En_16::state", {"Close", "Wait", "Attack"}),
+        Table<FinalState>("ScreenFinal::state", {"Walk", "Opened"}),
+        Table<GarpunState>("Garpun::state", {"Out", "Back"}),
     };
     return tables;
 }
