@@ -259,10 +259,14 @@ public:
         int code = kExitOk;
         if (failed_) {
             code = Complain(kExitScriptFailed, driver_->error());
-        } else if (!engine.prefs().Save()) {
-            code = Complain(kExitStartFailed, "cannot save the game to " + engine.prefs().Path() + ": " +
-                                                  engine.prefs().saveError() +
-                                                  "; the last save that worked is kept");
+        } else {
+            // A screen that keeps its changes in memory until it is left (the craft board's merges,
+            // the upgrades bought) saves them now, as its own way back would.
+            engine.SendApplicationQuit();
+            if (!engine.prefs().Save())
+                code = Complain(kExitStartFailed, "cannot save the game to " + engine.prefs().Path() + ": " +
+                                                      engine.prefs().saveError() +
+                                                      "; the last save that worked is kept");
         }
         // The end-of-run outputs are written after a failed script too: they show where it stopped.
         // The dump goes first so its log does not depend on where the screenshot went.

@@ -665,6 +665,13 @@ void Engine::SetFocus(bool focused) {
     }
 }
 
+void Engine::SendApplicationQuit() {
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->enabledCalled_ && !c->destroying_) c->OnApplicationQuit();
+    }
+}
+
 PrefsStore& Engine::prefs() {
     if (!prefs_) prefs_ = std::make_unique<PrefsStore>();
     return *prefs_;

@@ -179,6 +179,8 @@ public:
     PlatformInfo& platform() { return platform_; }
     const PlatformInfo& platform() const { return platform_; }
     void SetFocus(bool focused);
+    // The run is ending normally: every enabled component hears OnApplicationQuit.
+    void SendApplicationQuit();
     // The preference store; an in-memory one until the driver sets a file-backed store.
     PrefsStore& prefs();
     void SetPrefs(std::unique_ptr<PrefsStore> store);

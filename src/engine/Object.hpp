@@ -189,6 +189,9 @@ public:
     virtual void OnDrag(const PointerEvent& /*e*/) {}
     // Application focus changes (the window gained or lost focus).
     virtual void OnApplicationFocus(bool /*focus*/) {}
+    // Once, when the run ends normally (the window closed, a stop signal, the script's quit, the time
+    // limit), before the last save is written.
+    virtual void OnApplicationQuit() {}
 
     // --- timed routines, by name; the first step runs at once ---
     void StartRoutine(const std::string& name, Routine routine);

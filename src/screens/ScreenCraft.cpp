@@ -123,6 +123,11 @@ void ScreenCraft::Start() {
     StartRoutine(kOfferRoutine, ActivateRandomItemRewardedIfNeeded(cancellation_.Token()));
 }
 
+void ScreenCraft::OnApplicationQuit() {
+    GameManager* gm = GM.get();
+    if (!isBlock && gm) gm->SaveData();
+}
+
 void ScreenCraft::OnDestroy() {
     cancellation_.Cancel();
     // The check dies with the screen; a pending one still says that it was cancelled.
@@ -324,18 +329,20 @@ engine::Routine ScreenCraft::ActivateRandomItemRewardedIfNeeded(CancellationToke
 }
 
 void ScreenCraft::UpdateLastRandomItemAdTime() {
-    StartRoutine(kRecordRoutine, RecordRandomItemAdTime());
+    GameManager* gm = GM.get();
+    std::shared_ptr<TimeAnswer> answer = clocks.serverNow ? clocks.serverNow() : nullptr;
+    if (!gm || !answer) return;
+    gm->StartRoutine(kRecordRoutine, RecordRandomItemAdTime(gm, std::move(answer), clocks.deviceNow));
 }
 
-engine::Routine ScreenCraft::RecordRandomItemAdTime() {
-    std::shared_ptr<TimeAnswer> answer = clocks.serverNow ? clocks.serverNow() : nullptr;
-    if (!answer) co_return;
+// Runs on the game state, which outlives the screen (and so `gm` outlives the routine).
+engine::Routine ScreenCraft::RecordRandomItemAdTime(GameManager* gm, std::shared_ptr<TimeAnswer> answer,
+                                                    std::function<uint32_t()> deviceNow) {
     co_await engine::WaitFor(answer);
-    GameManager* gm = GM.get();
     // Without the server's time nothing is recorded: the previous times stay.
-    if (!gm || !answer->ok()) co_return;
+    if (!answer->ok()) co_return;
     gm->lastTimeWhenRandomItemAdWasShown = answer->value();
-    gm->lastTimeWhenRandomItemAdWasShownLocal = clocks.deviceNow ? clocks.deviceNow() : 0;
+    gm->lastTimeWhenRandomItemAdWasShownLocal = deviceNow ? deviceNow() : 0;
     gm->SaveData();
 }
 

@@ -10,6 +10,7 @@
 // The component sits on the scene's main camera; the boards and cells find it there (OnMainCamera).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,8 @@ public:
     void Start() override;
     // Leaving the scene any way cancels a pending offer check.
     void OnDestroy() override;
+    // The run ends on this screen: saved as Quit() saves, or the merges of this visit would be lost.
+    void OnApplicationQuit() override;
 
     // Buttons.
     void Open_Helmet(bool withSound);
@@ -91,6 +94,8 @@ public:
     void CraftFx(engine::Vec3 posA);
     void ChestFx(engine::Vec3 posA);
     void DisableRewardItems();
+    // Records the ad's time once the server answers. The game state runs the wait, so leaving the
+    // screen before the answer still records it (and starts the cool-down).
     void UpdateLastRandomItemAdTime();
 
     void Translate();
@@ -121,7 +126,8 @@ public:
 
 private:
     engine::Routine ActivateRandomItemRewardedIfNeeded(CancellationToken cancellationToken);
-    engine::Routine RecordRandomItemAdTime();
+    static engine::Routine RecordRandomItemAdTime(GameManager* gm, std::shared_ptr<TimeAnswer> answer,
+                                                  std::function<uint32_t()> deviceNow);
     void OpenTab(const std::string& type, bool withSound);
     void EnableRewardItems();
     void LogCanceled();

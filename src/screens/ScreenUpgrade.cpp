@@ -80,6 +80,11 @@ void ScreenUpgrade::SetRewardedPopUpActive(bool isActive) {
     if (engine::GameObject* popUp = rewardedPopUp.get()) popUp->SetActive(isActive);
 }
 
+void ScreenUpgrade::OnApplicationQuit() {
+    GameManager* gm = GM.get();
+    if (!isBlock && gm) gm->SaveData();
+}
+
 void ScreenUpgrade::Back() {
     GameManager* gm = GM.get();
     if (isBlock || !gm) return;

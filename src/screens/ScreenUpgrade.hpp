@@ -29,6 +29,8 @@ public:
 
     // The back button: saves once and leads to the map; later presses are ignored.
     void Back();
+    // The run ends on this screen: saved as Back() saves, or this visit's purchases would be lost.
+    void OnApplicationQuit() override;
     // The scrap label and every row's button colour.
     void Check_Prices();
     // Bound to the pop-up's controls.

@@ -1,6 +1,7 @@
 // The real binary against what a hostile tester does to it: settings with numbers beyond a double,
 // saves that cannot be written or read or were cut off by a kill, counters at the top of int, dump
-// and screenshot paths that are not files, two copies on one data dir, and the signals that end a run.
+// and screenshot paths that are not files, two copies on one data dir, the signals that end a run,
+// and a run ended on the craft screen.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -315,6 +316,36 @@ TEST_F(HardeningE2e, SignalsEndARunNormallyInBothBuilds) {
         EXPECT_EQ(d["prefs"]["scrap"], 321);
         EXPECT_EQ(d["prefs"]["gdpr_accept_qx"], 1);
         EXPECT_GT(fs::file_size(dir / (tag + ".png")), 0u);
+    }
+}
+
+// A merge made on the craft screen is saved when the run ends there (the script's quit, a stop
+// signal) as the screen's own way back would save it, and the next start has it.
+TEST_F(HardeningE2e, AMergeOnTheCraftScreenSurvivesTheEndOfTheRunThere) {
+    for (const bool bySignal : {false, true}) {
+        SCOPED_TRACE(bySignal ? "SIGTERM" : "quit");
+        const std::string data = At(bySignal ? "data-signal" : "data-quit");
+        const fs::path merged = dir / (bySignal ? "merged-signal.json" : "merged-quit.json");
+        // Two equal guns in slots 0 and 1 (1280x720: the board's slots as the dump gives them).
+        WriteText(
+            dir / "s.txt",
+            "wait 0.1\npress Accept\nwait-scene Intro 5\nset gm.weaponArr[0] 5\nset gm.weaponArr[1] 5\n"
+            "press Skip\nwait-scene Map 5\npress Craft\nwait-scene Craft 5\npress ScreenCraft.Open_Weapon\n"
+            "wait 0.6\ndrag 625 211 537 211\ndump " +
+                merged.string() + (bySignal ? "\nwait 100000\n" : "\nquit\n"));
+        RunningVoltrex run({"--headless", "--data-dir", data, "--script", At("s.txt")}, dir.path());
+        ASSERT_TRUE(AppearsWithin(merged, 30s)) << run.err();
+        if (bySignal) run.Signal(SIGTERM);
+        ASSERT_EQ(run.Wait(), 0) << run.err();
+        const json d = json::parse(ReadText(merged));
+        ASSERT_EQ(d["gm"]["weaponArr"][0], 6) << "the drag did not merge";
+        EXPECT_EQ(d["prefs"]["weaponArr0"], 5) << "merged in memory only until the screen is left";
+
+        const auto saved = engine::PrefsStore::ReadFile(data + "/prefs.db");
+        ASSERT_TRUE(saved.contains("weaponArr0"));
+        EXPECT_EQ(saved.at("weaponArr0").i, 6);
+        EXPECT_EQ(saved.at("weaponArr1").i, -1);
+        EXPECT_EQ(saved.at("weapon_id").i, 6);
     }
 }
 

@@ -156,6 +156,29 @@ TEST_F(CraftScreen, TheAdTimeIsRecordedFromTheServerAndNotAtAllWithoutIt) {
     EXPECT_EQ(gm->lastTimeWhenRandomItemAdWasShownLocal, 888u);
 }
 
+// The player taps the reward cell and leaves before the server answers: the answer still records the
+// ad, so the next visit finds the cool-down running.
+TEST_F(CraftScreen, TheAdTimeIsRecordedWhenTheServerAnswersAfterTheScreenWasLeft) {
+    OpenWeapons({1});
+    RecordAdAt(10, 20);
+    clocks.server = FakeCraftClocks::Server::Silent;
+    clocks.deviceNow = 888;
+    const size_t before = clocks.queries.size();
+    screen->UpdateLastRandomItemAdTime();
+    ASSERT_EQ(clocks.queries.size(), before + 1);
+    const std::shared_ptr<craft_test::FakeTimeAnswer> answer = clocks.queries.back();
+    ASSERT_TRUE(engine.CallOperation("ScreenCraft.Quit"));
+    engine.RunFor(1);
+    ASSERT_EQ(engine.ActiveScene(), "Map");
+    EXPECT_FALSE(answer->cancelled);
+
+    answer->Answer(777);
+    engine.RunFrames(1);
+    EXPECT_EQ(gm->lastTimeWhenRandomItemAdWasShown, 777u);
+    EXPECT_EQ(gm->lastTimeWhenRandomItemAdWasShownLocal, 888u);
+    EXPECT_EQ(engine.prefs().GetString("LastRandomItemAdWatched"), "777");
+}
+
 // ---------------------------------------------------------------- equipping
 
 TEST_F(CraftScreen, MergingTwoThreesEquipsTheFourJumpsAndShowsItsSpell) {
@@ -258,6 +281,22 @@ TEST_F(CraftScreen, QuitSavesAndGoesBackToTheMapOnce) {
     EXPECT_EQ(gm->sceenName, "Map");
     engine.RunFor(1);
     EXPECT_EQ(engine.ActiveScene(), "Map");
+}
+
+// The run ends on the screen (the window closed, a stop signal): the merge is saved as Quit saves it;
+// after Quit, nothing is saved a second time.
+TEST_F(CraftScreen, TheEndOfTheRunSavesTheBoardAsQuitDoes) {
+    OpenWeapons({4, 4});
+    Drag(SlotPx(1), SlotPx(0));
+    ASSERT_NE(engine.prefs().GetInt("weaponArr0"), 5);
+    engine.SendApplicationQuit();
+    EXPECT_EQ(engine.prefs().GetInt("weaponArr0"), 5);
+    EXPECT_EQ(engine.prefs().GetInt("weaponArr1"), -1);
+
+    ASSERT_TRUE(engine.CallOperation("ScreenCraft.Quit"));
+    gm->scrap = 321;
+    engine.SendApplicationQuit();
+    EXPECT_NE(engine.prefs().GetInt("scrap"), 321);
 }
 
 // ---------------------------------------------------------------- the dialog

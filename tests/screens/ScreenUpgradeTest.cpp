@@ -177,6 +177,21 @@ TEST_F(ScreenUpgradeTest, BackSavesOnceAndLeavesForTheMap) {
     EXPECT_EQ(engine.ActiveScene(), "Map");
 }
 
+// The run ends on the screen: the purchases are saved as Back saves them, and not again after Back.
+TEST_F(ScreenUpgradeTest, TheEndOfTheRunSavesThePurchasesAsBackDoes) {
+    gm->scrap = 50;
+    OpenUpgrade();
+    Row(0).Buy();
+    engine.SendApplicationQuit();
+    EXPECT_EQ(engine.prefs().GetInt("spell_levels_arr0", -5), 1);
+    EXPECT_EQ(engine.prefs().GetInt("scrap", -5), 0);
+
+    screen->Back();
+    gm->scrap = 77;
+    engine.SendApplicationQuit();
+    EXPECT_EQ(engine.prefs().GetInt("scrap", -5), 0);
+}
+
 TEST_F(ScreenUpgradeTest, ALockedRowBuysNothingEvenWhenReachedDirectly) {
     gm->scrap = 1000;
     OpenUpgrade();
