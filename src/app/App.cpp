@@ -360,6 +360,27 @@ private:
     const std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
 };
 
+// --balance-report: the balance tool with what the command line asked, its outcome as an exit code.
+int BalanceReport(const Options& o) {
+    balance::Request request;
+    request.reportPath = o.balanceReport;
+    request.seedsFirst = o.seedsFirst;
+    request.seedsLast = o.seedsLast;
+    request.maxSeconds = o.maxSeconds;
+    request.fps = o.fps;
+    switch (balance::RunBalanceReport(request)) {
+        case balance::Outcome::AllEnded:
+            return kExitOk;
+        case balance::Outcome::SomeUnfinished:
+            return kExitUnfinished;
+        case balance::Outcome::StartFailed:
+            return kExitStartFailed;
+        case balance::Outcome::NeedsDesktop:
+            break;
+    }
+    return kExitUsage;
+}
+
 }  // namespace
 
 int RunApp(const std::vector<std::string>& args) {
@@ -379,7 +400,7 @@ int RunApp(const std::vector<std::string>& args) {
         std::cout << VersionText();
         return kExitOk;
     }
-    if (!o.balanceReport.empty()) return RunBalanceReport(o);
+    if (!o.balanceReport.empty()) return BalanceReport(o);
 
     // The log reaches stderr in the window; headless runs keep stderr for failures only (the log is in
     // the state dump) unless VOLTREX_ECHO_LOG=1.

@@ -13,8 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/App.hpp"
-#include "app/CommandLine.hpp"
 #include "engine/OutputFile.hpp"
 #include "tools/balance/ChildRuns.hpp"
 #include "tools/balance/Markdown.hpp"
@@ -22,7 +20,7 @@
 #include "tools/balance/ReportText.hpp"
 #include "tools/balance/RunRecord.hpp"
 
-namespace app {
+namespace balance {
 
 namespace fs = std::filesystem;
 
@@ -60,33 +58,33 @@ std::string PlotPathFor(const std::string& reportPath) {
     return p.replace_extension(".svg").string();
 }
 
-int RunBalanceReport(const Options& options) {
+Outcome RunBalanceReport(const Request& request) {
 #ifdef __EMSCRIPTEN__
     // A page starts no processes.
-    (void)options;
+    (void)request;
     std::fprintf(stderr, "voltrex: --balance-report needs the desktop build\n");
-    return kExitUsage;
+    return Outcome::NeedsDesktop;
 #else
     std::error_code ec;
     const std::string exe = fs::read_symlink("/proc/self/exe", ec).string();
     if (ec || exe.empty()) {
         std::fprintf(stderr, "voltrex: --balance-report cannot find its own program: %s\n",
                      ec.message().c_str());
-        return kExitStartFailed;
+        return Outcome::StartFailed;
     }
     std::string tmpl = (fs::temp_directory_path(ec) / "voltrex-balance-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) {
         std::fprintf(stderr, "voltrex: --balance-report cannot make a temporary folder in %s\n",
                      fs::temp_directory_path(ec).c_str());
-        return kExitStartFailed;
+        return Outcome::StartFailed;
     }
     const fs::path work = tmpl;
 
     std::vector<RunSummary> runs;
-    for (uint64_t seed = options.seedsFirst;; ++seed) {
+    for (uint64_t seed = request.seedsFirst;; ++seed) {
         runs.push_back(RunSummary{});
         runs.back().seed = seed;
-        if (seed == options.seedsLast) break;
+        if (seed == request.seedsLast) break;
     }
     const size_t jobs = std::max(
         1u, std::min<unsigned>(std::thread::hardware_concurrency(), static_cast<unsigned>(runs.size())));
@@ -98,7 +96,7 @@ int RunBalanceReport(const Options& options) {
     while (next < runs.size() || !running.empty()) {
         while (next < runs.size() && running.size() < jobs) {
             fs::create_directories(dirOf(next), ec);
-            const pid_t pid = Spawn(exe, options, runs[next].seed, dirOf(next));
+            const pid_t pid = Spawn(exe, request, runs[next].seed, dirOf(next));
             if (pid < 0)
                 runs[next].problem = "could not be started";
             else {
@@ -128,29 +126,29 @@ int RunBalanceReport(const Options& options) {
     fs::remove_all(work, ec);
     if (started == 0) {
         std::fprintf(stderr, "voltrex: --balance-report could not start any run\n");
-        return kExitStartFailed;
+        return Outcome::StartFailed;
     }
 
-    std::string command = "voltrex --headless --balance-report " + options.balanceReport + " --seeds " +
-                          std::to_string(options.seedsFirst) + "-" + std::to_string(options.seedsLast);
-    if (options.maxSeconds) command += " --max-seconds " + Number(*options.maxSeconds);
-    const std::string plot = PlotPathFor(options.balanceReport);
+    std::string command = "voltrex --headless --balance-report " + request.reportPath + " --seeds " +
+                          std::to_string(request.seedsFirst) + "-" + std::to_string(request.seedsLast);
+    if (request.maxSeconds) command += " --max-seconds " + Number(*request.maxSeconds);
+    const std::string plot = PlotPathFor(request.reportPath);
     std::string error;
-    if (!WriteWhole(options.balanceReport, BalanceMarkdown(runs, fs::path(plot).filename().string(), command),
+    if (!WriteWhole(request.reportPath, BalanceMarkdown(runs, fs::path(plot).filename().string(), command),
                     error) ||
         !WriteWhole(plot, BalanceSvg(runs), error)) {
         std::fprintf(stderr, "voltrex: %s\n", error.c_str());
-        return kExitStartFailed;
+        return Outcome::StartFailed;
     }
-    std::cout << "balance: wrote " << options.balanceReport << " and " << plot << std::endl;
+    std::cout << "balance: wrote " << request.reportPath << " and " << plot << std::endl;
     const bool allEnded =
         std::all_of(runs.begin(), runs.end(), [](const RunSummary& r) { return r.reachedEnd; });
     if (!allEnded) {
         std::fprintf(stderr, "voltrex: some balance runs did not reach the end (see the report)\n");
-        return kExitUnfinished;
+        return Outcome::SomeUnfinished;
     }
-    return kExitOk;
+    return Outcome::AllEnded;
 #endif
 }
 
-}  // namespace app
+}  // namespace balance

@@ -8,20 +8,30 @@
 // It is meant for whoever tunes the game, so medians and ranges over the seeds lead, the per-seed
 // details follow.
 //
-// Exit code: kExitOk when every run reached the end; kExitUnfinished when some did not (the report is
-// written all the same and says which); kExitStartFailed when FILE or the plot cannot be written, or
-// no run could be started.
+// The outcome: AllEnded when every run reached the end; SomeUnfinished when some did not (the report
+// is written all the same and says which); StartFailed when FILE or the plot cannot be written, or no
+// run could be started; NeedsDesktop in a build that starts no processes (the page).
+#include <cstdint>
+#include <optional>
 #include <string>
 
-namespace app {
+namespace balance {
 
-struct Options;
+// What the command line asks of the report.
+struct Request {
+    std::string reportPath;                  // FILE; the plot goes beside it (PlotPathFor)
+    uint64_t seedsFirst = 1, seedsLast = 8;  // both ends included
+    std::optional<double> maxSeconds;        // each run's --max-seconds, when given
+    int fps = 60;                            // each run's --fps (passed on when not 60)
+};
+
+enum class Outcome { AllEnded, SomeUnfinished, StartFailed, NeedsDesktop };
 
 // Where the plot of FILE goes: FILE with its extension replaced by ".svg" (added when it has none or
 // already is ".svg").
 std::string PlotPathFor(const std::string& reportPath);
 
 // The whole command (the App calls it for --balance-report).
-int RunBalanceReport(const Options& options);
+Outcome RunBalanceReport(const Request& request);
 
-}  // namespace app
+}  // namespace balance

@@ -10,16 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "app/App.hpp"
-#include "app/CommandLine.hpp"
-
 extern char** environ;
 
-namespace app {
+namespace balance {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kNormalEnd = 0;  // the program's exit code when a run ended normally (a time limit too)
 
 // The last line a child printed on stderr (its reason, when it failed).
 std::string LastLine(const fs::path& file) {
@@ -32,16 +31,16 @@ std::string LastLine(const fs::path& file) {
 
 }  // namespace
 
-pid_t Spawn(const std::string& exe, const Options& options, uint64_t seed, const fs::path& dir) {
+pid_t Spawn(const std::string& exe, const Request& request, uint64_t seed, const fs::path& dir) {
     std::vector<std::string> args = {
         exe,          "--headless",           "--autoplay", "--seed", std::to_string(seed),
         "--data-dir", (dir / "data").string()};
-    if (options.maxSeconds) {
+    if (request.maxSeconds) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.17g", *options.maxSeconds);
+        std::snprintf(buf, sizeof buf, "%.17g", *request.maxSeconds);
         args.insert(args.end(), {"--max-seconds", buf});
     }
-    if (options.fps != 60) args.insert(args.end(), {"--fps", std::to_string(options.fps)});
+    if (request.fps != 60) args.insert(args.end(), {"--fps", std::to_string(request.fps)});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -63,14 +62,14 @@ void Collect(RunSummary& run, int status, const fs::path& dir) {
     if (!ReadRunRecord((dir / "data" / "autoplay.jsonl").string(), run) && run.problem.empty())
         run.problem = "no record";
     // A run that a time limit ended is a normal exit: its stderr still says why it stopped early.
-    if (run.exitCode != kExitOk || !run.reachedEnd) {
+    if (run.exitCode != kNormalEnd || !run.reachedEnd) {
         const std::string why = LastLine(dir / "stderr.txt");
         run.problem = !why.empty()          ? why
                       : WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
-                      : run.exitCode == kExitOk
+                      : run.exitCode == kNormalEnd
                           ? (run.problem.empty() ? std::string("not ended") : run.problem)
                           : "exit code " + std::to_string(run.exitCode);
     }
 }
 
-}  // namespace app
+}  // namespace balance

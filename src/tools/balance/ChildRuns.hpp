@@ -7,11 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/balance/BalanceReport.hpp"
 #include "tools/balance/RunRecord.hpp"
 
-namespace app {
-
-struct Options;
+namespace balance {
 
 struct Child {
     pid_t pid = -1;
@@ -19,8 +18,8 @@ struct Child {
 };
 
 // Starts this program on one seed; the child's output goes to files in its folder.
-pid_t Spawn(const std::string& exe, const Options& options, uint64_t seed, const std::filesystem::path& dir);
+pid_t Spawn(const std::string& exe, const Request& request, uint64_t seed, const std::filesystem::path& dir);
 // Fills `run` from the child's exit status and what it left in its folder.
 void Collect(RunSummary& run, int status, const std::filesystem::path& dir);
 
-}  // namespace app
+}  // namespace balance

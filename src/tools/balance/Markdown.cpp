@@ -9,7 +9,7 @@
 #include "tools/balance/ReportText.hpp"
 #include "tools/balance/Statistics.hpp"
 
-namespace app {
+namespace balance {
 
 std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::string& plotName,
                             const std::string& command) {
@@ -89,4 +89,4 @@ std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::stri
     return md.str();
 }
 
-}  // namespace app
+}  // namespace balance

@@ -5,10 +5,10 @@
 
 #include "tools/balance/RunRecord.hpp"
 
-namespace app {
+namespace balance {
 
 // The report; `plotName` is how it links the plot, `command` what made it.
 std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::string& plotName,
                             const std::string& command);
 
-}  // namespace app
+}  // namespace balance

@@ -9,7 +9,7 @@
 #include "tools/balance/ReportText.hpp"
 #include "tools/balance/Statistics.hpp"
 
-namespace app {
+namespace balance {
 
 namespace {
 
@@ -115,4 +115,4 @@ std::string BalanceSvg(const std::vector<RunSummary>& runs) {
     return svg.str();
 }
 
-}  // namespace app
+}  // namespace balance

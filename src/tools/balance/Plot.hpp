@@ -5,8 +5,8 @@
 
 #include "tools/balance/RunRecord.hpp"
 
-namespace app {
+namespace balance {
 
 std::string BalanceSvg(const std::vector<RunSummary>& runs);
 
-}  // namespace app
+}  // namespace balance

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-namespace app {
+namespace balance {
 
 std::string Number(double v) {
     char buf[32];
@@ -61,4 +61,4 @@ std::string Esc(const std::string& text) {
     return out;
 }
 
-}  // namespace app
+}  // namespace balance

@@ -6,7 +6,7 @@
 #include "tools/balance/RunRecord.hpp"
 #include "tools/balance/Statistics.hpp"
 
-namespace app {
+namespace balance {
 
 // A whole number without decimals, else one decimal.
 std::string Number(double v);
@@ -21,4 +21,4 @@ std::string SeedsText(const std::vector<RunSummary>& runs);
 // `text` with the XML specials <, > and & escaped.
 std::string Esc(const std::string& text);
 
-}  // namespace app
+}  // namespace balance

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace app {
+namespace balance {
 
 bool ReadRunRecord(const std::string& path, RunSummary& run) {
     std::ifstream in(path);
@@ -50,4 +50,4 @@ bool ReadRunRecord(const std::string& path, RunSummary& run) {
     return true;
 }
 
-}  // namespace app
+}  // namespace balance

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace balance {
 
 inline constexpr int kStages = 20;  // regular stages; the plot has one band per stage
 inline constexpr int kLastBattleLevels = 10;
@@ -40,4 +40,4 @@ struct RunSummary {
 // without its "end" line (a killed run) keeps what it has. False when the file cannot be read.
 bool ReadRunRecord(const std::string& path, RunSummary& run);
 
-}  // namespace app
+}  // namespace balance

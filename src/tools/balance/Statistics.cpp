@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace app {
+namespace balance {
 
 Spread SpreadOf(std::vector<double> v) {
     Spread s;
@@ -47,4 +47,4 @@ std::vector<Spread> DefeatTotals(const std::vector<RunSummary>& runs, bool byBos
     return out;
 }
 
-}  // namespace app
+}  // namespace balance

@@ -5,7 +5,7 @@
 
 #include "tools/balance/RunRecord.hpp"
 
-namespace app {
+namespace balance {
 
 struct Spread {
     double median = 0, min = 0, max = 0;
@@ -29,4 +29,4 @@ std::vector<Spread> PerStage(const std::vector<RunSummary>& runs, double (*value
 // Defeats summed over the seeds, as a spread of one value (so the panel draws a plain bar).
 std::vector<Spread> DefeatTotals(const std::vector<RunSummary>& runs, bool byBoss);
 
-}  // namespace app
+}  // namespace balance

@@ -14,8 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app::RunSummary;
-using app::StageResult;
+using balance::RunSummary;
+using balance::StageResult;
 
 class BalanceReportTest : public ::testing::Test {
 protected:
@@ -50,7 +50,7 @@ TEST_F(BalanceReportTest, ReadsTheRecordAndSkipsWhatIsNotOne) {
         << R"({"event":"end","seed":3,"reachedEnd":true,"stagesCleared":20,"defeats":4,"gameSeconds":9000,"wallSeconds":40.5,"peakRssKb":90000})"
            "\n";
     RunSummary run;
-    ASSERT_TRUE(app::ReadRunRecord(path.string(), run));
+    ASSERT_TRUE(balance::ReadRunRecord(path.string(), run));
     ASSERT_EQ(run.stages.size(), 1u);  // stage 99 is no stage of the game
     const StageResult& s = run.stages[0];
     EXPECT_EQ(s.stage, 4);
@@ -73,11 +73,11 @@ TEST_F(BalanceReportTest, AKilledRunKeepsTheStagesItCleared) {
            "\n"
         << R"({"event":"stage","stage":1,"att)";  // cut off mid-line
     RunSummary run;
-    ASSERT_TRUE(app::ReadRunRecord(path.string(), run));
+    ASSERT_TRUE(balance::ReadRunRecord(path.string(), run));
     EXPECT_EQ(run.stages.size(), 1u);
     EXPECT_EQ(run.stagesCleared, 1);
     EXPECT_FALSE(run.reachedEnd);
-    EXPECT_FALSE(app::ReadRunRecord((path.string() + ".missing"), run));
+    EXPECT_FALSE(balance::ReadRunRecord((path.string() + ".missing"), run));
 }
 
 TEST(BalanceReport, StageRowsShowMedianAndRangeOverTheRuns) {
@@ -92,7 +92,7 @@ TEST(BalanceReport, StageRowsShowMedianAndRangeOverTheRuns) {
     runs[1].stages = {Stage(4, 3, 600, {{5, 2}})};
     runs[2].stages = {Stage(4, 2, 120, {{5, 1}, {0, 1}})};
     const std::string md =
-        app::BalanceMarkdown(runs, "plot.svg", "voltrex --balance-report r.md --seeds 1-3");
+        balance::BalanceMarkdown(runs, "plot.svg", "voltrex --balance-report r.md --seeds 1-3");
     EXPECT_NE(md.find("![Per-stage plot"), std::string::npos);
     EXPECT_NE(md.find("(plot.svg)"), std::string::npos);
     EXPECT_NE(md.find("| 5 (boss) | 3 | 2 (1–3) | 2m 00s (1m 00s–10m 00s) |"), std::string::npos) << md;
@@ -106,7 +106,7 @@ TEST(BalanceReport, ThePlotHasABarPerStageAndSeriesThatRan) {
     std::vector<RunSummary> runs(1);
     runs[0].seed = 1;
     runs[0].stages = {Stage(0, 1, 120), Stage(1, 2, 240)};
-    const std::string svg = app::BalanceSvg(runs);
+    const std::string svg = balance::BalanceSvg(runs);
     ASSERT_EQ(svg.rfind("<svg ", 0), 0u);
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
     // Two stages cleared: a bar each in the attempts, both time series and both scrap series, and in
@@ -127,7 +127,7 @@ TEST(BalanceReport, ThePlotSitsBesideTheReport) {
         {"report.svg", "report.svg.svg"},
         {"/tmp/a.b/report.txt", "/tmp/a.b/report.svg"},
     };
-    for (const auto& [report, plot] : cases) EXPECT_EQ(app::PlotPathFor(report), plot) << report;
+    for (const auto& [report, plot] : cases) EXPECT_EQ(balance::PlotPathFor(report), plot) << report;
 }
 
 }  // namespace
