@@ -1,7 +1,6 @@
 #include "app/AutoplayRecord.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "battle/LevelManager.hpp"
@@ -9,6 +8,7 @@
 #include "enemies/EnemyBase.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/RegularFile.hpp"
 #include "player/Player.hpp"
 
 namespace app {
@@ -35,8 +35,11 @@ int BossAlive(const GameManager& gm) {
 
 AutoplayRecord::AutoplayRecord(std::string path) : path_(std::move(path)) {
     if (path_.empty()) return;
-    std::ofstream out(path_, std::ios::trunc);
-    if (!out) engine::Debug::LogWarning("autoplay: cannot write " + path_ + "; the run keeps no record");
+    engine::RegularFile out(path_, engine::RegularFile::Mode::Rewrite);
+    if (out.ok()) return;
+    engine::Debug::LogWarning("autoplay: cannot write " + path_ + ": " + out.error() +
+                              "; the run keeps no record");
+    path_.clear();
 }
 
 void AutoplayRecord::Observe(engine::Engine& engine) {
@@ -172,8 +175,10 @@ void AutoplayRecord::WriteEnd(uint64_t seed, bool reachedEnd, double gameSeconds
 
 void AutoplayRecord::Append(const std::string& jsonLine) {
     if (path_.empty()) return;
-    std::ofstream out(path_, std::ios::app);
-    out << jsonLine << '\n';
+    engine::RegularFile out(path_, engine::RegularFile::Mode::Append);
+    if (out.Write(jsonLine + '\n') >= 0 || failing_) return;
+    engine::Debug::LogWarning("autoplay: cannot write " + path_ + ": " + out.error());
+    failing_ = true;  // said once
 }
 
 }  // namespace app

@@ -64,6 +64,7 @@ private:
     void Append(const std::string& jsonLine);
 
     std::string path_;
+    bool failing_ = false;  // an append failed (warned once)
     bool started_ = false;
     int lastScrap_ = 0;
     int stage_ = 0;  // the stage being worked on

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/RegularFile.hpp"
+
 namespace app {
 
 namespace {
@@ -52,9 +54,21 @@ DataDirLock::Result DataDirLock::Acquire(const std::string& dir, std::string& er
     const std::string path = (std::filesystem::path(dir) / kFileName).string();
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         // Close-on-exec: a web page opened through a helper program must not inherit the lock.
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        // Never waiting in the open, and only ever a regular file: a pipe or a device there is refused.
+        const int fd =
+            ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
         if (fd < 0) {
             error = "cannot lock data directory " + dir + ": " + path + ": " + std::strerror(errno);
+            return Result::Failed;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            const int why = errno;
+            error = "cannot lock data directory " + dir + ": " + path + ": " +
+                    (S_ISREG(st.st_mode) || st.st_mode == 0
+                         ? std::strerror(why)
+                         : std::string("it is ") + engine::FileKindText(st.st_mode) + ", not a regular file");
+            ::close(fd);
             return Result::Failed;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -4,12 +4,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "app/ShownText.hpp"
+#include "engine/RegularFile.hpp"
 
 namespace app {
 
@@ -24,6 +23,7 @@ struct Shape {
 };
 
 constexpr size_t kMany = static_cast<size_t>(-1);
+constexpr size_t kMaxScriptBytes = 16u << 20;  // a long script is some kilobytes
 
 const std::map<std::string, Shape>& Shapes() {
     static const std::map<std::string, Shape> shapes = {
@@ -209,19 +209,12 @@ bool ParseScript(const std::string& source, const std::string& fileName, Script&
 }
 
 ScriptLoad LoadScript(const std::string& path, Script& out, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = path + (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file");
+    std::string text, why;
+    if (engine::ReadRegularFile(path, kMaxScriptBytes, text, why) != engine::FileRead::Ok) {
+        error = path + ": " + why;
         return ScriptLoad::Unreadable;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        error = path + ": cannot be read";
-        return ScriptLoad::Unreadable;
-    }
-    return ParseScript(text.str(), path, out, error) ? ScriptLoad::Ok : ScriptLoad::Invalid;
+    return ParseScript(text, path, out, error) ? ScriptLoad::Ok : ScriptLoad::Invalid;
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/OutputFile.hpp"
+#include "engine/RegularFile.hpp"
 
 #ifndef VOLTREX_SOUND_KEY
 #define VOLTREX_SOUND_KEY "dev"  // a build without the key of its sources
@@ -24,7 +25,8 @@ constexpr char kMagic[4] = {'V', 'X', 'S', 'B'};
 constexpr const char* kPrefix = "sounds-";
 constexpr const char* kSuffix = ".bin";
 constexpr uint32_t kMaxNameBytes = 256;
-constexpr uint64_t kMaxFrames = 44100ull * 600;  // ten minutes: anything longer is a damaged file
+constexpr uint64_t kMaxFrames = 44100ull * 600;   // ten minutes: anything longer is a damaged file
+constexpr uint64_t kMaxCacheBytes = 64ull << 20;  // the bank is about 10 MB
 // A bank is written in well under a second; a temporary file this old is one a stopped run left.
 constexpr auto kStaleTemporaryAge = std::chrono::hours(1);
 
@@ -43,14 +45,27 @@ uint64_t Checksum(const std::string& bytes, size_t length) {
     return h;
 }
 
-// The whole file, or "" when it cannot be read.
+// A cache file that is there but cannot be used: not a regular file, unreadable, or far bigger than
+// any bank (a damaged or foreign file; reading it whole could exhaust the memory).
+void WarnCacheUnusable(const fs::path& path, const std::string& why) {
+    engine::Debug::LogWarning("sound cache " + path.string() + ": " + why + "; synthesizing again");
+}
+
+// True when the cache file is open and of a size a bank can have; says why not when one is there.
+bool CacheFileUsable(const engine::RegularFile& file, const fs::path& path) {
+    if (file.ok() && file.size() <= kMaxCacheBytes) return true;
+    if (!file.missing())
+        WarnCacheUnusable(path,
+                          file.ok() ? "too big (" + std::to_string(file.size()) + " bytes)" : file.error());
+    return false;
+}
+
+// The whole file, or "" when there is none that can be read.
 std::string ReadAll(const fs::path& path) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size == 0) return {};
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+    engine::RegularFile file(path.string(), engine::RegularFile::Mode::Read);
+    std::string bytes;
+    if (CacheFileUsable(file, path) && !file.ReadAll(kMaxCacheBytes, bytes))
+        WarnCacheUnusable(path, file.error());
     return bytes;
 }
 
@@ -110,11 +125,16 @@ bool ReadClip(Reader& r, std::shared_ptr<engine::AudioClip>& clip) {
 // checked here; the headers must still chain exactly to the end of the file, so a torn or foreign
 // file is refused as before. A shape read wrongly would only change a silent clip's length.
 std::vector<std::shared_ptr<engine::AudioClip>> ReadShapes(const fs::path& path, size_t count) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size < sizeof(kMagic) + sizeof(uint64_t)) return {};
-    std::ifstream in(path, std::ios::binary);
-    auto get = [&](void* into, size_t n) { return static_cast<bool>(in.read(static_cast<char*>(into), n)); };
+    engine::RegularFile file(path.string(), engine::RegularFile::Mode::Read);
+    if (!CacheFileUsable(file, path)) return {};
+    const uint64_t size = file.size();
+    if (size < sizeof(kMagic) + sizeof(uint64_t)) return {};
+    uint64_t at = 0;
+    auto get = [&](void* into, size_t n) {
+        if (!file.ReadAt(at, into, n)) return false;
+        at += n;
+        return true;
+    };
     char magic[sizeof(kMagic)];
     uint32_t keyBytes = 0, clips = 0;
     if (!get(magic, sizeof(magic)) || std::memcmp(magic, kMagic, sizeof(kMagic)) != 0 ||
@@ -133,12 +153,12 @@ std::vector<std::shared_ptr<engine::AudioClip>> ReadShapes(const fs::path& path,
             !get(&frames, sizeof(frames)))
             return {};
         if ((channels != 1 && channels != 2) || rate == 0 || frames == 0 || frames > kMaxFrames) return {};
-        in.seekg(static_cast<std::streamoff>(frames * channels * sizeof(int16_t)), std::ios::cur);
-        if (!in || static_cast<uint64_t>(in.tellg()) > size - sizeof(uint64_t)) return {};
+        at += frames * channels * sizeof(int16_t);  // the samples, skipped
+        if (at > size - sizeof(uint64_t)) return {};
         clip = engine::AudioClip::Silent(std::move(name), static_cast<size_t>(frames),
                                          static_cast<int>(channels), static_cast<int>(rate));
     }
-    if (static_cast<uint64_t>(in.tellg()) != size - sizeof(uint64_t)) return {};
+    if (at != size - sizeof(uint64_t)) return {};
     return bank;
 }
 

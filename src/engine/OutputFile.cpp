@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/RegularFile.hpp"
+
 namespace engine {
 
 namespace {
@@ -15,17 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::atomic<unsigned long> g_tempSerial{0};
-
-// What stands at a path, in words for a message.
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISLNK(mode)) return "a symbolic link";
-    return "not a regular file";
-}
 
 }  // namespace
 
@@ -52,7 +43,7 @@ bool CheckOutputPath(const std::string& path, std::string& writeTo, std::string&
         return true;
     }
     if (!S_ISLNK(link.st_mode)) {
-        error = "cannot write " + path + ": it is " + KindOf(link.st_mode) + ", not a regular file";
+        error = "cannot write " + path + ": it is " + FileKindText(link.st_mode) + ", not a regular file";
         return false;
     }
     struct stat target {};
@@ -62,7 +53,7 @@ bool CheckOutputPath(const std::string& path, std::string& writeTo, std::string&
         return false;
     }
     if (!S_ISREG(target.st_mode)) {
-        error = "cannot write " + path + ": it is a symbolic link to " + KindOf(target.st_mode) +
+        error = "cannot write " + path + ": it is a symbolic link to " + FileKindText(target.st_mode) +
                 ", not to a regular file";
         return false;
     }

@@ -1,13 +1,11 @@
 #include "engine/SaveJournal.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
+#include "engine/RegularFile.hpp"
 
 namespace engine {
 
@@ -62,14 +60,12 @@ void SaveJournal::Saved(bool ok) const {
 }
 
 void SaveJournal::Append(const std::string& line) const {
-    const std::string out = line + '\n';
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;  // a testing aid: the game plays on without it
     // One write of the whole line: it lands at the end in one piece or, killed, cut short.
-    ssize_t written = 0;
-    do written = ::write(fd, out.data(), out.size());
-    while (written < 0 && errno == EINTR);
-    ::close(fd);
+    RegularFile out(path_, RegularFile::Mode::Append);
+    if (out.Write(line + '\n') >= 0 || failing_) return;
+    // A testing aid: the game plays on without it.
+    Debug::LogWarning("save journal: cannot write " + path_ + ": " + out.error());
+    failing_ = true;
 }
 
 }  // namespace engine

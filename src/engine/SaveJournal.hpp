@@ -39,6 +39,7 @@ private:
     void Append(const std::string& line) const;
 
     std::string path_;
+    mutable bool failing_ = false;  // an append failed (warned once)
 };
 
 }  // namespace engine

@@ -2,14 +2,13 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
 #include "engine/Log.hpp"
 #include "engine/MessageText.hpp"
+#include "engine/RegularFile.hpp"
 
 namespace engine {
 
@@ -17,8 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr size_t kKeyNameBytes = 64;   // longest part of a key name a message shows
-constexpr size_t kKeyPathBytes = 160;  // longest part of a key path ("ads.fillRate", "a[0][0]...")
+constexpr size_t kKeyNameBytes = 64;             // longest part of a key name a message shows
+constexpr size_t kKeyPathBytes = 160;            // longest part of a key path ("ads.fillRate", "a[0][0]...")
+constexpr size_t kMaxSettingsBytes = 16u << 20;  // a settings file is a few hundred bytes
 
 constexpr const char* kKnownKeys[] = {"timeEndpoint",
                                       "timeApiKey",
@@ -226,24 +226,12 @@ Settings Settings::Parse(const std::string& jsonText, std::string* error, const 
 }
 
 Settings Settings::Load(const std::string& path, std::string* error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        if (error)
-            *error = path + (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file");
+    std::string text, why;
+    if (ReadRegularFile(path, kMaxSettingsBytes, text, why) != FileRead::Ok) {
+        if (error) *error = path + ": " + why;
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": cannot be read";
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        if (error) *error = path + ": cannot be read";
-        return {};
-    }
-    return Parse(text.str(), error, path);
+    return Parse(text, error, path);
 }
 
 Settings& Settings::Current() {

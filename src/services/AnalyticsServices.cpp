@@ -1,17 +1,15 @@
 #include "services/AnalyticsServices.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/Log.hpp"
+#include "engine/RegularFile.hpp"
 #include "engine/Settings.hpp"
 
 const char* ToString(AdAction v) {
@@ -134,15 +132,13 @@ void EventLog::Append(const std::string& service, const std::string& call, const
 // Looks at the file once per run: its size (for the rotation) and whether its last line is whole.
 void EventLog::Open() {
     opened_ = true;
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;  // no log yet
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-        size_ = static_cast<uintmax_t>(st.st_size);
+    engine::RegularFile file(path_, engine::RegularFile::Mode::Read);
+    if (!file.ok()) return;  // no log yet, or none that can be used (the first write says why)
+    if (file.size() > 0) {
+        size_ = file.size();
         char last = '\n';
-        torn_ = ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n';
+        torn_ = file.ReadAt(file.size() - 1, &last, 1) && last != '\n';
     }
-    ::close(fd);
     if (torn_)
         engine::Debug::LogWarning(std::string("Analytics event log: ") + kFileName +
                                   " ends in the middle of a line (an earlier write was cut short); new "
@@ -151,10 +147,11 @@ void EventLog::Open() {
 
 void EventLog::RotateIfFull(size_t adding) {
     if (size_ == 0 || size_ + adding <= rotateBytes) return;
-    if (::rename(path_.c_str(), previousPath_.c_str()) != 0) {
+    if (std::rename(path_.c_str(), previousPath_.c_str()) != 0) {
+        const int why = errno;
         if (!rotateWarned_)
             engine::Debug::LogWarning(std::string("Analytics event log: cannot rotate ") + kFileName +
-                                      " to " + kPreviousFileName + ": " + std::strerror(errno));
+                                      " to " + kPreviousFileName + ": " + std::strerror(why));
         rotateWarned_ = true;
         return;  // it goes on growing rather than losing events
     }
@@ -171,23 +168,20 @@ void EventLog::Write(const std::string& text) {
     out += text;
     out += '\n';
 
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    ssize_t written = -1;
-    if (fd >= 0) {
-        // One write of the whole line: with O_APPEND it lands at the end in one piece, or is cut short.
-        do written = ::write(fd, out.data(), out.size());
-        while (written < 0 && errno == EINTR);
-        ::close(fd);
-    }
+    // One write of the whole line: at the end of the file it lands in one piece, or is cut short.
+    engine::RegularFile file(path_, engine::RegularFile::Mode::Append);
+    const long written = file.Write(out);
     if (written > 0) {
         size_ += static_cast<uintmax_t>(written);
         torn_ = static_cast<size_t>(written) != out.size();
     }
-    if (written == static_cast<ssize_t>(out.size())) {
+    if (written == static_cast<long>(out.size())) {
         failing_ = false;
         return;
     }
-    if (!failing_) engine::Debug::LogWarning("Analytics event log could not be written: " + path_);
+    if (!failing_)
+        engine::Debug::LogWarning("Analytics event log could not be written: " + path_ + ": " +
+                                  (written >= 0 ? std::string("cut short") : file.error()));
     failing_ = true;
 }
 

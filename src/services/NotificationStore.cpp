@@ -5,10 +5,10 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Log.hpp"
 #include "engine/OutputFile.hpp"
+#include "engine/RegularFile.hpp"
 #include "services/PushNotifications.hpp"
 
 namespace {
@@ -34,7 +34,8 @@ constexpr int64_t kLatestFireTime = 253'402'300'799;          // Unix seconds: t
 constexpr int kLowestImportance = 0, kHighestImportance = 5;  // the platform's importance levels
 constexpr size_t kShownValueChars = 60;  // a bad value in a warning is cut to this length
 constexpr size_t kKeptDamagedFiles = 3;
-constexpr size_t kWarnedDrops = 5;  // dropped entries warned about one by one, per list
+constexpr size_t kWarnedDrops = 5;            // dropped entries warned about one by one, per list
+constexpr size_t kMaxStoreBytes = 16u << 20;  // the store is a few hundred bytes
 constexpr const char* kDamagedSuffix = ".corrupt-";
 
 // Only the game's own reminders may be pending: nothing ever cancels any other id.
@@ -212,25 +213,30 @@ NotificationStore::NotificationStore(engine::Engine& e) : Subsystem(e) {
 void NotificationStore::Load() {
     if (path_.empty()) return;
     RemoveLeftTemporaryFiles(path_);
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        // Unreadable (permissions), not known to be damaged: kept aside as a damaged one is, since the
-        // first change would otherwise rename a new file over it. Where it cannot be moved, nothing
-        // is written over it and the store lives in memory.
+    engine::RegularFile file(path_, engine::RegularFile::Mode::Read);
+    if (file.missing()) return;
+    std::string text;
+    if (!file.ok() && file.notRegular()) {
+        // Not a file of ours at all (a pipe, a device): left alone, and nothing is written over it.
+        writable_ = false;
+        engine::Debug::LogWarning("Notifications: cannot read " + std::string(kFileName) + ": " +
+                                  file.error() + "; this run keeps notifications in memory only");
+        return;
+    }
+    if (!file.ok() || !file.ReadAll(kMaxStoreBytes, text)) {
+        // Unreadable (permissions) or far too big, not known to be damaged: kept aside as a damaged one
+        // is, since the first change would otherwise rename a new file over it. Where it cannot be
+        // moved, nothing is written over it and the store lives in memory.
         const std::string movedTo = MoveDamagedAside(path_);
         if (movedTo.empty()) writable_ = false;
         engine::Debug::LogWarning(
-            "Notifications: cannot read " + std::string(kFileName) + "; " +
+            "Notifications: cannot read " + std::string(kFileName) + " (" + file.error() + "); " +
             (movedTo.empty() ? std::string("it could not be moved aside either, so this run "
                                            "keeps notifications in memory only")
                              : "moved to " + fs::path(movedTo).filename().string() + ", starting empty"));
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const json j = json::parse(text.str(), nullptr, false);
+    const json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("channels") || !j["channels"].is_array() ||
         !j.contains("pending") || !j["pending"].is_array()) {
         // Kept for a look later instead of being overwritten by the next change.

@@ -8,11 +8,12 @@
 // a store; a temporary file that a killed run left is removed at the next start. A file that is not
 // a store at all, or that cannot be read, is moved aside to notifications.json.corrupt-N (N one past
 // the newest such copy; the newest three are kept) and the store starts empty; one that cannot be
-// moved either is never written over (the store then lives in memory). In a readable file every
-// entry is checked field by field (ids and fire times integers in range, texts texts) and one that
-// fails is dropped with a warning. Only the game's channel ("main_channel", once) and its two
-// reminders (ids 1 and 2) are kept: nothing would ever use another channel or cancel another id, so
-// one is neither loaded nor registered or scheduled.
+// moved either is never written over (the store then lives in memory), nor is anything there that
+// is not a regular file (a pipe, a device), which is left alone. In a readable file every entry is
+// checked field by field (ids and fire times integers in range, texts texts) and one that fails is
+// dropped with a warning. Only the game's channel ("main_channel", once) and its two reminders (ids
+// 1 and 2) are kept: nothing would ever use another channel or cancel another id, so one is neither
+// loaded nor registered or scheduled.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,23 +1,53 @@
-// The real binary against what a player's or a packager's files and limits can hold: line breaks in
-// texts that reach a message, a file-size limit.
+// The real binary against what a player's or a packager's files and limits can hold: pipes and
+// devices where the game keeps its own files, a sound cache of absurd size, line breaks in texts that
+// reach a message, a file-size limit.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "E2eTest.hpp"
 #include "RunVoltrex.hpp"
+#include "content/SoundCache.hpp"
 #include "support/ExecSql.hpp"
 
 namespace {
 
 using namespace e2e;
+using namespace std::chrono_literals;
 
 class OutsideFilesE2e : public E2eTest {
 protected:
+    // RunVoltrex, but a run still going after `limit` of real time is killed and reads as exit -1:
+    // a run that hangs fails the test instead of hanging it.
+    RunResult RunWithin(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                        std::chrono::seconds limit) const {
+        const fs::path outPath = dir / ".stdout", errPath = dir / ".stderr";
+        RunResult r;
+        const pid_t pid = SpawnVoltrex(args, env, outPath, errPath);
+        const auto end = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        pid_t done = 0;
+        while (pid > 0 && (done = ::waitpid(pid, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(10ms);
+        if (pid > 0 && done == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        } else if (done == pid && WIFEXITED(status)) {
+            r.exitCode = WEXITSTATUS(status);
+        }
+        r.out = ReadText(outPath);
+        r.err = ReadText(errPath);
+        return r;
+    }
+
     // RunVoltrex with the file-size limit `maxFileBytes` (ulimit -f) on the run.
     RunResult RunWithFileSizeLimit(const std::vector<std::string>& args, rlim_t maxFileBytes) const {
         const VoltrexCommand command(args, {});
@@ -47,6 +77,74 @@ protected:
         for (const std::string& line : Lines(err)) EXPECT_NE(line.rfind("voltrex: forged", 0), 0u) << err;
     }
 };
+
+// ---- Files that are not regular files -------------------------------------------------------------
+
+// A named pipe where the game keeps a file of its own blocked its open for ever (a stop signal
+// included), and a link to /dev/zero was read without end. Each is now left alone with a warning
+// naming it, and the game plays on without that file.
+TEST_F(OutsideFilesE2e, PipesAndDevicesInPlaceOfTheGamesOwnFilesAreLeftAlone) {
+    struct Case {
+        std::string file;  // in the data dir, or the journal's path
+        bool journal;      // VOLTREX_SAVE_JOURNAL names it
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"notifications.json", false, "Notifications: cannot read notifications.json: not a regular file"},
+        {"events.jsonl", false, "Analytics event log could not be written: "},
+        {"autoplay.jsonl", false, "autoplay: cannot write "},
+        {"journal.jsonl", true, "save journal: cannot write "},
+    };
+    for (const Case& c : cases) {
+        for (const bool pipe : {true, false}) {
+            SCOPED_TRACE(c.file + (pipe ? " as a named pipe" : " as a link to /dev/zero"));
+            const fs::path data = dir / (c.file + (pipe ? "-pipe" : "-zero"));
+            fs::create_directories(data);
+            const fs::path special = c.journal ? dir / (c.file + (pipe ? ".pipe" : ".zero")) : data / c.file;
+            if (pipe)
+                ASSERT_EQ(::mkfifo(special.c_str(), 0600), 0);
+            else
+                fs::create_symlink("/dev/zero", special);
+            const RunResult r = RunWithin(
+                {"--headless", "--autoplay", "--data-dir", data.string(), "--max-seconds", "30",
+                 "--dump-state", At("d.json")},
+                c.journal ? std::map<std::string, std::string>{{"VOLTREX_SAVE_JOURNAL", special.string()}}
+                          : std::map<std::string, std::string>{},
+                60s);
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+            const nlohmann::json d = Dump("d.json");
+            EXPECT_TRUE(LogHas(d, "warning: " + c.warning)) << d["log"];
+            EXPECT_TRUE(LogHas(d, pipe ? "(a named pipe)" : "(a character device)")) << d["log"];
+            EXPECT_NE(d["scene"], "Loader");  // it played on
+            if (pipe)
+                EXPECT_TRUE(fs::is_fifo(fs::symlink_status(special)));
+            else
+                EXPECT_EQ(fs::read_symlink(special), "/dev/zero");
+        }
+    }
+}
+
+// A sound cache of 64 GB (a sparse file, a damaged disk) was read whole at every window start and
+// ended it with bad_alloc. It is refused by its size and the sounds are synthesized again.
+TEST_F(OutsideFilesE2e, AHugeSoundCacheIsSynthesizedAgain) {
+    const fs::path cache = dir / "cache" / "voltrex";
+    fs::create_directories(cache);
+    const fs::path bank = cache / ("sounds-" + content::SoundCacheKey() + ".bin");
+    WriteText(bank, "");
+    std::error_code ec;
+    fs::resize_file(bank, 64ull << 30, ec);
+    if (ec) GTEST_SKIP() << "no sparse file of 64 GB here: " << ec.message();
+    const RunResult r = RunWithin(
+        {"--data-dir", Data(), "--max-seconds", "0.5"},
+        {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"XDG_CACHE_HOME", At("cache")}}, 60s);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("warning: sound cache " + bank.string() +
+                         ": too big (68719476736 bytes); synthesizing again"),
+              std::string::npos)
+        << r.err;
+    // The bank synthesized in its place is the one the next start reads.
+    EXPECT_LT(fs::file_size(bank), 64u << 20);
+}
 
 // ---- Texts from files in messages ----------------------------------------------------------------
 

@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/RegularFile.hpp"
 
 extern char** environ;
 
@@ -18,15 +19,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kNormalEnd = 0;  // the program's exit code when a run ended normally (a time limit too)
+constexpr int kNormalEnd = 0;          // the program's exit code when a run ended normally (a time limit too)
+constexpr uint64_t kTailBytes = 4096;  // of a run's stderr, for its last line
 
-// The last line a child printed on stderr (its reason, when it failed).
-std::string LastLine(const fs::path& file) {
-    std::ifstream in(file);
-    std::string line, last;
-    while (std::getline(in, line))
-        if (!line.empty()) last = line;
-    return last;
+// The last line a child printed on stderr (its reason, when it failed), from the file's tail.
+std::string LastLine(const fs::path& path) {
+    engine::RegularFile file(path.string(), engine::RegularFile::Mode::Read);
+    const uint64_t from = file.size() > kTailBytes ? file.size() - kTailBytes : 0;
+    std::string tail(static_cast<size_t>(file.size() - from), '\0');
+    if (!file.ReadAt(from, tail.data(), tail.size())) return {};
+    while (!tail.empty() && tail.back() == '\n') tail.pop_back();
+    const size_t start = tail.rfind('\n');
+    return start == std::string::npos ? tail : tail.substr(start + 1);
 }
 
 }  // namespace

@@ -1,15 +1,24 @@
 #include "tools/balance/RunRecord.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+
+#include "engine/RegularFile.hpp"
 
 namespace balance {
 
+namespace {
+
+constexpr size_t kMaxRecordBytes = 64u << 20;  // a whole game's record is some kilobytes
+
+}  // namespace
+
 bool ReadRunRecord(const std::string& path, RunSummary& run) {
-    std::ifstream in(path);
-    if (!in) return false;
+    std::string text, why;
+    if (engine::ReadRegularFile(path, kMaxRecordBytes, text, why) != engine::FileRead::Ok) return false;
     run.stages.clear();
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
         if (!j.is_object() || !j.contains("event") || !j["event"].is_string()) continue;
