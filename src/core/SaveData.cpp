@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "core/Counters.hpp"
@@ -51,12 +52,24 @@ void WarnIfOtherType(const engine::PrefsStore& prefs, const std::string& key, Va
         WarnCorrected(key, Described(it->second), used);
 }
 
-// A hand-edited or damaged store may hold values the game would index out of range; those are
-// corrected here with a warning, every valid value loads exactly as written.
-int ReadInt(const engine::PrefsStore& prefs, const std::string& key, int lo, int hi) {
-    WarnIfOtherType(prefs, key, ValueType::Int, std::to_string(std::clamp(0, lo, hi)));
+// A hand-edited or damaged store may hold values no game could have written. Each is replaced, with
+// a warning, by what a new game starts with, never by the nearest valid value: a weapon_id of 9999 is
+// not the best weapon, a curStage of 999 does not open the last battle, a level of 25 is not the top
+// level. Every valid value loads exactly as written. (A missing key reads 0, as it always has.)
+int ReadChoice(const engine::PrefsStore& prefs, const std::string& key, int lo, int hi, int fresh) {
+    WarnIfOtherType(prefs, key, ValueType::Int, "0");
     const int v = prefs.GetInt(key, 0);
-    const int fixed = std::clamp(v, lo, hi);
+    if (v >= lo && v <= hi) return v;
+    WarnCorrected(key, std::to_string(v), std::to_string(fresh));
+    return fresh;
+}
+
+// Scrap and kills only grow by additions that stop at kMaxCounter (core/Counters.hpp); one past it
+// stops there too, as in play. Below 0 is the new game's 0.
+int ReadCounter(const engine::PrefsStore& prefs, const std::string& key) {
+    WarnIfOtherType(prefs, key, ValueType::Int, "0");
+    const int v = prefs.GetInt(key, 0);
+    const int fixed = v < 0 ? 0 : std::min(v, kMaxCounter);
     if (fixed != v) WarnCorrected(key, std::to_string(v), std::to_string(fixed));
     return fixed;
 }
@@ -64,30 +77,29 @@ int ReadInt(const engine::PrefsStore& prefs, const std::string& key, int lo, int
 float ReadVolume(const engine::PrefsStore& prefs, const std::string& key) {
     WarnIfOtherType(prefs, key, ValueType::Float, "0");
     const float v = prefs.GetFloat(key, 0.0f);
-    const float fixed = std::isnan(v) ? kDefaultVolume : std::clamp(v, 0.0f, 1.0f);
-    if (fixed != v) WarnCorrected(key, std::to_string(v), std::to_string(fixed));
-    return fixed;
+    if (v >= 0.0f && v <= 1.0f) return v;  // false for a NaN
+    WarnCorrected(key, std::to_string(v), std::to_string(kDefaultVolume));
+    return kDefaultVolume;
 }
 
-// A craft cell is empty (-1) or an item id; anything else becomes an empty cell. A missing key
-// still reads 0, an item 0, as it always has.
+// A craft cell is empty (-1) or an item id; anything else becomes an empty cell.
 int ReadCell(const engine::PrefsStore& prefs, const std::string& key) {
-    WarnIfOtherType(prefs, key, ValueType::Int, "0");
-    const int v = prefs.GetInt(key, 0);
-    if (v >= -1 && v < GameManager::kItemIds) return v;
-    WarnCorrected(key, std::to_string(v), "-1");
-    return -1;
+    return ReadChoice(prefs, key, -1, GameManager::kItemIds - 1, -1);
 }
 
-// -1 locked, else a level 0..19; punch and speed attack (slots 0 and 1) can never be locked.
+// -1 locked, else a level 0..19; punch and speed attack (slots 0 and 1) are never locked. A new game
+// has them at 0 and the others locked (the map unlocks those again by the weapon).
 int ReadSpellLevel(const engine::PrefsStore& prefs, int slot) {
-    const std::string key = CellKey("spell_levels_arr", slot);
-    WarnIfOtherType(prefs, key, ValueType::Int, "0");
-    const int v = prefs.GetInt(key, 0);
-    const int lowest = slot < 2 ? 0 : -1;
-    const int fixed = std::clamp(v, lowest, GameManager::kMaxSpellLevel);
-    if (fixed != v) WarnCorrected(key, std::to_string(v), std::to_string(fixed));
-    return fixed;
+    const int fresh = slot < 2 ? 0 : -1;
+    return ReadChoice(prefs, CellKey("spell_levels_arr", slot), fresh, GameManager::kMaxSpellLevel, fresh);
+}
+
+// The equipped item of a kind is the best that has lain on its board (the craft screen equips it
+// and never lowers it), so one no game could have written becomes the best item on the board now:
+// item 0, as in a new game, when the board is empty.
+int ReadEquipped(const engine::PrefsStore& prefs, const std::string& key, std::span<const int> board) {
+    const int best = std::max(0, *std::max_element(board.begin(), board.end()));
+    return ReadChoice(prefs, key, 0, GameManager::kItemIds - 1, best);
 }
 
 // The ad times are stored as text; only a plain decimal number that fits 32 bits is accepted
@@ -132,23 +144,24 @@ void GameManager::LoadData() {
     soundVolume = ReadVolume(prefs, "soundVolume");
     musVolume = ReadVolume(prefs, "musVolume");
 
-    scrap = ReadInt(prefs, "scrap", 0, kMaxCounter);
-    curStage = ReadInt(prefs, "curStage", 0, kStages);
-    helmet_id = ReadInt(prefs, "helmet_id", 0, kItemIds - 1);
-    weapon_id = ReadInt(prefs, "weapon_id", 0, kItemIds - 1);
-    armor_id = ReadInt(prefs, "armor_id", 0, kItemIds - 1);
-    kills = ReadInt(prefs, "kills", 0, kMaxCounter);
-    box = ReadInt(prefs, "box", 0, 1);
-
-    WarnIfOtherType(prefs, ASKED_FOR_REVIEW_KEY, ValueType::Int, "0");
-    askedForAndroidReview = prefs.GetInt(ASKED_FOR_REVIEW_KEY, 0) == 1;
-
-    for (int j = 0; j < kSpellSlots; ++j) spell_levels_arr[j] = ReadSpellLevel(prefs, j);
+    scrap = ReadCounter(prefs, "scrap");
+    curStage = ReadChoice(prefs, "curStage", 0, kStages, 0);
+    // The boards before the equipped ids, which fall back on them.
     for (int i = 0; i < kBoardCells; ++i) {
         helmetArr[i] = ReadCell(prefs, CellKey("helmetArr", i));
         armorArr[i] = ReadCell(prefs, CellKey("armorArr", i));
         weaponArr[i] = ReadCell(prefs, CellKey("weaponArr", i));
     }
+    helmet_id = ReadEquipped(prefs, "helmet_id", helmetArr);
+    weapon_id = ReadEquipped(prefs, "weapon_id", weaponArr);
+    armor_id = ReadEquipped(prefs, "armor_id", armorArr);
+    kills = ReadCounter(prefs, "kills");
+    box = ReadChoice(prefs, "box", 0, 1, 0);
+
+    WarnIfOtherType(prefs, ASKED_FOR_REVIEW_KEY, ValueType::Int, "0");
+    askedForAndroidReview = prefs.GetInt(ASKED_FOR_REVIEW_KEY, 0) == 1;
+
+    for (int j = 0; j < kSpellSlots; ++j) spell_levels_arr[j] = ReadSpellLevel(prefs, j);
 
     lastTimeWhenRandomItemAdWasShown = ReadAdTime(prefs, kAdTimeKey);
     lastTimeWhenRandomItemAdWasShownLocal = ReadAdTime(prefs, kAdTimeLocalKey);

@@ -210,7 +210,10 @@ TEST_F(SaveDataTest, ResetDataSavesTheDefaultsAndKeepsTheAdTimes) {
     EXPECT_EQ(prefs().GetString("LastRandomItemAdWatched"), "1000");
 }
 
-// A hand-edited or damaged store must never make the game index out of range.
+// A hand-edited or damaged store must never make the game index out of range. A value no game could
+// have written is replaced by what a new game starts with, never by the nearest valid value (which
+// would be the best weapon, the last battle, the top level, a chest); only the counters stop at
+// their cap, as they do in play.
 TEST_F(SaveDataTest, DamagedValuesAreCorrectedWithOneWarningEach) {
     struct Case {
         std::string key;
@@ -221,23 +224,26 @@ TEST_F(SaveDataTest, DamagedValuesAreCorrectedWithOneWarningEach) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<Case> cases = {
-        {"helmet_id", 57, "/helmet_id", 19, true},
+        {"helmet_id", 57, "/helmet_id", 0, true},
         {"armor_id", -4, "/armor_id", 0, true},
+        {"weapon_id", 9999, "/weapon_id", 0, true},
         {"weapon_id", 19, "/weapon_id", 19, false},
         {"helmetArr3", 40, "/helmetArr/3", -1, true},
         {"armorArr0", -2, "/armorArr/0", -1, true},
         {"weaponArr24", -1, "/weaponArr/24", -1, false},
         {"weaponArr5", 19, "/weaponArr/5", 19, false},
         {"curStage", -3, "/curStage", 0, true},
-        {"curStage", 99, "/curStage", 20, true},
+        {"curStage", 999, "/curStage", 0, true},
+        {"curStage", 21, "/curStage", 0, true},
         {"curStage", 20, "/curStage", 20, false},
-        {"spell_levels_arr4", 25, "/spell_levels_arr/4", 19, true},
+        {"spell_levels_arr4", 25, "/spell_levels_arr/4", -1, true},
+        {"spell_levels_arr0", 25, "/spell_levels_arr/0", 0, true},
         {"spell_levels_arr4", -7, "/spell_levels_arr/4", -1, true},
         {"spell_levels_arr4", -1, "/spell_levels_arr/4", -1, false},
         {"spell_levels_arr0", -1, "/spell_levels_arr/0", 0, true},
         {"spell_levels_arr1", -5, "/spell_levels_arr/1", 0, true},
         {"spell_levels_arr1", 19, "/spell_levels_arr/1", 19, false},
-        {"box", 2, "/box", 1, true},
+        {"box", 2, "/box", 0, true},
         {"box", -1, "/box", 0, true},
         {"scrap", -50, "/scrap", 0, true},
         {"scrap", 999999999, "/scrap", 999999999, false},
@@ -245,8 +251,8 @@ TEST_F(SaveDataTest, DamagedValuesAreCorrectedWithOneWarningEach) {
         {"scrap", 2147483647, "/scrap", 999999999, true},
         {"kills", -1, "/kills", 0, true},
         {"kills", 2147483647, "/kills", 999999999, true},
-        {"soundVolume", 1.5f, "/soundVolume", 1.0, true},
-        {"musVolume", -0.2f, "/musVolume", 0.0, true},
+        {"soundVolume", 1.5f, "/soundVolume", 0.4, true},
+        {"musVolume", -0.2f, "/musVolume", 0.4, true},
         {"musVolume", nan, "/musVolume", 0.4, true},
         {"soundVolume", 0.0f, "/soundVolume", 0.0, false},
     };
@@ -268,8 +274,37 @@ TEST_F(SaveDataTest, DamagedValuesAreCorrectedWithOneWarningEach) {
         ASSERT_EQ(warnings.size(), c.warns ? 1u : 0u) << what;
         if (c.warns) {
             EXPECT_NE(warnings[0].find("'" + c.key + "'"), std::string::npos) << warnings[0];
+            if (const int* i = std::get_if<int>(&c.stored)) {
+                const std::string heldAndUsed =
+                    "held " + std::to_string(*i) + ", using " + std::to_string(static_cast<int>(c.expected));
+                EXPECT_NE(warnings[0].find(heldAndUsed), std::string::npos) << warnings[0];
+            }
         }
     }
+}
+
+// The equipped item is the best that has lain on its board, so one no game could have written becomes
+// the best item of its kind on the board (as the craft screen would equip), item 0 on an empty board.
+TEST_F(SaveDataTest, AnEquippedIdNoGameCouldWriteBecomesTheBestItemOnItsBoard) {
+    gm->weaponArr.fill(-1);
+    gm->weaponArr[3] = 6;
+    gm->weaponArr[9] = 2;
+    gm->armorArr.fill(-1);
+    gm->SaveData();
+    prefs().SetInt("weapon_id", 9999);
+    prefs().SetInt("armor_id", -1);
+    prefs().SetInt("helmetArr0", 12);
+    prefs().SetInt("helmet_id", 20);
+    const size_t lines = Debug::LineCount();
+    gm->LoadData();
+    EXPECT_EQ(gm->weapon_id, 6);
+    EXPECT_EQ(gm->armor_id, 0);
+    EXPECT_EQ(gm->helmet_id, 12);
+    const auto warnings = WarningsSince(lines);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("'helmet_id' held 20, using 12"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("'weapon_id' held 9999, using 6"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("'armor_id' held -1, using 0"), std::string::npos) << warnings[2];
 }
 
 // A key of another type than the game writes (a hand-edited or foreign store) reads like a missing

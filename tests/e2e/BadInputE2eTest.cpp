@@ -193,6 +193,7 @@ TEST_F(BadInputE2e, DamagedSavesLoadWhatIsGoodAndSayWhatIsNot) {
         const char* warning;  // a part of a warning in the log
         const char* field;    // a JSON pointer into the dump's gm, and its value after the start
         int value;
+        const char* scene = "Map";  // where the start leads
     };
     const std::string huge(5'000'000, '7');
     const Case cases[] = {
@@ -208,12 +209,14 @@ TEST_F(BadInputE2e, DamagedSavesLoadWhatIsGoodAndSayWhatIsNot) {
          "(5000000 bytes)", "/lastTimeWhenRandomItemAdWasShown", 0},
         {"a huge foreign key", "INSERT INTO prefs VALUES ('" + huge + "', 2, '" + huge + "')", "", "/scrap",
          4321},
+        // Never the nearest valid value: an id no game could write is the best item on its board.
         {"item ids out of range", "UPDATE prefs SET value = 57 WHERE key = 'helmet_id'",
-         "key 'helmet_id' held 57, using 19", "/helmet_id", 19},
+         "key 'helmet_id' held 57, using 0", "/helmet_id", 0},
         {"a board cell out of range", "UPDATE prefs SET value = 99 WHERE key = 'weaponArr3'",
          "key 'weaponArr3' held 99, using -1", "/weaponArr/3", -1},
+        // A new game's stage, not the last battle; a start at stage 0 leads to the intro.
         {"a stage out of range", "UPDATE prefs SET value = 2000000000 WHERE key = 'curStage'",
-         "key 'curStage' held 2000000000, using 20", "/curStage", 20},
+         "key 'curStage' held 2000000000, using 0", "/curStage", 0, "Intro"},
         {"many foreign keys",
          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
          "INSERT INTO prefs SELECT 'junk' || i, 0, i FROM n",
@@ -236,7 +239,7 @@ TEST_F(BadInputE2e, DamagedSavesLoadWhatIsGoodAndSayWhatIsNot) {
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, "");
         const json d = Dump("d.json");
-        EXPECT_EQ(d["scene"], "Map");
+        EXPECT_EQ(d["scene"], c.scene);
         EXPECT_TRUE(LogHas(d, c.warning)) << d["log"];
         for (const auto& line : d["log"]) EXPECT_LT(line.get<std::string>().size(), 1100u);
         EXPECT_EQ(d["gm"].at(json::json_pointer(c.field)), c.value);
