@@ -90,7 +90,7 @@ void BossBase::AddtoScene() {
     if (PlaysWaitOnEntry()) PlayState(EnemyClips::Wait);
     boss_hp = FindBar();
     isActive = true;
-    attackTime = static_cast<float>(engine().time()) + kFirstAttackDelays * attackDelay;
+    attackTime.Start(engine().time(), kFirstAttackDelays * attackDelay);
 }
 
 Boss_HP* BossBase::FindBar() {
@@ -128,7 +128,7 @@ void BossBase::UpdateData() {
 }
 
 bool BossBase::AttackDue() const {
-    return engine().time() > attackTime;
+    return attackTime.IsDue(engine().time());
 }
 
 // ------------------------------------------------------------------ death

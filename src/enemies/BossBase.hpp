@@ -69,7 +69,7 @@ protected:
     void LeaveBattle();
     // Sets the dinosaur's state, unless it is beaten (then it keeps retreating).
     void SetPlayerState(PlayerState state);
-    // The clock has passed attackTime.
+    // attackTime is due.
     bool AttackDue() const;
 
 private:

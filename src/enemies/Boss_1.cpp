@@ -57,7 +57,7 @@ engine::Routine Boss_1::RocketLaunch() {
     }
     PlayState(EnemyClips::Return);
     step = Boss1Step::Return;
-    attackTime = static_cast<float>(engine().time()) + attackDelay;
+    attackTime.Start(engine().time(), attackDelay);
 }
 
 void Boss_1::EndAttack() {

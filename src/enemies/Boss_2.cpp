@@ -32,7 +32,7 @@ void Boss_2::StopAnimation() {
                 PlayState(EnemyClips::Attack);  // the looping clip plays once more
                 return;
             }
-            attackTime = static_cast<float>(engine().time()) + attackDelay;
+            attackTime.Start(engine().time(), attackDelay);
             PlayState(EnemyClips::Wait);
             state = BossState::Wait;
             break;

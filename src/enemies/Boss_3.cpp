@@ -31,7 +31,7 @@ void Boss_3::StopAnimation() {
         case BossState::Attack:
             state = BossState::Wait;
             PlayState(EnemyClips::Wait);
-            attackTime = static_cast<float>(engine().time()) + attackDelay;
+            attackTime.Start(engine().time(), attackDelay);
             break;
         case BossState::Die:  // dying: settled above
         case BossState::Stop:

@@ -19,7 +19,7 @@ void Boss_4::Init(int curLine, int curNum) {
 void Boss_4::UpdateData() {
     BossBase::UpdateData();
     if (!isActive || !isAlive || !AttackDue()) return;
-    attackTime = static_cast<float>(engine().time()) + attackDelay;
+    attackTime.Start(engine().time(), attackDelay);
     if (Boss4gun* gun = boss4Gun.get()) gun->StartShooting();
     // Three launches, one from each launch point, then an attack that loads the three again.
     if (rocketState < 3) {

@@ -6,12 +6,12 @@
 
 void En_13::StopAnimation() {
     PlayState(EnemyClips::Wait);
-    const float now = static_cast<float>(engine().time());
-    if (!isActive || now <= attackTime) return;
+    const double now = engine().time();
+    if (!isActive || !attackTime.IsDue(now)) return;
     if (engine::Animator* gun = weaponAnimator.get()) {
         gun->Reset();  // the recoil plays from its start even when it was the last state played
         gun->Play(StateName(EnemyClips::Attack));
     }
     Attack();
-    attackTime = now + attackDelay;
+    attackTime.Start(now, attackDelay);
 }

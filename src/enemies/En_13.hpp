@@ -1,7 +1,8 @@
 #pragma once
 // Enemy 13: a tank whose turret is a separate sprite with an animation of its own. Once active it
-// fires a straight shot every attackDelay, at whatever distance, on the first end of a body clip
-// after the delay; the turret plays its recoil while the body keeps idling.
+// fires a straight shot every attackDelay, at whatever distance, on the first end of a body clip at
+// which the delay is over (a delay of whole body clips thus fires on the clip end it lands on); the
+// turret plays its recoil while the body keeps idling.
 #include "enemies/Enemy_Shooter_2.hpp"
 
 namespace engine {

@@ -104,7 +104,7 @@ engine::Routine EnemyBase::Wait_Activation() {
 
 void EnemyBase::Activation() {
     isActive = true;
-    attackTime = static_cast<float>(engine().time()) + attackDelay;
+    attackTime.Start(engine().time(), attackDelay);
 }
 
 // ------------------------------------------------------------------ frame update
@@ -129,11 +129,11 @@ void EnemyBase::UpdateData() {
 // ------------------------------------------------------------------ attacks
 
 void EnemyBase::StopAnimation() {
-    const float now = static_cast<float>(engine().time());
+    const double now = engine().time();
     float dx = 0;
-    if (isActive && now > attackTime && DistanceToPlayer(dx) && attackDistanse > dx) {
+    if (isActive && attackTime.IsDue(now) && DistanceToPlayer(dx) && attackDistanse > dx) {
         PlayState(EnemyClips::Attack);
-        attackTime = now + attackDelay;
+        attackTime.Start(now, attackDelay);
     } else {
         PlayState(EnemyClips::Wait);
     }

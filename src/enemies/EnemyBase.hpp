@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameStateRef.hpp"
+#include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
 #include "engine/PlayedState.hpp"
 
@@ -47,7 +48,7 @@ public:
     float maxHp = 0;
     float curHp = 0;                         // never below 0
     float curSpeed = 0;                      // knock-back, world units per fixed step
-    float attackTime = 0;                    // game seconds before which no new attack starts
+    engine::Deadline attackTime;             // no new attack starts before this is due (game time)
     float attackDelay = 0;                   // seconds
     engine::Ref<engine::Animator> animator;  // taken at Init
     int power = 0;

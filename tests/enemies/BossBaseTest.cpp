@@ -68,7 +68,7 @@ TEST_P(AnyBoss, HidesSevenSecondsUntouchedThenEntersSixteenAheadOfTheCamera) {
     EXPECT_EQ(boss->transform().position(), Vec3(21, c.y, 20));
     EXPECT_EQ(Touchable(*boss), 1u);
     EXPECT_EQ(boss->boss_hp.get(), bossBar);
-    EXPECT_NEAR(boss->attackTime, engine.time() + 2 * boss->attackDelay, 1e-4);
+    EXPECT_NEAR(boss->attackTime.at, engine.time() + 2 * boss->attackDelay, 1e-9);
     EXPECT_FLOAT_EQ(boss->curHp, boss->maxHp);
     RunFor(1.0 / 60);
     EXPECT_FLOAT_EQ(gm->enPos, 21 - c.offset);

@@ -53,7 +53,7 @@ TEST_F(Boss1, ASalvoIsFiveRocketsOneSecondApartFromTheirPlacesThenThePodCloses) 
     EXPECT_GE(log.times[0] - opened, 0.7 - 1e-6);  // once the pod has opened (its clip is 0.7 s)
     EXPECT_EQ(PlaysOf(11), 5);
     EXPECT_EQ(boss->state, BossState::Wait);  // closed again: one second after the fifth, then the clip
-    EXPECT_NEAR(boss->attackTime, log.times[4] + 1 + boss->attackDelay, 1e-4);
+    EXPECT_NEAR(boss->attackTime.at, log.times[4] + 1 + boss->attackDelay, 1e-9);
 }
 
 TEST_F(Boss1, TheRocketsHitForTheBossesPower) {

@@ -58,7 +58,7 @@ TEST_F(Boss2, AnAttackIsFiveAttackClipsInARowThenAWait) {
     EXPECT_EQ(log.times.size(), 20u);  // five clips, two volleys each, two shots a volley
     EXPECT_EQ(PlaysOf(32), 10);
     EXPECT_EQ(boss->numShoot, 0);
-    EXPECT_GT(boss->attackTime, static_cast<float>(started + 0.7 * 5));
+    EXPECT_GT(boss->attackTime.at, started + 0.7 * 5);
     EXPECT_EQ(boss->animator->CurrentState(), "En_10_Wait");
 }
 

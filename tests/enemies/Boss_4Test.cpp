@@ -41,6 +41,11 @@ TEST_F(Boss4, RocketsOnTheFirstThreeAttacksNoneOnTheFourthAndAgainOnTheFifthGunE
     }
     EXPECT_EQ(PlaysOf(11), 4);
     EXPECT_EQ(PlaysOf(43), 25);
+    // The attacks keep their rhythm to the frame: each one exactly attackDelay after the last.
+    ASSERT_EQ(rockets.times.size(), 4u);
+    EXPECT_NEAR(rockets.times[1] - rockets.times[0], boss->attackDelay, 1e-6);
+    EXPECT_NEAR(rockets.times[2] - rockets.times[1], boss->attackDelay, 1e-6);
+    EXPECT_NEAR(rockets.times[3] - rockets.times[2], 2 * boss->attackDelay, 1e-6);
 }
 
 TEST_F(Boss4, RocketsHitForThreeTimesTheTablesPowerAndGunShotsForThePowerItself) {

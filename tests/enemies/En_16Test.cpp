@@ -53,7 +53,7 @@ TEST_F(En16, EveryShotSoundsTheLaserWhateverItsOwnSoundAndItNeverStartsAClip) {
     EXPECT_EQ(PlaysOf(6), 3);
     EXPECT_EQ(PlaysOf(50), own);
     bunker->attackDistanse = 100;
-    bunker->attackTime = 0;
+    bunker->attackTime = {};
     bunker->StopAnimation();
     EXPECT_EQ(bunker->animator->CurrentState(), "En_16_Wait");
 }

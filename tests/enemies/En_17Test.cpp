@@ -27,7 +27,7 @@ TEST_F(En17, FiresAtActivationAndThenEveryDelayWithItsSound) {
             EXPECT_EQ(shot->power, gunner->power);
         }
     }
-    gunner->attackTime = 0;
+    gunner->attackTime = {};
     gunner->attackDistanse = 100;
     gunner->StopAnimation();
     EXPECT_EQ(gunner->animator->CurrentState(), "En_17_Wait");

@@ -57,7 +57,7 @@ TEST_F(EnemyBaseTest, ActivationChecksAtOnceAndThenEveryHalfSecond) {
     EXPECT_FALSE(far->isActive);
     engine.RunFrames(1);  // 0.5 s: the second check
     EXPECT_TRUE(far->isActive);
-    EXPECT_NEAR(far->attackTime, engine.time() + far->attackDelay, 1e-4);
+    EXPECT_NEAR(far->attackTime.at, engine.time() + far->attackDelay, 1e-9);
 }
 
 TEST_F(EnemyBaseTest, AttackStartsOnlyWithinReachAfterTheDelayWhenAClipEnds) {
@@ -67,8 +67,9 @@ TEST_F(EnemyBaseTest, AttackStartsOnlyWithinReachAfterTheDelayWhenAClipEnds) {
         const char* state;
     } cases[] = {
         {4.99f, 1.1, "En_1_Attack"},
-        {5.0f, 1.1, "En_1_Wait"},   // dist 5 is not greater than 5
-        {4.99f, 0.9, "En_1_Wait"},  // the delay of 1 s has not passed
+        {5.0f, 1.1, "En_1_Wait"},     // dist 5 is not greater than 5
+        {4.99f, 0.9, "En_1_Wait"},    // the delay of 1 s has not passed
+        {4.99f, 1.0, "En_1_Attack"},  // ... and is over on its own frame
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ahead);
