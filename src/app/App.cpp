@@ -35,6 +35,7 @@
 #include "engine/OutputFile.hpp"
 #include "engine/PrefsStore.hpp"
 #include "engine/Settings.hpp"
+#include "engine/SignalName.hpp"
 #include "tools/balance/BalanceReport.hpp"
 
 namespace app {
@@ -225,7 +226,8 @@ public:
         engine::Engine& engine = engine_;
         if (!backend_->PollEvents()) return false;
         if (const int signal = StopSignals::Received()) {
-            engine::Debug::Log(std::string("stopping on ") + StopSignals::Name(signal));
+            engine::Debug::Log(std::string("stopping on ") + engine::SignalName(signal));
+            stoppedBy_ = signal;
             return false;
         }
         // Commands due now run first, so a script can still dump at the last boundary.
@@ -296,9 +298,12 @@ private:
         const double game = engine_.unscaledTime();
         const long rssKb = PeakRssKb();
         autoplay_->record().WriteEnd(seed_, done && !options_.untilStage, game, wall, rssKb);
-        const char* how = done     ? (options_.untilStage ? "stage goal reached" : "played to the end")
-                          : stuck_ ? "stuck"
-                                   : "out of time";
+        const std::string stopped =
+            stoppedBy_ ? std::string("stopped by ") + engine::SignalName(stoppedBy_) : "";
+        const std::string how = done     ? (options_.untilStage ? "stage goal reached" : "played to the end")
+                                : stuck_ ? "stuck"
+                                : stoppedBy_ ? stopped
+                                             : "out of time";
         char figures[160];
         std::snprintf(figures, sizeof figures, "game time %.0f s (%s), wall time %.1f s, peak memory %ld MB",
                       game, Duration(game).c_str(), wall, (rssKb + 512) / 1024);
@@ -313,10 +318,11 @@ private:
             return Complain(kExitUnfinished, "the autoplay is stuck in scene " + engine_.ActiveScene() +
                                                  ": no battle began or ended for " +
                                                  Duration(Autoplay::kStuckSeconds));
-        // The time limit is a normal end of any run (scripts and checks rely on that); the summary
-        // and this line say the game was not played through.
-        std::cerr << "voltrex: the autoplay ran out of time (--max-seconds) before the end of the game"
-                  << std::endl;
+        // The time limit and a stop signal are a normal end of any run (scripts and checks rely on
+        // that); the summary and this line say the game was not played through, and why.
+        std::cerr << "voltrex: the autoplay "
+                  << (stoppedBy_ ? "was " + stopped : std::string("ran out of time (--max-seconds)"))
+                  << " before the end of the game" << std::endl;
         return code;
     }
 
@@ -357,6 +363,7 @@ private:
     bool failed_ = false;          // the script failed
     bool wholeGame_ = false;       // --autoplay without a script: the run is the whole game
     bool stuck_ = false;           // the whole-game autoplay stopped because it could not go on
+    int stoppedBy_ = 0;            // the stop signal that ended the run, 0 for none
     const std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
 };
 
@@ -372,6 +379,7 @@ int BalanceReport(const Options& o) {
         case balance::Outcome::AllEnded:
             return kExitOk;
         case balance::Outcome::SomeUnfinished:
+        case balance::Outcome::Stopped:
             return kExitUnfinished;
         case balance::Outcome::StartFailed:
             return kExitStartFailed;

@@ -36,17 +36,4 @@ int StopSignals::Received() {
     return g_received.load(std::memory_order_relaxed);
 }
 
-const char* StopSignals::Name(int signal) {
-    switch (signal) {
-        case SIGINT:
-            return "SIGINT";
-        case SIGTERM:
-            return "SIGTERM";
-        case SIGHUP:
-            return "SIGHUP";
-        default:
-            return "a signal";
-    }
-}
-
 }  // namespace app

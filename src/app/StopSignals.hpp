@@ -16,10 +16,8 @@ public:
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
-    // The signal that asked the run to stop; 0 while none has.
+    // The signal that asked the run to stop (engine::SignalName names it); 0 while none has.
     static int Received();
-    // "SIGINT", "SIGTERM", "SIGHUP", or "a signal".
-    static const char* Name(int signal);
 
 private:
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};

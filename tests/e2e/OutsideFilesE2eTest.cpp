@@ -3,6 +3,7 @@
 // reach a message, a file-size limit.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,13 +25,9 @@ using namespace std::chrono_literals;
 
 class OutsideFilesE2e : public E2eTest {
 protected:
-    // RunVoltrex, but a run still going after `limit` of real time is killed and reads as exit -1:
-    // a run that hangs fails the test instead of hanging it.
-    RunResult RunWithin(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                        std::chrono::seconds limit) const {
-        const fs::path outPath = dir / ".stdout", errPath = dir / ".stderr";
-        RunResult r;
-        const pid_t pid = SpawnVoltrex(args, env, outPath, errPath);
+    // The exit code of `pid`, or -1 when it did not exit normally or was still going after `limit` of
+    // real time (it is then killed): a run that hangs fails the test instead of hanging it.
+    static int WaitWithin(pid_t pid, std::chrono::seconds limit) {
         const auto end = std::chrono::steady_clock::now() + limit;
         int status = 0;
         pid_t done = 0;
@@ -40,14 +37,30 @@ protected:
         if (pid > 0 && done == 0) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
-        } else if (done == pid && WIFEXITED(status)) {
-            r.exitCode = WEXITSTATUS(status);
+            return -1;
         }
+        return done == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // RunVoltrex within `limit` (WaitWithin).
+    RunResult RunWithin(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                        std::chrono::seconds limit) const {
+        const fs::path outPath = dir / ".stdout", errPath = dir / ".stderr";
+        RunResult r;
+        r.exitCode = WaitWithin(SpawnVoltrex(args, env, outPath, errPath), limit);
         r.out = ReadText(outPath);
         r.err = ReadText(errPath);
         return r;
     }
-
+    // Waits (real time, bounded) until `ready` holds.
+    template <class Ready>
+    static bool Within(std::chrono::seconds limit, Ready ready) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!ready()) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    }
     // RunVoltrex with the file-size limit `maxFileBytes` (ulimit -f) on the run.
     RunResult RunWithFileSizeLimit(const std::vector<std::string>& args, rlim_t maxFileBytes) const {
         const VoltrexCommand command(args, {});
@@ -188,6 +201,64 @@ TEST_F(OutsideFilesE2e, AFileSizeLimitIsAFullDiskNotAKill) {
     ExpectOneLine(r, 1, "cannot save the game to " + At("data/prefs.db") + ": ");
     EXPECT_NE(r.out.find("autoplay: seed 1: out of time"), std::string::npos) << r.out;
     EXPECT_TRUE(LogHas(Dump("d.json"), "Save: progress cannot be saved; told the player"));
+}
+
+// ---- Stop signals --------------------------------------------------------------------------------
+
+// A whole-game autoplay that a signal ends says so, not that it ran out of time.
+TEST_F(OutsideFilesE2e, AnAutoplayStoppedByASignalSaysSo) {
+    for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGHUP, "SIGHUP"}}) {
+        SCOPED_TRACE(name);
+        const fs::path data = dir / (std::string("data-") + name);
+        const pid_t pid = SpawnVoltrex({"--headless", "--autoplay", "--data-dir", data.string()}, {},
+                                       dir / ".stdout", dir / ".stderr");
+        ASSERT_TRUE(Within(30s, [&] { return fs::exists(data / "autoplay.jsonl"); }));
+        ::kill(pid, signal);
+        const int code = WaitWithin(pid, 60s);
+        const std::string out = ReadText(dir / ".stdout"), err = ReadText(dir / ".stderr");
+        EXPECT_EQ(code, 0) << err;
+        EXPECT_EQ(err, std::string("voltrex: the autoplay was stopped by ") + name +
+                           " before the end of the game\n");
+        EXPECT_EQ(out.rfind(std::string("autoplay: seed 1: stopped by ") + name + ": ", 0), 0u) << out;
+    }
+}
+
+// A signal to a balance report reaches its runs: they end, it waits for them and removes its
+// temporary folder, and no report is written. Before, the runs played on as orphans and the folder
+// stayed.
+TEST_F(OutsideFilesE2e, ABalanceReportPassesAStopSignalToItsRunsAndCleansUp) {
+    const fs::path tmp = dir / "tmp";
+    fs::create_directories(tmp);
+    const pid_t pid = SpawnVoltrex({"--headless", "--balance-report", At("r.md"), "--seeds", "1-2"},
+                                   {{"TMPDIR", tmp.string()}}, dir / ".stdout", dir / ".stderr");
+    // The runs' pids, from the locks they hold on their data dirs.
+    std::vector<pid_t> runs;
+    const bool started = Within(60s, [&] {
+        runs.clear();
+        std::error_code ec;
+        for (const auto& work : fs::directory_iterator(tmp, ec))
+            for (const char* seed : {"seed-1", "seed-2"}) {
+                const std::string text = ReadText(work.path() / seed / "data" / "voltrex.lock");
+                if (!text.empty() && text.back() == '\n') runs.push_back(std::stoi(text));
+            }
+        return runs.size() == 2;
+    });
+    ::kill(pid, SIGTERM);
+    const int code = WaitWithin(pid, 60s);
+    std::vector<pid_t> orphans;
+    for (const pid_t run : runs)
+        if (::kill(run, 0) == 0) orphans.push_back(run);
+    for (const pid_t run : orphans) ::kill(run, SIGKILL);  // none should be left; never leave one
+    ASSERT_TRUE(started) << ReadText(dir / ".stderr");
+    EXPECT_EQ(code, 4) << ReadText(dir / ".stderr");
+    EXPECT_TRUE(orphans.empty()) << orphans.size() << " runs still playing";
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the temporary folder is left";
+    EXPECT_FALSE(fs::exists(dir / "r.md"));
+    const auto lines = Lines(ReadText(dir / ".stderr"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(
+        lines[0],
+        "voltrex: --balance-report stopped by SIGTERM; its runs were stopped and no report was written");
 }
 
 }  // namespace

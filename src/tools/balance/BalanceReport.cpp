@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/OutputFile.hpp"
+#include "engine/SignalName.hpp"
 #include "tools/balance/ChildRuns.hpp"
 #include "tools/balance/Markdown.hpp"
 #include "tools/balance/Plot.hpp"
@@ -93,8 +94,12 @@ Outcome RunBalanceReport(const Request& request) {
     size_t next = 0;
     int started = 0;
     auto dirOf = [&](size_t i) { return work / ("seed-" + std::to_string(runs[i].seed)); };
+    // A stop signal is passed on to the runs, which end as a signal ends any run; the report waits
+    // for them and removes its folder. None is left playing on its own.
+    StopSignalWait signals;
+    int stoppedBy = 0;
     while (next < runs.size() || !running.empty()) {
-        while (next < runs.size() && running.size() < jobs) {
+        while (!stoppedBy && next < runs.size() && running.size() < jobs) {
             fs::create_directories(dirOf(next), ec);
             const pid_t pid = Spawn(exe, request, runs[next].seed, dirOf(next));
             if (pid < 0)
@@ -107,8 +112,18 @@ Outcome RunBalanceReport(const Request& request) {
         }
         if (running.empty()) break;
         int status = 0;
-        const pid_t done = ::waitpid(-1, &status, 0);
+        const pid_t done = ::waitpid(-1, &status, WNOHANG);
         if (done < 0) break;
+        if (done == 0) {
+            if (const int signal = signals.Next()) {
+                if (!stoppedBy)
+                    std::cout << "balance: stopping on " << engine::SignalName(signal) << ", waiting for "
+                              << running.size() << " runs" << std::endl;
+                stoppedBy = signal;
+                for (const Child& c : running) ::kill(c.pid, signal);  // a second one ends them at once
+            }
+            continue;
+        }
         const auto it =
             std::find_if(running.begin(), running.end(), [&](const Child& c) { return c.pid == done; });
         if (it == running.end()) continue;
@@ -124,6 +139,13 @@ Outcome RunBalanceReport(const Request& request) {
         running.erase(it);
     }
     fs::remove_all(work, ec);
+    if (stoppedBy) {
+        std::fprintf(
+            stderr,
+            "voltrex: --balance-report stopped by %s; its runs were stopped and no report was written\n",
+            engine::SignalName(stoppedBy));
+        return Outcome::Stopped;
+    }
     if (started == 0) {
         std::fprintf(stderr, "voltrex: --balance-report could not start any run\n");
         return Outcome::StartFailed;

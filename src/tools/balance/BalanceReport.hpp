@@ -10,7 +10,8 @@
 //
 // The outcome: AllEnded when every run reached the end; SomeUnfinished when some did not (the report
 // is written all the same and says which); StartFailed when FILE or the plot cannot be written, or no
-// run could be started; NeedsDesktop in a build that starts no processes (the page).
+// run could be started; Stopped when SIGINT, SIGTERM or SIGHUP came: it is passed on to the runs, they
+// end, and no report is written; NeedsDesktop in a build that starts no processes (the page).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ struct Request {
     int fps = 60;                            // each run's --fps (passed on when not 60)
 };
 
-enum class Outcome { AllEnded, SomeUnfinished, StartFailed, NeedsDesktop };
+enum class Outcome { AllEnded, SomeUnfinished, StartFailed, Stopped, NeedsDesktop };
 
 // Where the plot of FILE goes: FILE with its extension replaced by ".svg" (added when it has none or
 // already is ".svg").

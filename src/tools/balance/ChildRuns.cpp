@@ -1,6 +1,7 @@
 #include "tools/balance/ChildRuns.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +36,28 @@ std::string LastLine(const fs::path& path) {
 
 }  // namespace
 
+StopSignalWait::StopSignalWait() {
+    sigemptyset(&stops_);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops_, signal);
+    held_ = stops_;
+    sigaddset(&held_, SIGCHLD);
+    pthread_sigmask(SIG_BLOCK, &held_, &before_);
+}
+
+StopSignalWait::~StopSignalWait() {
+    const timespec now{0, 0};
+    while (sigtimedwait(&stops_, nullptr, &now) > 0) {
+    }
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+}
+
+int StopSignalWait::Next() {
+    // SIGCHLD wakes the wait when a run ends; the timeout covers one that was merged with another.
+    const timespec moment{0, 200'000'000};
+    const int signal = sigtimedwait(&held_, nullptr, &moment);
+    return signal > 0 && sigismember(&stops_, signal) ? signal : 0;
+}
+
 pid_t Spawn(const std::string& exe, const Request& request, uint64_t seed, const fs::path& dir) {
     std::vector<std::string> args = {
         exe,          "--headless",           "--autoplay", "--seed", std::to_string(seed),
@@ -55,8 +78,16 @@ pid_t Spawn(const std::string& exe, const Request& request, uint64_t seed, const
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (dir / "stderr.txt").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The run hears stop signals as any run does, whatever this process holds back.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t pid = -1;
-    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, exe.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;
 }
