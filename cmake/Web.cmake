@@ -87,3 +87,62 @@ add_executable(web_request_cases tests/web/WebCasesMain.cpp)
 target_include_directories(web_request_cases PRIVATE tests/engine)
 target_link_libraries(web_request_cases PRIVATE voltrex_engine)
 target_link_options(web_request_cases PRIVATE -O1 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sENVIRONMENT=web)
+
+# ------------------------------------------------------------------ the installable web app
+# Beside the page: the web app manifest, its icons (painted by voltrex_icon, run under node), a
+# service worker that keeps the game for offline starts (web/sw.js.in, its cache named by the version
+# and the build), the page again as index.html, the screenshots the AppStream metainfo points to,
+# and the licences of everything the page carries. site-files.txt lists what a static host needs;
+# scripts/package.sh zips exactly that.
+add_executable(voltrex_icon src/app/IconMain.cpp)
+target_link_libraries(voltrex_icon PRIVATE voltrex_game)
+target_link_options(voltrex_icon PRIVATE -O1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+find_program(VOLTREX_NODE NAMES node nodejs REQUIRED)
+
+set(site "${CMAKE_BINARY_DIR}")
+set(site_made "")
+function(voltrex_web_icon png size)  # ARGN: more of voltrex_icon's arguments
+  add_custom_command(OUTPUT "${site}/${png}"
+    COMMAND "${VOLTREX_NODE}" --no-experimental-fetch "$<TARGET_FILE:voltrex_icon>" ${size} "${site}/${png}" ${ARGN}
+    DEPENDS voltrex_icon VERBATIM)
+endfunction()
+voltrex_web_icon(icon-192.png 192)
+voltrex_web_icon(icon-512.png 512)
+voltrex_web_icon(icon-maskable-512.png 512 --maskable)
+list(APPEND site_made "${site}/icon-192.png" "${site}/icon-512.png" "${site}/icon-maskable-512.png")
+configure_file(web/manifest.webmanifest.in "${site}/manifest.webmanifest" @ONLY)
+# The page again as index.html, for hosts that open that by default.
+add_custom_command(OUTPUT "${site}/index.html"
+  COMMAND "${CMAKE_COMMAND}" -E copy "${site}/voltrex.html" "${site}/index.html"
+  DEPENDS voltrex VERBATIM)
+
+# The screenshots the metainfo names (packaging/voltrex.metainfo.xml.in), from the gallery.
+file(STRINGS packaging/voltrex.metainfo.xml.in shot_lines REGEX "screenshots/[a-z0-9-]+\\.png")
+set(screenshots "")
+foreach(line ${shot_lines})
+  string(REGEX MATCH "screenshots/[a-z0-9-]+\\.png" shot "${line}")
+  add_custom_command(OUTPUT "${site}/${shot}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/docs/${shot}" "${site}/${shot}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/docs/${shot}" VERBATIM)
+  list(APPEND screenshots "${shot}")
+  list(APPEND site_made "${site}/${shot}")
+endforeach()
+
+# The game's own licence, then those of what the page carries: the font and the libraries compiled
+# into it (their Debian packages' copyright files; the libraries were built from those sources).
+set(notices "Voltrex=${CMAKE_SOURCE_DIR}/LICENSE")
+foreach(pkg fonts-dejavu-core libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfreetype6 libsdl2-image-2.0-0
+    libsdl2-mixer-2.0-0 libsqlite3-0 nlohmann-json3-dev)
+  list(APPEND notices "${pkg}=/usr/share/doc/${pkg}/copyright")
+endforeach()
+
+# The page's files the service worker keeps; the worker and the list come last, keyed by them all.
+set(precache index.html voltrex.html voltrex.js voltrex.wasm voltrex.data manifest.webmanifest icon-192.png
+  icon-512.png icon-maskable-512.png)
+add_custom_command(OUTPUT "${site}/sw.js" "${site}/site-files.txt" "${site}/LICENSES.txt"
+  COMMAND "${CMAKE_COMMAND}" "-DDIR=${site}" "-DVERSION=${PROJECT_VERSION}"
+    "-DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in" "-DPRECACHE=${precache}" "-DEXTRA=${screenshots}"
+    "-DNOTICES=${notices}" -P "${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake"
+  DEPENDS voltrex ${site_made} "${site}/manifest.webmanifest" "${site}/index.html" web/sw.js.in
+    cmake/WebSite.cmake LICENSE VERBATIM)
+add_custom_target(voltrex_site ALL DEPENDS "${site}/sw.js")

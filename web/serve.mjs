@@ -13,6 +13,8 @@ const kTypes = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.txt': 'text/plain; charset=utf-8',
   '.ttf': 'font/ttf',
 };
 const kTries = 20;

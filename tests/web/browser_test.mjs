@@ -1,10 +1,13 @@
 // The browser build played in headless Chromium, in real time, with real input events:
 //   loader -> (intro) -> map -> battle, an action key, scrap earned, pause -> quit to the map (the
-//   game saves), reload the page -> the map shows the same stage and scrap; then the same start on a
-//   phone-sized touch screen with taps. Any console error fails the run.
+//   game saves), reload the page -> the map shows the same stage and scrap; the page is an installable
+//   web app (Chromium finds no installability error) whose service worker keeps the game, so with the
+//   network off a reload starts it again; then the same start on a phone-sized touch screen with
+//   taps, where the first tap asks for fullscreen and the picture keeps out of the screen's unsafe
+//   edges. Any console error fails the run.
 //   node --experimental-websocket tests/web/browser_test.mjs [BUILD_DIR] [OUT_DIR]
 // Screenshots (loader, map, battle, after reload, phone) go to OUT_DIR (default BUILD_DIR/browser-test).
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
 import { startServer } from '../../web/serve.mjs';
@@ -123,6 +126,17 @@ class GamePage {
     await this.waitRunning();
   }
 
+  // The service worker runs and controls this page, and its cache holds the game.
+  async waitKeptForOffline(seconds = 60) {
+    return waitFor('the service worker to keep the game', () => this.s.evaluate(`(async () => {
+      if (!navigator.serviceWorker || !navigator.serviceWorker.controller) return null;
+      const names = (await caches.keys()).filter((n) => n.startsWith('voltrex-'));
+      if (names.length !== 1) return null;
+      const cache = await caches.open(names[0]);
+      return (await cache.match('voltrex.wasm')) ? names[0] : null;
+    })()`).catch(() => null), seconds);
+  }
+
   async reload() {
     // Marks the old document, so the wait below cannot mistake it for the reloaded one.
     await this.s.evaluate('window.voltrexBeforeReload = true');
@@ -226,6 +240,55 @@ async function desktopRun(url) {
     const after = (await page.dump()).gm;
     check(after.scrap === before.gm.scrap && after.curStage === before.gm.curStage && after.scrap > 0,
       `after a reload the map shows the same stage and scrap (stage ${after.curStage}, scrap ${after.scrap})`);
+
+    // The installable web app: its manifest as the browser reads it, no installability error, and
+    // the service worker's cache named by the game's version.
+    const cacheName = await page.waitKeptForOffline();
+    const version = (await (await fetch(new URL('manifest.webmanifest', url))).json()).version;
+    check(cacheName.startsWith(`voltrex-${version}-`), `the service worker keeps the game in ${cacheName} (version ${version})`);
+    const manifest = await page.s.send('Page.getAppManifest', {});
+    const parsed = JSON.parse(manifest.data || '{}');
+    const sizes = (parsed.icons || []).map((i) => i.sizes);
+    check(manifest.errors.length === 0 && parsed.display === 'fullscreen' && parsed.orientation === 'landscape' &&
+      sizes.includes('192x192') && sizes.includes('512x512') && parsed.theme_color && parsed.background_color,
+      `the page's manifest: fullscreen, landscape, icons ${sizes.join(' ')} (errors: ${JSON.stringify(manifest.errors)})`);
+    const installability = (await page.s.send('Page.getInstallabilityErrors', {})).installabilityErrors;
+    check(installability.length === 0, `Chromium finds no installability error (${JSON.stringify(installability)})`);
+    const icon = await page.s.evaluate(`new Promise((resolve) => {
+      const img = new Image();
+      img.onload = () => resolve(img.naturalWidth + 'x' + img.naturalHeight);
+      img.onerror = () => resolve('none');
+      img.src = 'icon-512.png';
+    })`);
+    check(icon === '512x512', `the manifest's large icon is a 512x512 picture (${icon})`);
+
+    // No network: the server is out of reach, and the game starts again from the worker's cache.
+    await page.s.send('Network.enable', {});
+    await page.s.send('Network.emulateNetworkConditions',
+      { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    const reach = await page.s.evaluate(
+      "fetch('last-request', { cache: 'no-store' }).then(() => 'reached', () => 'unreachable')");
+    check(reach === 'unreachable', `with the network off the server is ${reach}`);
+    // That probe's refused request is the one console error this run expects.
+    const probe = /ERR_INTERNET_DISCONNECTED .*\/last-request$/;
+    errors.splice(0, errors.length, ...errors.filter((e) => !probe.test(e)));
+    await page.reload();
+    await toMap(page);
+    await page.screenshot('offline.png');
+    const offline = (await page.dump()).gm;
+    check(offline.scrap === before.gm.scrap && offline.curStage === before.gm.curStage,
+      `offline a reload starts the game from the service worker's cache, saves and all (scrap ${offline.scrap})`);
+    await page.s.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+
+    // A new build is published (here: the same files under a new cache name): the next visit
+    // installs it beside the running game and the old cache goes.
+    publishedNext = true;
+    await page.reload();
+    const next = await waitFor('the new build to replace the old cache', () => page.s.evaluate(
+      "caches.keys().then((names) => names.filter((n) => n.startsWith('voltrex-')).join(' '))")
+      .then((names) => (names === `${cacheName}-next` ? names : null)).catch(() => null), 60);
+    check(next === `${cacheName}-next`, `a newly published build replaces the kept one (${cacheName} -> ${next})`);
   } finally {
     writeFileSync(join(out, 'console-desktop.txt'), lines.join('\n') + '\n');
     await browser.close();
@@ -237,8 +300,31 @@ async function phoneRun(url) {
   const { browser, errors, lines } = await openBrowser({ width: 844, height: 390, mobile: true });
   const page = new GamePage(browser.session, errors, true);
   try {
+    // A phone's notch on the left and its rounded corners: the picture keeps inside the safe area.
+    const insets = { top: 0, left: 44, right: 34, bottom: 21 };
+    await page.s.send('Emulation.setSafeAreaInsetsOverride', { insets });
     await page.open(url);
-    await toMap(page);
+    const box = await page.s.evaluate(`(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, w: innerWidth, h: innerHeight };
+    })()`);
+    const within = (a, b) => a >= b - 0.5;
+    check(within(box.left, insets.left) && within(box.w - insets.right, box.right) && within(box.top, insets.top) &&
+      within(box.h - insets.bottom, box.bottom) && Math.abs(box.right - box.left - (box.bottom - box.top) * 16 / 9) < 1.5,
+      `on a phone the 16:9 picture keeps inside the safe area (${JSON.stringify(box)})`);
+    const firstScene = await page.waitScene(['Intro', 'Map']);
+    // The first tap asks for the whole screen (and for landscape, which a desktop browser refuses).
+    const fullBefore = await page.s.evaluate('!!document.fullscreenElement');
+    if (firstScene === 'Intro') {
+      await page.click('ScreenIntro.Skip');
+      await page.waitScene(['Map']);
+    } else {
+      await page.click('ScreenCredits.Init');
+      await page.click('ScreenCredits.Close');
+    }
+    const fullAfter = await waitFor('fullscreen after the first tap',
+      () => page.s.evaluate('!!document.fullscreenElement'), 5).catch(() => false);
+    check(!fullBefore && fullAfter, `on a phone the first tap asks for fullscreen (before ${fullBefore}, after ${fullAfter})`);
     // A drag across the map must not break anything; then a tap starts the battle.
     await page.drag({ x: 200, y: 200 }, { x: 600, y: 220 });
     await page.click('ScreenMap.Attack');
@@ -251,6 +337,17 @@ async function phoneRun(url) {
     await browser.close();
   }
   return errors;
+}
+
+// Once set, the server answers sw.js as a newly published build would: the same worker with a cache
+// name of its own.
+let publishedNext = false;
+function publishRoutes(_request, response, url) {
+  if (!publishedNext || url.pathname !== '/sw.js') return false;
+  const worker = readFileSync(join(build, 'sw.js'), 'utf8').replace(/const CACHE = '([^']+)'/, "const CACHE = '$1-next'");
+  response.writeHead(200, { 'Content-Type': 'text/javascript; charset=utf-8', 'Cache-Control': 'no-store' });
+  response.end(worker);
+  return true;
 }
 
 // The answers of the shared web-request cases (tests/engine/WebCases.hpp), on the page's origin:
@@ -300,7 +397,8 @@ async function webRequestRun(base) {
 let server;
 try {
   const port = await new Promise((resolvePort) => {
-    server = startServer(build, 0, (_s, p) => resolvePort(p), caseRoutes);
+    server = startServer(build, 0, (_s, p) => resolvePort(p),
+      (request, response, url) => publishRoutes(request, response, url) || caseRoutes(request, response, url));
   });
   const base = `http://127.0.0.1:${port}`;
   const url = `${base}/voltrex.html`;
