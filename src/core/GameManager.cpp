@@ -33,6 +33,27 @@ void GameEvent::Invoke() {
 
 namespace {
 
+// One column of the per-item table.
+template <class T>
+std::vector<T> ItemColumn(T tuning::ItemRow::*column) {
+    std::vector<T> out;
+    for (const tuning::ItemRow& row : tuning::kItemRows) out.push_back(row.*column);
+    return out;
+}
+
+std::vector<int> SpellPrices() {
+    std::vector<int> out;
+    for (const tuning::PriceRow& row : tuning::kSpellPrices) out.push_back(row.scrap);
+    return out;
+}
+
+std::array<std::array<int, 10>, 21> LootBoxes() {
+    std::array<std::array<int, 10>, 21> out{};
+    static_assert(std::size(tuning::kLootBoxes) == out.size());
+    for (size_t i = 0; i < out.size(); ++i) out[i] = tuning::kLootBoxes[i].ids;
+    return out;
+}
+
 std::map<int, std::map<std::string, int>> BuildEnemyStats() {
     std::map<int, std::map<std::string, int>> out;
     for (const tuning::EnemyRow& r : tuning::kEnemyStats) {
@@ -60,7 +81,7 @@ GameManager::GameManager() {
     // enemy and loot tables exist.
     weapon_delay_arr.assign(kItemIds, 0.0f);
     EnStat = BuildEnemyStats();
-    loot_boxesArr = tuning::kLootBoxes;
+    loot_boxesArr = LootBoxes();
 }
 
 const engine::OpTable* GameManager::GetOps() const {
@@ -142,13 +163,13 @@ void GameManager::Init_vars() {
 }
 
 void GameManager::BuildTables() {
-    weapon_damages_arr = tuning::kWeaponDamages;
-    weapon_delay_arr = tuning::kWeaponDelays;
-    bite_power = tuning::kBitePower;
-    punch_power = tuning::kPunchPower;
-    hp_power = tuning::kHpPower;
-    spell_pricess = tuning::kSpellPrices;
-    dpm = tuning::kDpm;
+    weapon_damages_arr = ItemColumn(&tuning::ItemRow::weaponDamage);
+    weapon_delay_arr = ItemColumn(&tuning::ItemRow::weaponDelay);
+    bite_power = ItemColumn(&tuning::ItemRow::bite);
+    punch_power = ItemColumn(&tuning::ItemRow::punch);
+    hp_power = ItemColumn(&tuning::ItemRow::hp);
+    spell_pricess = SpellPrices();
+    dpm = ItemColumn(&tuning::ItemRow::dpm);
 }
 
 void GameManager::ShowPopInfo(const std::string& txt) {
