@@ -75,7 +75,12 @@ for line in "${shots[@]}"; do
   shotSize=${size:-$shotSize}
   shotLang=${lang:-$shotLang}
   data=$tmp/data-${file%.png}
-  if "$game" --headless --seed 1 --data-dir "$data" --size "$shotSize" --lang "$shotLang" \
+  # A shot that needs settings of its own (the interstitial, off by default on the desktop) has them
+  # beside its script.
+  config=()
+  settings=$root/docs/screenshots/scripts/$script.settings.json
+  [[ -f $settings ]] && config=(--config "$settings")
+  if "$game" --headless --seed 1 --data-dir "$data" --size "$shotSize" --lang "$shotLang" "${config[@]}" \
       --script "$root/docs/screenshots/scripts/$script.txt" --screenshot "$out/$file" 2>"$tmp/err"; then
     echo "$file  ($script, $shotSize, $shotLang)"
   else

@@ -4,6 +4,7 @@
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
 #include "content/SoundManagerPrefab.hpp"
+#include "engine/Settings.hpp"
 #include "engine/UI.hpp"
 #include "screens/ScreenLoader.hpp"
 #include "services/AppServicesManager.hpp"
@@ -74,9 +75,10 @@ void BuildLoaderScene(engine::Engine& e) {
     // The single instances first; on a second visit each new copy destroys itself.
     e.Instantiate(GameManagerPrefab());
     e.Instantiate(SoundManagerPrefab());
-    e.CreateObject("MaxIntegration")
-        ->AddComponent<MaxIntegration>()
-        ->UseService(std::make_unique<DesktopAdService>(e));
+    auto* ads = e.CreateObject("MaxIntegration")->AddComponent<MaxIntegration>();
+    ads->settings.isInterstitialAdEnabled =
+        InterstitialsEnabled(e.platform().platform, engine::Settings::Current().ads.interstitials);
+    ads->UseService(std::make_unique<DesktopAdService>(e));
     e.CreateObject("AppServicesManager")->AddComponent<AppServicesManager>();
     // The starters of the progression analytics and the attribution service act once, in this scene.
     GameObject* analytics = e.CreateObject("AnalyticsStarters");

@@ -31,7 +31,7 @@ constexpr const char* kKnownKeys[] = {"timeEndpoint",
                                       "attributionAppTokenAndroid",
                                       "attributionAppTokenIOS",
                                       "socialAppId"};
-constexpr const char* kKnownAdKeys[] = {"fillRate", "adLengthSeconds", "revenue"};
+constexpr const char* kKnownAdKeys[] = {"fillRate", "adLengthSeconds", "revenue", "interstitials"};
 
 // Key names come from the file: a huge one is cut before it reaches a message.
 std::string KeyName(const std::string& key) {
@@ -76,6 +76,16 @@ struct Reader {
             return;
         }
         out = v;
+    }
+
+    void Bool(const json& obj, const char* key, std::optional<bool>& out, const std::string& path) {
+        auto it = obj.find(key);
+        if (it == obj.end() || it->is_null()) return;
+        if (!it->is_boolean()) {
+            Fail(path + " must be true or false");
+            return;
+        }
+        out = it->get<bool>();
     }
 };
 
@@ -199,6 +209,7 @@ Settings Settings::Parse(const std::string& jsonText, std::string* error, const 
             r.Number(*ads, "fillRate", fill, 0, 1, "ads.fillRate");
             r.Number(*ads, "adLengthSeconds", length, 0, 3600, "ads.adLengthSeconds");
             r.Number(*ads, "revenue", s.ads.revenue, 0, 1e6, "ads.revenue");
+            r.Bool(*ads, "interstitials", s.ads.interstitials, "ads.interstitials");
             s.ads.fillRate = static_cast<float>(fill);
             s.ads.adLengthSeconds = static_cast<float>(length);
         }

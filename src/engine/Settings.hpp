@@ -4,7 +4,8 @@
 // (<data-dir>/settings.json, or the file given with --config instead):
 //
 //   { "timeEndpoint": "https://...", "timeApiKey": "...", "requestTimeoutSeconds": 5,
-//     "devAccessCode": "...", "ads": { "fillRate": 1, "adLengthSeconds": 5, "revenue": 0.01 },
+//     "devAccessCode": "...",
+//     "ads": { "fillRate": 1, "adLengthSeconds": 15, "revenue": 0.01, "interstitials": false },
 //     "remoteConfig": { "randItemAdCdSec": 300 }, "fontPath": "", "privacyPolicyUrl": "",
 //     "attributionAppTokenAndroid": "", "attributionAppTokenIOS": "", "socialAppId": "" }
 //
@@ -12,15 +13,19 @@
 // never logged or shown; an empty one means "not configured" (the time query fails, developer mode
 // stays locked).
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
 
 // The desktop stand-in for an ad network.
 struct AdSimulation {
-    float fillRate = 1.0f;         // 0..1, share of ad loads that succeed
-    float adLengthSeconds = 5.0f;  // seconds of countdown before the reward is earned
-    double revenue = 0.01;         // value reported per shown ad (currency units)
+    float fillRate = 1.0f;          // 0..1, share of ad loads that succeed
+    float adLengthSeconds = 15.0f;  // seconds of countdown before the reward is earned, as a real ad
+    double revenue = 0.01;          // value reported per shown ad (currency units)
+    // Interstitials between screens. Unset: on where an ad network exists (the phone platforms),
+    // off on the desktop and the web, where only the stand-in would show them.
+    std::optional<bool> interstitials;
 };
 
 struct Settings {

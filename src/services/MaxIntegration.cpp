@@ -38,6 +38,11 @@ void MaxIntegration::Awake() {
     EventManagement::Init();
 }
 
+bool InterstitialsEnabled(engine::PlatformKind platform, const std::optional<bool>& setting) {
+    if (setting) return *setting;
+    return platform == engine::PlatformKind::Android || platform == engine::PlatformKind::IOS;
+}
+
 void MaxIntegration::UseService(std::unique_ptr<AdService> service) {
     if (service_ || isDestroying()) return;
     service_ = std::move(service);

@@ -5,6 +5,7 @@
 // runs only when the player earned the reward.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct AdSettings {
     std::string androidBannerAdUnitId = "android-banner";
     BannerPosition bannerPosition = BannerPosition::Bottom;
 };
+
+// Whether interstitials are shown: as the settings say, else only where an ad network exists (the
+// phone platforms); the desktop and the web have none, and a stand-in card after every battle is
+// noise. Rewarded ads are the player's choice and stay everywhere.
+bool InterstitialsEnabled(engine::PlatformKind platform, const std::optional<bool>& setting);
 
 // Where the façade's ad events, impressions and revenue reports go; the analytics side by default.
 struct AdReports {

@@ -74,7 +74,8 @@ TEST_F(FlowE2e, FromConsentThroughAStageAndBackWithoutAskingAgain) {
     EXPECT_EQ(map["scene"], "Map");
     EXPECT_EQ(map["gm"]["curStage"], 1);  // the five levels of stage 1 were won
     EXPECT_EQ(map["gm"]["curLevel"], 0);
-    EXPECT_TRUE(Has(map["log"], "Desktop ad service: showing interstitial 'fight_to_map_inter'"));
+    // No ad network on the desktop: no interstitial on the way back (a setting can ask for them).
+    EXPECT_FALSE(Has(map["log"], "Desktop ad service: showing interstitial 'fight_to_map_inter'"));
     std::set<std::string> keys;
     for (const auto& [key, value] : map["prefs"].items()) keys.insert(key);
     EXPECT_EQ(keys, SaveKeys());

@@ -53,10 +53,23 @@ protected:
 TEST_P(GalleryE2e, TheScriptReachesItsStateAndThePictureHasItsSize) {
     const Shot& shot = GetParam();
     const fs::path png = dir / "shot.png";
-    RunResult r = RunVoltrex(
-        {"--headless", "--seed", "1", "--lang", "en", "--data-dir", (dir / "data").string(), "--size",
-         shot.size, "--script", (kScripts / (shot.script + ".txt")).string(), "--screenshot", png.string()},
-        dir.path());
+    std::vector<std::string> args = {"--headless",
+                                     "--seed",
+                                     "1",
+                                     "--lang",
+                                     "en",
+                                     "--data-dir",
+                                     (dir / "data").string(),
+                                     "--size",
+                                     shot.size,
+                                     "--script",
+                                     (kScripts / (shot.script + ".txt")).string(),
+                                     "--screenshot",
+                                     png.string()};
+    // As scripts/gallery.sh does: a shot's own settings sit beside its script.
+    const fs::path settings = kScripts / (shot.script + ".settings.json");
+    if (fs::exists(settings)) args.insert(args.end(), {"--config", settings.string()});
+    RunResult r = RunVoltrex(args, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto [w, h] = PngSize(ReadText(png));
     EXPECT_EQ(std::to_string(w) + "x" + std::to_string(h), shot.size);

@@ -169,12 +169,15 @@ TEST_F(ScriptE2e, TheFadeCoversTheScreen) {
         << r.err;
 }
 
-TEST_F(ScriptE2e, TheInterstitialCoversTheMap) {
+TEST_F(ScriptE2e, TheInterstitialCoversTheMapWhenTheSettingsAskForIt) {
+    // The desktop has no ad network, so interstitials are off unless the settings turn them on.
+    WriteText(dir / "ads.json", R"({"ads": {"interstitials": true}})");
     std::string script = std::string(kScriptToTheMap) + "press ScreenMap.Attack\nwait-scene Battle\n";
     for (int level = 1; level < 5; ++level) script += "call LevelManager.NextStage\nwait-scene Battle\n";
     // The fifth level clears the stage: its report, then the map.
     script += "call LevelManager.NextStage\nwait 2\npress ScreenReport.Continue\nwait-scene Map\n";
-    RunResult r = RunScript(script + "dump " + (dir / "d.json").string() + "\ntap Craft\n");
+    RunResult r = RunScript(script + "dump " + (dir / "d.json").string() + "\ntap Craft\n",
+                            {"--config", (dir / "ads.json").string()});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find(": tap Craft: covered by AdShade on AdOverlay"), std::string::npos) << r.err;
     const json d = Dump("d.json");

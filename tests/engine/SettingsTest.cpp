@@ -19,15 +19,17 @@ TEST_F(SettingsTest, DefaultsHaveNoSecrets) {
     EXPECT_EQ(s.timeEndpoint, "");
     EXPECT_DOUBLE_EQ(s.requestTimeoutSeconds, 5.0);
     EXPECT_FLOAT_EQ(s.ads.fillRate, 1.0f);
-    EXPECT_FLOAT_EQ(s.ads.adLengthSeconds, 5.0f);
+    EXPECT_FLOAT_EQ(s.ads.adLengthSeconds, 15.0f);  // as long as a real rewarded ad
     EXPECT_DOUBLE_EQ(s.ads.revenue, 0.01);
+    EXPECT_FALSE(s.ads.interstitials.has_value());  // the platform decides
 }
 
 TEST_F(SettingsTest, ReadsEveryKeyAndKeepsRemoteValuesAsText) {
     std::string error;
     Settings s = Settings::Parse(R"({
         "timeEndpoint": "https://time.example/now", "timeApiKey": "k-123", "requestTimeoutSeconds": 2.5,
-        "devAccessCode": "7777", "ads": {"fillRate": 0.25, "adLengthSeconds": 3, "revenue": 0.5},
+        "devAccessCode": "7777", "ads": {"fillRate": 0.25, "adLengthSeconds": 3, "revenue": 0.5,
+        "interstitials": true},
         "remoteConfig": {"randItemAdCdSec": 300, "ratio": 0.5, "on": true, "name": "abc"},
         "fontPath": "/f.ttf", "privacyPolicyUrl": "https://p.example"})",
                                  &error);
@@ -39,6 +41,7 @@ TEST_F(SettingsTest, ReadsEveryKeyAndKeepsRemoteValuesAsText) {
     EXPECT_FLOAT_EQ(s.ads.fillRate, 0.25f);
     EXPECT_FLOAT_EQ(s.ads.adLengthSeconds, 3.0f);
     EXPECT_DOUBLE_EQ(s.ads.revenue, 0.5);
+    EXPECT_EQ(s.ads.interstitials, true);
     EXPECT_EQ(s.RemoteInt("randItemAdCdSec", 1), 300);
     EXPECT_DOUBLE_EQ(s.RemoteFloat("ratio"), 0.5);
     EXPECT_EQ(s.RemoteString("on"), "true");
@@ -56,6 +59,7 @@ TEST_F(SettingsTest, BadFilesFailWithoutShowingValues) {
         {R"({"ads": {"fillRate": 1.5}})", "ads.fillRate must be from 0 to 1"},
         {R"({"ads": 3})", "ads must be an object"},
         {R"({"requestTimeoutSeconds": "5"})", "requestTimeoutSeconds must be a number"},
+        {R"({"ads": {"interstitials": 1}})", "ads.interstitials must be true or false"},
         {R"({"remoteConfig": {"x": {"y": 1}}})", "remoteConfig.x must be a string, number or true/false"},
         {R"([1, 2])", "must be a JSON object"},
         {R"({"timeApiKey": "s3cr3t" )", "not valid JSON"},

@@ -12,11 +12,17 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
+#include "engine/Settings.hpp"
 #include "engine/UI.hpp"
 #include "support/StartFromLoader.hpp"
 #include "support/TestSupport.hpp"
 
 namespace hub_test {
+
+// Seconds a rewarded ad of the desktop stand-in lasts before its reward is earned.
+inline double AdSeconds() {
+    return engine::Settings::Current().ads.adLengthSeconds;
+}
 
 class HubTest : public ::testing::Test {
 protected:

@@ -24,6 +24,7 @@
 
 namespace {
 
+using hub_test::AdSeconds;
 using hub_test::HubTest;
 using Board = std::array<int, GameManager::kBoardCells>;
 using Pairs = std::vector<std::pair<int, int>>;
@@ -237,7 +238,7 @@ TEST_F(ScreenBoxesTest, TheDoubleRewardComesWithItsAd) {
     screen->DoubleByRewarded();
     EXPECT_TRUE(Logged("showing rewarded ad 'double_box_reward'"));
     EXPECT_EQ(BoardItems().size(), 10u);  // nothing before the reward is earned
-    engine.RunFor(6.0);
+    engine.RunFor(AdSeconds() + 1);
     EXPECT_EQ(BoardItems().size(), 20u);
     EXPECT_EQ(SavedItems(), 20);
 }
@@ -257,7 +258,7 @@ TEST_F(ScreenBoxesTest, TheAdOpensTheBoxThroughItsDialog) {
     EXPECT_FALSE(Shown(screen->dialog));
     EXPECT_TRUE(Logged("showing rewarded ad 'box'"));
     EXPECT_EQ(gm->box, 1);
-    engine.RunFor(5.0 + 0.1);  // the countdown earns the reward: the opening starts
+    engine.RunFor(AdSeconds() + 0.1);  // the countdown earns the reward: the opening starts
     EXPECT_TRUE(screen->isBlocked());
     engine.RunFor(ScreenBoxes::kOpenSeconds);
     EXPECT_EQ(gm->box, 0);

@@ -12,6 +12,7 @@
 
 namespace {
 
+using hub_test::AdSeconds;
 using hub_test::HubTest;
 
 class ScreenUpgradeTest : public HubTest {
@@ -94,8 +95,8 @@ TEST_F(ScreenUpgradeTest, ThePopUpsAdGrantsScrapAndRefreshesTheScreen) {
     EXPECT_EQ(watch->GetComponent<RewardedButton>()->rewardAmount, 300);
     EXPECT_EQ(engine::DecodeGameText(screen->txt_popText->text), "Watch an ad to get 300 scrap");
     watch->GetComponent<engine::Button>()->Click();
-    EXPECT_FALSE(PopUpShown());  // hidden when the ad is asked for
-    engine.RunFor(6.0);          // the desktop ad's countdown earns the reward
+    EXPECT_FALSE(PopUpShown());      // hidden when the ad is asked for
+    engine.RunFor(AdSeconds() + 1);  // the desktop ad's countdown earns the reward
     EXPECT_EQ(gm->scrap, 310);
     EXPECT_EQ(screen->txt_scrap->text, "310");
     EXPECT_TRUE(CanBuyColour(0));
