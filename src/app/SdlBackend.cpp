@@ -112,7 +112,7 @@ private:
                 if (e.key.keysym.sym != SDLK_F11)
                     events_.Queue(e);
                 else if (e.type == SDL_KEYDOWN && !e.key.repeat)
-                    ToggleFullscreen();
+                    SetFullscreen(!engine_.platform().fullscreen);
                 break;
             case SDL_CONTROLLERDEVICEADDED:
                 AddController(e.cdevice.which);
@@ -147,13 +147,6 @@ private:
         if (controllersUp_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         controllersUp_ = false;
         CloseWindow();
-    }
-
-    void ToggleFullscreen() {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            engine::Debug::LogWarning(std::string("cannot change fullscreen: ") + SDL_GetError());
-        events_.UpdateScreenSize(window_, renderer_);  // some drivers send no size event for the change
     }
 
     // Controllers are optional: without the subsystem (no device support) the game runs on. SDL

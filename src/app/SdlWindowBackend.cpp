@@ -2,6 +2,7 @@
 
 #include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "engine/Renderer2D.hpp"
 
 namespace app {
@@ -14,7 +15,18 @@ bool SdlWindowBackend::PollEvents() {
         else
             OnEvent(e);
     }
+    // The page (Escape in the browser) or the desktop may leave fullscreen on their own.
+    if (window_)
+        engine_.platform().fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     return !quit_;
+}
+
+void SdlWindowBackend::SetFullscreen(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        engine::Debug::LogWarning(std::string("cannot change fullscreen: ") + SDL_GetError());
+    events_.UpdateScreenSize(window_, renderer_);  // some drivers send no size event for the change
+    engine_.platform().fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlWindowBackend::Present() {
@@ -26,10 +38,12 @@ void SdlWindowBackend::Present() {
 
 void SdlWindowBackend::OpenLinksAndSound() {
     engine_.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+    engine_.setFullscreen = [this](bool on) { SetFullscreen(on); };
     audioOpen_ = engine_.Sys<engine::AudioSystem>().OpenDevice();
 }
 
 void SdlWindowBackend::CloseWindow() {
+    engine_.setFullscreen = nullptr;
     if (audioOpen_) engine_.Sys<engine::AudioSystem>().CloseDevice();
     audioOpen_ = false;
     if (renderer_) {

@@ -31,8 +31,11 @@ protected:
     // The last step of opening, once the window draws: the engine's way of opening a web page, and
     // the sound device (without one the game still runs; AudioSystem has said why).
     void OpenLinksAndSound();
+    // Fullscreen on or off (F11, the settings' switch), and the engine's flag kept true to it.
+    void SetFullscreen(bool on);
     // The sound device, the renderer, the window and SDL's video, in that order, and the engine's
-    // way of opening a web page; what is not open is skipped, so a second call does nothing.
+    // ways of opening a web page and of switching fullscreen; what is not open is skipped, so a second call
+    // does nothing.
     void CloseWindow();
 
     engine::Engine& engine_;

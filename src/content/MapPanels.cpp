@@ -195,6 +195,23 @@ GameObject* BuildDeveloperPanel(GameObject* panel, ScreenCredits& screen) {
     return dev;
 }
 
+// The fullscreen switch: its label and an on/off mark on the right, as the developer's god switch.
+void BuildFullscreenSwitch(GameObject* panel, ScreenSettings& screen, Vec2 pos) {
+    engine::Button* b = layout::CreateButton(panel, "Fullscreen", "Fullscreen", "ScreenSettings.Fullscreen",
+                                             pos, {380, 130}, layout::kQuietButton, &screen);
+    if (engine::Text* t = layout::ButtonLabel(b)) {
+        auto* rt = t->gameObject().GetComponent<engine::RectTransform>();
+        rt->sizeDelta = {-110, -16};
+        rt->anchoredPosition = {-45, 0};  // clear of the mark on the right
+        t->fontSize = 42;
+        t->bestFit = true;
+        screen.fullscreenTxt = t;
+    }
+    screen.fullscreenOn = &AddIcon(&b->gameObject(), "check", {140, 0}, {70, 70})->gameObject();
+    screen.fullscreenOff = &AddIcon(&b->gameObject(), "cross", {140, 0}, {70, 70})->gameObject();
+    screen.fullscreenOn->SetActive(false);
+}
+
 }  // namespace
 
 ScreenSettings* BuildSettingsPanel(GameObject* canvas) {
@@ -215,9 +232,13 @@ ScreenSettings* BuildSettingsPanel(GameObject* canvas) {
     for (engine::Button* b : {ru, en}) FitLabel(b);
     screen->ruMark = ru->gameObject().GetComponent<engine::Image>();
     screen->enMark = en->gameObject().GetComponent<engine::Image>();
+    // A window or a page can leave fullscreen; a phone's game cannot, so the switch is not there.
+    const engine::PlatformKind platform = canvas->engine().platform().platform;
+    const bool windowed = platform == engine::PlatformKind::Desktop || platform == engine::PlatformKind::Web;
+    if (windowed) BuildFullscreenSwitch(o.panel, *screen, {220, -305});
     engine::Button* reset =
-        layout::CreateButton(o.panel, "Reset", "Reset\ndata", "ScreenSettings.Open_Reset_Data", {0, -305},
-                             {380, 130}, kDanger, screen);
+        layout::CreateButton(o.panel, "Reset", "Reset\ndata", "ScreenSettings.Open_Reset_Data",
+                             {windowed ? -220.f : 0.f, -305}, {380, 130}, kDanger, screen);
     if (engine::Text* t = layout::ButtonLabel(reset)) {
         t->fontSize = 42;
         screen->ResetTxt = t;

@@ -64,7 +64,8 @@ struct PlatformInfo {
     Rect safeArea{0, 0, 1280, 720};  // pixels, origin bottom-left as phone platforms report it
     bool focused = true;
     bool isTablet = false;
-    std::string dataDir;  // where saves, logs and stores live
+    bool fullscreen = false;  // the window fills its display (the page fills the screen)
+    std::string dataDir;      // where saves, logs and stores live
 };
 
 // A template of an object: a function that builds it (components, children, fields).
@@ -187,6 +188,15 @@ public:
     WebClient& web();
     // Opens a web page in the system browser (the driver installs the real opener).
     std::function<bool(const std::string& url)> openUrl;
+    // Fullscreen (true) or a window (false). The window backends install the real switch, which
+    // keeps platform().fullscreen true to the window; without one (headless) only that flag changes.
+    std::function<void(bool on)> setFullscreen;
+    void SetFullscreen(bool on) {
+        if (setFullscreen)
+            setFullscreen(on);
+        else
+            platform_.fullscreen = on;
+    }
 
     // Subsystems by type, created on first use.
     template <class T>

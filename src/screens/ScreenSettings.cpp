@@ -21,6 +21,7 @@ constexpr hub::LocalText kName{"Settings", "Настройки"};
 constexpr hub::LocalText kMusic{"Music", "Музыка"};
 constexpr hub::LocalText kSound{"Sound", "Звук"};
 constexpr hub::LocalText kReset{"Reset\ndata", "Сброс\nпрогресса"};
+constexpr hub::LocalText kFullscreen{"Fullscreen", "Полный экран"};
 
 void ScreenSettingsPlaySound(int n) {
     if (SoundManager* sm = SoundManager::instance) sm->PlaySound(n);
@@ -50,6 +51,7 @@ const engine::OpTable* ScreenSettings::GetOps() const {
         {"En", engine::Op(&ScreenSettings::En)},
         {"Open_Reset_Data", engine::Op(&ScreenSettings::Open_Reset_Data)},
         {"Translate", engine::Op(&ScreenSettings::Translate)},
+        {"Fullscreen", engine::Op(&ScreenSettings::Fullscreen)},
     };
     return &ops;
 }
@@ -76,6 +78,7 @@ void ScreenSettings::Init() {
         };
     Translate();
     ShowLanguage();
+    ShowFullscreen();
     ScreenSettingsPlaySound(kSoundClick);
 }
 
@@ -164,6 +167,23 @@ void ScreenSettings::Translate() {
     hub::SetLocalText(musTxt, kMusic, gm->language);
     hub::SetLocalText(soundTxt, kSound, gm->language);
     hub::SetLocalText(ResetTxt, kReset, gm->language);
+    hub::SetLocalText(fullscreenTxt, kFullscreen, gm->language);
+}
+
+void ScreenSettings::Fullscreen() {
+    ScreenSettingsPlaySound(kSoundClick);
+    engine().SetFullscreen(!engine().platform().fullscreen);
+    ShowFullscreen();
+}
+
+void ScreenSettings::Update() {
+    if (engine::GameObject* p = panel.get(); p && p->activeSelf()) ShowFullscreen();
+}
+
+void ScreenSettings::ShowFullscreen() {
+    const bool on = engine().platform().fullscreen;
+    if (engine::GameObject* m = fullscreenOn.get()) m->SetActive(on);
+    if (engine::GameObject* m = fullscreenOff.get()) m->SetActive(!on);
 }
 
 void ScreenSettings::ShowLanguage() {

@@ -38,6 +38,11 @@ public:
     void Open_Reset_Data();
     // "RU" or "EN"; another language leaves the labels as configured.
     void Translate();
+    // The window (the page) fullscreen or not (sound 25). The scene shows the switch on the desktop
+    // and the web only; a phone's game is always fullscreen.
+    void Fullscreen();
+    // Every frame while the panel is open: the switch's mark follows the window (F11 changes it too).
+    void Update() override;
 
     // Configured in the scene.
     engine::Ref<engine::GameObject> panel;
@@ -45,6 +50,8 @@ public:
     engine::Ref<engine::GameObject> screenReset;  // the reset panel (ScreenReset)
     engine::Ref<engine::Slider> musSlider, soundSlider;
     engine::Ref<engine::Image> ruMark, enMark;  // the language buttons; the current one is lit
+    engine::Ref<engine::Text> fullscreenTxt;    // the switch's label (none where it is not shown)
+    engine::Ref<engine::GameObject> fullscreenOn, fullscreenOff;  // the switch's marks
 
 private:
     using Apply = void (*)(SoundManager&, float);  // puts a volume on the sound object's channels
@@ -53,6 +60,7 @@ private:
     void FromSlider(float GameManager::*volume, const engine::Ref<engine::Slider>& slider, Apply apply);
     void SwitchLanguage(const char* language);
     void ShowLanguage();
+    void ShowFullscreen();
 
     GameStateRef GM{*this};  // the game state
     bool isLeaving = false;  // a language switch is reloading the map

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "PanelFixture.hpp"
 #include "engine/TextCodec.hpp"
@@ -146,6 +147,30 @@ TEST_F(ScreenSettingsTest, TheLabelsAreTheGamesTextsInEachLanguage) {
 }
 
 // ------------------------------------------------------------------ the reset dialog
+
+TEST_F(ScreenSettingsTest, TheFullscreenSwitchFollowsTheWindowAndTurnsIt) {
+    std::vector<bool> asked;
+    engine.setFullscreen = [&](bool on) {  // the window backend's switch
+        asked.push_back(on);
+        engine.platform().fullscreen = on;
+    };
+    settings->Init();
+    ASSERT_TRUE(settings->fullscreenOn && settings->fullscreenOff);  // the desktop has the switch
+    EXPECT_FALSE(Shown(settings->fullscreenOn));
+    EXPECT_TRUE(Shown(settings->fullscreenOff));
+    MarkSounds();
+    settings->Fullscreen();
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    EXPECT_TRUE(Shown(settings->fullscreenOn));
+    EXPECT_FALSE(Shown(settings->fullscreenOff));
+    EXPECT_EQ(Sounds(25), 1);
+    engine.platform().fullscreen = false;  // F11, or the browser's own Escape
+    engine.RunFrames(1);
+    EXPECT_TRUE(Shown(settings->fullscreenOff));
+    settings->Fullscreen();
+    EXPECT_EQ(asked, (std::vector<bool>{true, true}));
+    engine.setFullscreen = nullptr;
+}
 
 TEST_F(ScreenSettingsTest, TheResetButtonSwapsThePanelForTheDialog) {
     settings->Init();
