@@ -37,6 +37,14 @@ constexpr float kBarWidth = Key::kReferenceBarWidth;  // local units
 constexpr Vec2 kKeySize{kBarWidth + 24, 54};          // the key's button, local units
 constexpr float kBottomButtonY = -440;
 
+// The summary of a grant: two rows of five, in the middle of the screen where the keys were.
+constexpr float kSummaryY = -120;
+constexpr Vec2 kSummarySize{1240, 460};
+constexpr float kSlotStep = 230;
+constexpr float kSlotRowStep = 150;
+constexpr float kSlotIconSize = 100;
+const Color kLostColour = Color::Rgb(236, 84, 70);
+
 const Color kKeyBack = Color::Rgb(28, 32, 44);
 const Color kTrack = Color::Rgb(96, 104, 124);
 const Color kWindow = Color::Rgb(74, 200, 96);
@@ -68,9 +76,16 @@ Key* BuildKey(GameObject* parent, Unlocker& unlocker, int n) {
     key->p2 = AddPoint(go, "P2", {kBarWidth / 2, 0, 0});
     key->p3 = AddPoint(go, "P3", {0, 0, 0});
     key->p4 = AddPoint(go, "P4", {0, 0, 0});
+    // Where the arrow stopped: a thin post taller than the arrow, so it shows around it.
+    engine::Image* mark = layout::CreatePanel(go, "StopMark", {0, 0}, {6, 50}, Color::White());
+    mark->raycastTarget = false;
+    mark->gameObject().SetActive(false);
+    key->mark = mark;
     engine::Image* arrow = layout::CreatePicture(go, "Arrow", "Hub/Arrow", {0, 0}, {18, 42});
     arrow->transform().localPosition = {0, 5, 0};
     key->arrow = &arrow->gameObject();
+    key->arrowImage = arrow;
+    key->bar = go->GetComponent<engine::Image>();
     return key;
 }
 
@@ -124,6 +139,42 @@ void BuildDialog(GameObject* canvas, ScreenBoxes& screen) {
     layout::PinTo(close, {1, 1}, {-20, -20});
 }
 
+// One item of the summary: its icon, its level under it, and a "board full" tag over a lost one.
+ScreenBoxes::SummarySlot BuildSummarySlot(GameObject* panel, int i) {
+    const float x = kSlotStep * static_cast<float>(i % 5 - 2);
+    const float y = 60 - kSlotRowStep * static_cast<float>(i / 5);
+    ScreenBoxes::SummarySlot slot;
+    GameObject* root =
+        &engine::UI::CreateRect(panel, "Item_" + std::to_string(i), {x, y}, {200, 140})->gameObject();
+    slot.root = root;
+    engine::Image* icon =
+        UI::CreateImage(root, "Icon", Color::White(), {0, 15}, {kSlotIconSize, kSlotIconSize});
+    icon->raycastTarget = false;
+    icon->preserveAspect = true;
+    icon->gameObject().AddComponent<BonusItem>()->img = icon;
+    slot.icon = icon;
+    slot.level = layout::CreateLabel(root, "Level", "", {0, -55}, {160, 40}, 34, layout::kDimText);
+    engine::Image* tag = layout::CreatePanel(root, "Lost", {0, 15}, {196, 40}, kLostColour);
+    tag->raycastTarget = false;
+    slot.lost = &tag->gameObject();
+    slot.lostText = layout::CreateLabel(&tag->gameObject(), "Text", "board full", {0, 0}, {186, 36}, 30);
+    slot.lostText->bestFit = true;
+    tag->gameObject().SetActive(false);
+    return slot;
+}
+
+void BuildSummary(GameObject* panel, ScreenBoxes& screen) {
+    engine::Image* back = layout::CreatePanel(panel, "Summary", {0, kSummaryY}, kSummarySize, layout::kPanel);
+    back->raycastTarget = false;
+    GameObject* go = &back->gameObject();
+    screen.summary = go;
+    screen.txt_summary = layout::CreateLabel(go, "Title", "", {0, 180}, {1000, 70}, 54);
+    for (int i = 0; i < ScreenBoxes::kItemsPerBox; ++i)
+        screen.summarySlots[static_cast<size_t>(i)] = BuildSummarySlot(go, i);
+    screen.txt_lost = layout::CreateLabel(go, "Lost", "", {0, -200}, {1000, 50}, 38, kLostColour);
+    go->SetActive(false);
+}
+
 // The icon of one granted item.
 engine::Prefab BonusItemPrefab() {
     return {"BonusItem", [](engine::Engine& e) {
@@ -169,6 +220,12 @@ void BuildBoxesScene(engine::Engine& e) {
     screen->txt_info = notice;
     screen->txtObj = &notice->gameObject();
     notice->gameObject().SetActive(false);
+    engine::Text* earn =
+        layout::CreateLabel(panel, "HowToEarn", "", {0, -60}, {1400, 70}, 42, layout::kDimText);
+    earn->bestFit = true;
+    screen->txt_earn = earn;
+    earn->gameObject().SetActive(false);
+    BuildSummary(panel, *screen);
 
     // The icons fly over everything on the screen but the dialog.
     GameObject* items = &engine::UI::CreateRect(panel, "Items")->gameObject();

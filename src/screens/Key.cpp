@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kSoundInside = 48;
 constexpr int kSoundOutside = 49;
+const engine::Color kHitColour = engine::Color::Rgb(96, 230, 110);
+const engine::Color kMissColour = engine::Color::Rgb(236, 70, 60);
+const engine::Color kMissBarColour = engine::Color::Rgb(120, 36, 40);
+constexpr const char* kHideMiss = "HideMiss";
 
 float LocalX(const engine::Ref<engine::GameObject>& go) {
     const engine::GameObject* g = go.get();
@@ -76,6 +80,7 @@ void Key::Stop() {
     isMove = false;
     const float x = LocalX(arrow);
     const bool inside = x >= LocalX(p3) && x <= LocalX(p4);
+    ShowStop(inside);
     if (SoundManager* sm = SoundManager::instance) sm->PlaySound(inside ? kSoundInside : kSoundOutside);
     Unlocker* u = unlocker.get();
     if (!u) return;
@@ -87,4 +92,34 @@ void Key::Stop() {
 
 void Key::Launch() {
     isMove = true;
+    if (engine::Image* a = arrowImage.get()) a->color = engine::Color::White();
+    // A hit's mark goes with the restart; a miss's stays a moment longer (HideMiss).
+    if (!missShown_)
+        if (engine::Image* m = mark.get()) m->gameObject().SetActive(false);
+}
+
+void Key::ShowStop(bool inside) {
+    const engine::Color c = inside ? kHitColour : kMissColour;
+    if (engine::Image* a = arrowImage.get()) a->color = c;
+    if (engine::Image* m = mark.get()) {
+        m->color = c;
+        m->transform().localPosition.x = LocalX(arrow);
+        m->gameObject().SetActive(true);
+    }
+    if (inside) return;
+    if (engine::Image* b = bar.get()) {
+        if (!missShown_) barColour_ = b->color;
+        b->color = kMissBarColour;
+    }
+    missShown_ = true;
+    CancelInvoke(kHideMiss);
+    InvokeFn([this] { HideMiss(); }, kMissShownSeconds, kHideMiss);
+}
+
+void Key::HideMiss() {
+    missShown_ = false;
+    if (engine::Image* b = bar.get()) b->color = barColour_;
+    // Stopped again meanwhile: that stop's mark stays.
+    if (isMove)
+        if (engine::Image* m = mark.get()) m->gameObject().SetActive(false);
 }

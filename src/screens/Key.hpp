@@ -37,9 +37,21 @@ public:
     engine::Ref<engine::GameObject> arrow;
     engine::Ref<engine::RectTransform> line;  // the visible window; pivot on its left edge
     engine::Ref<Unlocker> unlocker;
+    // What the player sees of a stop (optional): the arrow turns green for a hit and red for a miss,
+    // and a mark stays where it stopped. A hit's mark goes when the keys run again; a miss's stays a
+    // moment after the restart and the bar flashes red, so the player sees which key missed, and where.
+    engine::Ref<engine::Image> arrowImage, mark, bar;
 
     float speed = 0;  // world units per fixed step
     bool isRight = false;
     bool isMove = true;
     engine::Vec3 pos;  // the arrow's world position
+
+    static constexpr float kMissShownSeconds = 1.0f;  // game seconds a miss stays marked
+
+private:
+    void ShowStop(bool inside);
+    void HideMiss();
+    engine::Color barColour_;  // the bar's own colour, restored after a miss's flash
+    bool missShown_ = false;
 };

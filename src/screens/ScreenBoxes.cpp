@@ -1,5 +1,6 @@
 #include "screens/ScreenBoxes.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -42,6 +43,13 @@ constexpr hub::LocalText kHint{
     "Stop every arrow inside its green zone",
     "Îñòàíîâèòå êàæäóş ñòğåëêó â çåëåíîé çîíå"};  // Остановите каждую стрелку в зеленой зоне
 constexpr hub::LocalText kStageLabel{"Lvl.", "Óğ."};  // Ур.
+constexpr hub::LocalText kEarn{"From stage 3 on, every 51st robot you defeat drops a box",
+                               "Ñ 3-ãî ıòàïà êàæäûé 51-é ïîáåæäåííûé ğîáîò ïğèíîñèò ÿùèê"};
+constexpr hub::LocalText kGot{"You got", "Âû ïîëó÷èëè"};                 // Вы получили
+constexpr hub::LocalText kDoubled{"Reward doubled", "Íàãğàäà óäâîåíà"};  // Награда удвоена
+constexpr hub::LocalText kBoardFull{"board full", "íåò ìåñòà"};          // нет места
+constexpr hub::LocalText kLost{"Lost, board full: ", "Ïîòåğÿíî, íåò ìåñòà: "};  // Потеряно, нет места
+constexpr const char* kSummaryCall = "ShowSummary";
 
 void ShowBoxesPart(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (engine::GameObject* g = go.get()) g->SetActive(shown);
@@ -83,6 +91,7 @@ void ScreenBoxes::Start() {
         ShowBoxesPart(btnOpen, false);
         if (Unlocker* u = unlocker.get()) u->gameObject().SetActive(false);
         ShowBoxesPart(txtObj, true);
+        if (engine::Text* t = txt_earn.get()) t->gameObject().SetActive(true);
     }
     // Every label, the stage on the box included, in both cases: the hidden ones cost nothing.
     Translate();
@@ -101,6 +110,8 @@ void ScreenBoxes::Translate() {
     hub::SetLocalText(txt_watch, kWatch, lang);
     hub::SetLocalText(txt_double, kDouble, lang);
     hub::SetLocalText(txt_hint, kHint, lang);
+    hub::SetLocalText(txt_earn, kEarn, lang);
+    for (const SummarySlot& slot : summarySlots) hub::SetLocalText(slot.lostText, kBoardFull, lang);
     // "Lvl." in any language but Russian.
     const char* stage = lang == "RU" ? kStageLabel.ru : kStageLabel.en;
     hub::SetLabel(txt_level, stage + std::to_string(gm->curStage + 1));
@@ -192,14 +203,17 @@ engine::Routine ScreenBoxes::Opening() {
                            : 0;
     const std::array<int, 10>& candidates = gm->loot_boxesArr[row];
     engine::Random& random = engine().random();
+    given_.clear();
+    float longest = 0;
     for (int i = 0; i < kItemsPerBox; ++i) {
         const engine::Vec3 target = FlightTarget();
         const int id = candidates[static_cast<size_t>(random.Range(0, 9))];
         const int kind = arrType[static_cast<size_t>(random.Range(0, 11))];
-        GiveItem(id, kind, target);
+        longest = std::max(longest, GiveItem(id, kind, target));
         _lastGivenItems.emplace_back(id, kind);
     }
     gm->SaveData();
+    ScheduleSummary(longest, false);
     if (isDoubleRewardedActive) ShowBoxesPart(doubleByRewardedButton, true);
 }
 
@@ -230,25 +244,65 @@ engine::Vec3 ScreenBoxes::FlightTarget() {
     return {x, y, 0};
 }
 
-void ScreenBoxes::GiveItem(int id, int kind, engine::Vec3 target) {
-    if (std::array<int, 25>* board = BoardOf(kind)) SaveNewItem(id, *board);
+float ScreenBoxes::GiveItem(int id, int kind, engine::Vec3 target) {
+    std::array<int, 25>* board = BoardOf(kind);
+    given_.push_back({id, kind, board && SaveNewItem(id, *board)});
     engine::GameObject* b = box.get();
-    if (!b) return;
+    if (!b) return 0;
     const engine::Vec3 from = hub::WorldPosition(*b);
     engine::GameObject* icon = engine().Instantiate(iconTemplate, canvas.get());
-    if (!icon) return;
+    if (!icon) return 0;
     hub::SetWorldPosition(*icon, from);
     if (BonusItem* item = icon->GetComponent<BonusItem>()) item->Init(id, kind);
-    engine::Tweens::Move(icon, hub::ToCanvas(target), std::fabs(target.y - from.y) / kFlightSpeed);
+    const float seconds = std::fabs(target.y - from.y) / kFlightSpeed;
+    engine::Tweens::Move(icon, hub::ToCanvas(target), seconds);
+    return seconds;
 }
 
-void ScreenBoxes::SaveNewItem(int cid, std::array<int, 25>& arr) {
+bool ScreenBoxes::SaveNewItem(int cid, std::array<int, 25>& arr) {
     for (int& cell : arr) {
         if (cell == -1) {
             cell = cid;
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+void ScreenBoxes::ScheduleSummary(float flightSeconds, bool doubled) {
+    CancelInvoke(kSummaryCall);
+    InvokeFn([this, doubled] { ShowSummary(doubled); }, flightSeconds + kSummaryDelaySeconds, kSummaryCall);
+}
+
+void ScreenBoxes::ShowSummary(bool doubled) {
+    // The icons that flew are gathered into the summary instead of staying where they landed.
+    if (engine::GameObject* c = canvas.get())
+        for (size_t i = 0; i < c->transform.childCount(); ++i) c->transform.GetChild(i)->SetActive(false);
+    const GameManager* gm = GM.get();
+    const std::string lang = gm ? gm->language : "EN";
+    int lost = 0;
+    for (size_t i = 0; i < summarySlots.size(); ++i) {
+        const SummarySlot& slot = summarySlots[i];
+        engine::GameObject* root = slot.root.get();
+        if (!root) continue;
+        root->SetActive(i < given_.size());
+        if (i >= given_.size()) continue;
+        const Given& g = given_[i];
+        lost += !g.stored;
+        if (engine::Image* icon = slot.icon.get()) {
+            if (auto* item = icon->gameObject().GetComponent<BonusItem>()) item->Init(g.id, g.kind);
+            icon->color = g.stored ? engine::Color::White() : engine::Color{1, 1, 1, 0.35f};
+        }
+        hub::SetLabel(slot.level,
+                      (lang == "RU" ? kStageLabel.ru : kStageLabel.en) + std::to_string(g.id + 1));
+        if (engine::GameObject* tag = slot.lost.get()) tag->SetActive(!g.stored);
+    }
+    hub::SetLocalText(txt_summary, doubled ? kDoubled : kGot, lang);
+    if (engine::Text* t = txt_lost.get()) {
+        t->gameObject().SetActive(lost > 0);
+        hub::SetLabel(txt_lost, std::string(lang == "RU" ? kLost.ru : kLost.en) + std::to_string(lost));
+    }
+    ShowBoxesPart(summary, true);
 }
 
 void ScreenBoxes::DoubleByRewarded() {
@@ -261,7 +315,14 @@ void ScreenBoxes::DoubleByRewarded() {
 }
 
 void ScreenBoxes::DoubleCompleted() {
-    for (const auto& [id, kind] : _lastGivenItems) GiveItem(id, kind, FlightTarget());
+    if (!_lastGivenItems.empty()) {
+        ShowBoxesPart(summary, false);  // the second grant flies out, then has its own summary
+        given_.clear();
+        float longest = 0;
+        for (const auto& [id, kind] : _lastGivenItems)
+            longest = std::max(longest, GiveItem(id, kind, FlightTarget()));
+        ScheduleSummary(longest, true);
+    }
     _lastGivenItems.clear();
     ShowBoxesPart(doubleByRewardedButton, false);
     if (GameManager* gm = GM.get()) gm->SaveData();

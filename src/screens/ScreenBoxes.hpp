@@ -2,7 +2,8 @@
 // The box screen: the box a battle has won bobs until it is opened, by the unlock minigame or by a
 // rewarded ad. Opening knocks three times, then grants ten items of the stage's row of the box-loot
 // table, each of a random kind, into the first free cells of the boards; their icons fly out of the
-// box. The same ten can be granted once more for another ad. Without a box the screen only says so.
+// box, then gather into a summary that names what a full board could not take. The same ten can be
+// granted once more for another ad. Without a box the screen says so, and how a box is earned.
 #include <array>
 #include <utility>
 #include <vector>
@@ -44,8 +45,8 @@ public:
     void ErrorAd();
     void Translate();
 
-    // Puts `cid` into the first empty cell of `arr`; with no empty cell the item is lost.
-    static void SaveNewItem(int cid, std::array<int, 25>& arr);
+    // Puts `cid` into the first empty cell of `arr`; with no empty cell the item is lost (false).
+    static bool SaveNewItem(int cid, std::array<int, 25>& arr);
 
     bool isBlocked() const { return isBlock; }
 
@@ -64,6 +65,22 @@ public:
     engine::Ref<engine::GameObject> doubleByRewardedButton;
     // Further labels of the screen, set by Translate.
     engine::Ref<engine::Text> txt_title, txt_back, txt_open, txt_dialog, txt_watch, txt_double, txt_hint;
+    engine::Ref<engine::Text> txt_earn;  // under the no-box notice: how a box is earned
+
+    // The summary of a grant, shown once the icons have landed: per item its icon, its level and,
+    // for one a full board could not take, a "board full" tag; a line counts the lost ones.
+    struct SummarySlot {
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<engine::Image> icon;
+        engine::Ref<engine::Text> level;
+        engine::Ref<engine::GameObject> lost;
+        engine::Ref<engine::Text> lostText;
+    };
+    engine::Ref<engine::GameObject> summary;
+    engine::Ref<engine::Text> txt_summary, txt_lost;
+    std::array<SummarySlot, kItemsPerBox> summarySlots;
+    // Seconds from the last icon's landing to the summary.
+    static constexpr float kSummaryDelaySeconds = 0.3f;
 
     // 0 helmet, 1 armour, 2 weapon, four times each: the kind of a granted item is drawn from it.
     std::array<int, 12> arrType{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};
@@ -75,8 +92,17 @@ private:
     void Scale();
     // A random point (world units) for a granted item's icon to fly to.
     engine::Vec3 FlightTarget();
-    // Stores the item and sends its icon from the box to `target`.
-    void GiveItem(int id, int kind, engine::Vec3 target);
+    // Stores the item and sends its icon from the box to `target`; the seconds of its flight.
+    float GiveItem(int id, int kind, engine::Vec3 target);
+    // The icons that flew are gathered into the summary of this grant.
+    void ShowSummary(bool doubled);
+    void ScheduleSummary(float flightSeconds, bool doubled);
+
+    struct Given {
+        int id, kind;
+        bool stored;  // false: its board was full
+    };
+    std::vector<Given> given_;  // the grant the summary shows
     std::array<int, 25>* BoardOf(int kind) const;
 
     GameStateRef GM{*this};  // the game state

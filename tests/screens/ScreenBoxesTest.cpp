@@ -94,6 +94,44 @@ TEST_F(ScreenBoxesTest, WithoutABoxOnlyTheNoticeAndTheWayBackShow) {
     }
 }
 
+TEST_F(ScreenBoxesTest, TheEmptyScreenSaysHowABoxIsEarned) {
+    OpenBoxes(0);
+    ASSERT_TRUE(screen->txt_earn);
+    EXPECT_TRUE(screen->txt_earn->gameObject().activeInHierarchy());
+    EXPECT_NE(screen->txt_earn->text.find("51"), std::string::npos);
+    OpenBoxes(1);
+    EXPECT_FALSE(screen->txt_earn->gameObject().activeInHierarchy());
+}
+
+TEST_F(ScreenBoxesTest, TheLandedItemsGatherIntoASummaryThatNamesWhatAFullBoardLost) {
+    OpenBoxes(1);
+    gm->helmetArr.fill(3);  // no room for a helmet
+    screen->Start_open();
+    engine.RunFor(ScreenBoxes::kOpenSeconds + 0.05);
+    auto flying = [&] {
+        size_t n = 0;
+        for (size_t i = 0; i < screen->canvas->transform.childCount(); ++i)
+            n += screen->canvas->transform.GetChild(i)->activeSelf();
+        return n;
+    };
+    EXPECT_EQ(flying(), 10u);
+    EXPECT_FALSE(Shown(screen->summary));
+    engine.RunFor(3.0);  // every flight is over, then the summary
+    EXPECT_TRUE(Shown(screen->summary));
+    EXPECT_EQ(flying(), 0u);  // gathered, not left scattered
+    int lost = 0;
+    for (size_t i = 0; i < screen->summarySlots.size(); ++i) {
+        const auto& slot = screen->summarySlots[i];
+        const auto& [id, kind] = screen->_lastGivenItems[i];
+        EXPECT_TRUE(slot.root->activeInHierarchy());
+        EXPECT_EQ(slot.level->text, "Lvl." + std::to_string(id + 1));
+        EXPECT_EQ(slot.lost->activeInHierarchy(), kind == 0) << i;  // the helmets had no room
+        lost += kind == 0;
+    }
+    ASSERT_GT(lost, 0);
+    EXPECT_EQ(screen->txt_lost->text, "Lost, board full: " + std::to_string(lost));
+}
+
 TEST_F(ScreenBoxesTest, AWaitingBoxBobsShowsItsStageAndOffersBothWays) {
     OpenBoxes(1, 6);
     EXPECT_EQ(screen->txt_level->text, "Lvl.7");

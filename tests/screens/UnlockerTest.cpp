@@ -150,6 +150,32 @@ TEST_F(UnlockerTest, TwoHitsAndAMissStartAllThreeAgain) {
     EXPECT_NE(LocalX(KeyAt(1).arrow), stoppedAt);
 }
 
+TEST_F(UnlockerTest, AStopShowsWhereItStoppedAndAMissShowsWhichKeyMissedPastTheRestart) {
+    OpenBoxes(3);
+    auto markShown = [&](int n) { return KeyAt(n).mark->gameObject().activeInHierarchy(); };
+    const engine::Color barColour = KeyAt(3).bar->color;
+    StopAt(1, Middle(KeyAt(1)));
+    EXPECT_TRUE(markShown(1));
+    EXPECT_EQ(LocalX(&KeyAt(1).mark->gameObject()), Middle(KeyAt(1)));
+    const engine::Color hit = KeyAt(1).arrowImage->color;
+    EXPECT_GT(hit.g, hit.r);  // green
+    const float missAt = LocalX(KeyAt(3).p4) + 5;
+    StopAt(3, missAt);
+    // All three run again at once; the hit's mark is gone, the miss stays marked on a red bar.
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(KeyAt(n).moving()) << n;
+    EXPECT_FALSE(markShown(1));
+    EXPECT_EQ(KeyAt(1).arrowImage->color, engine::Color::White());
+    EXPECT_TRUE(markShown(3));
+    EXPECT_EQ(LocalX(&KeyAt(3).mark->gameObject()), missAt);
+    EXPECT_GT(KeyAt(3).mark->color.r, KeyAt(3).mark->color.g);  // red
+    EXPECT_NE(KeyAt(3).bar->color, barColour);
+    engine.RunFor(Key::kMissShownSeconds - 0.05);
+    EXPECT_TRUE(markShown(3));
+    engine.RunFor(0.1);
+    EXPECT_FALSE(markShown(3));
+    EXPECT_EQ(KeyAt(3).bar->color, barColour);
+}
+
 TEST_F(UnlockerTest, AStoppedKeyIgnoresFurtherPresses) {
     OpenBoxes(0);
     StopAt(1, Middle(KeyAt(1)));
