@@ -386,7 +386,6 @@ void PrefsStore::OpenAndLoad(bool& movedAside) {
             // read. A file that cannot be written stays unreadable.
             reader.reset(OpenFile(path_, SQLITE_OPEN_READWRITE, error));
             if (reader) loaded = ReadEntries(reader.get(), entries_);
-            if (loaded.status == LoadStatus::HotJournal) loaded.status = LoadStatus::Failed;
         }
         if (!reader) {
             readError_ = "cannot open " + path_ + ": " + error;
