@@ -5,6 +5,7 @@
 
 #include "battle/BackGround.hpp"
 #include "battle/Box.hpp"
+#include "battle/LevelTables.hpp"
 #include "battle/ProgressBar.hpp"
 #include "battle/ScreenPause.hpp"
 #include "battle/ScreenReport.hpp"
@@ -18,12 +19,7 @@
 
 namespace {
 
-using TableRow = std::array<int, 5>;
-using Table = std::array<TableRow, 111>;
-
 constexpr int kLevelsPerStage = 5;
-constexpr int kMapRows = 25;         // five stages of five levels per map
-constexpr int kLastBattleRow = 100;  // rows 100..109: the ten levels of the last battle
 constexpr int kFinalStage = 20;
 constexpr int kMaxLoot = 10;              // drops per battle
 constexpr int kChestKills = 50;           // counted kills before the chest (it drops on the next one)
@@ -41,37 +37,9 @@ constexpr float kShakeEnd = 0.001f;
 constexpr float kTransitionSeconds = 0.1f;
 constexpr int kWarningSound = 2;
 
-// Enemy counts of types 1..5 for the five stages of one map, level by level.
-// clang-format off
-constexpr std::array<TableRow, kMapRows> kMapLevels = {{
-    {3, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {8, 1, 0, 0, 0}, {8, 2, 0, 0, 0}, {8, 4, 0, 0, 0},
-    {10, 4, 0, 0, 0}, {8, 6, 0, 0, 0}, {6, 8, 0, 0, 0}, {6, 8, 1, 0, 0}, {4, 8, 2, 0, 0},
-    {5, 6, 1, 0, 0}, {4, 7, 1, 0, 0}, {4, 6, 2, 0, 0}, {4, 5, 3, 0, 0}, {4, 5, 6, 0, 0},
-    {5, 8, 2, 1, 0}, {2, 9, 1, 2, 0}, {3, 8, 2, 3, 0}, {4, 5, 3, 4, 0}, {5, 5, 5, 5, 0},
-    {2, 8, 2, 0, 0}, {1, 3, 1, 2, 0}, {0, 3, 2, 4, 0}, {0, 0, 5, 6, 0}, {0, 0, 0, 0, 1},
-}};
-// clang-format on
-constexpr TableRow kLaterMapsOpening = {6, 0, 0, 0, 0};  // the first level of maps 2..4
-// Each of types 1..4, no boss: the ten levels of the last battle.
-constexpr std::array<int, 10> kLastBattleCounts = {5, 6, 7, 8, 9, 10, 12, 15, 20, 30};
-constexpr TableRow kEndlessRow = {50, 50, 50, 50, 0};
-
-constexpr Table BuildEnData() {
-    Table t{};
-    for (int map = 0; map < 4; ++map)
-        for (int i = 0; i < kMapRows; ++i) t[map * kMapRows + i] = kMapLevels[i];
-    for (int map = 1; map < 4; ++map) t[map * kMapRows] = kLaterMapsOpening;
-    for (int i = 0; i < 10; ++i) {
-        const int n = kLastBattleCounts[i];
-        t[kLastBattleRow + i] = {n, n, n, n, 0};
-    }
-    t[kLastBattleRow + 10] = kEndlessRow;
-    return t;
-}
-
 }  // namespace
 
-const Table LevelManager::enData = BuildEnData();
+const levels::Table LevelManager::enData = levels::BuildEnData();
 
 const engine::OpTable* LevelManager::GetOps() const {
     static const engine::OpTable ops = {
