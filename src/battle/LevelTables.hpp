@@ -1,37 +1,95 @@
 #pragma once
-// The level tables: how many enemies of each type every level of every stage has (enData).
+// The level tables, each with its header row: how many enemies of each type every level has. They
+// make enData, one row per level: level_id = curLevel + curStage * 5.
 #include <array>
+#include <cstddef>
 
 namespace levels {
 
-using TableRow = std::array<int, 5>;
+inline constexpr int kTypes = 5;           // enemy types 1..5 of a map's group; type 5 is its boss
+using TableRow = std::array<int, kTypes>;  // how many enemies of types 1..5
 using Table = std::array<TableRow, 111>;
 
 inline constexpr int kMapRows = 25;         // five stages of five levels per map
 inline constexpr int kLastBattleRow = 100;  // rows 100..109: the ten levels of the last battle
 
-// Enemy counts of types 1..5 for the five stages of one map, level by level.
+// The five stages of a map (rows 0..24 of enData; maps 2..4 repeat them but for their first level).
+struct MapLevel {
+    int stage, level;  // both from 1, the stage within its map
+    TableRow counts;
+};
 // clang-format off
-inline constexpr std::array<TableRow, kMapRows> kMapLevels = {{
-    {3, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {8, 1, 0, 0, 0}, {8, 2, 0, 0, 0}, {8, 4, 0, 0, 0},
-    {10, 4, 0, 0, 0}, {8, 6, 0, 0, 0}, {6, 8, 0, 0, 0}, {6, 8, 1, 0, 0}, {4, 8, 2, 0, 0},
-    {5, 6, 1, 0, 0}, {4, 7, 1, 0, 0}, {4, 6, 2, 0, 0}, {4, 5, 3, 0, 0}, {4, 5, 6, 0, 0},
-    {5, 8, 2, 1, 0}, {2, 9, 1, 2, 0}, {3, 8, 2, 3, 0}, {4, 5, 3, 4, 0}, {5, 5, 5, 5, 0},
-    {2, 8, 2, 0, 0}, {1, 3, 1, 2, 0}, {0, 3, 2, 4, 0}, {0, 0, 5, 6, 0}, {0, 0, 0, 0, 1},
-}};
+inline constexpr MapLevel kMapLevels[] = {
+    // stage  level  types 1..5 (5: the boss)
+    {1, 1, { 3,  0,  0,  0,  0}},
+    {1, 2, {10,  0,  0,  0,  0}},
+    {1, 3, { 8,  1,  0,  0,  0}},
+    {1, 4, { 8,  2,  0,  0,  0}},
+    {1, 5, { 8,  4,  0,  0,  0}},
+    {2, 1, {10,  4,  0,  0,  0}},
+    {2, 2, { 8,  6,  0,  0,  0}},
+    {2, 3, { 6,  8,  0,  0,  0}},
+    {2, 4, { 6,  8,  1,  0,  0}},
+    {2, 5, { 4,  8,  2,  0,  0}},
+    {3, 1, { 5,  6,  1,  0,  0}},
+    {3, 2, { 4,  7,  1,  0,  0}},
+    {3, 3, { 4,  6,  2,  0,  0}},
+    {3, 4, { 4,  5,  3,  0,  0}},
+    {3, 5, { 4,  5,  6,  0,  0}},
+    {4, 1, { 5,  8,  2,  1,  0}},
+    {4, 2, { 2,  9,  1,  2,  0}},
+    {4, 3, { 3,  8,  2,  3,  0}},
+    {4, 4, { 4,  5,  3,  4,  0}},
+    {4, 5, { 5,  5,  5,  5,  0}},
+    {5, 1, { 2,  8,  2,  0,  0}},
+    {5, 2, { 1,  3,  1,  2,  0}},
+    {5, 3, { 0,  3,  2,  4,  0}},
+    {5, 4, { 0,  0,  5,  6,  0}},
+    {5, 5, { 0,  0,  0,  0,  1}},
+};
 // clang-format on
 inline constexpr TableRow kLaterMapsOpening = {6, 0, 0, 0, 0};  // the first level of maps 2..4
-// Each of types 1..4, no boss: the ten levels of the last battle.
-inline constexpr std::array<int, 10> kLastBattleCounts = {5, 6, 7, 8, 9, 10, 12, 15, 20, 30};
-inline constexpr TableRow kEndlessRow = {50, 50, 50, 50, 0};
+
+// The ten levels of the last battle: the same count of each of types 1..4, no boss.
+struct LastBattleLevel {
+    int level, each;
+};
+// clang-format off
+inline constexpr LastBattleLevel kLastBattleLevels[] = {
+    // level  each of types 1..4
+    { 1,  5},
+    { 2,  6},
+    { 3,  7},
+    { 4,  8},
+    { 5,  9},
+    { 6, 10},
+    { 7, 12},
+    { 8, 15},
+    { 9, 20},
+    {10, 30},
+};
+// clang-format on
+inline constexpr TableRow kEndlessRow = {50, 50, 50, 50, 0};  // the row after the last battle's
+
+constexpr bool NumberedInOrder() {
+    for (std::size_t i = 0; i < std::size(kMapLevels); ++i)
+        if (kMapLevels[i].stage != static_cast<int>(i) / 5 + 1 ||
+            kMapLevels[i].level != static_cast<int>(i) % 5 + 1)
+            return false;
+    for (std::size_t i = 0; i < std::size(kLastBattleLevels); ++i)
+        if (kLastBattleLevels[i].level != static_cast<int>(i) + 1) return false;
+    return true;
+}
+// The build stops at a row out of place.
+static_assert(NumberedInOrder() && std::size(kMapLevels) == kMapRows && std::size(kLastBattleLevels) == 10);
 
 constexpr Table BuildEnData() {
     Table t{};
     for (int map = 0; map < 4; ++map)
-        for (int i = 0; i < kMapRows; ++i) t[map * kMapRows + i] = kMapLevels[i];
+        for (int i = 0; i < kMapRows; ++i) t[map * kMapRows + i] = kMapLevels[i].counts;
     for (int map = 1; map < 4; ++map) t[map * kMapRows] = kLaterMapsOpening;
     for (int i = 0; i < 10; ++i) {
-        const int n = kLastBattleCounts[i];
+        const int n = kLastBattleLevels[i].each;
         t[kLastBattleRow + i] = {n, n, n, n, 0};
     }
     t[kLastBattleRow + 10] = kEndlessRow;
