@@ -88,6 +88,9 @@ void EnemyBase::Init(int curLine, int curNum) {
         group->sortingLayerName = layName;
         group->sortingOrder = curNum;
     }
+    // Asleep, nothing of the game looks at the parts the waiting bob moves (its shots leave from
+    // them only once it is awake): only the drawing does, so the bob may wait for it.
+    if (auto* anim = animator.get()) anim->SetUnwatched(true);
     StartRoutine("Wait_Activation", Wait_Activation());
 }
 
@@ -104,6 +107,7 @@ engine::Routine EnemyBase::Wait_Activation() {
 
 void EnemyBase::Activation() {
     isActive = true;
+    if (auto* anim = animator.get()) anim->SetUnwatched(false);
     attackTime.Start(engine().time(), attackDelay);
 }
 

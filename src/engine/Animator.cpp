@@ -111,6 +111,7 @@ void Animator::Play(const std::string& name) {
         return;
     }
     if (name == state_ && !restartNext_) return;
+    ApplyDeferredTracks();  // the old clip's last pose, as it stood before the switch
     restartNext_ = false;
     state_ = name;
     clip_ = s->clip;
@@ -123,6 +124,45 @@ void Animator::Play(const std::string& name) {
     spriteShown_.assign(clip_->tracks.size(), -1);
     missingWarned_.assign(clip_->tracks.size(), false);
     parts_.assign(clip_->tracks.size(), nullptr);
+    appliedThisPlay_ = false;
+}
+
+void Animator::SetUnwatched(bool unwatched) {
+    unwatched_ = unwatched;
+    if (!unwatched) ApplyDeferredTracks();
+}
+
+void Animator::ApplyOrDeferTracks() {
+    if (unwatched_ && appliedThisPlay_ && movesOnly_) {
+        tracksDeferred_ = true;
+        deferredAt_ = time_;
+        return;
+    }
+    if (!appliedThisPlay_) {
+        appliedThisPlay_ = true;
+        movesOnly_ = std::all_of(clip_->tracks.begin(), clip_->tracks.end(), [](const AnimationTrack& t) {
+            return t.property != AnimProperty::Sprite && t.property != AnimProperty::Active;
+        });
+    }
+    ApplyTracks();
+}
+
+void Animator::ApplyDeferredTracks() {
+    if (!tracksDeferred_) return;
+    tracksDeferred_ = false;
+    // At the time it was held back: an event handler may play another state after this frame's
+    // clock has moved on (into a new cycle) but before its tracks were due.
+    const float t = static_cast<float>(deferredAt_);
+    // Moves only (see ApplyOrDeferTracks): no track runs game code, so nothing can stop the walk.
+    SizePerTrack();
+    for (size_t i = 0; i < clip_->tracks.size(); ++i) ApplyTrack(i, clip_->tracks[i], t);
+}
+
+void Animator::SizePerTrack() {
+    const size_t n = clip_->tracks.size();
+    spriteShown_.resize(n, -1);
+    missingWarned_.resize(n, false);
+    parts_.resize(n);
 }
 
 float Animator::NormalizedTime() const {
@@ -138,7 +178,7 @@ void Animator::Advance(double scaledSeconds) {
     double from = fresh_ ? kBeforeStart : time_;
     fresh_ = false;
     if (finished_) {
-        ApplyTracks();
+        ApplyOrDeferTracks();
         return;
     }
     const double length = clip_->length;
@@ -147,7 +187,7 @@ void Animator::Advance(double scaledSeconds) {
         if (!FireEvents(from, 0)) return;
         time_ = 0;
         finished_ = true;
-        ApplyTracks();
+        ApplyOrDeferTracks();
         return;
     }
     for (int cycle = 0;; ++cycle) {
@@ -172,11 +212,13 @@ void Animator::Advance(double scaledSeconds) {
         from = kBeforeStart;  // the new cycle's time-0 events are due
         time_ = 0;
     }
-    ApplyTracks();
+    ApplyOrDeferTracks();
 }
 
 bool Animator::FireEvents(double from, double to) {
-    const std::shared_ptr<AnimationClip> clip = clip_;  // a handler may switch clips
+    // A handler may switch clips: the walk stops at once when it does, so the clip (which the
+    // states keep alive) is never read after a switch and needs no reference of its own.
+    const AnimationClip* clip = clip_.get();
     const uint64_t serial = playSerial_;
     for (const AnimationEvent& e : clip->events) {
         if (IsDue(from, e.time) || !IsDue(to, e.time)) continue;  // due in (from, to]
@@ -189,62 +231,75 @@ bool Animator::FireEvents(double from, double to) {
 }
 
 void Animator::ApplyTracks() {
-    const std::shared_ptr<AnimationClip> clip = clip_;
+    // A track may switch the state or hide the object (an active track's handlers): the walk then
+    // stops at once, so the clip is never read after a switch (the states keep it alive).
+    const AnimationClip* clip = clip_.get();
     const float t = static_cast<float>(time_);
-    spriteShown_.resize(clip->tracks.size(), -1);
-    missingWarned_.resize(clip->tracks.size(), false);
-    parts_.resize(clip->tracks.size());
+    SizePerTrack();
     for (size_t i = 0; i < clip->tracks.size(); ++i) {
-        const AnimationTrack& track = clip->tracks[i];
-        GameObject* part = Part(i, track.path);
-        if (!part) {
-            if (!missingWarned_[i]) {
-                missingWarned_[i] = true;
-                Debug::LogWarning("Animator on '" + gameObject().name + "': clip '" + clip->name +
-                                  "' animates a missing part '" + track.path + "'");
-            }
-            continue;
-        }
-        Transform& tr = part->transform;
-        switch (track.property) {
-            case AnimProperty::PositionX:
-                tr.localPosition.x = track.Sample(t);
-                break;
-            case AnimProperty::PositionY:
-                tr.localPosition.y = track.Sample(t);
-                break;
-            case AnimProperty::Rotation:
-                tr.localRotation = track.Sample(t);
-                break;
-            case AnimProperty::ScaleX:
-                tr.localScale.x = track.Sample(t);
-                break;
-            case AnimProperty::ScaleY:
-                tr.localScale.y = track.Sample(t);
-                break;
-            case AnimProperty::Active:
-                if (!track.keys.empty()) part->SetActive(track.Sample(t) > 0.5f);
-                break;
-            case AnimProperty::Sprite: {
-                const int shown = track.SpriteIndexAt(t);
-                if (shown < 0 || shown == spriteShown_[i]) break;
-                spriteShown_[i] = shown;
-                auto* renderer = part->GetComponent<SpriteRenderer>();
-                if (!renderer) {
-                    if (!missingWarned_[i]) {
-                        missingWarned_[i] = true;
-                        Debug::LogWarning("Animator on '" + gameObject().name + "': clip '" + clip->name +
-                                          "' sets a sprite on '" + part->name +
-                                          "', which has no sprite renderer");
-                    }
-                    break;
-                }
-                renderer->sprite = engine().Sys<Resources>().LoadSprite(track.sprites[shown].sprite);
-                break;
-            }
-        }
+        ApplyTrack(i, clip->tracks[i], t);
         // A track may hide the animator's own object.
-        if (!isActiveAndEnabled() || clip_ != clip) return;
+        if (!isActiveAndEnabled() || clip_.get() != clip) return;
+    }
+}
+
+namespace {
+// The transform value a position, rotation or scale track sets.
+float* MovedValue(Transform& tr, AnimProperty property) {
+    switch (property) {
+        case AnimProperty::PositionX:
+            return &tr.localPosition.x;
+        case AnimProperty::PositionY:
+            return &tr.localPosition.y;
+        case AnimProperty::Rotation:
+            return &tr.localRotation;
+        case AnimProperty::ScaleX:
+            return &tr.localScale.x;
+        case AnimProperty::ScaleY:
+        default:  // not a moved value: never asked
+            return &tr.localScale.y;
+    }
+}
+}  // namespace
+
+void Animator::ApplyTrack(size_t i, const AnimationTrack& track, float t) {
+    GameObject* part = Part(i, track.path);
+    if (!part) {
+        if (!missingWarned_[i]) {
+            missingWarned_[i] = true;
+            Debug::LogWarning("Animator on '" + gameObject().name + "': clip '" + clip_->name +
+                              "' animates a missing part '" + track.path + "'");
+        }
+        return;
+    }
+    switch (track.property) {
+        case AnimProperty::PositionX:
+        case AnimProperty::PositionY:
+        case AnimProperty::Rotation:
+        case AnimProperty::ScaleX:
+        case AnimProperty::ScaleY:
+            *MovedValue(part->transform, track.property) = track.Sample(t);
+            break;
+        case AnimProperty::Active:
+            if (!track.keys.empty()) part->SetActive(track.Sample(t) > 0.5f);
+            break;
+        case AnimProperty::Sprite: {
+            const int shown = track.SpriteIndexAt(t);
+            if (shown < 0 || shown == spriteShown_[i]) break;
+            spriteShown_[i] = shown;
+            auto* renderer = part->GetComponent<SpriteRenderer>();
+            if (!renderer) {
+                if (!missingWarned_[i]) {
+                    missingWarned_[i] = true;
+                    Debug::LogWarning("Animator on '" + gameObject().name + "': clip '" + clip_->name +
+                                      "' sets a sprite on '" + part->name +
+                                      "', which has no sprite renderer");
+                }
+                break;
+            }
+            renderer->sprite = engine().Sys<Resources>().LoadSprite(track.sprites[shown].sprite);
+            break;
+        }
     }
 }
 
@@ -282,6 +337,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    ApplyDeferredTracks();  // left as it stood when it stopped
     if (auto* sys = engine().FindSys<AnimationSystem>()) sys->Unregister(this);
 }
 
@@ -315,6 +371,11 @@ void AnimationSystem::Animate() {
         if (Animator* a = animators_[i]) a->Advance(dt);
     walking_ = false;
     std::erase(animators_, nullptr);
+}
+
+void AnimationSystem::BeforeDraw() {
+    for (size_t i = 0; i < animators_.size(); ++i)
+        if (Animator* a = animators_[i]) a->ApplyDeferredTracks();
 }
 
 }  // namespace engine

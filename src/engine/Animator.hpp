@@ -19,6 +19,18 @@
 //   loads its key's path from the engine's Resources onto the part's SpriteRenderer when the key in
 //   effect changes (and once when the clip starts); a missing path shows nothing (Resources warns),
 //   a part without a SpriteRenderer is reported once per play.
+// - Unwatched parts (SetUnwatched): an owner that knows nothing but the drawing looks at its parts
+//   for a while (an enemy asleep ahead of the fight) says so, and the animator may then skip
+//   applying its tracks. The promise is the owner's: while it holds, no game code reads or writes the
+//   positions, turns and scales of the animated parts, and no collider or emitting particle system
+//   sits on them. Only the tracks are deferred, never the clock or the events: time advances and
+//   every event fires in the same frame as it would otherwise, so the handlers see the same game.
+//   Only a clip that just moves, turns and scales parts is deferred (a sprite or active track
+//   applies as usual), and the first application after each Play always happens (it finds the
+//   parts and reports a missing one on time). The deferred tracks are applied at the animator's
+//   current time, which is what they would show, before the parts can be seen again: before any
+//   drawing (the frame's or a screenshot's), when the owner withdraws the promise, before Play
+//   switches clips, and when the animator is switched off.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -115,6 +127,13 @@ public:
     // Called by AnimationSystem in the animation step.
     void Advance(double scaledSeconds);
 
+    // The owner's promise that nothing but the drawing looks at the animated parts (see the rules
+    // above); false (the default) applies the tracks every frame. Withdrawing it applies what waits.
+    void SetUnwatched(bool unwatched);
+    bool unwatched() const { return unwatched_; }
+    // Applies tracks held back while unwatched, at the current playback time; nothing when none wait.
+    void ApplyDeferredTracks();
+
     void OnEnable() override;   // registers with the AnimationSystem
     void OnDisable() override;  // unregisters
 
@@ -129,7 +148,13 @@ private:
     // Fires the events in (from, to] of the current clip; false when a handler changed the state or
     // switched the animator off.
     bool FireEvents(double from, double to);
+    // The tracks at the current playback time, now or (unwatched) when next seen.
+    void ApplyOrDeferTracks();
     void ApplyTracks();
+    // Track i at time t (seconds into the cycle).
+    void ApplyTrack(size_t i, const AnimationTrack& track, float t);
+    // The per-track lists as long as the clip's tracks.
+    void SizePerTrack();
 
     std::vector<State> states_;
     std::string state_;                    // "" until the first Play
@@ -139,6 +164,11 @@ private:
     bool fresh_ = false;                   // no advance yet since Play: time-0 events still due
     bool finished_ = false;                // a non-looping clip reached its end
     bool restartNext_ = false;             // set by Reset
+    bool unwatched_ = false;               // the owner's promise (SetUnwatched)
+    bool movesOnly_ = false;               // the clip has only position, rotation and scale tracks
+    bool appliedThisPlay_ = false;         // the tracks were applied once since Play
+    bool tracksDeferred_ = false;          // an application was held back and is still due
+    double deferredAt_ = 0;                // seconds into the cycle of that application
     uint64_t playSerial_ = 0;              // counts Play calls that started a clip
     uint64_t playFrame_ = 0;               // frame count at Play; that frame advances by 0
     std::vector<int> spriteShown_;         // per track: sprite key last put on the part's renderer
@@ -155,7 +185,8 @@ public:
     void Unregister(Animator* a);
     int Count() const;
 
-    void Animate() override;  // step 6, after tweens
+    void Animate() override;     // step 6, after tweens
+    void BeforeDraw() override;  // applies every unwatched animator's deferred tracks
 
 private:
     std::vector<Animator*> animators_;  // unregistered entries become null until the next compaction

@@ -478,6 +478,10 @@ void Engine::RunStarts() {
     }
 }
 
+void Engine::PrepareDraw() {
+    ForEachSystem([](Subsystem& s) { s.BeforeDraw(); });
+}
+
 void Engine::RunFrames(int n) {
     for (int i = 0; i < n; ++i) Frame(1.0 / fps_);
 }

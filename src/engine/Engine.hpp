@@ -3,7 +3,8 @@
 // subsystems (physics, tweens, animation, rendering, UI, audio, web). One frame runs:
 //   (1) input  (2) fixed steps of 0.02 s, each followed by trigger contacts  (3) Start
 //   (4) Update  (5) routines whose wait is over, then due delayed calls  (6) tweens, then animators
-//   (7) LateUpdate  (8) destroys, then a requested scene load  (9) render (by the backend)
+//   (7) LateUpdate  (8) destroys, then a requested scene load  (9) render (by the backend, which
+//   first brings what is drawn up to date: PrepareDraw)
 // Everything runs on the main thread. Only one Engine is current at a time (Engine::Current()).
 //
 // Reaching the game's single instances (one idiom, everywhere): read the static instance field at
@@ -45,6 +46,7 @@ public:
     virtual void Tweens() {}          // step 6
     virtual void Animate() {}         // step 6, after tweens
     virtual void EndOfFrame() {}      // step 8, after destroys
+    virtual void BeforeDraw() {}      // step 9 (or a screenshot), before anything is drawn
     virtual void SceneUnloading() {}  // before the objects of a scene are destroyed by a load
     // Objects are going away; drop anything referring to them.
     virtual void ObjectDestroyed(GameObject& /*go*/) {}
@@ -171,6 +173,9 @@ public:
     // Manual clock for tests and the headless runner: frames of 1/fps seconds.
     void RunFrames(int n);
     void RunFor(double seconds);
+    // Brings what a drawing shows up to date (each subsystem's BeforeDraw); the renderer calls it
+    // before it draws a frame or a screenshot.
+    void PrepareDraw();
     void SetFps(int fps) { fps_ = fps > 0 ? fps : 60; }
     int fps() const { return fps_; }
 

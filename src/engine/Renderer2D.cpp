@@ -278,6 +278,7 @@ void Renderer2D::Render(SDL_Renderer* renderer, int widthPx, int heightPx) {
 }
 
 void Renderer2D::Render(RenderContext& ctx) {
+    engine_.PrepareDraw();
     Camera* cam = MainCamera();
     SDL_Color bg = ToSdlColor(cam ? cam->backgroundColor : Color::Black());
     SDL_RenderSetClipRect(ctx.renderer(), nullptr);

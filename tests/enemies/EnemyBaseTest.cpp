@@ -47,16 +47,20 @@ TEST_F(EnemyBaseTest, InitReadsTheStatsTableAndJoinsTheBattle) {
 }
 
 TEST_F(EnemyBaseTest, ActivationChecksAtOnceAndThenEveryHalfSecond) {
-    EXPECT_TRUE(Spawn(1, 9.9f)->isActive);
+    EnemyBase* near = Spawn(1, 9.9f);
+    EXPECT_TRUE(near->isActive);
+    EXPECT_FALSE(near->animator->unwatched());  // awake: its shots leave from its moving parts
 
     EnemyBase* far = Spawn(1, 10.0f);
     EXPECT_FALSE(far->isActive);
+    EXPECT_TRUE(far->animator->unwatched());  // asleep: only a drawing looks at its bob
     engine.RunFrames(6);
     player->transform().localPosition.x += 0.1f;  // now 9.9 ahead
     engine.RunFrames(23);                         // 0.483 s after Init
     EXPECT_FALSE(far->isActive);
     engine.RunFrames(1);  // 0.5 s: the second check
     EXPECT_TRUE(far->isActive);
+    EXPECT_FALSE(far->animator->unwatched());
     EXPECT_NEAR(far->attackTime.at, engine.time() + far->attackDelay, 1e-9);
 }
 

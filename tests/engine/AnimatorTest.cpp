@@ -317,6 +317,95 @@ TEST_F(AnimatorTest, HandlerThatSwitchesStateDropsTheRestOfTheOldClip) {
     EXPECT_EQ(rec->Ops(), (std::vector<std::string>{"StopAnimation", "Begin", "Begin"}));
 }
 
+// An unwatched animator against a watched twin playing the same clips: the same events in the
+// same frames, and the same pose whenever the parts can be seen (a drawing, the promise withdrawn,
+// a switch of clips, switched off); in between its parts wait.
+class UnwatchedAnimatorTest : public AnimatorTest {
+protected:
+    void SetUp() override {
+        AnimatorTest::SetUp();
+        body = engine.CreateObject("Body", go);
+        GameObject* twinGo = engine.CreateObject("Twin");
+        twinRec = twinGo->AddComponent<Recorder>();
+        twin = twinGo->AddComponent<Animator>();
+        twinBody = engine.CreateObject("Body", twinGo);
+        auto bob = Clip("bob", 1, true);
+        bob->AddTrack("Body", AnimProperty::PositionY).Key(0, 0).Key(0.5f, 1).Key(1, 0);
+        bob->AddTrack("Body", AnimProperty::ScaleY).Key(0, 1).Key(0.5f, 2).Key(1, 1);
+        bob->AddEvent(0, "StopAnimation").AddEvent(0.25f, "Hit");
+        auto lunge = Clip("lunge", 0.5f, true);  // moves x only: y and the scale keep the bob's last pose
+        lunge->AddTrack("Body", AnimProperty::PositionX).Key(0, 0).Key(0.5f, 2);
+        for (Animator* a : {anim, twin}) {
+            a->AddState("Bob", bob);
+            a->AddState("Lunge", lunge);
+            a->Play("Bob");
+        }
+        anim->SetUnwatched(true);
+    }
+    void ExpectSamePose(const char* when) {
+        EXPECT_EQ(body->transform.localPosition.x, twinBody->transform.localPosition.x) << when;
+        EXPECT_EQ(body->transform.localPosition.y, twinBody->transform.localPosition.y) << when;
+        EXPECT_EQ(body->transform.localScale.y, twinBody->transform.localScale.y) << when;
+    }
+
+    GameObject* body = nullptr;
+    Recorder* twinRec = nullptr;
+    Animator* twin = nullptr;
+    GameObject* twinBody = nullptr;
+};
+
+TEST_F(UnwatchedAnimatorTest, ItsEventsKeepTheirFramesAndItsPoseIsTheTwinsWhenSeen) {
+    engine.RunFrames(1);
+    const float first = body->transform.localPosition.y;  // the first application after Play
+    engine.RunFrames(19);
+    EXPECT_EQ(body->transform.localPosition.y, first);  // held since
+    EXPECT_GT(twinBody->transform.localPosition.y, first);
+    engine.PrepareDraw();
+    ExpectSamePose("before a drawing");
+    engine.RunFrames(45);
+    EXPECT_NE(Renderer2D::RenderToSurface(engine, 8, 8), nullptr);
+    ExpectSamePose("in a screenshot");
+    engine.RunFrames(7);
+    anim->SetUnwatched(false);
+    ExpectSamePose("promise withdrawn");
+    anim->SetUnwatched(true);
+    engine.RunFrames(10);
+    for (Animator* a : {anim, twin}) a->Play("Lunge");
+    ExpectSamePose("after a switch of clips");
+    engine.RunFrames(13);
+    anim->SetEnabled(false);
+    twin->SetEnabled(false);
+    ExpectSamePose("switched off");
+    EXPECT_EQ(rec->calls, twinRec->calls);
+    EXPECT_EQ(rec->calls.size(), 4u);  // StopAnimation and Hit in each of the bob's two cycles
+}
+
+// A handler playing another state at the start of a new cycle, after the clock has wrapped: the
+// old clip's pose is the one of the frame before, as the twin shows it.
+TEST_F(UnwatchedAnimatorTest, ASwitchAtTheTurnOfACycleKeepsThePoseOfTheFrameBefore) {
+    engine.RunFrames(30);
+    rec->stopPlays = twinRec->stopPlays = "Lunge";
+    engine.RunFrames(30);  // the bob's second cycle starts with StopAnimation, which plays the lunge
+    EXPECT_EQ(anim->CurrentState(), "Lunge");
+    EXPECT_EQ(twin->CurrentState(), "Lunge");
+    ExpectSamePose("the lunge played");
+    EXPECT_NE(body->transform.localPosition.y, 0);
+}
+
+// A clip that changes sprites or activity applies at once: its tracks may run game code.
+TEST_F(AnimatorTest, AnUnwatchedClipThatShowsOrHidesPartsIsNotHeldBack) {
+    GameObject* eye = engine.CreateObject("Eye", go);
+    auto blink = Clip("blink", 1, true);
+    blink->AddTrack("Eye", AnimProperty::PositionX).Key(0, 0).Key(1, 1);
+    blink->AddTrack("Eye", AnimProperty::Active, /*step=*/true).Key(0, 1).Key(0.5f, 0);
+    anim->AddState("Blink", blink);
+    anim->Play("Blink");
+    anim->SetUnwatched(true);
+    engine.RunFrames(30);
+    EXPECT_FALSE(eye->activeSelf());
+    EXPECT_NEAR(eye->transform.localPosition.x, 0.5f, 1e-5);
+}
+
 TEST_F(AnimatorTest, UnknownStateWarnsAndKeepsPlaying) {
     anim->AddState("Idle", Clip("idle", 1, true));
     anim->Play("Idle");
