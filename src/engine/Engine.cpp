@@ -121,6 +121,9 @@ void Engine::AwakeObject(GameObject& go) {
 
 void Engine::OnComponentAttached(Component& c) {
     components_.push_back(&c);
+    if (c.frameHooks_ & kUpdateHook) updaters_.push_back(&c);
+    if (c.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&c);
+    if (c.frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(&c);
     GameObject& go = c.gameObject();
     if (go.building_ || !go.activeInHierarchy()) return;
     c.awoken_ = true;
@@ -237,8 +240,12 @@ void Engine::FlushDestroys() {
     }
     if (!any) return;
     // Free everything finalized in one pass, so no list changes while callbacks walk it.
-    std::erase_if(components_, [](Component* c) { return c->finalized_ || c->gameObject_->finalized_; });
-    std::erase_if(pendingStart_, [](Component* c) { return c->finalized_ || c->gameObject_->finalized_; });
+    auto gone = [](Component* c) { return c->finalized_ || c->gameObject_->finalized_; };
+    std::erase_if(components_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(fixedUpdaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
+    std::erase_if(pendingStart_, gone);
     for (auto& o : objects_)
         if (!o->finalized_)
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->finalized_; });
@@ -419,8 +426,8 @@ void Engine::Frame(double dt) {
     // (3) Start
     RunStarts();
     // (4) Update
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
+        Component* c = updaters_[i];
         if (c->started_ && c->enabledCalled_ && !c->destroying_) c->Update();
     }
     // (5) routines, then delayed calls
@@ -432,8 +439,8 @@ void Engine::Frame(double dt) {
     ForEachSystem([&](Subsystem& s) { s.Tweens(); });
     ForEachSystem([&](Subsystem& s) { s.Animate(); });
     // (7) LateUpdate
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
+        Component* c = lateUpdaters_[i];
         if (c->started_ && c->enabledCalled_ && !c->destroying_) c->LateUpdate();
     }
     // (8) destroys, then a requested scene load
@@ -455,8 +462,8 @@ void Engine::RunFixedSteps(double scaledDelta) {
         accumulator_ -= kFixedDeltaTime;
         fixedTime_ += kFixedDeltaTime;
         inFixedStep_ = true;
-        for (size_t i = 0, n = components_.size(); i < n; ++i) {
-            Component* c = components_[i];
+        for (size_t i = 0, n = fixedUpdaters_.size(); i < n; ++i) {
+            Component* c = fixedUpdaters_[i];
             if (c->started_ && c->enabledCalled_ && !c->destroying_) c->FixedUpdate();
         }
         inFixedStep_ = false;

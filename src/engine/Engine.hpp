@@ -258,7 +258,9 @@ private:
     void RemoveFromParent(GameObject* go);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;    // every live component, creation order
+    std::vector<Component*> components_;  // every live component, creation order
+    // Those whose class has the hook (Component::frameHooks), creation order: the frame walks these.
+    std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
     std::vector<Component*> pendingStart_;  // enabled and awoken, Start not yet run
     std::vector<GameObject*> pendingDestroyObjects_;
     std::vector<Component*> pendingDestroyComponents_;

@@ -127,8 +127,9 @@ void GameObject::SetActive(bool active) {
     if (before != activeInHierarchy()) engine_.OnActiveChanged(*this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c, unsigned frameHooks) {
     c->gameObject_ = this;
+    c->frameHooks_ = frameHooks;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     engine_.OnComponentAttached(*raw);

@@ -22,6 +22,12 @@ class Component;
 class Collider2D;
 struct PointerEvent;
 
+// The per-frame hooks a component class has of its own (bits of Component::FrameHooks): the frame
+// walks only the components that have each one.
+enum FrameHook : unsigned { kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4 };
+template <class T>
+constexpr unsigned FrameHooksOf();
+
 // Position (world units), rotation about z (degrees) and scale, relative to the parent.
 class Transform {
 public:
@@ -90,7 +96,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        AttachComponent(std::move(c));
+        AttachComponent(std::move(c), FrameHooksOf<T>());
         return raw;
     }
     template <class T>
@@ -121,7 +127,7 @@ public:
 private:
     friend class Engine;
     friend class Component;
-    void AttachComponent(std::unique_ptr<Component> c);
+    void AttachComponent(std::unique_ptr<Component> c, unsigned frameHooks);
 
     Engine& engine_;
     uint64_t serial_;
@@ -178,6 +184,9 @@ public:
     virtual void OnDisable() {}
     // Once, at the end of the frame in which its object (or the component) was destroyed.
     virtual void OnDestroy() {}
+    // The FrameHook bits of this component's class (see FrameHooksOf).
+    unsigned frameHooks() const { return frameHooks_; }
+
     // Trigger contacts, sent after the fixed step that found them.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
@@ -217,7 +226,23 @@ private:
     bool destroying_ = false;
     bool finalized_ = false;
     int routineCount_ = 0;
+    unsigned frameHooks_ = 0;
 };
+
+// Found from the class itself: where T (or a base between it and Component) declares no Update of
+// its own, &T::Update names Component's empty one. One that cannot be named from here (private, or
+// overloaded) counts as its own, so a doubt costs only an empty call.
+template <class T>
+constexpr unsigned FrameHooksOf() {
+    using Hook = void (Component::*)();
+    unsigned hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; }) hooks |= kUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; })
+        hooks |= kFixedUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
+        hooks |= kLateUpdateHook;
+    return hooks;
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {

@@ -57,6 +57,63 @@ TEST_F(EngineTest, AwakeAtOnceStartBeforeFirstUpdateThenFrameOrder) {
                                                  "a.Update", "a.LateUpdate"}));
 }
 
+// The frame walks only the components whose class has each hook; found from the class, a hook
+// declared private or in a base class counts, and the walk keeps creation order across classes.
+class Journaled : public Component {
+public:
+    Journaled(std::vector<std::string>& journal, std::string id) : journal_(journal), id_(std::move(id)) {}
+
+protected:
+    void Log(const char* what) { journal_.push_back(id_ + "." + what); }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string id_;
+};
+class UpdateOnly final : public Journaled {
+public:
+    using Journaled::Journaled;
+    void Update() override { Log("Update"); }
+};
+class PrivateLateUpdate final : public Journaled {
+public:
+    using Journaled::Journaled;
+
+private:
+    void LateUpdate() override { Log("LateUpdate"); }
+};
+class FixedBase : public Journaled {
+public:
+    using Journaled::Journaled;
+    void FixedUpdate() override { Log("FixedUpdate"); }
+};
+class FixedFromBase final : public FixedBase {
+public:
+    using FixedBase::FixedBase;
+};
+static_assert(FrameHooksOf<Journaled>() == 0);
+static_assert(FrameHooksOf<UpdateOnly>() == kUpdateHook);
+static_assert(FrameHooksOf<PrivateLateUpdate>() == kLateUpdateHook);
+static_assert(FrameHooksOf<FixedFromBase>() == kFixedUpdateHook);
+static_assert(FrameHooksOf<Probe>() == (kUpdateHook | kFixedUpdateHook | kLateUpdateHook));
+
+TEST_F(EngineTest, EachHookReachesTheClassesThatHaveItInCreationOrder) {
+    GameObject* go = engine.CreateObject("A");
+    go->AddComponent<Probe>(journal, "a");
+    go->AddComponent<UpdateOnly>(journal, "b");
+    engine.CreateObject("B")->AddComponent<PrivateLateUpdate>(journal, "c");
+    go->AddComponent<Journaled>(journal, "none");
+    go->AddComponent<FixedFromBase>(journal, "d");
+    go->AddComponent<Probe>(journal, "e");
+    engine.SetFps(50);  // one fixed step a frame
+    engine.RunFrames(1);
+    journal.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.FixedUpdate", "d.FixedUpdate", "e.FixedUpdate",
+                                                 "a.Update", "b.Update", "e.Update", "a.LateUpdate",
+                                                 "c.LateUpdate", "e.LateUpdate"}));
+}
+
 TEST_F(EngineTest, BuildBatchAwakesTogetherAfterTheBuilder) {
     engine.RegisterScene("S", [this](Engine& e) {
         auto* a = e.CreateObject("A");
