@@ -16,6 +16,7 @@
 #include "player/Dron.hpp"
 #include "player/Garpun.hpp"
 #include "player/GunBomb.hpp"
+#include "player/GunKinds.hpp"
 #include "player/Player.hpp"
 #include "player/SpellElectro.hpp"
 #include "player/SpellFire.hpp"
@@ -56,26 +57,6 @@ constexpr int kSpikeSound = 40;
 constexpr int kLaserSound = 44;
 
 const char* const kOpNormalAttack = "To_Normal_Attack";
-
-// Everything that depends on the gun kind (1..4).
-struct GunKind {
-    PooledObjectType bullet;
-    int sound;
-    int shots;
-    const char* spell1;
-    int spell1Icon;  // the action-button icons of the slot, lit and dimmed
-    const char* spell2;
-    int spell2Icon;
-};
-const std::array<GunKind, 4> kGunKinds = {{
-    {PooledObjectType::Bullet, 3, 4, "Garpun", 3, "Bombardir", 4},
-    {PooledObjectType::Plasma, 4, 2, "Electro", 5, "PlasmaSpike", 6},
-    {PooledObjectType::Laser, 6, 3, "Dron", 7, "Laser", 8},
-    {PooledObjectType::Rocket, 11, 1, "Fire", 9, "MegaBomb", 10},
-}};
-constexpr int kSpeedAttackIcon = 2;
-// Weapon ids below these have no spell in slot 1 / slot 2.
-constexpr int kFirstWithSlot1 = 4, kFirstWithSlot2 = 8;
 
 // A table entry by an id from the save; a bad id reads the nearest end instead of past it.
 template <class T>
