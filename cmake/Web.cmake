@@ -5,7 +5,9 @@
 # sources); nlohmann/json is header-only and used from the Debian package as it is.
 set(VOLTREX_WEB_PREFIX "" CACHE PATH "Prefix with SDL2, SDL2_ttf, SDL2_image, SDL2_mixer, FreeType, SQLite for the web")
 set(VOLTREX_JSON_INCLUDE "/usr/include/nlohmann" CACHE PATH "The nlohmann folder of nlohmann-json3-dev")
-set(VOLTREX_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The font the page carries")
+# The game's face (fonts-play), carried at the path the game looks for it first; the page needs no
+# fallback face, since it always has this one.
+set(VOLTREX_WEB_FONT "/usr/share/fonts/truetype/play/Play-Bold.ttf" CACHE FILEPATH "The font the page carries")
 if(NOT EXISTS "${VOLTREX_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "VOLTREX_WEB_PREFIX must name the prefix scripts/web-libs.sh built")
 endif()
@@ -72,7 +74,7 @@ set_target_properties(voltrex PROPERTIES SUFFIX ".html")
 # Linking optimizes the whole program once more; -O2 there is nearly as small as -O3 in half the time.
 target_link_options(voltrex PRIVATE ${VOLTREX_WEB_LINK} -O2 -lidbfs.js -sENVIRONMENT=web -sMINIFY_HTML=0
   "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
-  "--preload-file=${VOLTREX_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+  "--preload-file=${VOLTREX_WEB_FONT}@/usr/share/fonts/truetype/play/Play-Bold.ttf")
 set_property(TARGET voltrex APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")
 
 # The same program for node, on the machine's own files, exiting with the game's exit code.

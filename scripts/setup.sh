@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  fonts-dejavu-core
+  fonts-play fonts-dejavu-core
   libsqlite3-dev
   libcurl4-openssl-dev
   nlohmann-json3-dev

@@ -17,7 +17,7 @@ case "${1:-}" in
   *) echo "usage: scripts/web.sh [--serve]" >&2; exit 2 ;;
 esac
 
-./scripts/setup.sh  # cmake, ninja, nlohmann-json3-dev, fonts-dejavu-core
+./scripts/setup.sh  # cmake, ninja, nlohmann-json3-dev, fonts-play (the font the page carries)
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi

@@ -15,9 +15,18 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kDefaultFontFile = "DejaVuSans.ttf";
-// Where Debian/Ubuntu, Fedora and Arch put DejaVu Sans.
-constexpr std::array<const char*, 5> kDefaultFontPaths = {
+// The game's own face: Play Bold (Debian's fonts-play), a sturdy rounded sans with full Latin and
+// Cyrillic that reads well on small phone screens. Where Debian/Ubuntu, Fedora and Arch put it.
+constexpr const char* kGameFontFile = "Play-Bold.ttf";
+constexpr std::array<const char*, 4> kGameFontPaths = {
+    "/usr/share/fonts/truetype/play/Play-Bold.ttf",
+    "/usr/share/fonts/play/Play-Bold.ttf",
+    "/usr/share/fonts/TTF/Play-Bold.ttf",
+    "/usr/local/share/fonts/Play-Bold.ttf",
+};
+// The fallback when the game's face is not installed: DejaVu Sans, which every desktop has.
+constexpr const char* kFallbackFontFile = "DejaVuSans.ttf";
+constexpr std::array<const char*, 5> kFallbackFontPaths = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans.ttf",
@@ -64,11 +73,21 @@ std::string FindDefaultFontPath(const std::string& overridePath) {
         if (IsRegularFile(overridePath)) return overridePath;
         Debug::LogWarning("Font: file not found: " + overridePath + ", using the default font");
     }
-    for (const char* path : kDefaultFontPaths) {
+    for (const char* path : kGameFontPaths) {
         if (IsRegularFile(path)) return path;
     }
-    if (std::string found = ScanDejaVuDir(); !found.empty()) return found;
-    Debug::LogWarning(std::string("Font: no ") + kDefaultFontFile + " found, text will not be drawn");
+    for (const char* path : kFallbackFontPaths) {
+        if (IsRegularFile(path)) {
+            Debug::LogWarning(std::string("Font: no ") + kGameFontFile + " found, using " + path);
+            return path;
+        }
+    }
+    if (std::string found = ScanDejaVuDir(); !found.empty()) {
+        Debug::LogWarning(std::string("Font: no ") + kGameFontFile + " found, using " + found);
+        return found;
+    }
+    Debug::LogWarning(std::string("Font: neither ") + kGameFontFile + " nor " + kFallbackFontFile +
+                      " found, text will not be drawn");
     return "";
 }
 

@@ -16,8 +16,8 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// The font to use: `overridePath` when that file exists, else DejaVu Sans from the usual system
-// places. "" (and a warning) when none is found.
+// The font to use: `overridePath` when that file exists, else the game's face (Play Bold) from the
+// usual system places, else DejaVu Sans (with a warning). "" (and a warning) when none is found.
 std::string FindDefaultFontPath(const std::string& overridePath = "");
 
 class Font final {

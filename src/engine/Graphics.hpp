@@ -242,7 +242,7 @@ private:
 // the context, which must therefore die before its renderer. Coordinates are pixels, origin top-left.
 class RenderContext final {
 public:
-    // The font file to use instead of the system's DejaVu Sans (a setting); "" = default.
+    // The font file to use instead of the game's own face (a setting); "" = default.
     static inline std::string fontPathOverride;
     // The default font, loaded once per path; nullptr when there is none (text is then skipped).
     static Font* DefaultFont();

@@ -36,7 +36,7 @@ struct Settings {
     AdSimulation ads;
     // Remote configuration values as text ("300", "0.5", "true", "abc"), by key.
     std::map<std::string, std::string> remoteConfig;
-    std::string fontPath;  // empty: the system's DejaVu Sans
+    std::string fontPath;  // empty: the game's face (Play Bold), else DejaVu Sans
     std::string privacyPolicyUrl;
     // Install attribution: the app token per platform and the social network's app id. Not logged.
     std::string attributionAppTokenAndroid;

@@ -144,6 +144,16 @@ TEST_F(FontTest, ProvidesGlyphForEveryDecodedLetter) {
     EXPECT_FALSE(font_->HasGlyph(0xF0000, kPixelSize));  // private-use plane: no font draws it
 }
 
+// The default face draws every letter the game's texts can hold: the whole Russian alphabet in both
+// cases (ё included), the digits and the punctuation of the texts, so no word shows a missing glyph.
+TEST_F(FontTest, DrawsEveryLetterOfTheGamesTexts) {
+    std::u32string letters = U"ЁёАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя–…";
+    for (char32_t c = U' '; c <= U'~'; ++c) letters.push_back(c);
+    for (char32_t cp : letters)
+        EXPECT_TRUE(font_->HasGlyph(cp, kPixelSize))
+            << font_->Path() << " lacks U+" << std::hex << static_cast<unsigned>(cp);
+}
+
 TEST_F(FontTest, SingleByteFormDrawsTheCyrillicLetters) {
     SurfacePtr stored = font_->RenderText("ÏÀÓÇÀ", kPixelSize, kWhite);
     SurfacePtr cyrillic = font_->RenderText("ПАУЗА", kPixelSize, kWhite);
@@ -217,6 +227,15 @@ TEST(FontPath, OverrideWinsWhenItExists) {
     const size_t before = Debug::LineCount();
     EXPECT_EQ(FindDefaultFontPath("/nonexistent/voltrex.ttf"), fallback);
     EXPECT_GT(Debug::LineCount(), before);  // the missing override is reported
+}
+
+// The game's own face comes first when it is installed (scripts/setup.sh installs it); DejaVu Sans
+// is only the fallback.
+TEST(FontPath, TheGamesFaceIsPreferredWhenInstalled) {
+    Debug::SetEcho(false);
+    const std::string play = "/usr/share/fonts/truetype/play/Play-Bold.ttf";
+    if (!std::filesystem::is_regular_file(play)) GTEST_SKIP() << "fonts-play is not installed";
+    EXPECT_EQ(FindDefaultFontPath(), play);
 }
 
 // A settings file may name a file that is no font at all (or a folder): the texts are still drawn,
