@@ -8,13 +8,19 @@ void SdlEvents::Queue(const SDL_Event& e) {
     engine::Input& input = engine_.input();
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
+            // A finger's press (SDL reports touches as the touch mouse too) ends any mouse hover.
+            if (e.button.which == SDL_TOUCH_MOUSEID) input.QueuePointerLeave();
             if (e.button.button == SDL_BUTTON_LEFT) input.QueuePointerDown(ToScreen(e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) input.QueuePointerUp(ToScreen(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            input.QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
+            // Only a real mouse hovers; a finger sliding over the screen just moves the pointer.
+            if (e.motion.which == SDL_TOUCH_MOUSEID)
+                input.QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
+            else
+                input.QueuePointerHover(ToScreen(e.motion.x, e.motion.y));
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) QueueKey(e.key.keysym.sym, true);
@@ -37,6 +43,9 @@ void SdlEvents::OnWindowEvent(const SDL_WindowEvent& w, SDL_Window* window, SDL_
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             engine_.SetFocus(false);
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            engine_.input().QueuePointerLeave();
             break;
         default:
             break;

@@ -5,9 +5,37 @@
 
 namespace engine {
 
+Button::State Button::CurrentState() const {
+    if (!IsInteractable()) return State::Disabled;
+    if (pressed_) return State::Pressed;
+    return hovered_ ? State::Hovered : State::Normal;
+}
+
 Color Button::CurrentTint() const {
-    if (!IsInteractable()) return disabledColor;
-    return pressed_ ? pressedColor : normalColor;
+    switch (CurrentState()) {
+        case State::Disabled:
+            return disabledColor;
+        case State::Pressed:
+            return pressedColor;
+        case State::Hovered:
+            return hoverColor;
+        case State::Normal:
+            break;
+    }
+    return normalColor;
+}
+
+const std::shared_ptr<Sprite>& Button::CurrentSprite(const std::shared_ptr<Sprite>& own) const {
+    switch (CurrentState()) {
+        case State::Pressed:
+            return pressedSprite ? pressedSprite : own;
+        case State::Hovered:
+            return hoverSprite ? hoverSprite : own;
+        case State::Normal:
+        case State::Disabled:
+            break;
+    }
+    return own;
 }
 
 void Button::Click() {
@@ -32,7 +60,7 @@ void Button::OnEnable() {
 }
 
 void Button::OnDisable() {
-    pressed_ = false;
+    pressed_ = hovered_ = false;
     if (auto* ui = engine().FindSys<UISystem>()) ui->Remove(this);
 }
 

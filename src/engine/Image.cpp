@@ -30,14 +30,41 @@ Vec2 RectEdgePoint(Rect r, float angle) {
     return {r.x + hw + dx * t, r.y + hh + dy * t};
 }
 
+// The nine parts of a sliced sprite: corners at `borderPx` screen pixels (from `borderTex` texture
+// pixels of the sprite's rect), edges stretched along one axis, the middle along both.
+void DrawSliced(RenderContext& ctx, const Sprite& sp, Rect rect, float borderTex, float borderPx, Color c) {
+    const Rect src = sp.rect();
+    borderTex = std::min({borderTex, src.w / 2, src.h / 2});
+    borderPx = std::min({borderPx, rect.w / 2, rect.h / 2});
+    const float sx[4] = {src.x, src.x + borderTex, src.x + src.w - borderTex, src.x + src.w};
+    const float sy[4] = {src.y, src.y + borderTex, src.y + src.h - borderTex, src.y + src.h};
+    // Whole pixels on screen, so neighbouring parts meet without a seam.
+    const float dx[4] = {std::round(rect.x), std::round(rect.x + borderPx),
+                         std::round(rect.x + rect.w - borderPx), std::round(rect.x + rect.w)};
+    const float dy[4] = {std::round(rect.y), std::round(rect.y + borderPx),
+                         std::round(rect.y + rect.h - borderPx), std::round(rect.y + rect.h)};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const Rect part{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (part.w > 0 && part.h > 0 && to.w > 0 && to.h > 0) ctx.DrawTexture(sp.texture(), part, to, c);
+        }
+}
+
 }  // namespace
 
-void DrawImage(RenderContext& ctx, const Image& img, Rect rect, Color tint) {
+void DrawImage(RenderContext& ctx, const Image& img, const std::shared_ptr<Sprite>& sprite, Rect rect,
+               Color tint, float scale) {
     Color c = Multiply(img.color, tint);
     float fill = Mathf::Clamp01(img.fillAmount);
     if (c.a <= 0 || fill <= 0 || rect.w <= 0 || rect.h <= 0) return;
-    const Sprite* sp = img.sprite && img.sprite->texture() ? img.sprite.get() : nullptr;
+    const Sprite* sp = sprite && sprite->texture() ? sprite.get() : nullptr;
     const Rect spRect = sp ? sp->rect() : Rect{};
+    if (sp && img.sliceBorder > 0 && fill >= 1) {
+        DrawSliced(ctx, *sp, rect, img.sliceBorder * sp->pixelsPerUnit() / kReferenceUnitsPerWorldUnit,
+                   img.sliceBorder * scale, c);
+        return;
+    }
     if (sp && img.preserveAspect && spRect.h > 0) {
         float aspect = spRect.w / spRect.h;
         if (rect.w / rect.h > aspect) {

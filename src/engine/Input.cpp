@@ -30,6 +30,12 @@ void Input::QueuePointerMove(Vec2 pos) {
 void Input::QueuePointerUp(Vec2 pos) {
     queue_.push_back({Kind::PointerUp, pos, {}});
 }
+void Input::QueuePointerHover(Vec2 pos) {
+    queue_.push_back({Kind::PointerHover, pos, {}});
+}
+void Input::QueuePointerLeave() {
+    queue_.push_back({Kind::PointerLeave, {}, {}});
+}
 void Input::QueueKeyDown(const std::string& name) {
     queue_.push_back({Kind::KeyDown, {}, Normalize(name)});
 }
@@ -83,6 +89,13 @@ void Input::BeginFrame() {
                 break;
             case Kind::PointerMove:
                 pointerPos_ = e.pos;
+                break;
+            case Kind::PointerHover:
+                pointerPos_ = e.pos;
+                hovering_ = true;
+                break;
+            case Kind::PointerLeave:
+                hovering_ = false;
                 break;
             case Kind::PointerUp:
                 if (pointerDown_ || pointerUp_) {

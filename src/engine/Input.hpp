@@ -32,6 +32,8 @@ public:
     bool PointerUp() const { return pointerUp_; }  // released this frame
     Vec2 PointerPosition() const { return pointerPos_; }
     Vec2 PointerDelta() const { return pointerDelta_; }
+    // A mouse rests over the window at PointerPosition (never a finger: a touch has no hover).
+    bool PointerHovering() const { return hovering_; }
     bool AnyKeyDown() const { return !keysDown_.empty(); }
 
     // Event feeding (backends, script driver). Applied by BeginFrame in arrival order; a press and
@@ -39,6 +41,10 @@ public:
     void QueuePointerDown(Vec2 pos);
     void QueuePointerMove(Vec2 pos);
     void QueuePointerUp(Vec2 pos);
+    // A mouse moved over the window: the pointer moves and hovers there until a touch or
+    // QueuePointerLeave (the mouse left the window).
+    void QueuePointerHover(Vec2 pos);
+    void QueuePointerLeave();
     void QueueKeyDown(const std::string& name);
     void QueueKeyUp(const std::string& name);
     // A controller button stands for a key (GamepadKeyName), so everything a key presses, the pad
@@ -54,7 +60,7 @@ public:
     static std::string Normalize(const std::string& name);
 
 private:
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    enum class Kind { PointerDown, PointerMove, PointerUp, PointerHover, PointerLeave, KeyDown, KeyUp };
     struct Event {
         Kind kind;
         Vec2 pos;
@@ -62,7 +68,7 @@ private:
     };
     std::deque<Event> queue_;
     std::set<std::string> keysHeld_, keysDown_, keysUp_;
-    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false, hovering_ = false;
     Vec2 pointerPos_, pointerDelta_;
 };
 

@@ -11,6 +11,10 @@ std::string Text::DisplayedText() const {
     return DecodeGameText(text);
 }
 
+float Text::ShadowOffset(int pixelSize) {
+    return std::max(1.f, std::round(static_cast<float>(pixelSize) / 16));
+}
+
 int Text::PixelSizeFor(float scale, Rect rectPx) const {
     int base = static_cast<int>(std::lround(fontSize * scale));
     if (!bestFit || text.empty() || base <= 1) return base;

@@ -19,11 +19,16 @@ public:
     bool bestFit = false;  // shrink (down to minFontSize) until the block fits the rect
     int minFontSize = 10;  // reference units
     bool raycastTarget = true;
+    // A drop shadow under the letters, a sixteenth of the line height down and right (alpha 0: none);
+    // its alpha follows the text's.
+    Color shadowColor = Color::Clear();
 
     // The text as the player reads it (proper UTF-8).
     std::string DisplayedText() const;
     // The pixel size it is drawn at inside a rect of this size (bestFit applied).
     int PixelSizeFor(float scale, Rect rectPx) const;
+    // How far the shadow lies from the letters at that pixel size (pixels, right and down).
+    static float ShadowOffset(int pixelSize);
 
 private:
     mutable std::string fitText_;

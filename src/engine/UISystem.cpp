@@ -117,12 +117,21 @@ void UISystem::Draw(RenderContext& ctx) {
         for (auto& comp : v.object->components()) {
             if (!comp->enabled()) continue;
             if (auto* img = dynamic_cast<Image*>(comp.get())) {
-                DrawImage(ctx, *img, v.rect,
-                          button && button->enabled() ? button->CurrentTint() : Color::White());
+                const bool styled = button && button->enabled();
+                DrawImage(ctx, *img, styled ? button->CurrentSprite(img->sprite) : img->sprite, v.rect,
+                          styled ? button->CurrentTint() : Color::White(), v.scale);
             } else if (auto* text = dynamic_cast<Text*>(comp.get())) {
                 if (text->text.empty()) continue;
                 int px = text->PixelSizeFor(v.scale, v.rect);
-                if (px >= 1) ctx.DrawText(text->text, px, text->color, v.rect, text->alignment, text->wrap);
+                if (px < 1) continue;
+                if (text->shadowColor.a > 0) {
+                    Color shade = text->shadowColor;
+                    shade.a *= text->color.a;
+                    const float d = Text::ShadowOffset(px);
+                    ctx.DrawText(text->text, px, shade, Rect{v.rect.x + d, v.rect.y + d, v.rect.w, v.rect.h},
+                                 text->alignment, text->wrap);
+                }
+                ctx.DrawText(text->text, px, text->color, v.rect, text->alignment, text->wrap);
             }
         }
     }
@@ -163,6 +172,7 @@ void UISystem::AfterInput() {
     UpdateLayout();
     HandleKeys();
     HandlePointer();
+    HandleHover();
 }
 
 void UISystem::HandleKeys() {
@@ -187,6 +197,16 @@ void UISystem::HandleKeys() {
     }
     for (auto& [key, entry] : chosen)
         if (Button* b = entry.second.get()) b->Click();
+}
+
+void UISystem::HandleHover() {
+    Input& in = engine_.input();
+    GameObject* receiver = in.PointerHovering() ? EventReceiver(Raycast(in.PointerPosition())) : nullptr;
+    Button* now = receiver ? receiver->GetComponent<Button>() : nullptr;
+    Button* before = hovered_.get() ? hovered_->GetComponent<Button>() : nullptr;
+    if (before && before != now) before->hovered_ = false;
+    if (now) now->hovered_ = true;  // again each frame: a button enabled anew under the mouse
+    hovered_ = receiver;
 }
 
 void UISystem::HandlePointer() {

@@ -25,7 +25,8 @@ public:
     explicit UISystem(Engine& e);
     ~UISystem() override;
 
-    // Layout, keys that press buttons, then the pointer: down, drag while held, up and click.
+    // Layout, keys that press buttons, then the pointer: down, drag while held, up and click; last
+    // which button a mouse hovers over (none for a finger).
     void AfterInput() override;
     // Safe areas and grids, before hit tests and drawing.
     void UpdateLayout();
@@ -60,12 +61,14 @@ private:
     std::vector<Visited> Walk(float widthPx, float heightPx) const;
     void HandleKeys();
     void HandlePointer();
+    void HandleHover();
 
     std::vector<Canvas*> canvases_;
     std::vector<Button*> buttons_;
     std::vector<GridLayoutGroup*> grids_;
     std::vector<SafeArea*> safeAreas_;
     Ref<GameObject> pressed_;  // received the last pointer down
+    Ref<GameObject> hovered_;  // the object under a hovering mouse, when it is a button
     Vec2 pressPosition_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);  // the overlay checks it
 };

@@ -16,6 +16,7 @@ namespace {
 
 using test_support::kBlack;
 using test_support::kBlue;
+using test_support::kGreen;
 using test_support::kRed;
 using test_support::PixelAt;
 using test_support::Rgb;
@@ -206,6 +207,37 @@ INSTANTIATE_TEST_SUITE_P(UI, UIFill, ::testing::Values(
     test_support::CaseName());
 // clang-format on
 
+// A sliced image keeps its corners at their size in reference units on a rect of any shape; only
+// the middle stretches.
+TEST_F(UITest, ASlicedImageKeepsItsCornersOnAnyRect) {
+    SetScreen(1280, 720);  // 2/3 pixel per reference unit
+    // A 30-pixel texture of three bands each way: red corners, green edges, a blue middle.
+    auto tex = Texture::Create(30, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const int edges = (x < 10 || x >= 20) + (y < 10 || y >= 20);
+            tex->SetPixel(x, y,
+                          edges == 2   ? Color::Rgb(255, 0, 0)
+                          : edges == 1 ? Color::Rgb(0, 255, 0)
+                                       : Color::Rgb(0, 0, 255));
+        }
+    // 10 texture pixels at 50 pixels per world unit: 20 reference units, 13.3 screen pixels.
+    Image* img =
+        UI::CreateImage(canvas, "Plate", Color::White(), {0, 0}, {900, 300}, Sprite::Create(tex, "", 50));
+    img->sliceBorder = 20;
+    SurfacePtr frame = Renderer2D::RenderToSurface(engine, 1280, 720);
+    const Rect r = img->gameObject().GetComponent<RectTransform>()->ScreenRect();  // 600 x 200
+    auto at = [&](float dx, float dy) {
+        return PixelAt(frame.get(), static_cast<int>(r.x + dx), static_cast<int>(r.y + dy));
+    };
+    EXPECT_EQ(at(5, 5), kRed);
+    EXPECT_EQ(at(r.w - 6, r.h - 6), kRed);
+    EXPECT_EQ(at(r.w / 2, 5), kGreen);  // the top edge, stretched along
+    EXPECT_EQ(at(5, r.h / 2), kGreen);
+    EXPECT_EQ(at(40, 40), kBlue);  // past the 13-pixel corner: the middle
+    EXPECT_EQ(at(r.w / 2, r.h / 2), kBlue);
+}
+
 TEST_F(UITest, UIIsDrawnOverTheWorldAndCanvasesByTheirOrder) {
     SetScreen(320, 180);
     auto* cam = engine.CreateObject("Camera")->AddComponent<Camera>();
@@ -304,6 +336,74 @@ TEST_F(UIButtons, ReleasingOffTheButtonDoesNotClick) {
     engine.RunFrames(1);
     EXPECT_FALSE(button->isPressed());
     EXPECT_EQ(counter->count, 0);
+}
+
+// A button shows its state: hovered under a resting mouse, pressed while held, with the pictures
+// given for those states (drawn instead of the image's own) and none on touch.
+TEST_F(UIButtons, AMouseHoversAndPressesButAFingerOnlyPresses) {
+    SetScreen(1920, 1080);
+    auto plain = [](Color c) {
+        auto tex = Texture::Create(4, 4);
+        tex->Fill(c);
+        return Sprite::Create(tex);
+    };
+    Image* img = button->gameObject().GetComponent<Image>();
+    img->color = Color::White();
+    img->sprite = plain(Color::Rgb(0, 0, 255));
+    button->hoverSprite = plain(Color::Rgb(0, 255, 0));
+    button->pressedSprite = plain(Color::Rgb(255, 0, 0));
+    button->pressedColor = Color::White();
+    if (GameObject* label = button->transform().Find("Text")) label->SetActive(false);
+    const Vec2 off{100, 100};
+    auto drawn = [&] {
+        SurfacePtr frame = Renderer2D::RenderToSurface(engine, 1920, 1080);
+        return PixelAt(frame.get(), 960, 540);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> input;
+        Button::State state;
+        Rgb picture;
+    };
+    Input& in = engine.input();
+    const Step steps[] = {
+        {"at rest", [] {}, Button::State::Normal, kBlue},
+        {"a mouse over it", [&] { in.QueuePointerHover(kCentre); }, Button::State::Hovered, kGreen},
+        {"the mouse held down", [&] { in.QueuePointerDown(kCentre); }, Button::State::Pressed, kRed},
+        {"released, still over it", [&] { in.QueuePointerUp(kCentre); }, Button::State::Hovered, kGreen},
+        {"the mouse moved off", [&] { in.QueuePointerHover(off); }, Button::State::Normal, kBlue},
+        {"back over it", [&] { in.QueuePointerHover(kCentre); }, Button::State::Hovered, kGreen},
+        {"the mouse left the window", [&] { in.QueuePointerLeave(); }, Button::State::Normal, kBlue},
+        {"a finger on it", [&] { in.QueuePointerDown(kCentre); }, Button::State::Pressed, kRed},
+        {"the finger lifted", [&] { in.QueuePointerUp(kCentre); }, Button::State::Normal, kBlue},
+        {"a finger sliding over it", [&] { in.QueuePointerMove(kCentre); }, Button::State::Normal, kBlue},
+    };
+    for (const Step& step : steps) {
+        step.input();
+        engine.RunFrames(1);
+        EXPECT_EQ(button->CurrentState(), step.state) << step.what;
+        EXPECT_EQ(drawn(), step.picture) << step.what;
+    }
+    EXPECT_EQ(counter->count, 2);  // the mouse's click and the finger's tap
+
+    // Covered by a pop-up, or not interactable, it shows no hover.
+    in.QueuePointerHover(kCentre);
+    engine.RunFrames(1);
+    ASSERT_TRUE(button->isHovered());
+    Image* popUp = UI::CreateImage(canvas, "Popup", Color{0, 0, 0, 0}, {0, 0}, {1000, 1000});
+    engine.RunFrames(1);
+    EXPECT_EQ(button->CurrentState(), Button::State::Normal);
+    popUp->gameObject().SetActive(false);
+    engine.RunFrames(1);
+    EXPECT_EQ(button->CurrentState(), Button::State::Hovered);
+    button->interactable = false;
+    EXPECT_EQ(button->CurrentState(), Button::State::Disabled);
+    EXPECT_EQ(button->CurrentTint(), button->disabledColor);
+    const Rgb disabled = drawn();  // its own picture, dimmed by the disabled tint
+    EXPECT_EQ(disabled.r, 0);
+    EXPECT_EQ(disabled.g, 0);
+    EXPECT_GT(disabled.b, 0);
+    EXPECT_LT(disabled.b, 255);
 }
 
 TEST_F(UIButtons, ClickDoesNothingWhenNotInteractable) {
