@@ -130,15 +130,16 @@ uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-// The dump and screenshots replace only a regular file or make a new one (engine/OutputFile.hpp).
+// The dump and screenshots replace only a regular file or make a new one, or write in place behind an
+// open descriptor (engine/OutputFile.hpp). A path that cannot be written is refused before a
+// screenshot is rendered.
 bool WriteDumpTo(engine::Engine& engine, const std::string& path, std::string& error) {
-    std::string target;
-    return engine::CheckOutputPath(path, target, error) && StateDump::Write(engine, target, error);
+    return StateDump::Write(engine, path, error);
 }
 
 bool WriteScreenshotTo(engine::Engine& engine, const std::string& path, std::string& error) {
     std::string target;
-    return engine::CheckOutputPath(path, target, error) && WriteScreenshot(engine, target, error);
+    return engine::CheckOutputPath(path, target, error) && WriteScreenshot(engine, path, error);
 }
 
 // The server-time query refuses such an endpoint each time it runs; say so once at the start.

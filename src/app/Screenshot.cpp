@@ -7,8 +7,9 @@ namespace app {
 
 bool WriteScreenshot(engine::Engine& engine, const std::string& path, std::string& error) {
     const engine::PlatformInfo& p = engine.platform();
-    if (engine::Renderer2D::SaveScreenshot(engine, path, p.screenWidth, p.screenHeight)) return true;
-    error = "cannot write screenshot " + path;
+    std::string why;
+    if (engine::Renderer2D::SaveScreenshot(engine, path, p.screenWidth, p.screenHeight, &why)) return true;
+    error = why.empty() ? "cannot write screenshot " + path + ": no frame was rendered" : why;
     return false;
 }
 

@@ -5,10 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "app/Buttons.hpp"
 #include "app/CraftDump.hpp"
@@ -75,13 +74,17 @@ void CutLongTexts(json& j) {
             CutLongTexts(value);
         }
         if (!longKey) return;
-        // Rebuilt with cut keys; two keys that cut to the same text are told apart by a number.
-        std::unordered_set<std::string> seen;
+        // Rebuilt with cut keys; keys that cut to the same text are told apart by a number, the next
+        // one kept per cut text (trying " #2", " #3" ... in turn was quadratic in such keys). A cut
+        // text is longer than any uncut key and ends in "bytes]", so a numbered one meets neither.
+        std::unordered_map<std::string, int> copies;
         std::map<std::string, json> cut;
         for (auto& [key, value] : j.get_ref<json::object_t&>()) {
             std::string shown = CutText(key, kDumpTextBytes);
-            for (int n = 2; !seen.insert(shown).second; ++n)
-                shown = CutText(key, kDumpTextBytes) + " #" + std::to_string(n);
+            if (key.size() > kDumpTextBytes) {
+                const int copy = ++copies[shown];
+                if (copy > 1) shown += " #" + std::to_string(copy);
+            }
             cut.emplace(std::move(shown), std::move(value));
         }
         j = ObjectOf(cut, [](const json& v) { return v; });
@@ -214,34 +217,7 @@ std::string StateDump::Build(engine::Engine& engine) {
 }
 
 bool StateDump::Write(engine::Engine& engine, const std::string& path, std::string& error) {
-    return WriteFileAtomically(path, Build(engine), error);
-}
-
-bool WriteFileAtomically(const std::string& path, const std::string& content, std::string& error) {
-    const std::string tmp = engine::UniqueTempPath(path);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "cannot write " + path;
-            return false;
-        }
-        out << content;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(tmp.c_str());
-            error = "cannot write " + path;
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::remove(tmp.c_str());
-        error = "cannot write " + path + ": " + ec.message();
-        return false;
-    }
-    return true;
+    return engine::WriteOutputFile(path, Build(engine), error);
 }
 
 }  // namespace app

@@ -28,16 +28,14 @@ public:
 
     // The dump as pretty-printed JSON text.
     static std::string Build(engine::Engine& engine);
-    // Writes the dump to `path` through a temporary file and a rename, so a reader never sees half
-    // a dump. False with `error` on failure (nothing is left behind then).
+    // Writes the dump to `path` as every output file is written (engine/OutputFile.hpp: a temporary
+    // file and a rename, so a reader never sees half a dump, or in place behind an open descriptor).
+    // False with `error` on failure (nothing is left behind then).
     static bool Write(engine::Engine& engine, const std::string& path, std::string& error);
 };
 
 // A float as the shortest decimal that reads back as the same float (0.1f dumps as 0.1, not
 // 0.10000000149011612).
 double ShortestDouble(float f);
-
-// Writes `content` to `path` atomically (temporary file in the same folder, then rename).
-bool WriteFileAtomically(const std::string& path, const std::string& content, std::string& error);
 
 }  // namespace app

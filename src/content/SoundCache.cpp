@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/Log.hpp"
 #include "engine/OutputFile.hpp"
@@ -218,22 +217,9 @@ bool SaveSoundCache(const std::string& dir, const std::vector<std::shared_ptr<en
     std::error_code ec;
     fs::create_directories(dir, ec);
     const fs::path target = FileIn(dir);
-    const std::string tmp = engine::UniqueTempPath(target.string());
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        f.write(out.data(), static_cast<std::streamsize>(out.size()));
-        if (!f.flush()) {
-            f.close();
-            fs::remove(tmp, ec);
-            engine::Debug::Log("sound cache: cannot write in " + dir +
-                               "; the sounds are synthesized at each start");
-            return false;
-        }
-    }
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        engine::Debug::Log("sound cache: cannot write " + target.string() + ": " + ec.message());
+    std::string error;
+    if (!engine::WriteOutputFile(target.string(), out, error)) {
+        engine::Debug::Log("sound cache: " + error + "; the sounds are synthesized at each start");
         return false;
     }
     // The files of other versions are of no further use, nor are the temporaries of runs stopped while

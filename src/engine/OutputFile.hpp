@@ -1,13 +1,20 @@
 #pragma once
-// Files the game writes on request (the state dump, screenshots) go through a temporary file and a
-// rename, so a reader never sees half a file. Two rules keep that safe:
+// Files the game writes on request (the state dump, screenshots, the balance report) and the sound
+// cache go through a temporary file and a rename, so a reader never sees half a file. Three rules
+// keep that safe:
 //   - the temporary name is unique to this process and this write (a second copy of the game, or a
-//     second write in the same frame, never shares it);
+//     second write in the same frame, never shares it), and it is only ever made new;
 //   - only a regular file or a new path is ever replaced. A rename over a device, a pipe or a
 //     socket would put a plain file in its place (a root run once turned /dev/full into one), and a
 //     rename over a symbolic link would replace the link, so a link is followed to the regular file
-//     it names, and anything else is refused.
+//     it names, and anything else is refused;
+//   - a file that stands behind an open descriptor is written in place, never replaced: a path
+//     under /dev or /proc (`--dump-state /dev/stderr 2>>log.txt` leads to log.txt through
+//     /proc/self/fd/2), or any path naming the file of a standard stream. A rename there would
+//     put a new file where the shell's redirection pointed and lose what it held; through the
+//     descriptor itself the write also keeps its appending.
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,5 +27,9 @@ std::string UniqueTempPath(const std::string& target);
 // onto (the link's target for a link). On failure false with a one-line `error` naming the path and
 // what is there.
 bool CheckOutputPath(const std::string& path, std::string& writeTo, std::string& error);
+
+// Writes `bytes` to `path` by the rules above. False with a one-line `error` ("cannot write PATH:
+// reason", the reason the system gave for the step that failed); nothing is left behind then.
+bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string& error);
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 #include <tuple>
 
 #include "engine/Log.hpp"
@@ -325,31 +323,63 @@ SurfacePtr Renderer2D::RenderToSurface(Engine& e, int widthPx, int heightPx) {
     return target;
 }
 
-bool Renderer2D::SavePNG(SDL_Surface* surface, const std::string& pngPath) {
-    if (!surface) return false;
-    const std::string tmp = UniqueTempPath(pngPath);
-    std::error_code ec;
-    if (IMG_SavePNG(surface, tmp.c_str()) != 0) {
-        Debug::LogWarning("screenshot: cannot write " + pngPath + ": " + IMG_GetError());
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    std::filesystem::rename(tmp, pngPath, ec);
-    if (ec) {
-        Debug::LogWarning("screenshot: cannot write " + pngPath + ": " + ec.message());
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+namespace {
+
+// An SDL stream that appends what is written to a string: the PNG is made in memory, so its file is
+// written (and its errors seen) like every other output file's.
+size_t AppendToString(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+Sint64 StringSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 StringSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    // Only where it stands, which is always its end.
+    return offset == 0 && whence != RW_SEEK_SET ? StringSize(rw) : -1;
+}
+size_t ReadNothing(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+int FreeStream(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
 }
 
-bool Renderer2D::SaveScreenshot(Engine& e, const std::string& pngPath, int widthPx, int heightPx) {
+bool EncodePNG(SDL_Surface* surface, std::string& png) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->size = StringSize;
+    rw->seek = StringSeek;
+    rw->read = ReadNothing;
+    rw->write = AppendToString;
+    rw->close = FreeStream;
+    rw->hidden.unknown.data1 = &png;
+    return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
+
+}  // namespace
+
+bool Renderer2D::SavePNG(SDL_Surface* surface, const std::string& pngPath, std::string* error) {
+    if (!surface) return false;
+    std::string png, why;
+    if (!EncodePNG(surface, png))
+        why = "cannot write " + pngPath + ": " + IMG_GetError();
+    else if (WriteOutputFile(pngPath, png, why))
+        return true;
+    Debug::LogWarning("screenshot: " + why);
+    if (error) *error = why;
+    return false;
+}
+
+bool Renderer2D::SaveScreenshot(Engine& e, const std::string& pngPath, int widthPx, int heightPx,
+                                std::string* error) {
     SurfacePtr frame = RenderToSurface(e, widthPx, heightPx);
     if (!frame) {
         Debug::LogWarning("screenshot: no frame rendered for " + pngPath);
         return false;
     }
-    if (!SavePNG(frame.get(), pngPath)) return false;
+    if (!SavePNG(frame.get(), pngPath, error)) return false;
     Debug::Log("screenshot saved: " + pngPath);
     return true;
 }

@@ -159,11 +159,12 @@ public:
 
     // A frame drawn by the software renderer into a new RGBA32 surface; needs no window.
     static SurfacePtr RenderToSurface(Engine& e, int widthPx, int heightPx);
-    // Renders a frame and writes it as PNG. False and a warning when the file cannot be written; no
-    // partial file is left behind.
-    static bool SaveScreenshot(Engine& e, const std::string& pngPath, int widthPx, int heightPx);
-    // Writes a surface as PNG through a temporary file renamed into place.
-    static bool SavePNG(SDL_Surface* surface, const std::string& pngPath);
+    // Renders a frame and writes it as PNG. False and a warning when the file cannot be written (the
+    // reason in `error` too); no partial file is left behind.
+    static bool SaveScreenshot(Engine& e, const std::string& pngPath, int widthPx, int heightPx,
+                               std::string* error = nullptr);
+    // Writes a surface as PNG, as every output file is written (engine/OutputFile.hpp).
+    static bool SavePNG(SDL_Surface* surface, const std::string& pngPath, std::string* error = nullptr);
     // The renderer's current target as an RGBA32 surface (before present); nullptr on failure.
     static SurfacePtr ReadPixels(SDL_Renderer* renderer, int widthPx, int heightPx);
 

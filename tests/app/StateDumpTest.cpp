@@ -60,6 +60,22 @@ TEST_F(StateDumpTest, ManyRemoteConfigKeysAreAllShownInOrder) {
     }
 }
 
+// Long keys are cut like any text; those that cut to the same text are numbered in their order.
+TEST_F(StateDumpTest, LongKeysAlikeAreCutAndNumbered) {
+    auto& remote = engine::Settings::Current().remoteConfig;
+    remote.clear();
+    const std::string head(1000, 'k');
+    for (int i = 0; i < 2000; ++i) remote[head + "-" + std::to_string(10000 + i)] = std::to_string(i);
+    remote["short"] = "s";
+    const json shown = Dump()["settings"]["remoteConfig"];
+    ASSERT_EQ(shown.size(), 2001u);
+    const std::string cut = head + "... [cut, 1006 bytes]";
+    EXPECT_EQ(shown[cut], "0");
+    EXPECT_EQ(shown[cut + " #2"], "1");
+    EXPECT_EQ(shown[cut + " #2000"], "1999");
+    EXPECT_EQ(shown["short"], "s");
+}
+
 TEST_F(StateDumpTest, UiListsTouchableElementsWithScreenRects) {
     namespace UI = engine::UI;
     engine::GameObject* canvas = UI::CreateCanvas(engine, "Canvas");

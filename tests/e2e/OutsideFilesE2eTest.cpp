@@ -61,30 +61,30 @@ protected:
         }
         return true;
     }
-    // RunVoltrex with the file-size limit `maxFileBytes` (ulimit -f) on the run.
-    RunResult RunWithFileSizeLimit(const std::vector<std::string>& args, rlim_t maxFileBytes) const {
+    // RunVoltrex in a child set up as a shell would: stderr to `errPath`, appended to (2>>) or
+    // emptied first (2>), and a file-size limit (ulimit -f) when `maxFileBytes` is given.
+    RunResult RunRedirected(const std::vector<std::string>& args, const fs::path& errPath, bool appendErr,
+                            rlim_t maxFileBytes = RLIM_INFINITY) const {
         const VoltrexCommand command(args, {});
-        const fs::path outPath = dir / ".stdout", errPath = dir / ".stderr";
+        const fs::path outPath = dir / ".stdout";
         RunResult r;
         const pid_t pid = ::fork();
         if (pid == 0) {  // only what is safe between fork and exec
             const rlimit limit{maxFileBytes, maxFileBytes};
             const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err =
+                ::open(errPath.c_str(), O_WRONLY | O_CREAT | (appendErr ? O_APPEND : O_TRUNC), 0644);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || out < 0 || err < 0 || ::dup2(out, 1) < 0 ||
                 ::dup2(err, 2) < 0)
                 ::_exit(127);
             ::execve(command.argv()[0], command.argv(), command.envp());
             ::_exit(127);
         }
-        int status = 0;
-        if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-            r.exitCode = WEXITSTATUS(status);
+        r.exitCode = WaitWithin(pid, 120s);
         r.out = ReadText(outPath);
         r.err = ReadText(errPath);
         return r;
     }
-
     // No line of stderr is one a file wrote.
     static void ExpectNoForgedLine(const std::string& err) {
         for (const std::string& line : Lines(err)) EXPECT_NE(line.rfind("voltrex: forged", 0), 0u) << err;
@@ -159,6 +159,40 @@ TEST_F(OutsideFilesE2e, AHugeSoundCacheIsSynthesizedAgain) {
     EXPECT_LT(fs::file_size(bank), 64u << 20);
 }
 
+// ---- Output files behind an open descriptor ------------------------------------------------------
+
+// `--dump-state /dev/stderr 2>>log.txt` once replaced log.txt with the dump (the path leads to it
+// through /proc and the dump was renamed over it). A file behind a descriptor is written through it:
+// log.txt keeps its first line and gets the dump after it, and stays the same file.
+TEST_F(OutsideFilesE2e, ADumpToAStreamTheShellRedirectedIsWrittenInPlace) {
+    for (const std::string& target :
+         {std::string("/dev/stderr"), std::string("/proc/self/fd/2"), At("log.txt")}) {
+        SCOPED_TRACE(target);
+        const fs::path log = dir / "log.txt";
+        WriteText(log, "first line\n");
+        struct stat before {};
+        ASSERT_EQ(::stat(log.c_str(), &before), 0);
+        const RunResult r = RunRedirected(
+            {"--headless", "--data-dir", Data(), "--max-seconds", "0.1", "--dump-state", target}, log,
+            /*appendErr=*/true);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_EQ(r.err.rfind("first line\n", 0), 0u) << r.err.substr(0, 200);
+        const nlohmann::json d = nlohmann::json::parse(r.err.substr(std::string("first line\n").size()));
+        EXPECT_EQ(d["scene"], "Loader");
+        struct stat after {};
+        ASSERT_EQ(::stat(log.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "log.txt was replaced";
+    }
+    // A screenshot the same way: the PNG follows the first line.
+    const fs::path log = dir / "log.txt";
+    WriteText(log, "first line\n");
+    const RunResult r = RunRedirected(
+        {"--headless", "--data-dir", Data(), "--max-seconds", "0.1", "--screenshot", "/dev/stderr"}, log,
+        true);
+    ASSERT_EQ(r.exitCode, 0) << r.err.substr(0, 200);
+    EXPECT_EQ(r.err.rfind("first line\n\x89PNG", 0), 0u);
+}
+
 // ---- Texts from files in messages ----------------------------------------------------------------
 
 TEST_F(OutsideFilesE2e, ALineBreakInASettingsKeyStaysInItsOwnLine) {
@@ -195,9 +229,9 @@ TEST_F(OutsideFilesE2e, ALineBreakInASavedTextStaysInItsOwnLine) {
 // The save outgrows a file-size limit as the game goes on: that write fails like one to a full disk
 // (the player's notice, then exit 1 with one line) instead of the signal killing the program.
 TEST_F(OutsideFilesE2e, AFileSizeLimitIsAFullDiskNotAKill) {
-    const RunResult r = RunWithFileSizeLimit({"--headless", "--autoplay", "--data-dir", Data(),
-                                              "--max-seconds", "600", "--dump-state", At("d.json")},
-                                             40 * 1024);
+    const RunResult r = RunRedirected({"--headless", "--autoplay", "--data-dir", Data(), "--max-seconds",
+                                       "600", "--dump-state", At("d.json")},
+                                      dir / ".stderr", false, 40 * 1024);
     ExpectOneLine(r, 1, "cannot save the game to " + At("data/prefs.db") + ": ");
     EXPECT_NE(r.out.find("autoplay: seed 1: out of time"), std::string::npos) << r.out;
     EXPECT_TRUE(LogHas(Dump("d.json"), "Save: progress cannot be saved; told the player"));

@@ -92,8 +92,10 @@ TEST_F(ScriptE2e, FailingCommandsExitWithCodeThreeAndOneLine) {
         {"set nobody.x 1\n", "1: set nobody.x 1: no game state to set under 'nobody'"},
         {"call Nobody.Home\n", "1: call Nobody.Home: no active component publishes Nobody.Home"},
         {"screenshot /nonexistent/dir/s.png\n",
-         "1: screenshot /nonexistent/dir/s.png: cannot write screenshot"},
-        {"dump /nonexistent/dir/d.json\n", "1: dump /nonexistent/dir/d.json: cannot write"},
+         "1: screenshot /nonexistent/dir/s.png: cannot write /nonexistent/dir/s.png: No such file or "
+         "directory"},
+        {"dump /nonexistent/dir/d.json\n",
+         "1: dump /nonexistent/dir/d.json: cannot write /nonexistent/dir/d.json: No such file or directory"},
         // Checked before the game starts, like every other command.
         {"wait 1\nkey NoSuchKey\n", "2: key NoSuchKey: no key is named 'NoSuchKey'"},
         {std::string("wait 1\nwait\0 1\n", 14), "2: wait\\x00 1: holds a NUL byte; a script is a text file"},

@@ -79,4 +79,38 @@ TEST_F(OutputFileTest, OnlyRegularFilesAndNewPathsMayBeReplaced) {
     }
 }
 
+// A regular file is replaced whole through a new temporary file; one under /dev (or /proc) is
+// written in place, since it may stand behind a descriptor someone holds.
+TEST_F(OutputFileTest, FilesAreReplacedUnlessUnderDevOrProc) {
+    std::error_code ec;
+    const std::string shm = "/dev/shm/voltrex-outputfile-" + std::to_string(::getpid());
+    std::ofstream(shm) << "old and long";
+    if (!fs::is_regular_file(shm, ec)) GTEST_SKIP() << "no /dev/shm here";
+    std::ofstream(At("file")) << "old and long";
+    struct stat before {
+    }, shmBefore{};
+    ASSERT_EQ(::stat(At("file").c_str(), &before), 0);
+    ASSERT_EQ(::stat(shm.c_str(), &shmBefore), 0);
+    for (const std::string& path : {At("file"), shm}) {
+        std::string error;
+        ASSERT_TRUE(engine::WriteOutputFile(path, "new", error)) << error;
+        std::ifstream in(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new") << path;
+    }
+    struct stat after {
+    }, shmAfter{};
+    ASSERT_EQ(::stat(At("file").c_str(), &after), 0);
+    ASSERT_EQ(::stat(shm.c_str(), &shmAfter), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(shmAfter.st_ino, shmBefore.st_ino);
+    fs::remove(shm, ec);
+
+    // A failing step says what the system said.
+    std::string error;
+    EXPECT_FALSE(engine::WriteOutputFile(At("no/such/folder/x"), "x", error));
+    EXPECT_EQ(error, "cannot write " + At("no/such/folder/x") + ": No such file or directory");
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
 }  // namespace

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -24,34 +23,6 @@
 namespace balance {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool WriteWhole(const std::string& path, const std::string& text, std::string& error) {
-    std::string target;
-    if (!engine::CheckOutputPath(path, target, error)) return false;
-    const std::string temp = engine::UniqueTempPath(target);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            error = "cannot write " + path;
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        error = "cannot write " + path + ": " + ec.message();
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string PlotPathFor(const std::string& reportPath) {
     fs::path p(reportPath);
@@ -156,9 +127,9 @@ Outcome RunBalanceReport(const Request& request) {
     if (request.maxSeconds) command += " --max-seconds " + Number(*request.maxSeconds);
     const std::string plot = PlotPathFor(request.reportPath);
     std::string error;
-    if (!WriteWhole(request.reportPath, BalanceMarkdown(runs, fs::path(plot).filename().string(), command),
-                    error) ||
-        !WriteWhole(plot, BalanceSvg(runs), error)) {
+    if (!engine::WriteOutputFile(request.reportPath,
+                                 BalanceMarkdown(runs, fs::path(plot).filename().string(), command), error) ||
+        !engine::WriteOutputFile(plot, BalanceSvg(runs), error)) {
         std::fprintf(stderr, "voltrex: %s\n", error.c_str());
         return Outcome::StartFailed;
     }
