@@ -31,7 +31,8 @@ const ShotLook kAmberBolt{true, Color::Rgb(255, 250, 210), Color::Rgb(255, 170, 
 
 // clang-format off
 const EnemyKind kKinds[] = {
-    {},
+    {},  // no id 0
+    // id  behaviour              look            tool         attack sound   shot
     // Map 1, the scrapyard: claws, a gunner, a ram and a brute.
     {1,  B::Enemy_1,         L::Walker,      T::Claw,    kClaw},
     {2,  B::Enemy_Shooter_2, L::Gunner,      T::None,    kBlaster, kSlug},

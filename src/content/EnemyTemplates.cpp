@@ -7,6 +7,7 @@
 #include "content/BossTemplates.hpp"
 #include "content/ClipKit.hpp"
 #include "content/EnemyArt.hpp"
+#include "content/EnemyClipTimes.hpp"
 #include "content/EnemyKinds.hpp"
 #include "content/EnemyShotTemplates.hpp"
 #include "content/SpriteParts.hpp"
@@ -39,14 +40,10 @@ constexpr float kFootBelow = 0.9f;  // world units from the enemy's position dow
 constexpr float kBarAbove = 0.18f;  // world units from the top of the picture to the health bar
 constexpr int kEnemyTemplatesBarWidthPx = 100;
 constexpr const char* kEnemySprites = "Enemies/";
-constexpr int kPartOrder = 3;  // parts draw in front of the body inside the enemy's group
-constexpr float kWaitSeconds = 1.0f;
-constexpr float kBob = 0.05f;  // world units
-// The melee lunge: to the left and back, the blow at its far end.
-constexpr float kLungeSeconds = 0.6f, kLungeBlow = 0.3f, kLunge = 0.45f;
-// The shooters' recoil: a kick to the right as the shot leaves.
-constexpr float kRecoilSeconds = 0.5f, kRecoilShot = 0.2f, kRecoil = 0.12f;
-constexpr float kTurretRecoilSeconds = 0.45f, kTurretRecoil = 0.14f;
+constexpr int kPartOrder = 3;    // parts draw in front of the body inside the enemy's group
+constexpr float kBob = 0.05f;    // world units the waiting body rises
+constexpr float kLunge = 0.45f;  // world units of the melee lunge, to the left
+constexpr float kRecoil = 0.12f, kTurretRecoil = 0.14f;  // world units of the kick to the right
 
 int GroupOf(int id) {
     return (id - 1) / 5;
@@ -84,7 +81,7 @@ const Clips& ClipsFor(int id) {
     const std::string prefix = "En_" + std::to_string(id);
     Clips clips;
 
-    clips.wait = anim::NewClip(prefix + "_Wait", kWaitSeconds, true);
+    clips.wait = anim::NewClip(prefix + "_Wait", enemyclips::kWaitSeconds, true);
     clips.wait->AddTrack("Body", AnimProperty::PositionY)
         .Key(0, -kFootBelow)
         .Key(0.5f, -kFootBelow + kBob)
@@ -95,44 +92,44 @@ const Clips& ClipsFor(int id) {
         .Key(1.0f, scale);
     clips.wait->AddTrack("Body", AnimProperty::PositionX).Key(0, 0);
     clips.wait->AddTrack("Body", AnimProperty::Rotation).Key(0, 0);
-    clips.wait->AddEvent(kWaitSeconds, "StopAnimation");
+    clips.wait->AddEvent(enemyclips::kWaitSeconds, "StopAnimation");
 
     // Looping, so an attack chosen again at its own end plays once more instead of freezing.
     switch (AttackClipOf(kind.behaviour)) {
         case AttackClip::Lunge: {
-            auto a = anim::NewClip(prefix + "_Attack", kLungeSeconds, true);
+            auto a = anim::NewClip(prefix + "_Attack", enemyclips::kLungeSeconds, true);
             a->AddTrack("Body", AnimProperty::PositionX)
                 .Key(0, 0)
                 .Key(0.15f, kLunge * 0.25f)
-                .Key(kLungeBlow, -kLunge)
-                .Key(kLungeSeconds, 0);
+                .Key(enemyclips::kLungeBlow, -kLunge)
+                .Key(enemyclips::kLungeSeconds, 0);
             a->AddTrack("Body", AnimProperty::Rotation)
                 .Key(0, 0)
                 .Key(0.15f, -6)
-                .Key(kLungeBlow, 10)
-                .Key(kLungeSeconds, 0);
+                .Key(enemyclips::kLungeBlow, 10)
+                .Key(enemyclips::kLungeSeconds, 0);
             a->AddTrack("Body", AnimProperty::PositionY).Key(0, -kFootBelow);
-            a->AddEvent(kLungeBlow, "Attack");
-            a->AddEvent(kLungeSeconds, "StopAnimation");
+            a->AddEvent(enemyclips::kLungeBlow, "Attack");
+            a->AddEvent(enemyclips::kLungeSeconds, "StopAnimation");
             clips.attack = a;
             break;
         }
         case AttackClip::Recoil: {
-            auto a = anim::NewClip(prefix + "_Attack", kRecoilSeconds, true);
+            auto a = anim::NewClip(prefix + "_Attack", enemyclips::kRecoilSeconds, true);
             // Aim (lean in), fire, kick back, settle.
             a->AddTrack("Body", AnimProperty::PositionX)
                 .Key(0, 0)
-                .Key(kRecoilShot, -0.03f)
-                .Key(kRecoilShot + 0.06f, kRecoil)
-                .Key(kRecoilSeconds, 0);
+                .Key(enemyclips::kRecoilShot, -0.03f)
+                .Key(enemyclips::kRecoilShot + 0.06f, kRecoil)
+                .Key(enemyclips::kRecoilSeconds, 0);
             a->AddTrack("Body", AnimProperty::Rotation)
                 .Key(0, 0)
-                .Key(kRecoilShot, 2)
-                .Key(kRecoilShot + 0.06f, -5)
-                .Key(kRecoilSeconds, 0);
+                .Key(enemyclips::kRecoilShot, 2)
+                .Key(enemyclips::kRecoilShot + 0.06f, -5)
+                .Key(enemyclips::kRecoilSeconds, 0);
             a->AddTrack("Body", AnimProperty::PositionY).Key(0, -kFootBelow);
-            a->AddEvent(kRecoilShot, "Attack");
-            a->AddEvent(kRecoilSeconds, "StopAnimation");
+            a->AddEvent(enemyclips::kRecoilShot, "Attack");
+            a->AddEvent(enemyclips::kRecoilSeconds, "StopAnimation");
             clips.attack = a;
             break;
         }
@@ -142,12 +139,15 @@ const Clips& ClipsFor(int id) {
 
     if (kind.behaviour == EnemyBehaviour::En_13) {
         // Played by the turret's own animator, from its start each time; it just ends.
-        auto t = anim::NewClip(prefix + "_Attack", kTurretRecoilSeconds, false);
+        auto t = anim::NewClip(prefix + "_Attack", enemyclips::kTurretRecoilSeconds, false);
         t->AddTrack("Barrel", AnimProperty::PositionX)
             .Key(0, 0)
             .Key(0.05f, kTurretRecoil)
-            .Key(kTurretRecoilSeconds, 0);
-        t->AddTrack("Barrel", AnimProperty::Rotation).Key(0, 0).Key(0.05f, -4).Key(kTurretRecoilSeconds, 0);
+            .Key(enemyclips::kTurretRecoilSeconds, 0);
+        t->AddTrack("Barrel", AnimProperty::Rotation)
+            .Key(0, 0)
+            .Key(0.05f, -4)
+            .Key(enemyclips::kTurretRecoilSeconds, 0);
         clips.turret = t;
     }
     return cache[id] = clips;

@@ -7,6 +7,7 @@
 
 #include "content/ClipKit.hpp"
 #include "content/DinoRig.hpp"
+#include "content/PlayerClipTimes.hpp"
 
 namespace content::playerparts {
 
@@ -73,16 +74,6 @@ private:
     }
     std::shared_ptr<engine::AnimationClip> clip_;
 };
-
-// Clip lengths and event moments: the attack decision, the bite and the punch run on these.
-constexpr float kRunCycle = 0.5f;   // seconds per stride
-constexpr float kWaitCycle = 0.5f;  // short, so a bite is never long overdue
-constexpr float kBackCycle = 0.6f;
-constexpr float kAttackCycle = 0.7f;
-constexpr float kBiteMoment = 0.35f;  // jaw snaps shut
-constexpr float kPunchCycle = 0.6f;
-constexpr float kPunchMoment = 0.3f;  // arm fully out
-constexpr float kBreatheCycle = 1.6f;
 
 // Two steps per cycle. Each footfall squashes the body a little (it lands), mid-stride stretches it
 // (it pushes off); the head follows the body a beat late and the tail sways against the stride,
