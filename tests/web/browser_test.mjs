@@ -296,6 +296,36 @@ async function desktopRun(url) {
   return errors;
 }
 
+// Windows of other shapes than 16:9: the game fills the page (no black bars), and the screen the
+// game lays itself out for has the page's shape.
+async function shapeRun(url) {
+  const errors = [];
+  for (const [width, height] of [[1024, 768], [2560, 1080]]) {
+    const run = await openBrowser({ width, height });
+    const page = new GamePage(run.browser.session, run.errors, false);
+    try {
+      await page.open(url);
+      await page.waitScene(['Intro', 'Map']);
+      await sleep(500);  // a frame at the page's size
+      const box = await page.s.evaluate(`(() => {
+        const r = document.getElementById('canvas').getBoundingClientRect();
+        return { left: r.left, top: r.top, w: r.width, h: r.height, pageW: innerWidth, pageH: innerHeight };
+      })()`);
+      const screen = (await page.dump()).platform;
+      const fills = Math.abs(box.left) < 0.5 && Math.abs(box.top) < 0.5 && Math.abs(box.w - box.pageW) < 1 &&
+        Math.abs(box.h - box.pageH) < 1;
+      const shaped = Math.abs(screen.screenWidth / screen.screenHeight - box.pageW / box.pageH) < 0.01;
+      await page.screenshot(`shape-${width}x${height}.png`);
+      check(fills && shaped, `at ${width}x${height} the game fills the page with no black bars ` +
+        `(canvas ${JSON.stringify(box)}, screen ${screen.screenWidth}x${screen.screenHeight})`);
+    } finally {
+      await run.browser.close();
+    }
+    errors.push(...run.errors);
+  }
+  return errors;
+}
+
 async function phoneRun(url) {
   const { browser, errors, lines } = await openBrowser({ width: 844, height: 390, mobile: true });
   const page = new GamePage(browser.session, errors, true);
@@ -309,9 +339,10 @@ async function phoneRun(url) {
       return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, w: innerWidth, h: innerHeight };
     })()`);
     const within = (a, b) => a >= b - 0.5;
-    check(within(box.left, insets.left) && within(box.w - insets.right, box.right) && within(box.top, insets.top) &&
-      within(box.h - insets.bottom, box.bottom) && Math.abs(box.right - box.left - (box.bottom - box.top) * 16 / 9) < 1.5,
-      `on a phone the 16:9 picture keeps inside the safe area (${JSON.stringify(box)})`);
+    const exact = (a, b) => Math.abs(a - b) < 1.5;
+    check(exact(box.left, insets.left) && exact(box.w - insets.right, box.right) && exact(box.top, insets.top) &&
+      exact(box.h - insets.bottom, box.bottom),
+      `on a phone the game fills the safe area, no more and no less (${JSON.stringify(box)})`);
     const firstScene = await page.waitScene(['Intro', 'Map']);
     // The first tap asks for the whole screen (and for landscape, which a desktop browser refuses).
     const fullBefore = await page.s.evaluate('!!document.fullscreenElement');
@@ -403,7 +434,7 @@ try {
   const base = `http://127.0.0.1:${port}`;
   const url = `${base}/voltrex.html`;
   await webRequestRun(base);
-  const errors = [...(await desktopRun(url)), ...(await phoneRun(url))];
+  const errors = [...(await desktopRun(url)), ...(await shapeRun(url)), ...(await phoneRun(url))];
   for (const e of errors) console.log(`     console error: ${e}`);
   check(errors.length === 0, 'no console errors');
 } catch (error) {

@@ -10,7 +10,8 @@ const kStartSeconds = 30;
 export async function launchChromium({ width = 1280, height = 720, mobile = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'voltrex-chromium-'));
   const args = [
-    '--headless=new', '--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+    // Chromium refuses to start as root without --no-sandbox; anyone else keeps the sandbox.
+    '--headless=new', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
     '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
     '--disable-dev-shm-usage', '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--mute-audio', '--autoplay-policy=user-gesture-required',
