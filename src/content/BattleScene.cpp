@@ -119,15 +119,30 @@ ProgressBar* BuildProgressBar(GameObject* panel) {
     return bar;
 }
 
+// A picture of the HUD painted when first drawn and shared by every battle built after: each level
+// builds its scene again, and most never show the warning or the boss bar.
+std::shared_ptr<engine::Sprite> SharedDeferred(std::shared_ptr<engine::Sprite>& kept, const char* name,
+                                               std::shared_ptr<engine::Texture> (*paint)()) {
+    if (!kept)
+        kept =
+            engine::Sprite::Deferred(name, [name, paint] { return engine::Sprite::Create(paint(), name); });
+    return kept;
+}
+
 // A yellow hazard triangle with an exclamation mark.
-std::shared_ptr<engine::Sprite> WarningSprite() {
+std::shared_ptr<engine::Texture> PaintWarning() {
     auto t = engine::Texture::Create(220, 200);
     t->FillPolygon({{110, 8}, {214, 192}, {6, 192}}, Color::Rgb(250, 204, 40));
     t->FillPolygon({{110, 40}, {184, 174}, {36, 174}}, Color::Rgb(210, 40, 36));
     t->FillRect(100, 80, 20, 56, Color::Rgb(250, 240, 220));
     t->FillCircle(110, 152, 11, Color::Rgb(250, 240, 220));
     t->Outline(Color::Rgb(30, 20, 20), 3);
-    return engine::Sprite::Create(t, "Warning");
+    return t;
+}
+
+std::shared_ptr<engine::Sprite> WarningSprite() {
+    static std::shared_ptr<engine::Sprite> kept;
+    return SharedDeferred(kept, "Warning", PaintWarning);
 }
 
 GameObject* BuildWarning(GameObject* panel) {
@@ -139,7 +154,7 @@ GameObject* BuildWarning(GameObject* panel) {
 }
 
 // A red skull: the boss bar's badge.
-std::shared_ptr<engine::Sprite> SkullSprite() {
+std::shared_ptr<engine::Texture> PaintSkull() {
     auto t = engine::Texture::Create(96, 96);
     t->FillCircle(48, 42, 34, Color::Rgb(236, 232, 220));
     t->FillRect(28, 62, 40, 24, Color::Rgb(236, 232, 220));
@@ -148,7 +163,12 @@ std::shared_ptr<engine::Sprite> SkullSprite() {
     t->FillPolygon({{48, 54}, {42, 66}, {54, 66}}, Color::Rgb(40, 30, 30));
     for (int i = 0; i < 4; ++i) t->FillRect(31 + 9 * i, 74, 6, 12, Color::Rgb(40, 30, 30));
     t->Outline(Color::Rgb(30, 20, 20), 3);
-    return engine::Sprite::Create(t, "BossSkull");
+    return t;
+}
+
+std::shared_ptr<engine::Sprite> SkullSprite() {
+    static std::shared_ptr<engine::Sprite> kept;
+    return SharedDeferred(kept, "BossSkull", PaintSkull);
 }
 
 // The boss's health bar, tagged "BossHP": the boss finds it when it enters and keeps its fill.

@@ -130,25 +130,32 @@ std::shared_ptr<Texture> Icon(const std::string& name) {
 
 std::shared_ptr<engine::Sprite> PanelPlateSprite(Vec2 size, Color rim) {
     const int w = std::max(8, static_cast<int>(size.x / 2)), h = std::max(8, static_cast<int>(size.y / 2));
-    // Painted once per size and rim and shared: every visit to the map builds its panels again.
+    // One per size and rim, shared: every visit to the map builds its panels again. Painted when
+    // first drawn, so a panel the run never shows costs no pixels; kept once painted.
     static std::map<std::tuple<int, int, float, float, float, float>, std::shared_ptr<engine::Sprite>> cache;
     auto& sprite = cache[{w, h, rim.r, rim.g, rim.b, rim.a}];
     if (sprite) return sprite;
-    auto t = Texture::Create(w, h);
-    const float r = 26;
-    RoundedRect(*t, 0, 0, static_cast<float>(w), static_cast<float>(h), r, rim);
-    RoundedRect(*t, 4, 4, w - 4.f, h - 4.f, r - 2, Color::Rgb(30, 36, 54));
-    RoundedRect(*t, 10, 10, w - 10.f, h - 10.f, r - 5, Color::Rgb(40, 48, 72));
-    t->FillRect(24, 18, w - 48, std::min(74, h / 5), Color{1, 1, 1, 0.06f});  // behind the title
-    sprite = engine::Sprite::Create(t, "Panel/Plate");
+    sprite = engine::Sprite::Deferred("Panel/Plate", [w, h, rim] {
+        auto t = Texture::Create(w, h);
+        const float r = 26;
+        RoundedRect(*t, 0, 0, static_cast<float>(w), static_cast<float>(h), r, rim);
+        RoundedRect(*t, 4, 4, w - 4.f, h - 4.f, r - 2, Color::Rgb(30, 36, 54));
+        RoundedRect(*t, 10, 10, w - 10.f, h - 10.f, r - 5, Color::Rgb(40, 48, 72));
+        t->FillRect(24, 18, w - 48, std::min(74, h / 5), Color{1, 1, 1, 0.06f});  // behind the title
+        return engine::Sprite::Create(t, "Panel/Plate");
+    });
     return sprite;
 }
 
 std::shared_ptr<engine::Sprite> PanelIcon(const std::string& name) {
-    // Painted once per name and shared.
+    // One per name, shared, painted when first drawn (as the plates).
     static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
     auto& sprite = cache[name];
-    if (!sprite) sprite = engine::Sprite::Create(Icon(name), "Panel/" + name);
+    if (!sprite) {
+        const std::string path = "Panel/" + name;
+        sprite =
+            engine::Sprite::Deferred(path, [name, path] { return engine::Sprite::Create(Icon(name), path); });
+    }
     return sprite;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures shared by the overlay panels (the battle report, settings, the reset dialog, credits):
-// the framed plate with rounded corners and the small icons of their buttons, painted in code.
+// the framed plate with rounded corners and the small icons of their buttons, painted in code when
+// first drawn (deferred sprites, kept once painted).
 #include <memory>
 #include <string>
 
