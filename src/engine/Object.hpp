@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -21,6 +22,16 @@ class GameObject;
 class Component;
 class Collider2D;
 struct PointerEvent;
+
+// `c` as a T, or nullptr. For a final class the exact type is tested, which costs a fraction of a cast
+// that searches the class hierarchy (the UI walk asks every object for its canvas and its rect).
+template <class T, class C>
+T* ComponentCast(C* c) {
+    if constexpr (std::is_final_v<std::remove_const_t<T>>)
+        return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 // The per-frame hooks a component class has of its own (bits of Component::FrameHooks): the frame
 // walks only the components that have each one.
@@ -102,14 +113,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth-first over this object and its descendants; includeInactive as in the usual engines.

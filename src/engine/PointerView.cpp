@@ -15,9 +15,9 @@ namespace {
 
 // Plain UI parts never take pointer events themselves; events pass up to what holds them.
 bool IsPlainUIPart(const Component* c) {
-    return dynamic_cast<const RectTransform*>(c) || dynamic_cast<const Image*>(c) ||
-           dynamic_cast<const Text*>(c) || dynamic_cast<const Canvas*>(c) ||
-           dynamic_cast<const SafeArea*>(c) || dynamic_cast<const GridLayoutGroup*>(c);
+    return ComponentCast<const RectTransform>(c) || ComponentCast<const Image>(c) ||
+           ComponentCast<const Text>(c) || ComponentCast<const Canvas>(c) ||
+           ComponentCast<const SafeArea>(c) || ComponentCast<const GridLayoutGroup>(c);
 }
 
 // Every enabled component of the object has run its Start.
@@ -59,8 +59,8 @@ bool TakesPointerEvents(const GameObject& go) {
 bool CatchesPointer(const GameObject& go) {
     for (auto& comp : go.components()) {
         if (!comp->enabled()) continue;
-        auto* img = dynamic_cast<const Image*>(comp.get());
-        auto* text = dynamic_cast<const Text*>(comp.get());
+        auto* img = ComponentCast<const Image>(comp.get());
+        auto* text = ComponentCast<const Text>(comp.get());
         if ((img && img->raycastTarget) || (text && text->raycastTarget)) return true;
     }
     return false;

@@ -116,11 +116,11 @@ void UISystem::Draw(RenderContext& ctx) {
         Button* button = v.object->GetComponent<Button>();
         for (auto& comp : v.object->components()) {
             if (!comp->enabled()) continue;
-            if (auto* img = dynamic_cast<Image*>(comp.get())) {
+            if (auto* img = ComponentCast<Image>(comp.get())) {
                 const bool styled = button && button->enabled();
                 DrawImage(ctx, *img, styled ? button->CurrentSprite(img->sprite) : img->sprite, v.rect,
                           styled ? button->CurrentTint() : Color::White(), v.scale);
-            } else if (auto* text = dynamic_cast<Text*>(comp.get())) {
+            } else if (auto* text = ComponentCast<Text>(comp.get())) {
                 if (text->text.empty()) continue;
                 int px = text->PixelSizeFor(v.scale, v.rect);
                 if (px < 1) continue;

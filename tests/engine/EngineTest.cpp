@@ -114,6 +114,21 @@ TEST_F(EngineTest, EachHookReachesTheClassesThatHaveItInCreationOrder) {
                                                  "c.LateUpdate", "e.LateUpdate"}));
 }
 
+TEST_F(EngineTest, GetComponentFindsAFinalClassByItsTypeAndABaseByAnyClassBelowIt) {
+    GameObject* go = engine.CreateObject("A");
+    go->AddComponent<Journaled>(journal, "plain");
+    auto* fixed = go->AddComponent<FixedFromBase>(journal, "fixed");
+    auto* update = go->AddComponent<UpdateOnly>(journal, "update");
+    EXPECT_EQ(go->GetComponent<UpdateOnly>(), update);
+    EXPECT_EQ(go->GetComponent<FixedFromBase>(), fixed);
+    EXPECT_EQ(go->GetComponent<FixedBase>(), fixed);
+    EXPECT_EQ(go->GetComponent<PrivateLateUpdate>(), nullptr);
+    EXPECT_EQ(go->GetComponents<Journaled>().size(), 3u);
+    EXPECT_EQ(ComponentCast<const UpdateOnly>(static_cast<const Component*>(update)), update);
+    EXPECT_EQ(ComponentCast<UpdateOnly>(static_cast<Component*>(fixed)), nullptr);
+    EXPECT_EQ(ComponentCast<UpdateOnly>(static_cast<Component*>(nullptr)), nullptr);
+}
+
 TEST_F(EngineTest, BuildBatchAwakesTogetherAfterTheBuilder) {
     engine.RegisterScene("S", [this](Engine& e) {
         auto* a = e.CreateObject("A");
