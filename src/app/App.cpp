@@ -9,16 +9,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <thread>
 
+#include "Version.hpp"
 #include "app/Autoplay.hpp"
 #include "app/Backend.hpp"
 #include "app/CommandLine.hpp"
 #include "app/DataDirLock.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/GameHooks.hpp"
+#include "app/Replay.hpp"
 #include "app/Screenshot.hpp"
 #include "app/Script.hpp"
 #include "app/ScriptDriver.hpp"
@@ -36,6 +41,7 @@
 #include "engine/PrefsStore.hpp"
 #include "engine/Settings.hpp"
 #include "engine/SignalName.hpp"
+#include "engine/WallClock.hpp"
 #include "tools/balance/BalanceReport.hpp"
 
 namespace app {
@@ -154,11 +160,14 @@ void WarnAboutTimeEndpoint(const engine::Settings& settings) {
 // frames use lives here, so the browser's frame callback can drive it as well as a plain loop.
 class GameRun final : public LoopBody {
 public:
-    GameRun(Options options, std::optional<Script> script, engine::Settings settings, std::string dataDir)
+    GameRun(Options options, std::optional<Script> script, engine::Settings settings, std::string dataDir,
+            std::optional<Replay> replay = std::nullopt)
         : options_(std::move(options)),
           script_(std::move(script)),
           settings_(std::move(settings)),
-          dataDir_(std::move(dataDir)) {}
+          dataDir_(std::move(dataDir)),
+          replay_(std::move(replay)) {}
+    ~GameRun() override { engine::PinWallClock({}); }
 
     // Opens the backend and loads the first scene; false with the exit code in `code` when it cannot.
     bool Start(CreatedDirs& created, int& code) {
@@ -173,6 +182,9 @@ public:
             code = Complain(kExitStartFailed, error);
             return false;
         }
+        // What the run starts from, read before the game opens (and may change) its stores.
+        const std::vector<std::pair<std::string, std::string>> stores = ReadStartingStores();
+        if (!StartReplayFiles(stores, code)) return false;
         // VOLTREX_SAVE_JOURNAL=FILE records every load and save of the store, for the kill tests.
         const char* journal = std::getenv("VOLTREX_SAVE_JOURNAL");
         auto prefs = std::make_unique<engine::PrefsStore>((fs::path(dataDir_) / "prefs.db").string(),
@@ -216,8 +228,10 @@ public:
         wholeGame_ = autoplay_ && !driver_;
 
         limit_ = options_.maxSeconds;
-        // The whole-game autoplay runs to the end of the game, however long that takes.
-        if (!limit_ && backend_->IsHeadless() && !driver_ && !wholeGame_) limit_ = kDefaultHeadlessSeconds;
+        // The whole-game autoplay runs to the end of the game, however long that takes; a replay runs
+        // to its last frame.
+        if (!limit_ && backend_->IsHeadless() && !driver_ && !wholeGame_ && !replay_)
+            limit_ = kDefaultHeadlessSeconds;
         return true;
     }
 
@@ -226,6 +240,7 @@ public:
     bool Step() override {
         engine::Engine& engine = engine_;
         if (!backend_->PollEvents()) return false;
+        if (replay_) engine.input().DropQueued();  // the player's own input does not play
         if (const int signal = StopSignals::Received()) {
             engine::Debug::Log(std::string("stopping on ") + engine::SignalName(signal));
             stoppedBy_ = signal;
@@ -250,7 +265,19 @@ public:
             return false;
         }
         if (autoplay_) autoplay_->Step();
-        engine.Frame(backend_->NextFrameSeconds());
+        if (replay_) return ReplayFrame();
+        std::vector<ReplayEvent> changes;
+        if (recorder_.IsOpen()) changes = ScreenChanges();
+        const double dt = backend_->NextFrameSeconds();
+        engine.Frame(dt);
+        ++frames_;
+        if (recorder_.IsOpen()) {
+            std::vector<ReplayEvent> applied = AppliedEvents(engine.input());
+            changes.insert(changes.end(), applied.begin(), applied.end());
+            recorder_.Frame(dt, changes,
+                            frames_ % kReplayChecksumFrames == 0 ? std::optional(GameStateChecksum(engine))
+                                                                 : std::nullopt);
+        }
         backend_->Present();
         return true;
     }
@@ -262,6 +289,10 @@ public:
         int code = kExitOk;
         if (failed_) {
             code = Complain(kExitScriptFailed, driver_->error());
+        } else if (divergedAt_) {
+            code = Complain(kExitReplayDiverged, "replay " + options_.replayPath + " diverged at frame " +
+                                                     std::to_string(divergedAt_) +
+                                                     ": the game state differs from the recorded one");
         } else {
             // A screen that keeps its changes in memory until it is left (the craft board's merges,
             // the upgrades bought) saves them now, as its own way back would.
@@ -278,6 +309,11 @@ public:
         if (!options_.screenshotPath.empty() && !WriteScreenshotTo(engine, options_.screenshotPath, error))
             code = code != kExitOk ? code : Complain(kExitStartFailed, error);
         if (wholeGame_) code = FinishWholeGame(code);
+        recorder_.End(frames_);
+        if (replay_ && !divergedAt_ && replayIndex_ >= replay_->frames.size() && !replay_->complete)
+            std::cerr << "voltrex: replay " << options_.replayPath << " was cut short (the recorded run "
+                      << "did not end normally): played its " << replay_->frames.size() << " whole frames"
+                      << std::endl;
         return code;
     }
 
@@ -289,6 +325,176 @@ public:
     }
 
 private:
+    // The stores the game reads at start, as they are in the data directory now.
+    std::vector<std::pair<std::string, std::string>> ReadStartingStores() const {
+        std::vector<std::pair<std::string, std::string>> stores;
+        for (const char* name : kReplayStores) {
+            const fs::path p = fs::path(dataDir_) / name;
+            std::error_code ec;
+            if (!fs::is_regular_file(p, ec)) continue;
+            std::ifstream in(p, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            stores.emplace_back(name, bytes.str());
+        }
+        return stores;
+    }
+
+    // The settings that change play, as JSON: never a secret, an address or a path.
+    std::string PlaySettingsJson() const {
+        const engine::Settings& s = settings_;
+        std::string json = "{\"requestTimeoutSeconds\":" + std::to_string(s.requestTimeoutSeconds) +
+                           ",\"ads\":{\"fillRate\":" + std::to_string(s.ads.fillRate) +
+                           ",\"adLengthSeconds\":" + std::to_string(s.ads.adLengthSeconds) +
+                           ",\"revenue\":" + std::to_string(s.ads.revenue);
+        if (s.ads.interstitials)
+            json += std::string(",\"interstitials\":") + (*s.ads.interstitials ? "true" : "false");
+        json += "},\"remoteConfig\":{";
+        bool first = true;
+        for (const auto& [key, value] : s.remoteConfig) {
+            json += (first ? "\"" : ",\"") + JsonText(key) + "\":\"" + JsonText(value) + "\"";
+            first = false;
+        }
+        return json + "}}";
+    }
+
+    static std::string JsonText(const std::string& text) {
+        std::string out;
+        for (unsigned char c : text) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += static_cast<char>(c);
+            } else if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        return out;
+    }
+
+    // The recording (--record, or the window's last-run.replay) or the playback, once the backend is
+    // open: the clock is pinned to the start plus the loop time in both, so both read the same times.
+    bool StartReplayFiles(const std::vector<std::pair<std::string, std::string>>& stores, int& code) {
+        engine::Engine& engine = engine_;
+        if (replay_) {
+            backend_->IgnorePlayerInput();
+            clockStart_ = replay_->header.clockMillis;
+        } else {
+            clockStart_ = engine::WallClockMillis();
+        }
+        std::string path = options_.recordPath;
+        if (path.empty() && !replay_ && !options_.headless && settings_.lastRunReplay)
+            path = (fs::path(dataDir_) / "last-run.replay").string();
+        if (!path.empty()) {
+            const engine::PlatformInfo& p = engine.platform();
+            ReplayHeader h;
+            h.version = kGameVersion;
+            h.build = ReplayBuildName();
+            h.platform = ReplayPlatformName(p.platform);
+            h.language = p.language;
+            h.width = p.screenWidth;
+            h.height = p.screenHeight;
+            h.fps = options_.fps;
+            h.seed = seed_;
+            h.clockMillis = clockStart_;
+            h.settings = PlaySettingsJson();
+            h.stores = stores;
+            h.startHash = HashStores(stores);
+            std::string target, error;
+            if (!engine::CheckOutputPath(path, target, error) || !recorder_.Open(target, h, error)) {
+                if (!options_.recordPath.empty()) {
+                    code = Complain(kExitUsage, error);
+                    return false;
+                }
+                // The window's own replay is a help for bug reports, never a reason not to play.
+                engine::Debug::LogWarning(error);
+            }
+        }
+        if (replay_ || recorder_.IsOpen())
+            engine::PinWallClock(
+                [this] { return clockStart_ + std::llround(engine_.unscaledTime() * 1000); });
+        wallStart_ = std::chrono::steady_clock::now();
+        return true;
+    }
+
+    // Focus and screen size as the engine has them now, against what the replay last wrote.
+    std::vector<ReplayEvent> ScreenChanges() {
+        std::vector<ReplayEvent> out;
+        const engine::PlatformInfo& p = engine_.platform();
+        if (!recordedScreen_) recordedScreen_ = {p.screenWidth, p.screenHeight, p.focused};
+        if (p.screenWidth != recordedScreen_->w || p.screenHeight != recordedScreen_->h)
+            out.push_back({ReplayEvent::Kind::Size,
+                           static_cast<float>(p.screenWidth),
+                           static_cast<float>(p.screenHeight),
+                           {}});
+        if (p.focused != recordedScreen_->focused)
+            out.push_back({ReplayEvent::Kind::Focus, p.focused ? 1.f : 0.f, 0, {}});
+        recordedScreen_ = {p.screenWidth, p.screenHeight, p.focused};
+        return out;
+    }
+
+    // One recorded frame: its size and focus changes, its input, its time; false at the end of the
+    // recording or at a divergence. In the window it keeps the recorded pace (times --replay-speed).
+    bool ReplayFrame() {
+        engine::Engine& engine = engine_;
+        if (replayIndex_ >= replay_->frames.size()) return false;
+        const app::ReplayFrame& f = replay_->frames[replayIndex_++];
+        engine::Input& input = engine.input();
+        for (const ReplayEvent& e : f.events) {
+            switch (e.kind) {
+                case ReplayEvent::Kind::PointerDown:
+                    input.QueuePointerDown({e.x, e.y});
+                    break;
+                case ReplayEvent::Kind::PointerMove:
+                    input.QueuePointerMove({e.x, e.y});
+                    break;
+                case ReplayEvent::Kind::PointerUp:
+                    input.QueuePointerUp({e.x, e.y});
+                    break;
+                case ReplayEvent::Kind::PointerHover:
+                    input.QueuePointerHover({e.x, e.y});
+                    break;
+                case ReplayEvent::Kind::PointerLeave:
+                    input.QueuePointerLeave();
+                    break;
+                case ReplayEvent::Kind::KeyDown:
+                    input.QueueKeyDown(e.key);
+                    break;
+                case ReplayEvent::Kind::KeyUp:
+                    input.QueueKeyUp(e.key);
+                    break;
+                case ReplayEvent::Kind::Focus:
+                    engine.SetFocus(e.x != 0);
+                    break;
+                case ReplayEvent::Kind::Size: {
+                    engine::PlatformInfo& p = engine.platform();
+                    p.screenWidth = static_cast<int>(e.x);
+                    p.screenHeight = static_cast<int>(e.y);
+                    p.safeArea = {0, 0, e.x, e.y};
+                    break;
+                }
+            }
+        }
+        engine.Frame(f.dt);
+        ++frames_;
+        if (f.checksum && GameStateChecksum(engine) != *f.checksum) {
+            divergedAt_ = frames_;
+            return false;
+        }
+        if (!options_.headless) {
+            replayedSeconds_ += f.dt;
+            const auto due =
+                wallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(replayedSeconds_ / options_.replaySpeed));
+            std::this_thread::sleep_until(due);
+        }
+        backend_->Present();
+        return true;
+    }
+
     // The summary of a whole-game autoplay on stdout and at the end of its record; a run that did
     // not get to the end says why on stderr; a stuck one ends with kExitUnfinished.
     int FinishWholeGame(int code) {
@@ -360,13 +566,92 @@ private:
     std::unique_ptr<GameHooks> hooks_;
     std::unique_ptr<ScriptDriver> driver_;
     std::unique_ptr<Autoplay> autoplay_;
-    std::optional<double> limit_;  // seconds of loop time the run lasts
-    bool failed_ = false;          // the script failed
-    bool wholeGame_ = false;       // --autoplay without a script: the run is the whole game
-    bool stuck_ = false;           // the whole-game autoplay stopped because it could not go on
-    int stoppedBy_ = 0;            // the stop signal that ended the run, 0 for none
-    const std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
+    std::optional<Replay> replay_;  // --replay: the recording being played
+    size_t replayIndex_ = 0;        // its next frame
+    int64_t divergedAt_ = 0;        // the frame after which its game state differed, 0 for none
+    double replayedSeconds_ = 0;    // its frame times so far, for the window's pace
+    ReplayWriter recorder_;         // --record, or the window's last-run.replay
+    struct Screen {
+        int w, h;
+        bool focused;
+    };
+    std::optional<Screen> recordedScreen_;  // the size and focus the recording last wrote
+    int64_t clockStart_ = 0;                // the device clock at the start, milliseconds
+    int64_t frames_ = 0;                    // frames run
+    std::optional<double> limit_;           // seconds of loop time the run lasts
+    bool failed_ = false;                   // the script failed
+    bool wholeGame_ = false;                // --autoplay without a script: the run is the whole game
+    bool stuck_ = false;                    // the whole-game autoplay stopped because it could not go on
+    int stoppedBy_ = 0;                     // the stop signal that ended the run, 0 for none
+    std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
 };
+
+// A folder of its own under the temporary directory, removed with everything in it at the end.
+class TempDataDir final {
+public:
+    TempDataDir() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern =
+            (fs::path(tmp && tmp[0] == '/' ? tmp : "/tmp") / "voltrex-replay-XXXXXX").string();
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        if (::mkdtemp(buf.data())) path_ = buf.data();
+    }
+    TempDataDir(const TempDataDir&) = delete;
+    TempDataDir& operator=(const TempDataDir&) = delete;
+    ~TempDataDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// --replay FILE: the recorded run again, from its own stores in a fresh data dir, with its seed,
+// language, platform, screen and settings; the player's data dir is never opened.
+int PlayReplay(Options o) {
+    Replay replay;
+    std::string error;
+    if (!LoadReplay(o.replayPath, replay, error)) return Complain(kExitUsage, error);
+    if (const std::string why = ReplayMismatch(replay.header); !why.empty())
+        return Complain(kExitUsage, "cannot play replay " + o.replayPath + ": " + why);
+    const ReplayHeader& h = replay.header;
+    engine::Settings settings = engine::Settings::Parse(h.settings, &error, "replay settings");
+    if (!error.empty()) return Complain(kExitUsage, "replay " + o.replayPath + " is damaged: " + error);
+    // Only what changes play comes from the file; nothing in it names a place to go to.
+    engine::Settings played;
+    played.requestTimeoutSeconds = settings.requestTimeoutSeconds;
+    played.ads = settings.ads;
+    played.remoteConfig = settings.remoteConfig;
+    played.lastRunReplay = false;
+
+    const TempDataDir dir;
+    if (dir.path().empty()) return Complain(kExitStartFailed, "cannot make a temporary data directory");
+    for (const auto& [name, bytes] : h.stores) {
+        std::ofstream out(fs::path(dir.path()) / name, std::ios::binary);  // names are the known stores
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return Complain(kExitStartFailed, "cannot write the replay's stores to " + dir.path());
+    }
+    o.dataDir = dir.path();
+    o.seed = h.seed;
+    o.lang = h.language;
+    engine::PlatformKind platform{};
+    ReplayPlatformKind(h.platform, platform);
+    o.platform = platform;
+    o.width = h.width;
+    o.height = h.height;
+    o.fps = h.fps;
+    DataDirLock lock;
+    if (lock.Acquire(dir.path(), error) == DataDirLock::Result::Failed)
+        return Complain(kExitStartFailed, error);
+    auto run = std::make_unique<GameRun>(o, std::nullopt, std::move(played), dir.path(), std::move(replay));
+    CreatedDirs created;
+    int code = kExitOk;
+    if (!run->Start(created, code)) return code;
+    return RunFrameLoop(std::move(run));
+}
 
 // --balance-report: the balance tool with what the command line asked, its outcome as an exit code.
 int BalanceReport(const Options& o) {
@@ -414,6 +699,7 @@ int RunApp(const std::vector<std::string>& args) {
     // The log reaches stderr in the window; headless runs keep stderr for failures only (the log is in
     // the state dump) unless VOLTREX_ECHO_LOG=1.
     engine::Debug::SetEcho(!o.headless || EnvFlag("VOLTREX_ECHO_LOG"));
+    if (!o.replayPath.empty()) return PlayReplay(o);
 
     // Everything the command line names is checked before anything is created.
     std::optional<Script> script;

@@ -25,12 +25,13 @@ namespace app {
 
 enum ExitCode : int {
     kExitOk = 0,
-    kExitStartFailed = 1,   // no window, or the end-of-run save, dump or screenshot could not be written
-    kExitUsage = 2,         // bad command line, or a file or folder it names is unusable (a save that
-                            // cannot be read, a data directory in use by another copy)
-    kExitScriptFailed = 3,  // a script command failed
-    kExitUnfinished = 4,    // the whole-game autoplay got stuck before the end; for
-                            // --balance-report, some run did not reach the end
+    kExitStartFailed = 1,     // no window, or the end-of-run save, dump or screenshot could not be written
+    kExitUsage = 2,           // bad command line, or a file or folder it names is unusable (a save that
+                              // cannot be read, a data directory in use by another copy)
+    kExitScriptFailed = 3,    // a script command failed
+    kExitUnfinished = 4,      // the whole-game autoplay got stuck before the end; for
+                              // --balance-report, some run did not reach the end
+    kExitReplayDiverged = 5,  // a replay's game state differed from a checksum it recorded
 };
 
 // Seconds of virtual time a headless run without a script or --max-seconds lasts.

@@ -24,6 +24,9 @@ public:
     // Shows the frame that just ran.
     virtual void Present() = 0;
     virtual bool IsHeadless() const = 0;
+    // From now on the player's pointer, keys, pads, focus and resizes do not reach the game (a
+    // replay feeds its own); closing the window still ends the run.
+    virtual void IgnorePlayerInput() {}
 };
 
 // The size the game's screen starts at (pixels) and whether the window starts fullscreen.

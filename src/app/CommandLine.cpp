@@ -152,6 +152,25 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
              o.seedsGiven = true;
              return std::string();
          }},
+        {"--record",
+         [](Options& o, const std::string& v) {
+             o.recordPath = v;
+             return std::string();
+         }},
+        {"--replay",
+         [](Options& o, const std::string& v) {
+             o.replayPath = v;
+             return std::string();
+         }},
+        {"--replay-speed",
+         [](Options& o, const std::string& v) {
+             double s = 0;
+             if (!ParseSeconds(v, s) || s < kMinReplaySpeed || s > kMaxReplaySpeed)
+                 return "--replay-speed needs a number from 0.1 to 16, got '" + v + "'";
+             o.replaySpeed = s;
+             o.replaySpeedGiven = true;
+             return std::string();
+         }},
         {"--size",
          [](Options& o, const std::string& v) {
              if (!ParseSize(v, o.width, o.height))
@@ -171,6 +190,8 @@ bool SetSwitch(Options& o, const std::string& flag) {
         o.autoplay = true;
     else if (flag == "--fullscreen")
         o.fullscreen = true;
+    else if (flag == "--window")
+        o.window = true;
     else if (flag == "--help" || flag == "-h")
         o.help = true;
     else if (flag == "--version")
@@ -197,7 +218,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (it == ValueFlags().end()) {
             bool isSwitch =
                 inlineValue && (flag == "--headless" || flag == "--autoplay" || flag == "--fullscreen" ||
-                                flag == "--help" || flag == "--version");
+                                flag == "--window" || flag == "--help" || flag == "--version");
             result.error = isSwitch                  ? flag + " takes no value"
                            : flag.rfind("-", 0) == 0 ? "unknown option '" + flag + "' (see --help)"
                                                      : "unexpected argument '" + flag + "' (see --help)";
@@ -234,6 +255,40 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = "--balance-report runs its own autoplay; give it no --autoplay or --script";
         return result;
     }
+    if (!o.replayPath.empty()) {
+        // A replay is the recorded run: nothing may play beside it or change what it started from.
+        const char* clash = o.autoplay                 ? "--autoplay"
+                            : !o.scriptPath.empty()    ? "--script"
+                            : o.seed                   ? "--seed"
+                            : !o.lang.empty()          ? "--lang"
+                            : o.platform               ? "--platform"
+                            : !o.configPath.empty()    ? "--config"
+                            : !o.dataDir.empty()       ? "--data-dir"
+                            : !o.recordPath.empty()    ? "--record"
+                            : !o.balanceReport.empty() ? "--balance-report"
+                                                       : nullptr;
+        if (clash) {
+            result.error = std::string("--replay plays what it recorded; it takes no ") + clash;
+            return result;
+        }
+        if (o.window && o.headless) {
+            result.error = "--window and --headless contradict each other";
+            return result;
+        }
+        // Headless unless asked for the window: a replay is most often a check.
+        o.headless = !o.window;
+    } else if (o.window || o.replaySpeedGiven) {
+        result.error = std::string(o.window ? "--window" : "--replay-speed") + " needs --replay";
+        return result;
+    }
+    if (o.replaySpeedGiven && !o.window) {
+        result.error = "--replay-speed needs --window (a headless replay runs as fast as it can)";
+        return result;
+    }
+    if (!o.recordPath.empty() && !o.balanceReport.empty()) {
+        result.error = "--record records one run; --balance-report plays many";
+        return result;
+    }
     result.ok = true;
     return result;
 }
@@ -243,6 +298,7 @@ std::string UsageText() {
            "               [--platform desktop|android|ios|web] [--fps N] [--script FILE] [--autoplay]\n"
            "               [--max-seconds S] [--dump-state FILE] [--screenshot FILE] [--size WxH]\n"
            "               [--fullscreen] [--until-stage N] [--balance-report FILE --seeds A-B]\n"
+           "               [--record FILE] [--replay FILE [--window [--replay-speed X]]]\n"
            "               [--help] [--version]\n"
            "\n"
            "  --headless         no window and no sound; frames of exactly 1/fps seconds, as fast as "
@@ -270,12 +326,18 @@ std::string UsageText() {
            "  --screenshot FILE  write a PNG of the screen at the end\n"
            "  --size WxH         window size, and the screen size headless (default 1280x720)\n"
            "  --fullscreen       start the window fullscreen (F11 toggles it)\n"
+           "  --record FILE      write the run to FILE as a replay, frame by frame\n"
+           "  --replay FILE      play a replay back, headless, from its own starting save in a\n"
+           "                     temporary data dir (the player's saves are not touched)\n"
+           "  --window           with --replay: show it in a window at the recorded pace\n"
+           "  --replay-speed X   with --window: play X times as fast (0.1 to 16)\n"
            "  --help             this text\n"
            "  --version          print the version and exit\n"
            "\n"
            "exit codes: 0 normal end, 1 start-up failure, 2 bad command line or unusable file,\n"
            "            3 failed script command, 4 the whole-game autoplay got stuck before\n"
-           "            the end of the game (or some balance-report run did not reach it)\n";
+           "            the end of the game (or some balance-report run did not reach it),\n"
+           "            5 a replay's game diverged from its recorded checksums\n";
 }
 
 std::string VersionText() {

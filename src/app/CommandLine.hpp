@@ -37,8 +37,16 @@ struct Options {
     uint64_t seedsFirst = 1, seedsLast = 8;  // --seeds A-B (or N), both ends included
     bool seedsGiven = false;
     bool help = false;
-    bool version = false;  // print "voltrex X.Y.Z" and stop
+    bool version = false;    // print "voltrex X.Y.Z" and stop
+    std::string recordPath;  // --record FILE: the run is written to FILE as a replay (docs/replays.md)
+    std::string replayPath;  // --replay FILE: plays FILE back (headless unless --window)
+    bool window = false;     // --window: a replay is shown in a window at its recorded pace
+    double replaySpeed = 1;  // --replay-speed X: the window replay's pace, times the recorded one
+    bool replaySpeedGiven = false;
 };
+
+// --replay-speed limits: from a slow look at a moment to a quick skim.
+inline constexpr double kMinReplaySpeed = 0.1, kMaxReplaySpeed = 16;
 
 struct ParseResult {
     bool ok = false;

@@ -5,6 +5,7 @@
 namespace app {
 
 void SdlEvents::Queue(const SDL_Event& e) {
+    if (ignored_) return;
     engine::Input& input = engine_.input();
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -34,6 +35,7 @@ void SdlEvents::Queue(const SDL_Event& e) {
 }
 
 void SdlEvents::OnWindowEvent(const SDL_WindowEvent& w, SDL_Window* window, SDL_Renderer* renderer) {
+    if (ignored_) return;
     switch (w.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreenSize(window, renderer);

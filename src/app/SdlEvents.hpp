@@ -26,6 +26,8 @@ public:
     // (in the page, SDL's window units are CSS pixels, and the canvas has more pixels than those).
     // Nothing changes while the renderer reports no size.
     void UpdateScreenSize(SDL_Window* window, SDL_Renderer* renderer);
+    // While ignored, Queue and OnWindowEvent hand nothing to the engine (a replay is playing).
+    void SetIgnored(bool ignored) { ignored_ = ignored; }
 
 private:
     engine::Vec2 ToScreen(int x, int y) const;
@@ -33,6 +35,7 @@ private:
 
     engine::Engine& engine_;
     float scaleX_ = 1, scaleY_ = 1;  // drawable pixels per window unit
+    bool ignored_ = false;
 };
 
 }  // namespace app

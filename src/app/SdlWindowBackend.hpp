@@ -20,6 +20,7 @@ public:
     // Draws the frame that just ran at the renderer's size and shows it.
     void Present() override;
     bool IsHeadless() const override { return false; }
+    void IgnorePlayerInput() override { events_.SetIgnored(true); }
 
 protected:
     explicit SdlWindowBackend(engine::Engine& engine) : engine_(engine), events_(engine) {}

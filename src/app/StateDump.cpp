@@ -175,6 +175,11 @@ void StateDump::RegisterSection(const std::string& name, Section section) {
     Sections()[name] = std::move(section);
 }
 
+std::string StateDump::SectionText(const std::string& name) {
+    auto it = Sections().find(name);
+    return it == Sections().end() || !it->second ? std::string("null") : it->second();
+}
+
 void StateDump::UnregisterSection(const std::string& name) {
     Sections().erase(name);
 }

@@ -25,6 +25,8 @@ public:
     // "battle" dump as null and "notifications" as [].
     static void RegisterSection(const std::string& name, Section section);
     static void UnregisterSection(const std::string& name);
+    // A section's text as its owner gives it, "null" when none is registered.
+    static std::string SectionText(const std::string& name);
 
     // The dump as pretty-printed JSON text.
     static std::string Build(engine::Engine& engine);

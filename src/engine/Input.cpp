@@ -72,6 +72,7 @@ void Input::BeginFrame() {
     keysDown_.clear();
     keysUp_.clear();
     pointerDown_ = pointerUp_ = false;
+    applied_.clear();
     Vec2 before = pointerPos_;
     // Apply events until one would undo something already seen this frame (a release after a press
     // of the same key or pointer): that one waits for the next frame.
@@ -123,6 +124,7 @@ void Input::BeginFrame() {
                 break;
         }
         if (stop) break;
+        applied_.push_back(std::move(e));
         // A move after a press in the same frame is fine; a move after release starts a new frame
         // only if a press follows (handled by the checks above).
         queue_.pop_front();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Math.hpp"
 
@@ -59,14 +60,21 @@ public:
 
     static std::string Normalize(const std::string& name);
 
-private:
+    // One fed event; `key` normalized, `pos` for the pointer's.
     enum class Kind { PointerDown, PointerMove, PointerUp, PointerHover, PointerLeave, KeyDown, KeyUp };
     struct Event {
         Kind kind;
         Vec2 pos;
         std::string key;
     };
+    // The events the last BeginFrame applied, in order: what this frame saw (a replay records them).
+    const std::vector<Event>& Applied() const { return applied_; }
+    // Drops the events fed since the last frame (a replay ignores the real ones).
+    void DropQueued() { queue_.clear(); }
+
+private:
     std::deque<Event> queue_;
+    std::vector<Event> applied_;
     std::set<std::string> keysHeld_, keysDown_, keysUp_;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false, hovering_ = false;
     Vec2 pointerPos_, pointerDelta_;

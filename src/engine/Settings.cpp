@@ -30,7 +30,8 @@ constexpr const char* kKnownKeys[] = {"timeEndpoint",
                                       "privacyPolicyUrl",
                                       "attributionAppTokenAndroid",
                                       "attributionAppTokenIOS",
-                                      "socialAppId"};
+                                      "socialAppId",
+                                      "lastRunReplay"};
 constexpr const char* kKnownAdKeys[] = {"fillRate", "adLengthSeconds", "revenue", "interstitials"};
 
 // Key names come from the file: a huge one is cut before it reaches a message.
@@ -196,6 +197,9 @@ Settings Settings::Parse(const std::string& jsonText, std::string* error, const 
     r.Text(root, "devAccessCode", s.devAccessCode, "devAccessCode");
     r.Text(root, "fontPath", s.fontPath, "fontPath");
     r.Text(root, "privacyPolicyUrl", s.privacyPolicyUrl, "privacyPolicyUrl");
+    std::optional<bool> lastRun;
+    r.Bool(root, "lastRunReplay", lastRun, "lastRunReplay");
+    s.lastRunReplay = lastRun.value_or(true);
     r.Text(root, "attributionAppTokenAndroid", s.attributionAppTokenAndroid, "attributionAppTokenAndroid");
     r.Text(root, "attributionAppTokenIOS", s.attributionAppTokenIOS, "attributionAppTokenIOS");
     r.Text(root, "socialAppId", s.socialAppId, "socialAppId");

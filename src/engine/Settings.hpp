@@ -7,7 +7,8 @@
 //     "devAccessCode": "...",
 //     "ads": { "fillRate": 1, "adLengthSeconds": 15, "revenue": 0.01, "interstitials": false },
 //     "remoteConfig": { "randItemAdCdSec": 300 }, "fontPath": "", "privacyPolicyUrl": "",
-//     "attributionAppTokenAndroid": "", "attributionAppTokenIOS": "", "socialAppId": "" }
+//     "attributionAppTokenAndroid": "", "attributionAppTokenIOS": "", "socialAppId": "",
+//     "lastRunReplay": true }
 //
 // Every key is optional. The two secrets (timeApiKey, devAccessCode) have no built-in value and are
 // never logged or shown; an empty one means "not configured" (the time query fails, developer mode
@@ -42,6 +43,8 @@ struct Settings {
     std::string attributionAppTokenAndroid;
     std::string attributionAppTokenIOS;
     std::string socialAppId;
+    // The window writes a replay of each run to <data-dir>/last-run.replay (docs/replays.md).
+    bool lastRunReplay = true;
 
     // Reads and checks a settings file. On any failure returns the defaults and sets `error` (when
     // given) to a short reason that names the key but never a value: a value of the wrong kind, a

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.hpp"
 #include "core/ServerTime.hpp"
+#include "engine/WallClock.hpp"
 
 namespace {
 
@@ -31,9 +32,6 @@ CraftClocks CraftClocks::Game() {
         GameManager* gm = GameManager::instance;
         return std::make_shared<ServerTimeAnswer>(gm ? gm->GetCurrentTime() : nullptr);
     };
-    clocks.deviceNow = [] {
-        using namespace std::chrono;
-        return static_cast<uint32_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
-    };
+    clocks.deviceNow = [] { return static_cast<uint32_t>(engine::WallClockSeconds()); };
     return clocks;
 }

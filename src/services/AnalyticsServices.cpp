@@ -11,6 +11,7 @@
 #include "engine/Log.hpp"
 #include "engine/RegularFile.hpp"
 #include "engine/Settings.hpp"
+#include "engine/WallClock.hpp"
 
 const char* ToString(AdAction v) {
     switch (v) {
@@ -94,11 +95,7 @@ ProgressionStatus ParseProgressionStatus(const std::string& name) {
 // --- EventLog ------------------------------------------------------------------------------------------
 
 EventLog::EventLog(std::string dataDir) {
-    clock = [] {
-        return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                        std::chrono::system_clock::now().time_since_epoch())
-                                        .count());
-    };
+    clock = [] { return engine::WallClockMillis(); };
     if (dataDir.empty()) return;
     path_ = (std::filesystem::path(dataDir) / kFileName).string();
     previousPath_ = (std::filesystem::path(dataDir) / kPreviousFileName).string();

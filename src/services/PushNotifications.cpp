@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Log.hpp"
+#include "engine/WallClock.hpp"
 #include "services/NotificationStore.hpp"
 
 namespace {
@@ -14,8 +15,7 @@ constexpr const char* kSmallIcon = "icon_0";
 constexpr const char* kLargeIcon = "icon_1";
 
 int64_t SystemUnixSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return engine::WallClockSeconds();
 }
 
 }  // namespace
