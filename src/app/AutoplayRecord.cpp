@@ -5,6 +5,7 @@
 
 #include "battle/LevelManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameShape.hpp"
 #include "enemies/EnemyBase.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -15,9 +16,6 @@ namespace app {
 
 namespace {
 
-constexpr int kAutoplayRecordBossEvery = 5;  // enemy ids 5, 10, 15 and 20 are the bosses
-constexpr int kLevelsPerStage = 5;
-
 // Seconds kept to the hundredth: the record is read by people too.
 double Hundredths(double seconds) {
     return std::round(seconds * 100) / 100;
@@ -26,7 +24,7 @@ double Hundredths(double seconds) {
 // The boss still standing in the running battle, 0 when there is none.
 int BossAlive(const GameManager& gm) {
     for (const auto& ref : gm.enemyArr)
-        if (const EnemyBase* e = ref.get(); e && e->enemyId % kAutoplayRecordBossEvery == 0 && e->curHp > 0)
+        if (const EnemyBase* e = ref.get(); e && shape::IsBossId(e->enemyId) && e->curHp > 0)
             return e->enemyId;
     return 0;
 }
@@ -125,7 +123,7 @@ void AutoplayRecord::EndAttempt(double now, const LevelManager* lm) {
                           {"result", cleared ? "cleared"
                                      : died  ? "defeat"
                                              : "quit"},
-                          {"levels", cleared ? kLevelsPerStage
+                          {"levels", cleared ? shape::kLevelsPerStage
                                      : gm    ? gm->curLevel
                                              : 0},
                           {"boss", boss},

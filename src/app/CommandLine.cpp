@@ -8,13 +8,13 @@
 #include <map>
 
 #include "Version.hpp"
+#include "core/GameShape.hpp"
 
 namespace app {
 
 namespace {
 
 constexpr int kMaxFps = 1000;
-constexpr int kStageCount = 20;  // regular stages of the game
 
 bool ParseUnsigned(const std::string& text, uint64_t& out) {
     if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
@@ -133,8 +133,8 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
         {"--until-stage",
          [](Options& o, const std::string& v) {
              int n = 0;
-             if (!ParseInt(v, n) || n < 1 || n > kStageCount)
-                 return "--until-stage needs a number of stages from 1 to " + std::to_string(kStageCount) +
+             if (!ParseInt(v, n) || n < 1 || n > shape::kStages)
+                 return "--until-stage needs a number of stages from 1 to " + std::to_string(shape::kStages) +
                         ", got '" + v + "'";
              o.untilStage = n;
              return std::string();

@@ -1,6 +1,7 @@
 #include "battle/BackGround.hpp"
 
 #include "core/ArtPaths.hpp"
+#include "core/GameShape.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
 
@@ -12,13 +13,12 @@ constexpr engine::Vec3 kGroundPos{0, -1.6f, 28}, kGroundScale{23, 5.6f, 1};
 // The third map's ground picture is drawn higher and taller.
 constexpr engine::Vec3 kGroundPosMap2{0, -1.1f, 28}, kGroundScaleMap2{23, 6.4f, 1};
 constexpr engine::Vec3 kFrontPos{0, -4.5f, 5}, kFrontScale{23, 4.7f, 1};
-constexpr int kThirdMap = 2;
 }  // namespace
 
 void BackGround::Init(int curMap) {
     pos = {0, 0, 0};
-    if (curMap < 0 || curMap >= kMaps) return;
-    const bool third = curMap == kThirdMap;
+    if (curMap < 0 || curMap >= shape::kMaps) return;
+    const bool third = curMap == art::kTallGroundMap;
     Dress(sky.get(), kSkyPos, kSkyScale, art::SceneryMaterialName(curMap, 0));
     Dress(back.get(), kBackPos, kBackScale, art::SceneryMaterialName(curMap, 1));
     Dress(ground.get(), third ? kGroundPosMap2 : kGroundPos, third ? kGroundScaleMap2 : kGroundScale,

@@ -10,8 +10,6 @@ class BackGround final : public engine::Component {
 public:
     const char* TypeName() const override { return "BackGround"; }
 
-    static constexpr int kMaps = 4;
-
     engine::Ref<engine::GameObject> camTrans;  // the battle camera
     engine::Vec3 pos{0, 0, 0};                 // y and z of this object; x follows the camera
     engine::Ref<engine::GameObject> sky, back, ground, front;

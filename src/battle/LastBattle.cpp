@@ -6,13 +6,13 @@
 #include "battle/ProgressBar.hpp"
 #include "core/Counters.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameShape.hpp"
 #include "engine/UI.hpp"
 #include "services/EventManagement.hpp"
 
 namespace {
 
 constexpr std::array<int, 12> kSceneries = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};
-constexpr int kLastLevel = 9;  // curLevel of the tenth level
 constexpr float kLastBattleTransitionSeconds = 0.1f;
 
 }  // namespace
@@ -50,7 +50,7 @@ void LastBattle::NextStage() {
     EventManagement::NewProgressionEvent("Complete", "Level " + std::to_string(gm->curLevel));
     const int finished = gm->curLevel;
     gm->curLevel += 1;
-    if (finished >= kLastLevel) {
+    if (finished >= shape::kLastBattleLevels - 1) {
         Results();
         return;
     }

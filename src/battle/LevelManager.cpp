@@ -11,6 +11,7 @@
 #include "battle/ScreenReport.hpp"
 #include "core/Counters.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameShape.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyBase.hpp"
 #include "engine/Log.hpp"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kLevelsPerStage = 5;
-constexpr int kFinalStage = 20;
 constexpr int kMaxLoot = 10;              // drops per battle
 constexpr int kChestKills = 50;           // counted kills before the chest (it drops on the next one)
 constexpr int kFirstChestStage = 2;       // kills count toward a chest from the third stage on
@@ -81,7 +80,7 @@ void LevelManager::Start() {
     isShake = false;
     isFollow = false;
 
-    level_id = gm->curLevel + gm->curStage * kLevelsPerStage;
+    level_id = gm->curLevel + gm->curStage * shape::kLevelsPerStage;
     InitKills();
     InitProgressLine();
     ReportLevelStart();
@@ -113,14 +112,7 @@ void LevelManager::ReportLevelStart() {
 void LevelManager::SelectMap() {
     GameManager* gm = GM.get();
     if (!gm) return;
-    if (gm->curStage < 5)
-        gm->curMap = 0;
-    else if (gm->curStage < 10)
-        gm->curMap = 1;
-    else if (gm->curStage < 15)
-        gm->curMap = 2;
-    else
-        gm->curMap = 3;
+    gm->curMap = shape::MapOfStage(gm->curStage);
 }
 
 void LevelManager::InitProgressLine() {
@@ -160,7 +152,7 @@ void LevelManager::GenerationLevel() {
 
     std::vector<int> pool;
     maxEn = 0;
-    for (int t = 1; t <= 5; ++t) {
+    for (int t = 1; t <= shape::kEnemiesPerMap; ++t) {
         const int count = enData[static_cast<size_t>(level_id)][static_cast<size_t>(t - 1)];
         pool.insert(pool.end(), static_cast<size_t>(count), t);
         maxEn += count;
@@ -181,7 +173,7 @@ void LevelManager::GenerationLevel() {
     GameManager* gm = GM.get();
     const int stage = gm ? gm->curStage : 0;
     const int map = gm ? gm->curMap : 0;
-    enemyGroup = stage > 19 ? 3 : map;
+    enemyGroup = stage >= shape::kStages ? shape::kMaps - 1 : map;
     StartRoutine("CreateWave", CreateWave());
 }
 
@@ -192,7 +184,7 @@ engine::Routine LevelManager::CreateWave() {
             curLine = lineArr[static_cast<size_t>(engine().random().Range(0, 11))];
             pos = {posX + kSlotWidth * static_cast<float>(curCreateId),
                    static_cast<float>(curLine) * kLineStep + kFirstLineY, kEnemyZ};
-            const size_t index = static_cast<size_t>(t + 5 * enemyGroup);
+            const size_t index = static_cast<size_t>(t + shape::kEnemiesPerMap * enemyGroup);
             if (index < prefabsArr.size() && prefabsArr[index]) {
                 engine::GameObject* go = engine().Instantiate(prefabsArr[index], pos, 0);
                 if (auto* enemy = go ? go->GetComponent<EnemyBase>() : nullptr) enemy->Init(curLine, curNum);
@@ -373,14 +365,14 @@ void LevelManager::ToMap() {
 void LevelManager::NextStage() {
     GameManager* gm = GM.get();
     if (!gm) return;
-    const bool stageDone = gm->curLevel == kLevelsPerStage - 1;
+    const bool stageDone = gm->curLevel == shape::kLevelsPerStage - 1;
     gm->curLevel += 1;
     std::string target = "Battle";
     if (stageDone) {
         gm->curStage += 1;
         gm->curLevel = 0;
         gm->SaveData();
-        if (gm->curStage != kFinalStage) {
+        if (gm->curStage != shape::kLastBattleStage) {
             Results();
             return;
         }

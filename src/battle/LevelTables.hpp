@@ -1,17 +1,20 @@
 #pragma once
 // The level tables, each with its header row: how many enemies of each type every level has. They
-// make enData, one row per level: level_id = curLevel + curStage * 5.
+// make enData, one row per level: level_id = curLevel + curStage * 5 (shape::kLevelsPerStage).
 #include <array>
 #include <cstddef>
 
+#include "core/GameShape.hpp"
+
 namespace levels {
 
-inline constexpr int kTypes = 5;           // enemy types 1..5 of a map's group; type 5 is its boss
-using TableRow = std::array<int, kTypes>;  // how many enemies of types 1..5
-using Table = std::array<TableRow, 111>;
+// How many enemies of types 1..5 of the map's group (5: its boss).
+using TableRow = std::array<int, shape::kEnemiesPerMap>;
 
-inline constexpr int kMapRows = 25;         // five stages of five levels per map
-inline constexpr int kLastBattleRow = 100;  // rows 100..109: the ten levels of the last battle
+inline constexpr int kMapRows = shape::kStagesPerMap * shape::kLevelsPerStage;  // the levels of one map
+inline constexpr int kLastBattleRow = shape::kStages * shape::kLevelsPerStage;  // then the last battle's
+// Every level of the maps, the last battle's, then one endless row.
+using Table = std::array<TableRow, kLastBattleRow + shape::kLastBattleLevels + 1>;
 
 // The five stages of a map (rows 0..24 of enData; maps 2..4 repeat them but for their first level).
 struct MapLevel {
@@ -73,26 +76,27 @@ inline constexpr TableRow kEndlessRow = {50, 50, 50, 50, 0};  // the row after t
 
 constexpr bool NumberedInOrder() {
     for (std::size_t i = 0; i < std::size(kMapLevels); ++i)
-        if (kMapLevels[i].stage != static_cast<int>(i) / 5 + 1 ||
-            kMapLevels[i].level != static_cast<int>(i) % 5 + 1)
+        if (kMapLevels[i].stage != static_cast<int>(i) / shape::kLevelsPerStage + 1 ||
+            kMapLevels[i].level != static_cast<int>(i) % shape::kLevelsPerStage + 1)
             return false;
     for (std::size_t i = 0; i < std::size(kLastBattleLevels); ++i)
         if (kLastBattleLevels[i].level != static_cast<int>(i) + 1) return false;
     return true;
 }
 // The build stops at a row out of place.
-static_assert(NumberedInOrder() && std::size(kMapLevels) == kMapRows && std::size(kLastBattleLevels) == 10);
+static_assert(NumberedInOrder() && std::size(kMapLevels) == kMapRows &&
+              std::size(kLastBattleLevels) == shape::kLastBattleLevels);
 
 constexpr Table BuildEnData() {
     Table t{};
-    for (int map = 0; map < 4; ++map)
+    for (int map = 0; map < shape::kMaps; ++map)
         for (int i = 0; i < kMapRows; ++i) t[map * kMapRows + i] = kMapLevels[i].counts;
-    for (int map = 1; map < 4; ++map) t[map * kMapRows] = kLaterMapsOpening;
-    for (int i = 0; i < 10; ++i) {
+    for (int map = 1; map < shape::kMaps; ++map) t[map * kMapRows] = kLaterMapsOpening;
+    for (int i = 0; i < shape::kLastBattleLevels; ++i) {
         const int n = kLastBattleLevels[i].each;
         t[kLastBattleRow + i] = {n, n, n, n, 0};
     }
-    t[kLastBattleRow + 10] = kEndlessRow;
+    t[kLastBattleRow + shape::kLastBattleLevels] = kEndlessRow;
     return t;
 }
 

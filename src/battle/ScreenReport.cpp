@@ -2,6 +2,7 @@
 
 #include "battle/LevelManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameShape.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/UI.hpp"
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr float kLockSeconds = 2;  // game time before a tap counts
 constexpr float kMapFadeSeconds = 0.1f;
-constexpr int kScreenReportLevelsPerStage = 5;
 constexpr float kLevelsInGame = 100;  // twenty stages of five levels
 
 struct Labels {
@@ -77,7 +77,7 @@ void ScreenReport::Init(bool isExtra, bool isDefeat) {
     Show(tapTxt, false);
 
     // Levels reached out of the game's hundred.
-    const int p = gm->curLevel + gm->curStage * kScreenReportLevelsPerStage + 1;
+    const int p = gm->curLevel + gm->curStage * shape::kLevelsPerStage + 1;
     if (engine::Image* fill = line.get()) fill->SetFillAmount(static_cast<float>(p) / kLevelsInGame);
     SetText(numProgress, std::to_string(p) + "%");
     SetText(numScrap, std::to_string(gm->newScrap));

@@ -9,6 +9,7 @@
 #include "content/EnemyArt.hpp"
 #include "content/EnemyShotTemplates.hpp"
 #include "content/SpriteParts.hpp"
+#include "core/GameShape.hpp"
 #include "enemies/Boss4gun.hpp"
 #include "enemies/Boss_1.hpp"
 #include "enemies/Boss_2.hpp"
@@ -72,7 +73,7 @@ template <class Boss>
 Boss* AddBoss(GameObject* root, int id) {
     auto* boss = root->AddComponent<Boss>();
     boss->enemyId = id;
-    const EnemyPalette& p = PaletteOf((id - 1) / 5);
+    const EnemyPalette& p = PaletteOf(shape::MapOfEnemy(id));
     boss->colorArr = {p.body, p.accent};
     return boss;
 }

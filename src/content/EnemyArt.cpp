@@ -7,6 +7,7 @@
 
 #include "content/PainterTable.hpp"
 #include "content/VectorArt.hpp"
+#include "core/GameShape.hpp"
 #include "engine/Graphics.hpp"
 
 namespace content {
@@ -327,7 +328,7 @@ void PaintHeavyGunner(art::DetailPainter& t, int group, const EnemyPalette& p) {
 
 std::shared_ptr<Texture> BodyTexture(int id) {
     const EnemyKind& kind = KindOf(id);
-    const int group = (id - 1) / 5;
+    const int group = shape::MapOfEnemy(id);
     const EnemyPalette& p = PaletteOf(group);
     const EnemyPicture& pic = PictureOf(kind.look);
     auto tex = PictureTexture(pic.size.x, pic.size.y);
@@ -456,7 +457,7 @@ std::shared_ptr<engine::Sprite> EnemySprite(const std::string& path) {
     const int id = ParseId(name, suffix);
     if (id < 1 || id > 20) return nullptr;
     const EnemyKind& kind = KindOf(id);
-    const EnemyPalette& p = PaletteOf((id - 1) / 5);
+    const EnemyPalette& p = PaletteOf(shape::MapOfEnemy(id));
     if (suffix.empty()) {
         auto t = BodyTexture(id);
         return t ? engine::Sprite::Create(t, path, kEnemyTexturePpu, {0.5f, 0})

@@ -11,6 +11,7 @@
 #include "content/EnemyKinds.hpp"
 #include "content/EnemyShotTemplates.hpp"
 #include "content/SpriteParts.hpp"
+#include "core/GameShape.hpp"
 #include "enemies/EnHp.hpp"
 #include "enemies/En_13.hpp"
 #include "enemies/En_14.hpp"
@@ -44,10 +45,6 @@ constexpr int kPartOrder = 3;    // parts draw in front of the body inside the e
 constexpr float kBob = 0.05f;    // world units the waiting body rises
 constexpr float kLunge = 0.45f;  // world units of the melee lunge, to the left
 constexpr float kRecoil = 0.12f, kTurretRecoil = 0.14f;  // world units of the kick to the right
-
-int GroupOf(int id) {
-    return (id - 1) / 5;
-}
 
 // ------------------------------------------------------------------ clips
 
@@ -259,7 +256,7 @@ GameObject* BuildEnemy(engine::Engine& e, int id) {
     const std::string name = "En_" + std::to_string(id);
     const EnemyKind& kind = KindOf(id);
     const EnemyPicture& pic = PictureOf(kind.look);
-    const EnemyPalette& palette = PaletteOf(GroupOf(id));
+    const EnemyPalette& palette = PaletteOf(shape::MapOfEnemy(id));
     const Vec2 size = pic.size * (pic.scale / kEnemyPixelsPerUnit);  // world units, as drawn
 
     GameObject* root = e.CreateObject(name);

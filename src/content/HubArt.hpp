@@ -5,13 +5,14 @@
 // list), made on first use once registered.
 #include <array>
 
+#include "core/GameShape.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Math.hpp"
 
 namespace content {
 
-inline constexpr int kMapPoints = 21;     // stages 0..20
-inline constexpr float kMapWidth = 1300;  // reference units (and pixels of "Hub/Map")
+inline constexpr int kMapPoints = shape::kLastBattleStage + 1;  // stages 0..19, then the last battle
+inline constexpr float kMapWidth = 1300;                        // reference units (and pixels of "Hub/Map")
 inline constexpr float kMapHeight = 640;
 
 // Where each stage point lies on the map, 0..1 of its width (from the left) and height (from the

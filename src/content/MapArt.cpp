@@ -9,6 +9,7 @@
 #include "content/HubArt.hpp"
 #include "content/HubArtParts.hpp"
 #include "content/VectorArt.hpp"
+#include "core/GameShape.hpp"
 #include "engine/Graphics.hpp"
 
 namespace content::hubart {
@@ -19,14 +20,11 @@ using engine::Color;
 using engine::Texture;
 using engine::Vec2;
 
-constexpr int kHubStagesPerRegion = 5;
-constexpr int kRegions = 4;
-
 // Four regions west to east, the way the battles go: scrapyard, desert, ice, toxic wasteland.
 struct RegionLook {
     Color ground, groundDark, feature, featureLight, accent;
 };
-const RegionLook kRegionLooks[kRegions] = {
+const RegionLook kRegionLooks[shape::kMaps] = {
     {Color::Rgb(128, 118, 104), Color::Rgb(100, 92, 82), Color::Rgb(150, 156, 172), Color::Rgb(186, 190, 202),
      Color::Rgb(210, 80, 60)},
     {Color::Rgb(226, 186, 116), Color::Rgb(204, 160, 96), Color::Rgb(190, 116, 74), Color::Rgb(222, 150, 96),
@@ -55,9 +53,9 @@ Vec2 MapPixel(Vec2 uv) {
 
 // The x (pixels) where region r ends: half-way between its last stage and the next region's first.
 float RegionEnd(int r) {
-    if (r >= kRegions - 1) return kMapWidth;
+    if (r >= shape::kMaps - 1) return kMapWidth;
     const auto& pts = MapPointPositions();
-    const int last = (r + 1) * kHubStagesPerRegion - 1;
+    const int last = (r + 1) * shape::kStagesPerMap - 1;
     return (pts[static_cast<size_t>(last)].x + pts[static_cast<size_t>(last + 1)].x) / 2 * kMapWidth;
 }
 
@@ -138,9 +136,9 @@ void DrawWasteland(Texture& t, float x0, float x1, const RegionLook& look) {
 std::shared_ptr<Texture> MapTexture() {
     auto t = Texture::Create(static_cast<int>(kMapWidth), static_cast<int>(kMapHeight));
     using Draw = void (*)(Texture&, float, float, const RegionLook&);
-    const Draw draws[kRegions] = {DrawScrapyard, DrawDesert, DrawIce, DrawWasteland};
+    const Draw draws[shape::kMaps] = {DrawScrapyard, DrawDesert, DrawIce, DrawWasteland};
     float x0 = 0;
-    for (int r = 0; r < kRegions; ++r) {
+    for (int r = 0; r < shape::kMaps; ++r) {
         const float x1 = RegionEnd(r);
         const RegionLook& look = kRegionLooks[r];
         t->FillRect(static_cast<int>(x0), 0, static_cast<int>(std::ceil(x1 - x0)),
@@ -151,7 +149,7 @@ std::shared_ptr<Texture> MapTexture() {
         x0 = x1;
     }
     // Soft seams between the regions.
-    for (int r = 0; r < kRegions - 1; ++r) {
+    for (int r = 0; r < shape::kMaps - 1; ++r) {
         const float x = RegionEnd(r);
         for (int k = 0; k < 6; ++k)
             t->FillRect(static_cast<int>(x) - 3 - k * 4, 0, 4, static_cast<int>(kMapHeight),

@@ -7,6 +7,7 @@
 #include "content/MapPanels.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
+#include "core/GameShape.hpp"
 #include "engine/UI.hpp"
 #include "screens/ScreenCredits.hpp"
 #include "screens/ScreenMap.hpp"
@@ -22,7 +23,6 @@ using engine::Vec2;
 constexpr Vec2 kMapCentre{0, 40};
 constexpr float kPointSize = 46, kBossPointSize = 58, kLastPointSize = 76;
 constexpr Vec2 kMarkerSize{60, 84};
-constexpr int kStagesPerRegion = 5;
 
 // The row along the bottom is 1260 units wide, so a 4:3 screen (1440 units) keeps 90 free at
 // either side.
@@ -61,7 +61,7 @@ engine::Button* AddMapButton(GameObject* panel, ScreenMap& map, const char* name
 // The point of stage i, with its cleared mark (hidden) as a child.
 void AddStagePoint(GameObject* mapImage, ScreenMap& map, int i) {
     const bool last = i == kMapPoints - 1;
-    const bool boss = !last && i % kStagesPerRegion == kStagesPerRegion - 1;
+    const bool boss = !last && shape::IsBossStage(i);
     const float size = last ? kLastPointSize : boss ? kBossPointSize : kPointSize;
     const char* picture = last ? "Hub/PointLast" : boss ? "Hub/PointBoss" : "Hub/Point";
     engine::Image* point =

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/VectorArt.hpp"
+#include "core/ArtPaths.hpp"
+#include "core/GameShape.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Random.hpp"
 
@@ -19,7 +21,6 @@ using art::Path;
 using engine::Color;
 using engine::Vec2;
 
-constexpr const char* kFolder = "Backgraunds/";
 // Design units: a layer is 23 world units wide, 100 design units per unit. Painted at 0.9 pixels
 // per design unit (2070 pixels across), about the screen's density at 1920 x 1080.
 constexpr float kWidth = 2300;
@@ -27,8 +28,6 @@ constexpr float kScale = 0.9f;
 // Heights keep each layer's proportions (23 x 7.5, 6.2, 5.6 or 6.4, 4.7 units).
 constexpr float kSkyHeight = 750, kBackHeight = 620, kGroundHeight = 560, kTallGroundHeight = 640,
                 kFrontHeight = 470;
-constexpr int kSceneryThirdMap = 2;  // its ground layer is drawn taller
-constexpr int kMaps = 4;
 // Each layer repeats kRepeats times across its object, so the scenery reaches past the edges of
 // a 21:9 screen (an object 23 units wide shows 69 units of picture).
 constexpr float kRepeats = 3;
@@ -40,7 +39,7 @@ struct MapLook {
     Color groundTop, groundBody, groundDot, groundLine;
     Color front, frontShade, frontDetail;
 };
-const MapLook kLooks[kMaps] = {
+const MapLook kLooks[shape::kMaps] = {
     {Color::Rgb(86, 148, 214), Color::Rgb(214, 230, 240), Color::Rgb(250, 252, 255, 235),
      Color::Rgb(255, 250, 220), Color::Rgb(150, 162, 184), Color::Rgb(128, 140, 164),
      Color::Rgb(104, 110, 128), Color::Rgb(84, 90, 108), Color::Rgb(222, 78, 58), Color::Rgb(160, 146, 124),
@@ -67,7 +66,7 @@ const MapLook kLooks[kMaps] = {
 // Share of the ground picture's height, from the top, where the ground begins: about 0.3 units
 // above the battle lines on every map.
 float GroundSurface(int map) {
-    return map == kSceneryThirdMap ? 0.375f : 0.27f;
+    return map == ::art::kTallGroundMap ? 0.375f : 0.27f;
 }
 
 // A fixed generator per picture: the scenery looks the same every time and never touches the
@@ -253,7 +252,7 @@ std::shared_ptr<engine::Texture> Back(int map) {
 
 std::shared_ptr<engine::Texture> Ground(int map) {
     const MapLook& look = kLooks[map];
-    const float h = map == kSceneryThirdMap ? kTallGroundHeight : kGroundHeight;
+    const float h = map == ::art::kTallGroundMap ? kTallGroundHeight : kGroundHeight;
     Canvas c(kWidth, h, kScale, 0);
     auto g = Generator(map, 2);
     const float top = GroundSurface(map) * h;
@@ -362,11 +361,11 @@ void ClearBottom(engine::Texture& t) {
 }
 
 std::shared_ptr<engine::Material> SceneryMaterial(const std::string& path) {
-    const std::string name = path.substr(std::string(kFolder).size());
+    const std::string name = path.substr(std::string(::art::kSceneryFolder).size());
     const auto under = name.find('_');
     if (under == std::string::npos || name.size() != under + 2) return nullptr;
     const int map = name[under + 1] - '1';
-    if (map < 0 || map >= kMaps) return nullptr;
+    if (map < 0 || map >= shape::kMaps) return nullptr;
     const std::string layer = name.substr(0, under);
     std::shared_ptr<engine::Texture> tex;
     if (layer == "Sky")
@@ -388,7 +387,7 @@ std::shared_ptr<engine::Material> SceneryMaterial(const std::string& path) {
 class SceneryArtRegistration final : public engine::Subsystem {
 public:
     explicit SceneryArtRegistration(engine::Engine& e) : Subsystem(e) {
-        e.Sys<engine::Resources>().RegisterMaterialProvider(kFolder, SceneryMaterial);
+        e.Sys<engine::Resources>().RegisterMaterialProvider(::art::kSceneryFolder, SceneryMaterial);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/GameShape.hpp"
+
 namespace art {
 
 namespace {
@@ -78,7 +80,7 @@ std::vector<std::string> NumberedSprites() {
 
 std::vector<std::string> SceneryMaterials() {
     std::vector<std::string> out;
-    for (int map = 0; map < kSceneryMaps; ++map)
+    for (int map = 0; map < shape::kMaps; ++map)
         for (int layer = 0; layer < static_cast<int>(kSceneryLayers.size()); ++layer)
             out.push_back(SceneryMaterial(SceneryMaterialName(map, layer)));
     return out;

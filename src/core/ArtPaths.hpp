@@ -13,7 +13,6 @@ inline constexpr int kItemsPerKind = 20;   // item ids 0..19 of each kind
 inline constexpr int kFirstJawHelmet = 7;  // helmets from this id on bring a jaw of their own
 inline constexpr int kSpellIcons = 10;     // action-button icons 0001..0010, each lit and dimmed
 inline constexpr int kScrapPictures = 3;   // "Scrap_1".."Scrap_3"
-inline constexpr int kSceneryMaps = 4;     // battle maps 0..3
 
 // The item kinds in the order the boards and the loot number them: helmet, armour, gun.
 inline constexpr int kItemKindCount = 3;
@@ -22,6 +21,7 @@ inline constexpr std::array<const char*, kItemKindCount> kItemIconPrefixes = {
 inline constexpr const char* kSpellIconFolder = "Icon_Spell/";
 inline constexpr const char* kNoSpellIcon = "Spell_none";
 inline constexpr const char* kSceneryFolder = "Backgraunds/";
+inline constexpr int kTallGroundMap = 2;  // the map whose ground layer is drawn higher and taller
 // Back to front.
 inline constexpr std::array<const char*, 4> kSceneryLayers = {"Sky", "Back", "Ground", "Front"};
 

@@ -58,7 +58,6 @@ public:
     static constexpr int kBoardCells = 25;  // cells of a craft board
     static constexpr int kSpellSlots = 10;  // entries of spell_levels_arr
     static constexpr int kMaxSpellLevel = 19;
-    static constexpr int kStages = 20;  // regular stages 0..19; 20 opens the last battle
     static constexpr const char* ASKED_FOR_REVIEW_KEY = "ASKED_FOR_ANDROID_REVIEW";
 
     GameManager();

@@ -7,6 +7,7 @@
 
 #include "core/Counters.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameShape.hpp"
 #include "core/SaveNotice.hpp"
 #include "engine/Log.hpp"
 #include "engine/MessageText.hpp"
@@ -145,7 +146,7 @@ void GameManager::LoadData() {
     musVolume = ReadVolume(prefs, "musVolume");
 
     scrap = ReadCounter(prefs, "scrap");
-    curStage = ReadChoice(prefs, "curStage", 0, kStages, 0);
+    curStage = ReadChoice(prefs, "curStage", 0, shape::kLastBattleStage, 0);
     // The boards before the equipped ids, which fall back on them.
     for (int i = 0; i < kBoardCells; ++i) {
         helmetArr[i] = ReadCell(prefs, CellKey("helmetArr", i));

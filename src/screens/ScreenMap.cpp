@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameManager.hpp"
+#include "core/GameShape.hpp"
 #include "core/SoundManager.hpp"
 #include "screens/GameStateCheck.hpp"
 #include "screens/LocalText.hpp"
@@ -138,7 +139,7 @@ void ScreenMap::Translate() {
     hub::SetLocalText(txt_2, kBoxes, lang);
     hub::SetLocalText(txt_3, kUpgrade, lang);
     hub::SetLocalText(txt_5, kAttack, lang);
-    if (gm->curStage >= GameManager::kStages) {
+    if (gm->curStage >= shape::kLastBattleStage) {
         hub::SetLocalText(txtStage, kLastBattle, lang);
     } else if (const char* stage = hub::ForLanguage(kStage, lang)) {
         hub::SetLabel(txtStage, stage + std::to_string(gm->curStage + 1));
@@ -158,7 +159,7 @@ void ScreenMap::Attack() {
     if (isTouch || !gm) return;
     gm->curLevel = 0;
     gm->extraKills = 0;
-    Leave(gm->curStage == GameManager::kStages ? "LastBattle" : "Battle", kBattleFadeSeconds, true);
+    Leave(gm->curStage == shape::kLastBattleStage ? "LastBattle" : "Battle", kBattleFadeSeconds, true);
 }
 
 void ScreenMap::Craft() {

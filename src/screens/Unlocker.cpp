@@ -1,12 +1,12 @@
 #include "screens/Unlocker.hpp"
 
 #include "core/GameManager.hpp"
+#include "core/GameShape.hpp"
 #include "screens/Key.hpp"
 #include "screens/ScreenBoxes.hpp"
 
 namespace {
 constexpr int kKeysToOpen = 3;
-constexpr int kLastStage = GameManager::kStages;  // 20: the last battle
 }  // namespace
 
 const Unlocker::StageKeys Unlocker::kStageKeys[4] = {
@@ -17,7 +17,7 @@ const Unlocker::StageKeys Unlocker::kStageKeys[4] = {
 };
 
 const Unlocker::StageKeys& Unlocker::KeysFor(int curStage) {
-    if (curStage < 0 || curStage > kLastStage) return kStageKeys[0];
+    if (curStage < 0 || curStage > shape::kLastBattleStage) return kStageKeys[0];
     const StageKeys* row = &kStageKeys[0];
     for (const StageKeys& r : kStageKeys)
         if (curStage >= r.firstStage) row = &r;

@@ -8,7 +8,9 @@
 #include "app/GameHooks.hpp"
 #include "app/StateDump.hpp"
 #include "battle/LevelManager.hpp"
+#include "battle/LevelTables.hpp"
 #include "content/Content.hpp"
+#include "core/GameShape.hpp"
 #include "engine/PrefsStore.hpp"
 
 namespace {
@@ -23,7 +25,10 @@ using LevelManagerTest = BattleWorld;
 
 // The table's shape, not its tuning: four maps of five stages of five levels, the boss alone at the
 // end of each map, then the last battle's ten levels and one row after them.
-constexpr int kMapRows = 25, kMaps = 4, kLastBattleRow = 100, kLastBattleLevels = 10;
+using levels::kLastBattleRow;
+using levels::kMapRows;
+using shape::kLastBattleLevels;
+using shape::kMaps;
 constexpr size_t kBoss = 4;  // column of type 5
 using Row = std::array<int, 5>;
 

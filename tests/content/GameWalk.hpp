@@ -11,6 +11,7 @@
 #include "content/Content.hpp"
 #include "core/ArtPaths.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameShape.hpp"
 #include "enemies/Boss4gun.hpp"
 #include "enemies/Boss_1.hpp"
 #include "enemies/Boss_2.hpp"
@@ -82,7 +83,7 @@ inline void Walk(engine::Engine& e, const Visit& visit) {
     if (!gm) return;
     for (int id = 0; id < art::kItemsPerKind; ++id) {
         gm->helmet_id = gm->armor_id = gm->weapon_id = id;
-        gm->curMap = id % art::kSceneryMaps;
+        gm->curMap = id % shape::kMaps;
         e.LoadSceneNow("Battle");
         e.RunFrames(2);
         if (id == 0) {

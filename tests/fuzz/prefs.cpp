@@ -18,6 +18,7 @@
 
 #include "core/Counters.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameShape.hpp"
 #include "engine/Engine.hpp"
 #include "engine/PrefsStore.hpp"
 #include "fuzz/FuzzSupport.hpp"
@@ -68,7 +69,7 @@ void CheckLoadedFields() {
     fuzz::Check(gm->soundVolume >= 0 && gm->soundVolume <= 1 && gm->musVolume >= 0 && gm->musVolume <= 1,
                 "volumes 0..1");
     fuzz::Check(in(gm->scrap, 0, kMaxCounter) && in(gm->kills, 0, kMaxCounter), "counters in range");
-    fuzz::Check(in(gm->curStage, 0, GameManager::kStages), "stage in range");
+    fuzz::Check(in(gm->curStage, 0, shape::kLastBattleStage), "stage in range");
     fuzz::Check(in(gm->helmet_id, 0, GameManager::kItemIds - 1) &&
                     in(gm->weapon_id, 0, GameManager::kItemIds - 1) &&
                     in(gm->armor_id, 0, GameManager::kItemIds - 1),

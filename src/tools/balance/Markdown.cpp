@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/GameShape.hpp"
 #include "tools/balance/ReportText.hpp"
 #include "tools/balance/Statistics.hpp"
 
@@ -36,7 +37,7 @@ std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::stri
            << r.stagesCleared << " | " << r.defeats << " | " << Clock(r.gameSeconds) << " | "
            << Number(std::round(r.wallSeconds * 10) / 10) << " s | " << (r.peakRssKb + 512) / 1024 << " MB | "
            << (r.lastBattlePlayed
-                   ? std::to_string(r.lastBattleLevel) + " of " + std::to_string(kLastBattleLevels) +
+                   ? std::to_string(r.lastBattleLevel) + " of " + std::to_string(shape::kLastBattleLevels) +
                          " levels, " + std::to_string(r.lastBattleKills) + " kills"
                    : std::string("–"))
            << " |\n";
@@ -45,7 +46,7 @@ std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::stri
     md << "\n## Stages\n\n| stage | runs | attempts | game time to clear | of it in battle | scrap earned | "
           "scrap spent | worn when cleared (helmet / armour / weapon) | defeats by boss |\n"
           "|---|---|---|---|---|---|---|---|---|\n";
-    for (int stage = 0; stage < kStages; ++stage) {
+    for (int stage = 0; stage < shape::kStages; ++stage) {
         const auto results = StageOf(runs, stage);
         std::map<int, int> byBoss;
         for (const StageResult* s : results)
@@ -53,9 +54,8 @@ std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::stri
         std::string defeats;
         for (const auto& [boss, n] : byBoss)
             defeats += (defeats.empty() ? "" : ", ") + BossName(boss) + ": " + std::to_string(n);
-        md << "| " << stage + 1 << (stage % kBossEvery == kBossEvery - 1 ? " (boss)" : "") << " | "
-           << results.size() << " | "
-           << SpreadText(SpreadBy(results, [](const StageResult& s) { return s.attempts; })) << " | "
+        md << "| " << stage + 1 << (shape::IsBossStage(stage) ? " (boss)" : "") << " | " << results.size()
+           << " | " << SpreadText(SpreadBy(results, [](const StageResult& s) { return s.attempts; })) << " | "
            << ClockSpread(SpreadBy(results, [](const StageResult& s) { return s.seconds; })) << " | "
            << ClockSpread(SpreadBy(results, [](const StageResult& s) { return s.battleSeconds; })) << " | "
            << SpreadText(SpreadBy(results, [](const StageResult& s) { return s.scrapEarned; })) << " | "
@@ -73,7 +73,7 @@ std::string BalanceMarkdown(const std::vector<RunSummary>& runs, const std::stri
     md << "\n|---|";
     for (size_t i = 0; i < runs.size(); ++i) md << "---|";
     md << "\n";
-    for (int stage = 0; stage < kStages; ++stage) {
+    for (int stage = 0; stage < shape::kStages; ++stage) {
         md << "| " << stage + 1 << " |";
         for (const RunSummary& r : runs) {
             const auto it = std::find_if(r.stages.begin(), r.stages.end(),

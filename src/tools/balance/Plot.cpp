@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameShape.hpp"
 #include "tools/balance/ReportText.hpp"
 #include "tools/balance/Statistics.hpp"
 
@@ -36,7 +37,7 @@ struct Series {
 // seeds as a whisker.
 void Panel(std::ostringstream& svg, double top, const std::string& title, const std::string& unit,
            const std::vector<Series>& series, double scale = 1) {
-    const double width = kPlotWidth - kLeft - kRight, band = width / kStages;
+    const double width = kPlotWidth - kLeft - kRight, band = width / shape::kStages;
     double top_value = 0;
     for (const Series& s : series)
         for (const Spread& v : s.values) top_value = std::max(top_value, v.max * scale);
@@ -52,9 +53,9 @@ void Panel(std::ostringstream& svg, double top, const std::string& title, const 
     svg << "<text x='14' y='" << top + kPanelHeight / 2 << "' class='tick' transform='rotate(-90 14 "
         << top + kPanelHeight / 2 << ")' text-anchor='middle'>" << Esc(unit) << "</text>\n";
     const double barWidth = band * 0.7 / static_cast<double>(std::max<size_t>(1, series.size()));
-    for (int stage = 0; stage < kStages; ++stage) {
+    for (int stage = 0; stage < shape::kStages; ++stage) {
         const double x0 = kLeft + band * stage + band * 0.15;
-        if (stage % kBossEvery == kBossEvery - 1)
+        if (shape::IsBossStage(stage))
             svg << "<rect x='" << kLeft + band * stage << "' y='" << top << "' width='" << band
                 << "' height='" << kPanelHeight << "' class='boss'/>\n";
         for (size_t k = 0; k < series.size(); ++k) {

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/GameShape.hpp"
 #include "engine/RegularFile.hpp"
 
 namespace balance {
@@ -38,7 +39,7 @@ bool ReadRunRecord(const std::string& path, RunSummary& run) {
                 s.helmet = j.at("helmet");
                 s.armor = j.at("armor");
                 s.weapon = j.at("weapon");
-                if (s.stage >= 0 && s.stage < kStages) run.stages.push_back(s);
+                if (s.stage >= 0 && s.stage < shape::kStages) run.stages.push_back(s);
             } else if (event == "lastBattle") {
                 run.lastBattlePlayed = true;
                 run.lastBattleLevel = j.at("levels");

@@ -7,10 +7,6 @@
 
 namespace balance {
 
-inline constexpr int kStages = 20;  // regular stages; the plot has one band per stage
-inline constexpr int kLastBattleLevels = 10;
-inline constexpr int kBossEvery = 5;  // every fifth stage ends with a boss
-
 // One stage as one run cleared it (an "stage" line of the record).
 struct StageResult {
     int stage = 0;  // 0-based

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameShape.hpp"
+
 namespace balance {
 
 Spread SpreadOf(std::vector<double> v) {
@@ -28,13 +30,13 @@ std::vector<const StageResult*> StageOf(const std::vector<RunSummary>& runs, int
 
 std::vector<Spread> PerStage(const std::vector<RunSummary>& runs, double (*value)(const StageResult&)) {
     std::vector<Spread> out;
-    for (int stage = 0; stage < kStages; ++stage) out.push_back(SpreadBy(StageOf(runs, stage), value));
+    for (int stage = 0; stage < shape::kStages; ++stage) out.push_back(SpreadBy(StageOf(runs, stage), value));
     return out;
 }
 
 std::vector<Spread> DefeatTotals(const std::vector<RunSummary>& runs, bool byBoss) {
     std::vector<Spread> out;
-    for (int stage = 0; stage < kStages; ++stage) {
+    for (int stage = 0; stage < shape::kStages; ++stage) {
         double total = 0;
         int n = 0;
         for (const StageResult* s : StageOf(runs, stage)) {
