@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -80,11 +82,22 @@ void BM_GameSave(benchmark::State& state) {
             gm->scrap = 123456;
             for (int i = 0; i < GameManager::kBoardCells; i += 2) gm->helmetArr[i] = gm->armorArr[i] = i % 12;
             gm->spell_levels_arr.fill(7);
+            // The worst save counts as much as the typical one: a save in play that pays for
+            // something else (a checkpoint of the log) is a dropped frame.
+            double worst = 0;
+            int overOneMs = 0;
             for (auto _ : state) {
                 ++gm->scrap;  // new content every time
+                const auto t0 = std::chrono::steady_clock::now();
                 gm->SaveData();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                worst = std::max(worst, ms);
+                if (ms > 1.0) ++overOneMs;
             }
             state.counters["keys"] = static_cast<double>(engine.prefs().Entries().size());
+            state.counters["worst_ms"] = worst;
+            state.counters["over_1ms"] = overOneMs;
             if (!engine.prefs().saveError().empty()) state.SkipWithError(engine.prefs().saveError().c_str());
         }
     }
@@ -95,4 +108,5 @@ void BM_GameSave(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PrefsSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_GameSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// 5000 saves in one scene: the worst of them is the figure.
+BENCHMARK(BM_GameSave)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(5000);

@@ -384,6 +384,9 @@ void Engine::LoadSceneNow(const std::string& name) {
 
 void Engine::PerformSceneLoad(const std::string& name) {
     auto builder = scenes_[name];
+    // The saves of the scene that ends go from the store's log into its file here, between scenes,
+    // rather than inside one of the next scene's saves.
+    if (prefs_) prefs_->Checkpoint();
     ForEachSystem([&](Subsystem& s) { s.SceneUnloading(); });
     std::vector<GameObject*> roots;
     for (auto& o : objects_)

@@ -30,6 +30,10 @@ constexpr int kTypeString = 2;
 // game) before failing, in milliseconds.
 constexpr int kBusyTimeoutMs = 200;
 
+// A log this long (in pages) is moved into the file by the save that made it, whatever the scene: a
+// scene played for hours must not grow the log without end. Far above what a scene's saves write.
+constexpr int kWalPagesCap = 16384;
+
 // Give up looking for a free ".corrupt-N" name after this many; something else is wrong by then.
 constexpr int kMaxMovedAside = 10000;
 
@@ -463,6 +467,17 @@ bool PrefsStore::PrepareForSaving() {
     sqlite3* db = db_.get();
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+#ifndef __EMSCRIPTEN__  // the browser's SQLite has no write-ahead log
+    // No checkpoint inside a save: they run at scene changes and at close (Checkpoint()). The hook
+    // (which replaces SQLite's automatic checkpoints) only keeps count of the log's length.
+    sqlite3_wal_hook(
+        db,
+        [](void* count, sqlite3*, const char*, int pages) {
+            *static_cast<int*>(count) = pages;
+            return SQLITE_OK;
+        },
+        walPages_.get());
+#endif
 
     auto prepare = [db](Stmt& stmt, const char* sql) {
         sqlite3_stmt* raw = nullptr;
@@ -487,6 +502,7 @@ bool PrefsStore::Save() {
     std::string error;
     if (WriteAll(error)) {
         if (journal_) journal_->Saved(true);
+        if (*walPages_ >= kWalPagesCap) Checkpoint();
         PersistSaves();
         return true;
     }
@@ -545,6 +561,19 @@ bool PrefsStore::WriteAll(std::string& error) {
     // Drop the pointers into entries_ so no later step can read freed text.
     sqlite3_clear_bindings(insert);
     return ok && run(commit_.get());
+}
+
+void PrefsStore::Checkpoint() {
+#ifndef __EMSCRIPTEN__
+    if (!db_) return;
+    // Passive: a reader in the middle of a read (the dump) is never waited for; what it still needs
+    // stays in the log for the next checkpoint. The log is the file's either way, so nothing is lost.
+    int logPages = 0;
+    int moved = 0;
+    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &moved) ==
+        SQLITE_OK)
+        *walPages_ = logPages > moved ? logPages - moved : 0;
+#endif
 }
 
 void PrefsStore::Put(const std::string& key, PrefValue value) {

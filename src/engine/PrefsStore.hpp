@@ -65,6 +65,10 @@ public:
     // Replaces what is on disk with the whole in-memory store, in one transaction. False (with a
     // warning) when the file cannot be written; the in-memory values are kept either way.
     bool Save();
+    // Moves what the write-ahead log holds into the file, so the log starts over. Saves never do it
+    // themselves (a checkpoint costs milliseconds, a save microseconds): the engine calls this at
+    // each scene change, and closing the store does it at exit. Does nothing without a file.
+    void Checkpoint();
 
     // The in-memory view, sorted by key.
     const std::map<std::string, PrefValue>& Entries() const { return entries_; }
@@ -102,6 +106,9 @@ private:
     std::string cannotSave_;  // why there is no connection to save through
     std::map<std::string, PrefValue> entries_;
     std::unique_ptr<SaveJournal> journal_;  // null unless a journal was asked for
+    // Pages in the write-ahead log after the last commit; on the heap, as the log's hook holds its
+    // address and a moved store keeps the connection.
+    std::unique_ptr<int> walPages_ = std::make_unique<int>(0);
     // Kept open between saves; null when memory-only or when the file could not be opened.
     // Declared before the statements so they are finalized first.
     Db db_;

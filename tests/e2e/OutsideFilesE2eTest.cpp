@@ -226,12 +226,14 @@ TEST_F(OutsideFilesE2e, ALineBreakInASavedTextStaysInItsOwnLine) {
 
 // ---- Limits --------------------------------------------------------------------------------------
 
-// The save outgrows a file-size limit as the game goes on: that write fails like one to a full disk
-// (the player's notice, then exit 1 with one line) instead of the signal killing the program.
+// The store outgrows a file-size limit: that write fails like one to a full disk (the player's
+// notice, then exit 1 with one line) instead of the signal killing the program. The limit is below
+// the 32 KiB of the store's shared-memory index, so the store cannot be made: a limit above it is
+// never reached in play now that the log is moved into the file at every scene change.
 TEST_F(OutsideFilesE2e, AFileSizeLimitIsAFullDiskNotAKill) {
     const RunResult r = RunRedirected({"--headless", "--autoplay", "--data-dir", Data(), "--max-seconds",
                                        "600", "--dump-state", At("d.json")},
-                                      dir / ".stderr", false, 40 * 1024);
+                                      dir / ".stderr", false, 16 * 1024);
     ExpectOneLine(r, 1, "cannot save the game to " + At("data/prefs.db") + ": ");
     EXPECT_NE(r.out.find("autoplay: seed 1: out of time"), std::string::npos) << r.out;
     EXPECT_TRUE(LogHas(Dump("d.json"), "Save: progress cannot be saved; told the player"));

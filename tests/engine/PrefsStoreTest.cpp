@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
 #include "support/ExecSql.hpp"
@@ -303,6 +304,31 @@ TEST_F(PrefsStoreTest, AFailedSaveKeepsTheLastOneOnDiskAndSaysWhy) {
     EXPECT_TRUE(store.Save());  // the next save that can write, writes
     EXPECT_EQ(store.saveError(), "");
     EXPECT_EQ(PrefsStore(path_).GetInt("level"), 8);
+}
+
+// A save only appends to the write-ahead log; the file itself takes the saves at a scene change (or
+// when the store closes), never inside a save, however long the log grows in one scene.
+TEST_F(PrefsStoreTest, SavesLeaveTheFileAloneUntilTheNextSceneChange) {
+    Engine engine;
+    engine.RegisterScene("Next", [](Engine&) {});
+    engine.SetPrefs(std::make_unique<PrefsStore>(path_));
+    PrefsStore& store = engine.prefs();
+    const std::string made = ReadBytes(path_);
+    // Far past SQLite's own checkpoint threshold (1000 pages): 100 saves of about 16 pages each.
+    for (int i = 0; i < 100; ++i) {
+        store.SetString("big", std::string(64 * 1024, static_cast<char>('a' + i % 26)));
+        store.SetInt("n", i);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(ReadBytes(path_), made);
+
+    engine.LoadSceneNow("Next");
+    // The file alone, without its log, now holds the last save.
+    const std::string copy = (dir_ / "copy.db").string();
+    WriteBytes(copy, ReadBytes(path_));
+    std::string error;
+    EXPECT_EQ(PrefsStore::ReadFile(copy, &error), store.Entries());
+    EXPECT_EQ(error, "");
 }
 
 // ---- Damaged files ------------------------------------------------------------------------------
