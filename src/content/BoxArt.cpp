@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "content/HubArtParts.hpp"
+#include "content/Palette.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
@@ -15,7 +16,7 @@ using engine::Texture;
 void ChestBody(Texture& t, Color wood) {
     t.FillRect(30, 120, 240, 120, wood);
     t.FillRect(30, 120, 240, 16, art::Shade(wood, 0.75f));
-    for (int x : {64, 214}) t.FillRect(x, 120, 22, 120, kGold);  // bands
+    for (int x : {64, 214}) t.FillRect(x, 120, 22, 120, palette::kHubGold);  // bands
     t.FillRect(30, 226, 240, 14, art::Shade(wood, 0.7f));
 }
 
@@ -26,9 +27,9 @@ std::shared_ptr<Texture> BoxClosedTexture() {
     const Color wood = Color::Rgb(150, 84, 40);
     ChestBody(*t, wood);
     t->FillEllipse(150, 120, 120, 64, art::Shade(wood, 1.15f));  // the lid
-    t->FillRect(30, 112, 240, 18, kGold);
-    for (int x : {64, 214}) t->FillRect(x, 60, 22, 60, kGold);
-    t->FillRect(130, 112, 40, 50, kGold);  // the lock
+    t->FillRect(30, 112, 240, 18, palette::kHubGold);
+    for (int x : {64, 214}) t->FillRect(x, 60, 22, 60, palette::kHubGold);
+    t->FillRect(130, 112, 40, 50, palette::kHubGold);  // the lock
     t->FillCircle(150, 132, 7, kInk);
     t->FillRect(147, 134, 6, 16, kInk);
     t->Outline(kInk, 4);
@@ -44,10 +45,10 @@ std::shared_ptr<Texture> BoxOpenTexture() {
     t->FillPolygon({{150, 124}, {120, 0}, {180, 0}}, art::WithAlpha(light, 0.75f));
     t->FillPolygon({{240, 124}, {190, 0}, {280, 0}}, art::WithAlpha(light, 0.6f));
     t->FillPolygon({{36, 40}, {264, 40}, {270, 100}, {30, 100}}, art::Shade(wood, 0.8f));  // lid, thrown back
-    t->FillRect(30, 92, 240, 12, kGold);
+    t->FillRect(30, 92, 240, 12, palette::kHubGold);
     t->FillEllipse(150, 124, 118, 18, Color::Rgb(255, 236, 150));  // the glowing inside
     ChestBody(*t, wood);
-    t->FillRect(130, 120, 40, 40, kGold);
+    t->FillRect(130, 120, 40, 40, palette::kHubGold);
     t->Outline(kInk, 4);
     return t;
 }

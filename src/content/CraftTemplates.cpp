@@ -9,6 +9,7 @@
 #include "content/CraftArt.hpp"
 #include "content/DinoRig.hpp"
 #include "content/LootTemplates.hpp"
+#include "content/Palette.hpp"
 #include "content/PlayerArt.hpp"
 #include "content/SpriteParts.hpp"
 #include "engine/Animator.hpp"
@@ -32,7 +33,6 @@ constexpr float kArtScale = 1 / kBoardScale;      // inside "Art" one unit is on
 constexpr float kCraftTemplatesIconScale = 1.4f;  // item pictures are 0.64 units; on a cell 0.9
 constexpr float kTouchUnits = 116;                // board units a finger can grab
 constexpr float kGlowPulseSeconds = 0.9f;
-const Color kCraftTemplatesGold = Color::Rgb(255, 214, 90);
 
 engine::SpriteRenderer* CraftTemplatesAddSprite(GameObject* parent, const char* name, const char* sprite,
                                                 int order, Vec3 pos = {}, float scale = 1) {
@@ -46,7 +46,7 @@ GameObject* BuildPrecious(GameObject* art) {
     engine::Engine& e = art->engine();
     GameObject* precious = e.CreateObject("Precious", art);
     engine::SpriteRenderer* glow = CraftTemplatesAddSprite(precious, "Glow", "Craft/Glow", 0, {}, 0.9f);
-    glow->color = kCraftTemplatesGold;
+    glow->color = palette::kPreciousGlow;
     engine::Ref<engine::SpriteRenderer> ref(glow);
     engine::Tweens::Alpha(&glow->gameObject(), 0.45f, 1.f, kGlowPulseSeconds,
                           [ref](float a) {

@@ -10,7 +10,6 @@ namespace content::hubart {
 
 inline constexpr engine::Color kInk = engine::Color::Rgb(20, 22, 30);
 inline constexpr engine::Color kWhite = engine::Color::Rgb(250, 250, 246);
-inline constexpr engine::Color kGold = engine::Color::Rgb(250, 204, 60);
 inline constexpr engine::Color kDinoSkin = engine::Color::Rgb(84, 172, 84);
 
 // The map screen: the map, its stage points, the marker and the marks of its buttons.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/HubArtParts.hpp"
+#include "content/Palette.hpp"
 #include "engine/Graphics.hpp"
 
 namespace content::hubart {
@@ -26,7 +27,7 @@ std::shared_ptr<Texture> LockTexture() {
                     {48 + 22 * std::cos(std::min(r1, kPi)), 44 - 22 * std::sin(std::min(r1, kPi))}, 10,
                     steel);
     }
-    t->FillRect(20, 44, 56, 42, kGold);
+    t->FillRect(20, 44, 56, 42, palette::kHubGold);
     t->FillCircle(48, 60, 7, kInk);
     t->FillRect(45, 62, 6, 14, kInk);
     t->Outline(kInk, 3);

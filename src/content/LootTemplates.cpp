@@ -6,6 +6,7 @@
 #include "battle/Box.hpp"
 #include "content/ClipKit.hpp"
 #include "content/ItemArt.hpp"
+#include "content/Palette.hpp"
 #include "content/SpriteParts.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Animator.hpp"
@@ -28,7 +29,6 @@ constexpr int kLootOrder = 60;      // above the enemies and the scrap of their 
 constexpr float kPulseSeconds = 1.2f;
 constexpr float kPictureScale = 1.5f;  // a drop shows its item at about 1 world unit, easy to spot
 constexpr float kHaloScale = 1.5f;
-const Color kLootTemplatesGold = Color::Rgb(255, 206, 64);
 
 std::shared_ptr<engine::Sprite> LootSprite(Canvas& c, const std::string& path, Vec2 pivot = {0.5f, 0}) {
     return c.ToSprite(path, pivot, kLootPpu);
@@ -56,9 +56,9 @@ std::shared_ptr<engine::Sprite> ChestSprite(const std::string& path) {
     c.Shape(art::Smooth({{10, 66}, {14, 40}, {40, 24}, {88, 24}, {114, 40}, {118, 66}}, 2),
             {.fill = art::Lighter(wood, 0.12f), .light = 0.45f});
     for (float x : {26.f, 90.f})
-        c.Shape(art::Rect(x, 26, 12, 94), {.fill = kLootTemplatesGold, .outline = 2, .light = 0.5f});
-    c.Shape(art::Rect(10, 60, 108, 9), {.fill = kLootTemplatesGold, .outline = 2});
-    c.Shape(art::RoundRect(52, 58, 24, 30, 5), {.fill = kLootTemplatesGold, .outline = 2.2f, .light = 0.7f});
+        c.Shape(art::Rect(x, 26, 12, 94), {.fill = palette::kLootGold, .outline = 2, .light = 0.5f});
+    c.Shape(art::Rect(10, 60, 108, 9), {.fill = palette::kLootGold, .outline = 2});
+    c.Shape(art::RoundRect(52, 58, 24, 30, 5), {.fill = palette::kLootGold, .outline = 2.2f, .light = 0.7f});
     c.Fill(art::Circle({64, 70}, 3.5f), art::kInk);
     c.Fill(art::Rect(62.5f, 70, 3, 9), art::kInk);
     c.Fill(art::Star({100, 38}, 4, 9, 2.5f), Color::Rgb(255, 252, 220));  // the gleam
@@ -68,9 +68,9 @@ std::shared_ptr<engine::Sprite> ChestSprite(const std::string& path) {
 // The light a drop stands in: a golden halo with a beam, so loot shows from across the field.
 std::shared_ptr<engine::Sprite> HaloSprite(const std::string& path) {
     Canvas c(kLootDesign, kLootDesign * 1.6f, kLootScale);
-    c.Fill({{44, 0}, {84, 0}, {100, 180}, {28, 180}}, art::WithAlpha(kLootTemplatesGold, 0.3f));
+    c.Fill({{44, 0}, {84, 0}, {100, 180}, {28, 180}}, art::WithAlpha(palette::kLootGold, 0.3f));
     c.Fill({{56, 0}, {72, 0}, {80, 180}, {48, 180}}, Color{1, 0.97f, 0.8f, 0.3f});
-    c.Glow({64, 150}, 64, art::WithAlpha(kLootTemplatesGold, 1.f));
+    c.Glow({64, 150}, 64, art::WithAlpha(palette::kLootGold, 1.f));
     c.Glow({64, 150}, 40, Color{1, 0.97f, 0.8f, 0.8f});
     c.Fill(art::Ellipse({64, 192}, 50, 10), Color{0, 0, 0, 0.3f});  // its shadow on the ground
     return LootSprite(c, path, {0.5f, 0.05f});

@@ -8,6 +8,7 @@
 
 #include "content/HubArt.hpp"
 #include "content/HubArtParts.hpp"
+#include "content/Palette.hpp"
 #include "content/VectorArt.hpp"
 #include "core/GameShape.hpp"
 #include "engine/Graphics.hpp"
@@ -201,7 +202,7 @@ std::shared_ptr<Texture> LastPointTexture() {
     auto t = Texture::Create(80, 80);
     t->FillCircle(40, 40, 36, kInk);
     t->FillCircle(40, 40, 31, Color::Rgb(120, 40, 140));
-    t->FillPolygon(art::Star({40, 41}, 5, 26, 11), kGold);
+    t->FillPolygon(art::Star({40, 41}, 5, 26, 11), palette::kHubGold);
     return t;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Version.hpp"
 #include "content/HubArt.hpp"
+#include "content/Palette.hpp"
 #include "content/PanelArt.hpp"
 #include "content/ScreenLayout.hpp"
 #include "core/GameManager.hpp"
@@ -24,7 +25,6 @@ namespace UI = engine::UI;
 
 const Color kMapPanelsRim = Color::Rgb(120, 150, 210);
 const Color kDanger = Color::Rgb(196, 52, 48);
-const Color kMapPanelsGold = Color::Rgb(250, 204, 72);
 constexpr Vec2 kCloseSize{96, 96};
 constexpr Vec2 kStepSize{110, 110};
 constexpr Vec2 kSliderSize{440, 40};
@@ -165,7 +165,7 @@ GameObject* BuildLock(GameObject* panel, ScreenCredits& screen) {
         b->args.values = {std::to_string(i)};
         if (engine::Text* t = layout::ButtonLabel(b)) {
             t->fontSize = 72;
-            t->color = kMapPanelsGold;
+            t->color = palette::kGoldText;
             *digits[i] = t;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "battle/ScreenReport.hpp"
 #include "content/LootTemplates.hpp"
+#include "content/Palette.hpp"
 #include "content/PanelArt.hpp"
 #include "content/ScreenLayout.hpp"
 #include "engine/Graphics.hpp"
@@ -32,7 +33,6 @@ constexpr int kLootColumns = 10;
 constexpr float kHintPulseSeconds = 0.6f;
 
 const Color kBackdrop{0.03f, 0.04f, 0.07f, 0.8f};
-const Color kReportGold = Color::Rgb(250, 204, 72);
 const Color kDefeatRed = Color::Rgb(236, 72, 64);
 const Color kValue = Color::Rgb(250, 224, 140);
 
@@ -100,7 +100,7 @@ ScreenReport* BuildReportScreen(GameObject* canvas) {
     rootRect->Stretch();
     GameObject* root = &rootRect->gameObject();
     auto* report = root->AddComponent<ScreenReport>();
-    report->titleColor = kReportGold;
+    report->titleColor = palette::kGoldText;
     report->defeatColor = kDefeatRed;
 
     // The whole screen is the button: a tap anywhere continues once the report is unlocked.
@@ -119,7 +119,7 @@ ScreenReport* BuildReportScreen(GameObject* canvas) {
     GameObject* panel = &plate->gameObject();
 
     report->txtResults =
-        Label(panel, "Title", 0, 360, {1000, 120}, 100, kReportGold, engine::TextAnchor::MiddleCenter);
+        Label(panel, "Title", 0, 360, {1000, 120}, 100, palette::kGoldText, engine::TextAnchor::MiddleCenter);
     report->txtResults->text = "RESULTS";
     report->txtDefeat =
         Label(panel, "Defeat", 0, 262, {1000, 80}, 66, kDefeatRed, engine::TextAnchor::MiddleCenter);

@@ -1,0 +1,18 @@
+#pragma once
+// The colours several of the game's pictures share, each once and named for what it is. A colour
+// that one picture alone uses stays beside it.
+#include "engine/Math.hpp"
+
+namespace content::palette {
+
+// Golds: four shades, each where it is seen; one for two of them would change the pictures.
+// The report's title, the code lock's digits.
+inline constexpr engine::Color kGoldText = engine::Color::Rgb(250, 204, 72);
+// The hub's pictures: the box's bands and lock, the lock icon, the last stage's star.
+inline constexpr engine::Color kHubGold = engine::Color::Rgb(250, 204, 60);
+// A dropped chest's bands and lock, and its halo.
+inline constexpr engine::Color kLootGold = engine::Color::Rgb(255, 206, 64);
+// The glow behind a precious item on the craft board.
+inline constexpr engine::Color kPreciousGlow = engine::Color::Rgb(255, 214, 90);
+
+}  // namespace content::palette
