@@ -400,7 +400,10 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
         }
         if (key == "f") {
             double dt = 0;
-            if (t.size() < 2 || !ReadReal(t[1], dt) || dt < 0 || dt > 1) return fail("bad frame time");
+            if (t.size() >= 2 && t[1] == "=" && !out.frames.empty())
+                dt = out.frames.back().dt;
+            else if (t.size() < 2 || !ReadReal(t[1], dt) || dt < 0 || dt > 1)
+                return fail("bad frame time");
             size_t next = 2;
             int64_t count = 1;
             if (t.size() > 2 && t[2].size() > 1 && t[2][0] == 'x') {
@@ -505,9 +508,16 @@ void ReplayWriter::Line(const std::string& line) {
         failed_ = true;  // a full disk ends the replay, not the game
 }
 
+std::string ReplayWriter::Time(double dt) {
+    const bool same = written_ && dt == lastDt_;
+    written_ = true;
+    lastDt_ = dt;
+    return same ? "=" : Shortest(dt);
+}
+
 void ReplayWriter::FlushRun() {
     if (runCount_ == 0) return;
-    std::string line = "f " + Shortest(runDt_);
+    std::string line = "f " + Time(runDt_);
     if (runCount_ > 1) line += " x" + std::to_string(runCount_);
     runCount_ = 0;
     Line(line + "\n");
@@ -523,7 +533,7 @@ void ReplayWriter::Frame(double dt, const std::vector<ReplayEvent>& events,
         if (runCount_ >= kFlushFrames) FlushRun();
     } else {
         FlushRun();
-        std::string line = "f " + Shortest(dt);
+        std::string line = "f " + Time(dt);
         for (const ReplayEvent& e : events) {
             switch (e.kind) {
                 case ReplayEvent::Kind::PointerDown:

@@ -104,12 +104,16 @@ public:
 
 private:
     void FlushRun();
+    // A frame time as written: "=" for the same as the frame line before.
+    std::string Time(double dt);
     void Line(const std::string& line);
 
     std::FILE* file_ = nullptr;
     double runDt_ = 0;
     int64_t runCount_ = 0;  // frames of runDt_ without events, not yet written
     int64_t frames_ = 0;    // frames written or pending
+    double lastDt_ = 0;     // the frame time of the last frame line
+    bool written_ = false;  // a frame line was written
     bool failed_ = false;
 };
 

@@ -43,6 +43,7 @@ std::string Written(bool end) {
         EXPECT_TRUE(w.Open(path.string(), Header(), error)) << error;
         using K = app::ReplayEvent::Kind;
         for (int i = 0; i < 3; ++i) w.Frame(1.0 / 60, {}, std::nullopt);
+        w.Frame(1.0 / 60, {{K::PointerUp, 1, 2, {}}}, std::nullopt);  // written as "f = u 1 2"
         w.Frame(0.0171,
                 {{K::Size, 1024, 768, {}},
                  {K::Focus, 0, 0, {}},
@@ -53,7 +54,7 @@ std::string Written(bool end) {
                  {K::KeyDown, 0, 0, "left shift"},
                  {K::KeyUp, 0, 0, "%"}},
                 0x0123456789abcdefull);
-        if (end) w.End(4);
+        if (end) w.End(5);
     }
     std::string text = Slurp(path);
     fs::remove(path);
@@ -70,10 +71,11 @@ TEST(Replay, WhatIsWrittenReadsBackExactly) {
     EXPECT_EQ(r.header.clockMillis, 1700000000123);
     EXPECT_EQ(r.header.stores, Header().stores);
     EXPECT_EQ(app::ReplayMismatch(r.header), "");
-    ASSERT_EQ(r.frames.size(), 4u);
+    ASSERT_EQ(r.frames.size(), 5u);
+    EXPECT_EQ(r.frames[3].dt, 1.0 / 60);
     EXPECT_EQ(r.frames[0].dt, 1.0 / 60);  // the very same double, not a near one
     EXPECT_TRUE(r.frames[2].events.empty());
-    const app::ReplayFrame& f = r.frames[3];
+    const app::ReplayFrame& f = r.frames[4];
     EXPECT_EQ(f.dt, 0.0171);
     EXPECT_EQ(f.checksum, 0x0123456789abcdefull);
     ASSERT_EQ(f.events.size(), 8u);
@@ -97,7 +99,7 @@ TEST(Replay, ACutShortRunReadsToItsLastWholeLine) {
     std::string error;
     ASSERT_TRUE(app::ParseReplay(text, r, error)) << error;
     EXPECT_FALSE(r.complete);
-    EXPECT_EQ(r.frames.size(), 4u);
+    EXPECT_EQ(r.frames.size(), 5u);
 }
 
 TEST(Replay, DamagedFilesAreRefusedNamingTheLine) {
@@ -125,13 +127,14 @@ TEST(Replay, DamagedFilesAreRefusedNamingTheLine) {
         {replace("language Russian", "language Klingon"), "unknown language"},
         {replace("f 0.0171", "f 5"), "bad frame time"},
         {replace("f 0.0171", "f nan"), "bad frame time"},
+        {replace("f 0.016666666666666666 x3", "f = x3"), "bad frame time"},
         {replace("f 0.0171", "f 0.0171 d 1e9 0"), "two coordinates"},
         {replace("f 0.0171", "f 0.0171 z"), "unknown event"},
         {replace("f 0.0171", "f 0.0171 k+ %0A"), "key name"},
         {replace("x3", "x0"), "bad repeat count"},
-        {replace("c 4 ", "c 3 "), "a checksum for frame 3 after frame 4"},
-        {replace("end 4", "end 5"), "the end does not match"},
-        {replace("end 4\n", "end 4\nf 0.1\n"), "text after the end"},
+        {replace("c 5 ", "c 3 "), "a checksum for frame 3 after frame 5"},
+        {replace("end 5", "end 4"), "the end does not match"},
+        {replace("end 5\n", "end 5\nf 0.1\n"), "text after the end"},
         {replace("version ", "vers\x01ion "), "not a line of text"},
         {replace("seed 42", "seed 42 " + std::string(5000, '1')), "line too long"},
         {replace("seed 42\n", ""), "the header is incomplete"},
