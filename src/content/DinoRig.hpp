@@ -17,6 +17,7 @@ inline constexpr float kDinoBodyY = 1.2f;
 inline constexpr float kDinoHeadX = 0.8f, kDinoHeadY = 1.7f;
 inline constexpr float kDinoArmX = 0.62f, kDinoArmY = 1.15f, kDinoArmRotation = -35;
 inline constexpr float kDinoGunX = 0.1f, kDinoGunY = 1.0f;
+inline constexpr float kDinoFistReach = 0.49f;  // the fist's centre, along the arm from the shoulder
 
 // One property of a part at rest: the templates' clips key offsets from these and hold every one
 // they do not move, so no clip inherits another's leftovers.

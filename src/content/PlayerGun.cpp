@@ -17,6 +17,7 @@
 #include "player/SpellElectro.hpp"
 #include "player/SpellFire.hpp"
 #include "player/WeaponController.hpp"
+#include "player/WeaponFollow.hpp"
 
 namespace content::playerparts {
 
@@ -100,29 +101,36 @@ engine::ParticleSystem* AddShotFX(GameObject* muzzle) {
     return fx;
 }
 
-// A spell object fixed to the gun, placed at `local` in the gun's frame.
-GameObject* Mount(GameObject& gun, const engine::Prefab& prefab, Vec3 local) {
+// A spell object fixed to the gun's aim, placed at `local` in the aim's frame.
+GameObject* Mount(GameObject& aim, const engine::Prefab& prefab, Vec3 local) {
     if (!prefab) return nullptr;
-    GameObject* go = gun.engine().Instantiate(prefab, &gun);
+    GameObject* go = aim.engine().Instantiate(prefab, &aim);
     if (go) go->transform.localPosition = local;
     return go;
 }
 
 }  // namespace
 
-void BuildGunParts(engine::GameObject& gun, WeaponController& weapon) {
+void BuildGunParts(engine::GameObject& gun, WeaponController& weapon, WeaponFollow& follow) {
     engine::Engine& e = gun.engine();
-    GameObject* muzzle = e.CreateObject("ShotPoint", &gun);
+    // The aim beside the gun on the rig: what the gun fires leaves from here (WeaponFollow places it).
+    GameObject* aim = e.CreateObject("GunAim", gun.transform.parent());
+    aim->transform.localPosition = gun.transform.localPosition;
+    weapon.aim = aim;
+    follow.aim = aim;
+    follow.reach = kMuzzle.x;
+
+    GameObject* muzzle = e.CreateObject("ShotPoint", aim);
     muzzle->transform.localPosition = kMuzzle;
     weapon.shotPoint = muzzle;
     weapon.shotFX = AddShotFX(muzzle);
     AddGunAnimator(gun);
 
-    if (GameObject* go = Mount(gun, GarpunPrefab(), kMuzzle))
+    if (GameObject* go = Mount(*aim, GarpunPrefab(), kMuzzle))
         weapon.garpun = go->GetComponentInChildren<Garpun>(true);
-    if (GameObject* go = Mount(gun, SpellElectroPrefab(), kElectroMount))
+    if (GameObject* go = Mount(*aim, SpellElectroPrefab(), kElectroMount))
         weapon.spellElectro = go->GetComponentInChildren<SpellElectro>(true);
-    if (GameObject* go = Mount(gun, SpellFirePrefab(), kMuzzle))
+    if (GameObject* go = Mount(*aim, SpellFirePrefab(), kMuzzle))
         weapon.spellfire = go->GetComponentInChildren<SpellFire>(true);
 
     weapon.spikePrefab = SpellSpikePrefab();

@@ -1,15 +1,17 @@
 #pragma once
-// The dinosaur's gun: the muzzle "ShotPoint" with its flash "ShotFX", the gun's Animator with
-// "GunIdle", "GunShot", "GunBombardir" and "GunLaser", the harpoon, electro field and flame fixed to
-// it, and the templates the WeaponController creates objects from.
+// The dinosaur's gun: the gun's Animator with "GunIdle", "GunShot", "GunBombardir" and "GunLaser";
+// beside it on the rig its aim "GunAim" (placed by WeaponFollow) with the muzzle "ShotPoint" and its
+// flash "ShotFX" and the harpoon, electro field and flame fixed to it; and the templates the
+// WeaponController creates objects from.
 #include "engine/Engine.hpp"
 
 class WeaponController;
+class WeaponFollow;
 
 namespace content::playerparts {
 
-// The muzzle with its flash, the clips, the spells fixed to the gun and the templates it creates
-// objects from.
-void BuildGunParts(engine::GameObject& gun, WeaponController& weapon);
+// The aim with the muzzle, its flash and the spells fixed to the gun, the clips, and the templates
+// the gun creates objects from.
+void BuildGunParts(engine::GameObject& gun, WeaponController& weapon, WeaponFollow& follow);
 
 }  // namespace content::playerparts

@@ -1,5 +1,7 @@
 #include "content/PlayerTemplate.hpp"
 
+#include <cmath>
+
 #include "content/DinoRig.hpp"
 #include "content/ParticleKit.hpp"
 #include "content/PlayerArt.hpp"
@@ -24,6 +26,13 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr int kPlayerOrder = 500;
+
+// Where the fist holds the gun at rest, in the gun's frame: the fist's centre at the arm's rest pose.
+engine::Vec3 RestHold() {
+    const float r = kDinoArmRotation * engine::Mathf::Deg2Rad;
+    return {kDinoArmX + kDinoFistReach * std::cos(r) - kDinoGunX,
+            kDinoArmY + kDinoFistReach * std::sin(r) - kDinoGunY, 0};
+}
 
 engine::ParticleSystem* AddTeethFX(GameObject* head) {
     GameObject* go = head->engine().CreateObject("TeethFX", head);
@@ -60,8 +69,10 @@ GameObject* BuildPlayer(engine::Engine& e) {
 
     GameObject* gunObject = &rig.gun->gameObject();
     auto* weapon = gunObject->AddComponent<WeaponController>();
-    gunObject->AddComponent<WeaponFollow>();
-    playerparts::BuildGunParts(*gunObject, *weapon);
+    auto* follow = gunObject->AddComponent<WeaponFollow>();
+    follow->arm = &rig.arm->gameObject();
+    follow->hand = RestHold();
+    playerparts::BuildGunParts(*gunObject, *weapon, *follow);
 
     GameObject* reach = e.CreateObject("AttackBox", root);
     // 1.5 to 4.5 units ahead of the feet: an enemy at the 3-unit stand-off and one at the 4-unit

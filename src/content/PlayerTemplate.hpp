@@ -7,8 +7,8 @@
 // HitFlash, a body collider, and
 // the child "Rig" with the drawn parts (Tail, LegBack, Body with Armor and Radar, LegFront,
 // Head with Jaw, Helmet and TeethFX, Arm, and Gun carrying WeaponController, WeaponFollow and its
-// Animator with "GunIdle", "GunShot", "GunBombardir" and "GunLaser"; under the gun the muzzle
-// "ShotPoint" with its flash "ShotFX" and the harpoon, electro field and flame fixed to it), plus
+// Animator with "GunIdle", "GunShot", "GunBombardir" and "GunLaser"; beside it the gun's aim "GunAim"
+// with the muzzle "ShotPoint", its flash "ShotFX" and the harpoon, electro field and flame), plus
 // "AttackBox", the melee reach in front of the head. The object's origin is at its feet.
 #include "engine/Engine.hpp"
 

@@ -39,7 +39,7 @@ constexpr int kSpikes = 3;
 constexpr float kDronReturn = 1;  // seconds from the drone's launch to normal fire
 constexpr float kMegaReturn = 2;  // seconds from the mega bomb's creation to normal fire
 
-// Bomb landing points relative to the gun (units): ahead by 4..8, below by 1..2.
+// Bomb landing points relative to the gun's aim (units): ahead by 4..8, below by 1..2.
 constexpr float kBombAheadMin = 4, kBombAheadMax = 8;
 constexpr float kBombDropMin = 1, kBombDropMax = 2;
 // Spikes rise from just behind the gun, low on the screen (units).
@@ -285,7 +285,7 @@ engine::Routine WeaponController::SpeedAttack() {
 engine::Routine WeaponController::Bombardir() {
     while (numShot > 0) {
         PlayGunClip(GunClips::Bombardir);
-        const engine::Vec3 gun = transform().position();
+        const engine::Vec3 gun = AimOrigin();
         auto& rnd = engine().random();
         const float ahead = rnd.Range(kBombAheadMin, kBombAheadMax);
         const float drop = rnd.Range(kBombDropMin, kBombDropMax);
@@ -315,6 +315,11 @@ engine::Routine WeaponController::PlasmaSpike() {
         co_await engine::WaitForSeconds(kVolleyStep);
     }
     To_Normal_Attack();
+}
+
+engine::Vec3 WeaponController::AimOrigin() const {
+    if (auto* a = aim.get()) return a->transform.position();
+    return transform().position();
 }
 
 engine::Vec3 WeaponController::Muzzle() const {

@@ -82,9 +82,10 @@ public:
     engine::Ref<SpellFire> spellfire;        // fixed to the gun, hidden when idle
     engine::Prefab spikePrefab, dronPrefab, laserPrefab, megaBombPrefab;  // one object per use
     engine::Ref<ActionBtnBase> btn_2, btn_3, btn_4;                       // speed attack, slot 1, slot 2
-    engine::Ref<engine::GameObject> shotPoint;      // muzzle: every shot and bomb starts here
-    engine::Ref<engine::ParticleSystem> shotFX;     // muzzle flash
-    engine::Ref<engine::Animator> gunAnimation;     // found by Init on this object
+    engine::Ref<engine::GameObject> aim;         // the gun's aim (WeaponFollow places it): bombs fall from it
+    engine::Ref<engine::GameObject> shotPoint;   // muzzle on the aim: every shot and bomb starts here
+    engine::Ref<engine::ParticleSystem> shotFX;  // muzzle flash
+    engine::Ref<engine::Animator> gunAnimation;  // found by Init on this object
     engine::Ref<engine::SpriteRenderer> gunSprite;  // found by Init on this object
 
     // Start of the battle (called by the player): the gun's look, damage values, buttons and kind.
@@ -115,6 +116,7 @@ private:
     void CastSlot1();
     void CastSlot2();
     engine::Vec3 Muzzle() const;
+    engine::Vec3 AimOrigin() const;
     void PlayGunClip(const char* clip);
     void PlaySound(int n) const;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PlayerFixture.hpp"
+#include "content/DinoRig.hpp"
 #include "content/EffectTemplates.hpp"
 #include "engine/Renderer2D.hpp"
 #include "player/HitFlash.hpp"
@@ -80,25 +81,85 @@ TEST_F(HudTest, AHitFlashesTheDinosaurRedAndShowsItsOwnNumber) {
     EXPECT_EQ(head->color, own);
 }
 
-TEST_F(HudTest, TheGunDriftsOnePercentPerSixtiethOfASecondTowardTheEnemyHeightAtAnyFrameRate) {
-    GameObject* gun = engine.CreateObject("Gun");
-    gun->transform.localPosition = {3, 0, 10};
-    gun->AddComponent<WeaponFollow>();
+TEST_F(HudTest, TheAimDriftsOnePercentPerSixtiethOfASecondTowardTheEnemyHeightAtAnyFrameRate) {
+    // A gun with a long barrel, so that the height 1 is within its turn.
+    auto makeGun = [&] {
+        GameObject* gun = engine.CreateObject("Gun");
+        gun->transform.localPosition = {3, 0, 10};
+        auto* follow = gun->AddComponent<WeaponFollow>();
+        follow->aim = engine.CreateObject("GunAim");
+        follow->reach = 2;
+        return follow;
+    };
+    WeaponFollow* follow = makeGun();
     gm->enHeight = 1;
     engine.SetFps(60);
     engine.RunFrames(1);
-    EXPECT_NEAR(gun->transform.position().y, 0.01f, 1e-6);
+    EXPECT_NEAR(follow->AimHeight(), 0.01f, 1e-6);
     engine.RunFrames(99);
-    EXPECT_NEAR(gun->transform.position().y, 0.634f, 0.001f);
-    EXPECT_FLOAT_EQ(gun->transform.position().x, 3);
-    EXPECT_FLOAT_EQ(gun->transform.position().z, 10);
+    EXPECT_NEAR(follow->AimHeight(), 0.634f, 0.001f);
+    const Vec3 aim = follow->aim->transform.position();
+    EXPECT_NEAR(aim.y, 0.634f, 0.001f);
+    EXPECT_FLOAT_EQ(aim.x, 3);
+    EXPECT_FLOAT_EQ(aim.z, 10);
+    EXPECT_EQ(follow->transform().position(), (Vec3{3, 0, 10}));  // the gun itself stays
 
     // One second of play closes the same share of the gap on every display: 1 − 0.99^60.
     for (int fps : {30, 50, 144, 240}) {
-        gun->transform.localPosition = {3, 0, 10};
+        follow = makeGun();
         engine.SetFps(fps);
         engine.RunFrames(fps);
-        EXPECT_NEAR(gun->transform.position().y, 1 - std::pow(0.99, 60), 1e-4) << fps << " fps";
+        EXPECT_NEAR(follow->AimHeight(), 1 - std::pow(0.99, 60), 1e-4) << fps << " fps";
+    }
+}
+
+// The point `at` in the frame of `of`.
+Vec3 Seen(const GameObject& of, Vec3 at) {
+    return of.transform.InverseTransformPoint(at);
+}
+
+TEST_F(HudTest, TheGunStaysInTheHandAndPointsAtItsAimWhateverTheEnemyHeight) {
+    Spawn();
+    GameObject* rig = player->gameObject().transform.Find("Rig");
+    GameObject* gun = rig->transform.Find("Gun");
+    GameObject* arm = rig->transform.Find("Arm");
+    auto* follow = gun->GetComponent<WeaponFollow>();
+    ASSERT_NE(follow, nullptr);
+    GameObject* muzzle = player->weapon->shotPoint.get();
+    ASSERT_NE(muzzle, nullptr);
+    const Vec3 rest = gun->transform.localPosition;
+    // The gun's picture in its own frame, and the fist at the hand end of the arm.
+    const Sprite& gunPicture = *gun->GetComponent<SpriteRenderer>()->sprite;
+    const Vec2 size = gunPicture.WorldSize(), pivot = gunPicture.pivot();
+    const Vec3 fist{content::kDinoFistReach, 0, 0};
+    constexpr float kFist = 0.2f;  // across
+    const float limit = follow->reach * std::tan(WeaponFollow::kMaxTilt * Mathf::Deg2Rad);
+
+    // From far below the feet (a boss's treads) to far above the head.
+    for (float height : {-3.f, -1.22f, -0.6f, -0.3f, 0.f, 0.2f, 3.f}) {
+        SCOPED_TRACE(height);
+        for (int frame = 0; frame < 8 * kFps; ++frame) {
+            gm->enHeight = height;
+            engine.RunFrames(1);
+            ASSERT_EQ(gun->transform.localPosition, rest);
+            // The fist stays on the gun however the gun is turned.
+            const Vec3 hold = Seen(*gun, arm->transform.TransformPoint(fist));
+            ASSERT_GT(hold.x, -pivot.x * size.x);
+            ASSERT_LT(hold.x, (1 - pivot.x) * size.x + kFist);
+            ASSERT_LT(std::abs(hold.y), size.y / 2 + kFist);
+            // Shots leave on the line of the barrel, ahead of the grip, and never further from the
+            // grip's height than the gun can turn.
+            const Vec3 out = Seen(*gun, muzzle->transform.position());
+            ASSERT_GT(out.x, 0);
+            ASSERT_NEAR(out.y, 0, 0.01f);
+            ASSERT_LE(std::abs(muzzle->transform.position().y - gun->transform.position().y), limit + 1e-4f);
+        }
+        // Within the gun's turn, shots leave at the enemy's height itself.
+        const float grip = gun->transform.position().y;
+        if (std::abs(height - grip) < limit)
+            EXPECT_NEAR(muzzle->transform.position().y, height, 0.02f);
+        else
+            EXPECT_NEAR(std::abs(follow->Tilt()), WeaponFollow::kMaxTilt, 0.01f);
     }
 }
 
