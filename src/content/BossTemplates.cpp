@@ -82,7 +82,9 @@ Boss* AddBoss(GameObject* root, int id) {
 
 constexpr int kBoss1Rockets = 5;
 constexpr float kHullY = 0.25f;
-constexpr float kPodOpen = -112;  // degrees: the cover swung up and back
+// Degrees: the cover folds over backwards and hangs down the pod's back, so the open pod stays as low
+// as the shut one.
+constexpr float kPodOpen = 90;
 
 const ClipSet& Boss1Clips() {
     static const ClipSet clips = [] {
@@ -102,7 +104,7 @@ const ClipSet& Boss1Clips() {
         auto open = Clip("En_5_Attack", 0.7f, false);
         open->AddTrack("Rig/Cover", AnimProperty::Rotation)
             .Key(0, 0)
-            .Key(0.55f, kPodOpen - 6)
+            .Key(0.55f, kPodOpen + 6)
             .Key(0.7f, kPodOpen);
         open->AddTrack("Rig/Hull", AnimProperty::PositionY)
             .Key(0, kHullY)
@@ -111,13 +113,13 @@ const ClipSet& Boss1Clips() {
         s[open->name] = open;
 
         auto close = Clip("En_5_Return", 0.7f, false);
-        close->AddTrack("Rig/Cover", AnimProperty::Rotation).Key(0, kPodOpen).Key(0.6f, 4).Key(0.7f, 0);
+        close->AddTrack("Rig/Cover", AnimProperty::Rotation).Key(0, kPodOpen).Key(0.6f, -4).Key(0.7f, 0);
         s[close->name] = close;
 
         auto die = Clip("En_5_Die", 1.8f, false);
         die->AddTrack("Rig", AnimProperty::Rotation).Key(0, 0).Key(1.8f, -7);
         die->AddTrack("Rig", AnimProperty::PositionY).Key(0, 0).Key(1.8f, -0.8f);
-        die->AddTrack("Rig/Cover", AnimProperty::Rotation).Key(0, 0).Key(0.4f, -40).Key(1.8f, -70);
+        die->AddTrack("Rig/Cover", AnimProperty::Rotation).Key(0, 0).Key(0.4f, 40).Key(1.8f, 75);
         s[die->name] = die;
         return s;
     }();
@@ -215,7 +217,7 @@ GameObject* BuildBoss2(engine::Engine& e) {
 // ------------------------------------------------------------------ boss 3: the frost giant
 
 constexpr float kChestY = 2.75f;
-constexpr float kGiantScale = 0.9f;
+constexpr float kGiantScale = 0.84f;
 constexpr float kGiantRigY = -0.9f * (1 - kGiantScale);  // keeps the scaled feet on the ground
 constexpr float kArmBackRest = 8;                        // degrees
 
@@ -238,22 +240,22 @@ const ClipSet& Boss3Clips() {
         wait->AddTrack("Rig/LegFront", AnimProperty::Rotation).Key(0, 0);
         s[wait->name] = wait;
 
-        // The hand: raised high over the head, then slammed down in front.
+        // The hand: raised in front, above the shoulder but clear of the boss bar, then slammed down.
         auto hand = Clip("En_15_Attack_1", 1.3f, false);
         hand->AddTrack("Rig/Torso/ArmFront", AnimProperty::Rotation)
             .Key(0, 0)
-            .Key(0.55f, -150)
+            .Key(0.55f, -100)
             .Key(0.72f, -62)
             .Key(0.95f, -58)
             .Key(1.3f, 0);
         hand->AddTrack("Rig/Torso", AnimProperty::Rotation)
             .Key(0, 0)
-            .Key(0.55f, -6)
+            .Key(0.55f, -4)
             .Key(0.72f, 7)
             .Key(1.3f, 0);
         hand->AddTrack("Rig/Torso/Head", AnimProperty::Rotation)
             .Key(0, 0)
-            .Key(0.55f, -8)
+            .Key(0.55f, -4)
             .Key(0.72f, 6)
             .Key(1.3f, 0);
         hand->AddEvent(0.72f, "AttackHand");

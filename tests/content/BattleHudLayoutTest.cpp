@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "BattleScreen.hpp"
 #include "battle/LevelManager.hpp"
 #include "battle/ProgressBar.hpp"
 #include "battle/ScreenPause.hpp"
-#include "content/Content.hpp"
 #include "core/GameManager.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
 #include "engine/UI.hpp"
+#include "support/TestSupport.hpp"
 
 using engine::GameObject;
 using engine::Rect;
+using test_support::Overlap;
 
 namespace {
 
@@ -28,38 +29,12 @@ const BattleHudLayoutScreen kBattleHudLayoutScreens[] = {{1024, 768, "4:3"},   {
                                                          {1280, 720, "16:9"},  {1920, 1080, "16:9"},
                                                          {2560, 1440, "16:9"}, {2560, 1080, "21:9"}};
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-class BattleHudLayout : public ::testing::Test {
+class BattleHudLayout : public battle_screen::BattleScreen {
 protected:
     void SetUp() override {
-        engine::Debug::SetEcho(false);
-        content::RegisterContent(engine);
-        GameObject* state = engine.CreateObject("GameManager");
-        state->AddComponent<GameManager>()->Init_vars();
+        BattleScreen::SetUp();
         GameManager::instance->weapon_id = 12;  // both spell slots: all four action buttons
     }
-
-    void Size(int w, int h) {
-        engine::PlatformInfo& p = engine.platform();
-        p.screenWidth = w;
-        p.screenHeight = h;
-        p.safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-    }
-
-    GameObject* Named(const std::string& name) {
-        engine::PointerView view(engine.Sys<engine::UISystem>());
-        const auto found = view.Named(name);
-        return found.empty() ? nullptr : found.front();
-    }
-    Rect RectOf(const std::string& name) {
-        GameObject* go = Named(name);
-        EXPECT_NE(go, nullptr) << name;
-        return go ? go->GetComponent<engine::RectTransform>()->ScreenRect() : Rect{};
-    }
-    Rect RectOf(GameObject* go) { return go->GetComponent<engine::RectTransform>()->ScreenRect(); }
 
     void ExpectOnScreen(const Rect& r, const std::string& what) {
         const auto& p = engine.platform();
@@ -108,15 +83,11 @@ protected:
         }
         for (size_t i = 1; i < buttons.size(); ++i) EXPECT_FALSE(Overlap(buttons[i - 1], buttons[i]));
     }
-
-    engine::Engine engine;
 };
 
 TEST_F(BattleHudLayout, NothingOverlapsFromFourByThreeToTwentyOneByNine) {
     for (const BattleHudLayoutScreen& s : kBattleHudLayoutScreens) {
-        Size(s.w, s.h);
-        engine.LoadSceneNow("Battle");
-        engine.RunFrames(2);
+        LoadBattle(s.w, s.h);
         ExpectHudLaidOut(std::to_string(s.w) + "x" + std::to_string(s.h) + " " + s.name);
     }
 }
@@ -124,9 +95,7 @@ TEST_F(BattleHudLayout, NothingOverlapsFromFourByThreeToTwentyOneByNine) {
 TEST_F(BattleHudLayout, APausedBattleShowsItsWholeMenuOnEveryScreen) {
     for (const BattleHudLayoutScreen& s : kBattleHudLayoutScreens) {
         SCOPED_TRACE(s.name);
-        Size(s.w, s.h);
-        engine.LoadSceneNow("Battle");
-        engine.RunFrames(2);
+        LoadBattle(s.w, s.h);
         GameManager::instance->LM->Pause();
         engine.RunFrames(1);
         for (const char* name : {"Title", "Continue", "Quit", "Stats", "Reset"})
@@ -139,9 +108,7 @@ TEST_F(BattleHudLayout, APausedBattleShowsItsWholeMenuOnEveryScreen) {
 TEST_F(BattleHudLayout, TheLastBattlesKillCounterSitsBelowTheTopRow) {
     for (const BattleHudLayoutScreen& s : kBattleHudLayoutScreens) {
         SCOPED_TRACE(s.name);
-        Size(s.w, s.h);
-        engine.LoadSceneNow("LastBattle");
-        engine.RunFrames(2);
+        LoadBattle(s.w, s.h, "LastBattle");
         const Rect kills = RectOf("KillsBack");
         ExpectOnScreen(kills, "kill counter");
         for (const char* other : {"HpBar", "Progress", "Pause"})
@@ -150,9 +117,7 @@ TEST_F(BattleHudLayout, TheLastBattlesKillCounterSitsBelowTheTopRow) {
 }
 
 TEST_F(BattleHudLayout, AResizedScreenIsLaidOutAgainAtOnce) {
-    Size(2560, 1080);
-    engine.LoadSceneNow("Battle");
-    engine.RunFrames(2);
+    LoadBattle(2560, 1080);
     Size(1024, 768);
     engine.RunFrames(1);
     ExpectHudLaidOut("2560x1080 resized to 1024x768");

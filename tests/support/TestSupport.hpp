@@ -1,6 +1,6 @@
 #pragma once
 // Helpers that several test files share: sound plays, log warnings, the save's key set, pixels of
-// a rendered frame, and names for the cases of parametrised tests.
+// a rendered frame, overlapping rectangles, and names for the cases of parametrised tests.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +16,11 @@
 #include "engine/Log.hpp"
 
 namespace test_support {
+
+// Two rectangles share some area (touching edges do not count).
+inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 // How often sound number `soundNumber` (an index into the sound object's clip list) was played, as
 // the audio system recorded it. A missing clip counts 0.
