@@ -5,6 +5,15 @@
 
 namespace content::palette {
 
+// The screens: their background, panels, buttons and texts (layout:: names them too).
+inline constexpr engine::Color kBackground = engine::Color::Rgb(18, 22, 34);
+inline constexpr engine::Color kPanel = engine::Color::Rgb(34, 40, 58);
+inline constexpr engine::Color kButton = engine::Color::Rgb(52, 96, 170);
+inline constexpr engine::Color kAccentButton = engine::Color::Rgb(214, 96, 40);
+inline constexpr engine::Color kQuietButton = engine::Color::Rgb(70, 76, 94);
+inline constexpr engine::Color kText = engine::Color::Rgb(236, 240, 248);
+inline constexpr engine::Color kDimText = engine::Color::Rgb(170, 180, 200);
+
 // Golds: four shades, each where it is seen; one for two of them would change the pictures.
 // The report's title, the code lock's digits.
 inline constexpr engine::Color kGoldText = engine::Color::Rgb(250, 204, 72);

@@ -4,18 +4,20 @@
 // Sizes and positions are reference units of the 1920x1080 canvas.
 #include <string>
 
+#include "content/Palette.hpp"
 #include "engine/Engine.hpp"
 #include "engine/UI.hpp"
 
 namespace content::layout {
 
-inline constexpr engine::Color kBackground = engine::Color::Rgb(18, 22, 34);
-inline constexpr engine::Color kPanel = engine::Color::Rgb(34, 40, 58);
-inline constexpr engine::Color kButton = engine::Color::Rgb(52, 96, 170);
-inline constexpr engine::Color kAccentButton = engine::Color::Rgb(214, 96, 40);
-inline constexpr engine::Color kQuietButton = engine::Color::Rgb(70, 76, 94);
-inline constexpr engine::Color kText = engine::Color::Rgb(236, 240, 248);
-inline constexpr engine::Color kDimText = engine::Color::Rgb(170, 180, 200);
+// The screens' colours, from the palette.
+using palette::kAccentButton;
+using palette::kBackground;
+using palette::kButton;
+using palette::kDimText;
+using palette::kPanel;
+using palette::kQuietButton;
+using palette::kText;
 
 // "Main Camera" with the wide-screen zoom; the screen's controller usually sits on it too.
 engine::GameObject* CreateCamera(engine::Engine& e, engine::Color background = kBackground);
