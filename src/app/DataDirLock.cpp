@@ -62,12 +62,13 @@ DataDirLock::Result DataDirLock::Acquire(const std::string& dir, std::string& er
             return Result::Failed;
         }
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            const int why = errno;
-            error = "cannot lock data directory " + dir + ": " + path + ": " +
-                    (S_ISREG(st.st_mode) || st.st_mode == 0
-                         ? std::strerror(why)
-                         : std::string("it is ") + engine::FileKindText(st.st_mode) + ", not a regular file");
+        const bool looked = ::fstat(fd, &st) == 0;
+        const int why = errno;
+        if (!looked || !S_ISREG(st.st_mode)) {
+            error =
+                "cannot lock data directory " + dir + ": " + path + ": " +
+                (looked ? std::string("it is ") + engine::FileKindText(st.st_mode) + ", not a regular file"
+                        : std::string(std::strerror(why)));
             ::close(fd);
             return Result::Failed;
         }

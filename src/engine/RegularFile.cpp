@@ -52,17 +52,19 @@ RegularFile::RegularFile(const std::string& path, Mode mode) {
     do fd = ::open(path.c_str(), flags, 0644);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        missing_ = errno == ENOENT && mode == Mode::Read;
-        Fail(errno);
+        const int why = errno;
+        missing_ = why == ENOENT && mode == Mode::Read;
+        Fail(why);
         return;
     }
     // What was opened is what counts (the path may have changed since the look).
     struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        if (S_ISREG(opened.st_mode) || opened.st_mode == 0)
-            Fail(errno);
-        else
+    const bool looked = ::fstat(fd, &opened) == 0;
+    if (!looked || !S_ISREG(opened.st_mode)) {
+        if (looked)
             RefuseKind(opened.st_mode);
+        else
+            Fail(errno);
         ::close(fd);
         return;
     }

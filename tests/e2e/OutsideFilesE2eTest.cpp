@@ -137,6 +137,19 @@ TEST_F(OutsideFilesE2e, PipesAndDevicesInPlaceOfTheGamesOwnFilesAreLeftAlone) {
     }
 }
 
+// The lock file is the data dir's own too: a pipe there is refused (the lock could not hold on it),
+// and left as it is.
+TEST_F(OutsideFilesE2e, APipeInPlaceOfTheLockFileStopsTheStart) {
+    fs::create_directories(dir / "data");
+    const fs::path lock = dir / "data" / "voltrex.lock";
+    ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    const RunResult r = RunWithin({"--headless", "--data-dir", Data(), "--max-seconds", "0.1"}, {}, 60s);
+    ExpectOneLine(r, 2,
+                  "cannot lock data directory " + Data() + ": " + lock.string() +
+                      ": it is a named pipe, not a regular file");
+    EXPECT_TRUE(fs::is_fifo(lock));
+}
+
 // A sound cache of 64 GB (a sparse file, a damaged disk) was read whole at every window start and
 // ended it with bad_alloc. It is refused by its size and the sounds are synthesized again.
 TEST_F(OutsideFilesE2e, AHugeSoundCacheIsSynthesizedAgain) {
