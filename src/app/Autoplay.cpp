@@ -88,15 +88,19 @@ void Autoplay::PlayBattle() {
         return;
     }
     // Every action button whose reload is over, as a player hammering ready buttons would.
-    for (const ButtonEntry& entry : ActiveButtons(engine_, "ActionBtnBase.Action")) {
-        if (!entry.button) continue;
-        auto* action = entry.button->gameObject().GetComponent<ActionBtnBase>();
-        if (!action) action = entry.button->gameObject().GetComponentInChildren<ActionBtnBase>(true);
-        if (!action || !action->isAvaliable) continue;
+    auto ready = [this](const engine::Button& button) {
+        const engine::GameObject& go = button.gameObject();
+        const ActionBtnBase* action = go.GetComponent<ActionBtnBase>();
+        if (!action) action = go.GetComponentInChildren<ActionBtnBase>(true);
+        if (!action || !action->isAvaliable) return false;
         // The punch goes whenever it is ready; the speed attack and the spells wait until a robot is
         // close enough to be worth it, as a player would. In a boss fight they are saved for the boss
         // itself: not while the warning flashes or the boss walks in, and not on its wreck.
-        if (entry.name != "Punch" && (!EnemyClose() || BossFightWithoutBoss())) continue;
+        return go.name == "Punch" || (EnemyClose() && !BossFightWithoutBoss());
+    };
+    // Only the ready ones are judged for reach (the layout of the whole screen that takes).
+    for (const ButtonEntry& entry : ActiveButtons(engine_, "ActionBtnBase.Action", ready)) {
+        if (!entry.button) continue;
         if (TapEntry(entry)) {
             nextActionAt_ = engine_.unscaledTime() + kReactSeconds;
             return;

@@ -7,12 +7,17 @@ namespace app {
 
 namespace {
 
-// Interactable buttons (those with `binding` only, unless it is null) with their reach.
-std::vector<ButtonEntry> Listed(engine::Engine& engine, const std::string* binding) {
+using Wanted = std::function<bool(const engine::Button&)>;
+
+// Interactable buttons (those with `binding` only, unless it is null, and only those `wanted`
+// accepts, when given) with their reach.
+std::vector<ButtonEntry> Listed(engine::Engine& engine, const std::string* binding,
+                                const Wanted* wanted = nullptr) {
     engine::UISystem& ui = engine.Sys<engine::UISystem>();
     std::vector<engine::Button*> buttons = ui.Buttons();
-    std::erase_if(buttons, [binding](const engine::Button* b) {
-        return !b->IsInteractable() || b->gameObject().isDestroying() || (binding && b->binding != *binding);
+    std::erase_if(buttons, [binding, wanted](const engine::Button* b) {
+        return !b->IsInteractable() || b->gameObject().isDestroying() ||
+               (binding && b->binding != *binding) || (wanted && !(*wanted)(*b));
     });
     if (buttons.empty()) {
         ui.UpdateLayout();  // as a view would: the screen is laid out either way
@@ -44,6 +49,11 @@ std::vector<ButtonEntry> ActiveButtons(engine::Engine& engine) {
 
 std::vector<ButtonEntry> ActiveButtons(engine::Engine& engine, const std::string& binding) {
     return InReach(Listed(engine, &binding));
+}
+
+std::vector<ButtonEntry> ActiveButtons(engine::Engine& engine, const std::string& binding,
+                                       const Wanted& wanted) {
+    return InReach(Listed(engine, &binding, &wanted));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // finger's rule (engine::Reach): a button covered by an overlay (an ad, the pause backdrop, the
 // fade), hidden, off the screen or not started yet is out of reach, for `press`, for the dump's
 // `buttons` and for the built-in player alike.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ std::vector<ButtonEntry> ActiveButtons(engine::Engine& engine);
 // The same, only those whose binding is `binding` ("ScreenMap.Attack"). Judging a finger's reach
 // takes a layout of the whole screen; when no button has that binding, none is made.
 std::vector<ButtonEntry> ActiveButtons(engine::Engine& engine, const std::string& binding);
+// The same, only those of `binding` that `wanted` accepts. `wanted` is asked first, so when it wants
+// none no layout of the screen is made (the built-in player asks every frame which action buttons
+// are ready; most frames none is).
+std::vector<ButtonEntry> ActiveButtons(engine::Engine& engine, const std::string& binding,
+                                       const std::function<bool(const engine::Button&)>& wanted);
 // Every active, interactable button with its reach, in creation order (for telling why one is out
 // of reach).
 std::vector<ButtonEntry> InteractableButtons(engine::Engine& engine);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/Buttons.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -159,6 +161,28 @@ TEST_F(FingerReach, AskingForOneBindingGivesWhatTheWholeListingHoldsForIt) {
         }
     }
     EXPECT_EQ(app::ActiveButtons(engine, "Menu.Play").size(), 0u);  // the shade is still up
+}
+
+// The filter picks among the buttons of the binding; reach is judged as ever for those it keeps.
+TEST_F(FingerReach, AskingWithAFilterGivesTheWantedOnesOfTheBindingWithinReach) {
+    UI::CreateButton(Find("Canvas"), "Again", "", "Menu.Play", {0, 200}, {300, 150});
+    engine.RunFrames(1);
+    auto labels = [this](const std::function<bool(const engine::Button&)>& wanted) {
+        std::vector<std::string> out;
+        for (const app::ButtonEntry& b : app::ActiveButtons(engine, "Menu.Play", wanted))
+            out.push_back(b.Label());
+        return out;
+    };
+    auto named = [](const char* name) {
+        return [name](const engine::Button& b) { return b.gameObject().name == name; };
+    };
+    EXPECT_EQ(labels([](const engine::Button&) { return true; }),
+              (std::vector<std::string>{"Play:Menu.Play", "Again:Menu.Play"}));
+    EXPECT_EQ(labels(named("Again")), std::vector<std::string>{"Again:Menu.Play"});
+    EXPECT_EQ(labels(named("Far")), std::vector<std::string>{});  // another binding
+    Find("Overlay/Shade")->SetActive(true);
+    engine.RunFrames(1);
+    EXPECT_EQ(labels(named("Again")), std::vector<std::string>{});  // wanted, but covered
 }
 
 TEST_F(FingerReach, TouchableElementsCarryTheirScreenRects) {
