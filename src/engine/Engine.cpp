@@ -387,7 +387,9 @@ void Engine::PerformSceneLoad(const std::string& name) {
     // The saves of the scene that ends go from the store's log into its file here, between scenes,
     // rather than inside one of the next scene's saves.
     if (prefs_) prefs_->Checkpoint();
+    sceneComing_ = name;
     ForEachSystem([&](Subsystem& s) { s.SceneUnloading(); });
+    sceneComing_.clear();
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
         if (!o->transform.parent() && !o->persistent_) roots.push_back(o.get());

@@ -141,6 +141,8 @@ public:
     // Loads at once, outside a frame (start-up and tests).
     void LoadSceneNow(const std::string& name);
     const std::string& ActiveScene() const { return activeScene_; }
+    // While the subsystems hear SceneUnloading: the scene about to be built; empty otherwise.
+    const std::string& SceneComing() const { return sceneComing_; }
     bool SceneLoadPending() const { return !pendingScene_.empty(); }
     // Called after each scene load with the scene's name.
     std::vector<std::function<void(const std::string&)>> sceneLoaded;
@@ -270,6 +272,7 @@ private:
     std::unordered_map<std::string, Prefab> prefabs_;
     std::string activeScene_;
     std::string pendingScene_;
+    std::string sceneComing_;  // see SceneComing
 
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     RoutineEntry* currentRoutine_ = nullptr;

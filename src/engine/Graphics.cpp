@@ -279,11 +279,19 @@ std::shared_ptr<Picture> DeferredFromProviders(
     });
 }
 
-// At a scene change: the deferred pictures unused since `period` began release their pixels.
+// The deferred pictures used since `period` began.
 template <class Pictures>
-void ReleaseUnused(Pictures& pictures, uint64_t period) {
+void AddUsed(const Pictures& pictures, uint64_t period, std::unordered_set<std::string>& used) {
     for (auto& [path, picture] : pictures)
-        if (picture->deferred() && picture->lastUse() < period) picture->ReleasePixels();
+        if (picture->deferred() && picture->lastUse() >= period) used.insert(path);
+}
+
+// At a scene change: the deferred pictures unused since `period` began release their pixels, unless
+// `kept` names them.
+template <class Pictures>
+void ReleaseUnused(Pictures& pictures, uint64_t period, const std::unordered_set<std::string>& kept) {
+    for (auto& [path, picture] : pictures)
+        if (picture->deferred() && picture->lastUse() < period && !kept.count(path)) picture->ReleasePixels();
 }
 
 template <class Pictures>
@@ -477,8 +485,14 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
 
 void Resources::SceneUnloading() {
     const uint64_t period = ArtUse::Period();
-    ReleaseUnused(sprites_, period);
-    ReleaseUnused(materials_, period);
+    // What the ending scene used, for its next visit; what the coming scene used on its last one.
+    std::unordered_set<std::string>& ending = usedByScene_[engine_.ActiveScene()];
+    ending.clear();
+    AddUsed(sprites_, period, ending);
+    AddUsed(materials_, period, ending);
+    const std::unordered_set<std::string>& coming = usedByScene_[engine_.SceneComing()];
+    ReleaseUnused(sprites_, period, coming);
+    ReleaseUnused(materials_, period, coming);
     ArtUse::NextPeriod();
 }
 

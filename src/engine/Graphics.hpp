@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -195,8 +196,9 @@ private:
 // warning naming it. A path under a provider's prefix gives a deferred sprite (material): the
 // provider paints it when it is first needed, and a provider that then knows no such picture leaves
 // it empty, with the warning (HasSprite asks the provider at once). At each scene change the
-// deferred pictures the ending scene did not use release their pixels, so the heap holds what the
-// last two scenes showed rather than everything the run has shown.
+// deferred pictures the ending scene did not use release their pixels, but for those the coming
+// scene used on its last visit (the battle after the map paints nothing it showed before), so the
+// heap holds what these scenes showed rather than everything the run has shown.
 class Resources final : public Subsystem {
 public:
     using SpriteProvider = std::function<std::shared_ptr<Sprite>(const std::string& path)>;
@@ -236,6 +238,8 @@ private:
     std::vector<std::pair<std::string, MaterialProvider>> materialProviders_;
     std::set<std::string> missing_;  // "kind:path" already warned about (and not retried)
     std::set<std::string> requestedSprites_, requestedMaterials_;
+    // Per scene: the deferred pictures (by path) it used on its last visit.
+    std::unordered_map<std::string, std::unordered_set<std::string>> usedByScene_;
 };
 
 // Drawing on one SDL_Renderer: uploads of textures and rendered texts are cached here and freed with

@@ -376,19 +376,27 @@ TEST(RenderResources, ProviderPaintsAFamilyOnFirstUseOnce) {
     EXPECT_EQ(res.LoadSprite("Armors/Armor_1"), nullptr);
 }
 
+// A family of deferred pictures under "Art/", counting its paintings: "Art/A" has a red pixel, the
+// others a blue one.
+class RenderArtUse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetEcho(false);
+        res.RegisterSpriteProvider("Art/", [this](const std::string& path) -> std::shared_ptr<Sprite> {
+            ++painted;
+            auto t = Texture::Create(5, 3);
+            t->SetPixel(1, 2, path == "Art/A" ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+            return Sprite::Create(t, path);
+        });
+    }
+    Engine engine;
+    Resources& res = engine.Sys<Resources>();
+    int painted = 0;
+};
+
 // A scene change releases the pixels of the deferred pictures the ending scene did not use; they are
 // painted again, identical, when next used, and keep their size meanwhile.
-TEST(RenderResources, SceneChangeReleasesPicturesTheEndingSceneDidNotUse) {
-    Debug::SetEcho(false);
-    Engine engine;
-    auto& res = engine.Sys<Resources>();
-    int painted = 0;
-    res.RegisterSpriteProvider("Art/", [&](const std::string& path) -> std::shared_ptr<Sprite> {
-        ++painted;
-        auto t = Texture::Create(5, 3);
-        t->SetPixel(1, 2, path == "Art/A" ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
-        return Sprite::Create(t, path);
-    });
+TEST_F(RenderArtUse, SceneChangeReleasesPicturesTheEndingSceneDidNotUse) {
     auto a = res.LoadSprite("Art/A"), b = res.LoadSprite("Art/B");
     const Color red = a->texture()->GetPixel(1, 2);
     b->texture();
@@ -409,6 +417,28 @@ TEST(RenderResources, SceneChangeReleasesPicturesTheEndingSceneDidNotUse) {
     res.SceneUnloading();
     res.SceneUnloading();
     EXPECT_TRUE(kept->HoldsPixels());
+}
+
+// What the coming scene used on its last visit is kept through the change too: the battle after a
+// visit to the map paints nothing again that it showed before.
+TEST_F(RenderArtUse, SceneChangeKeepsWhatTheComingSceneUsedOnItsLastVisit) {
+    for (const char* scene : {"Map", "Battle"}) engine.RegisterScene(scene, [](Engine&) {});
+    auto battleArt = res.LoadSprite("Art/Battle"), mapArt = res.LoadSprite("Art/Map");
+    engine.LoadSceneNow("Battle");
+    battleArt->texture();
+    engine.LoadSceneNow("Map");
+    mapArt->texture();
+    engine.LoadSceneNow("Battle");  // the map did not use the battle's art, the battle did last time
+    EXPECT_TRUE(battleArt->HoldsPixels());
+    EXPECT_TRUE(mapArt->HoldsPixels());  // the ending scene's
+    battleArt->texture();
+    EXPECT_EQ(painted, 2);
+    engine.LoadSceneNow("Map");  // the battle used only its own art
+    EXPECT_TRUE(battleArt->HoldsPixels());
+    EXPECT_TRUE(mapArt->HoldsPixels());  // the map used it last time
+    engine.LoadSceneNow("Battle");       // this visit to the map used nothing
+    EXPECT_TRUE(battleArt->HoldsPixels());
+    EXPECT_FALSE(mapArt->HoldsPixels());
 }
 
 // Channels round to the nearest byte, halves away from zero, whether written or blended opaque; the
