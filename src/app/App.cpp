@@ -312,7 +312,7 @@ public:
         recorder_.End(frames_);
         if (replay_ && !divergedAt_ && replayIndex_ >= replay_->frames.size() && !replay_->complete)
             std::cerr << "voltrex: replay " << options_.replayPath << " was cut short (the recorded run "
-                      << "did not end normally): played its " << replay_->frames.size() << " whole frames"
+                      << "did not end normally): played its " << replay_->frameCount << " whole frames"
                       << std::endl;
         return code;
     }
@@ -441,7 +441,11 @@ private:
     bool ReplayFrame() {
         engine::Engine& engine = engine_;
         if (replayIndex_ >= replay_->frames.size()) return false;
-        const app::ReplayFrame& f = replay_->frames[replayIndex_++];
+        const app::ReplayFrame& f = replay_->frames[replayIndex_];
+        if (++repeatIndex_ >= f.repeat) {
+            ++replayIndex_;
+            repeatIndex_ = 0;
+        }
         engine::Input& input = engine.input();
         for (const ReplayEvent& e : f.events) {
             switch (e.kind) {
@@ -489,6 +493,8 @@ private:
             const auto due =
                 wallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                  std::chrono::duration<double>(replayedSeconds_ / options_.replaySpeed));
+            // Behind the pace (a display's refresh is slower than a fast replay): play, do not draw.
+            if (std::chrono::steady_clock::now() > due + std::chrono::milliseconds(20)) return true;
             std::this_thread::sleep_until(due);
         }
         backend_->Present();
@@ -568,6 +574,7 @@ private:
     std::unique_ptr<Autoplay> autoplay_;
     std::optional<Replay> replay_;  // --replay: the recording being played
     size_t replayIndex_ = 0;        // its next frame
+    int64_t repeatIndex_ = 0;       // frames of that one's repeat played
     int64_t divergedAt_ = 0;        // the frame after which its game state differed, 0 for none
     double replayedSeconds_ = 0;    // its frame times so far, for the window's pace
     ReplayWriter recorder_;         // --record, or the window's last-run.replay

@@ -23,7 +23,8 @@ constexpr size_t kMaxFrames = 50'000'000;     // more than a week at 60 frames a
 constexpr int64_t kMaxRun = kMaxFrames;
 constexpr size_t kMaxKeyBytes = 40;
 constexpr float kMaxCoordinate = 100000;  // pixels, far beyond any screen
-constexpr int kMaxSide = 7680 * 2;        // pixels: a screen side
+constexpr int kMaxSide = 7680 * 2;        // pixels: a screen side (a high-density 8K screen)
+constexpr int kMinSide = 240;             // pixels: the smallest window side the layouts are made for
 constexpr int64_t kFlushFrames = 60;      // a run of equal frames is written at least this often
 
 // --- base64 --------------------------------------------------------------------------------------
@@ -223,9 +224,10 @@ bool ParseEvents(const std::vector<std::string>& t, size_t i, std::vector<Replay
             i += 2;
         } else if (code == "size") {
             int w = 0, h = 0;
-            if (i + 2 >= t.size() || !ReadInt(t[i + 1], w) || !ReadInt(t[i + 2], h) || w < 1 || h < 1 ||
-                w > kMaxSide || h > kMaxSide) {
-                why = "size needs a width and a height of 1 to " + std::to_string(kMaxSide) + " pixels";
+            if (i + 2 >= t.size() || !ReadInt(t[i + 1], w) || !ReadInt(t[i + 2], h) || w < kMinSide ||
+                h < kMinSide || w > kMaxSide || h > kMaxSide) {
+                why = "size needs a width and a height of " + std::to_string(kMinSide) + " to " +
+                      std::to_string(kMaxSide) + " pixels";
                 return false;
             }
             e.kind = ReplayEvent::Kind::Size;
@@ -362,8 +364,8 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
                     return fail("unknown language");
                 h.language = t[1];
             } else if (key == "size" && t.size() == 3) {
-                if (!ReadInt(t[1], h.width) || !ReadInt(t[2], h.height) || h.width < 1 || h.height < 1 ||
-                    h.width > kMaxSide || h.height > kMaxSide)
+                if (!ReadInt(t[1], h.width) || !ReadInt(t[2], h.height) || h.width < kMinSide ||
+                    h.height < kMinSide || h.width > kMaxSide || h.height > kMaxSide)
                     return fail("bad screen size");
                 sawSize = true;
             } else if (key == "fps" && t.size() == 2) {
@@ -412,19 +414,28 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
                 if (t.size() > 3) return fail("a repeated frame has no events");
                 next = 3;
             }
-            if (out.frames.size() + static_cast<size_t>(count) > kMaxFrames) return fail("too many frames");
+            if (frameNo + count > static_cast<int64_t>(kMaxFrames)) return fail("too many frames");
             ReplayFrame frame;
+            frame.repeat = count;
             frame.dt = dt;
             std::string why;
             if (!ParseEvents(t, next, frame.events, why)) return fail(why);
-            for (int64_t k = 0; k < count; ++k) out.frames.push_back(frame);
+            out.frames.push_back(std::move(frame));
             frameNo += count;
+            out.frameCount = frameNo;
         } else if (key == "c" && t.size() == 3) {
             int64_t at = 0;
             uint64_t sum = 0;
             if (!ReadInt(t[1], at) || !ReadHex(t[2], sum)) return fail("bad checksum line");
             if (at != frameNo || out.frames.empty() || out.frames.back().checksum)
                 return fail("a checksum for frame " + t[1] + " after frame " + std::to_string(frameNo));
+            // The checksum is of the last frame of a repeat: that frame stands alone.
+            if (out.frames.back().repeat > 1) {
+                ReplayFrame last = out.frames.back();
+                --out.frames.back().repeat;
+                last.repeat = 1;
+                out.frames.push_back(std::move(last));
+            }
             out.frames.back().checksum = sum;
         } else if (key == "end" && t.size() == 2) {
             int64_t at = 0;

@@ -39,10 +39,12 @@ struct ReplayEvent {
     std::string key;     // keys: the engine's (lower-case) name
 };
 
+// One frame, or `repeat` equal frames without events (kept as one, however many they are).
 struct ReplayFrame {
+    int64_t repeat = 1;
     double dt = 0;
     std::vector<ReplayEvent> events;
-    std::optional<uint64_t> checksum;  // the game state after this frame, when recorded
+    std::optional<uint64_t> checksum;  // the game state after this frame (the last of a repeat)
 };
 
 struct ReplayHeader {
@@ -62,7 +64,8 @@ struct ReplayHeader {
 struct Replay {
     ReplayHeader header;
     std::vector<ReplayFrame> frames;
-    bool complete = false;  // the run ended normally (an "end" line); else it was cut short
+    int64_t frameCount = 0;  // frames in all, repeats counted
+    bool complete = false;   // the run ended normally (an "end" line); else it was cut short
 };
 
 // The build this program is: "linux", "web", ...
@@ -79,7 +82,7 @@ uint64_t GameStateChecksum(engine::Engine& engine);
 // without its line end (the run was killed while writing it) is left out, not an error.
 bool ParseReplay(const std::string& text, Replay& out, std::string& error);
 // Reads and parses FILE (at most kMaxReplayBytes); the reason names the file.
-inline constexpr size_t kMaxReplayBytes = 256u << 20;
+inline constexpr size_t kMaxReplayBytes = 64u << 20;
 bool LoadReplay(const std::string& path, Replay& out, std::string& error);
 // Why this program cannot play `header` (another version or build), "" when it can.
 std::string ReplayMismatch(const ReplayHeader& header);

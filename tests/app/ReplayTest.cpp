@@ -71,11 +71,13 @@ TEST(Replay, WhatIsWrittenReadsBackExactly) {
     EXPECT_EQ(r.header.clockMillis, 1700000000123);
     EXPECT_EQ(r.header.stores, Header().stores);
     EXPECT_EQ(app::ReplayMismatch(r.header), "");
-    ASSERT_EQ(r.frames.size(), 5u);
-    EXPECT_EQ(r.frames[3].dt, 1.0 / 60);
+    EXPECT_EQ(r.frameCount, 5);
+    ASSERT_EQ(r.frames.size(), 3u);  // three quiet frames are one
+    EXPECT_EQ(r.frames[0].repeat, 3);
+    EXPECT_EQ(r.frames[1].dt, 1.0 / 60);
     EXPECT_EQ(r.frames[0].dt, 1.0 / 60);  // the very same double, not a near one
-    EXPECT_TRUE(r.frames[2].events.empty());
-    const app::ReplayFrame& f = r.frames[4];
+    EXPECT_TRUE(r.frames[0].events.empty());
+    const app::ReplayFrame& f = r.frames[2];
     EXPECT_EQ(f.dt, 0.0171);
     EXPECT_EQ(f.checksum, 0x0123456789abcdefull);
     ASSERT_EQ(f.events.size(), 8u);
@@ -99,7 +101,7 @@ TEST(Replay, ACutShortRunReadsToItsLastWholeLine) {
     std::string error;
     ASSERT_TRUE(app::ParseReplay(text, r, error)) << error;
     EXPECT_FALSE(r.complete);
-    EXPECT_EQ(r.frames.size(), 5u);
+    EXPECT_EQ(r.frameCount, 5);
 }
 
 TEST(Replay, DamagedFilesAreRefusedNamingTheLine) {
@@ -119,6 +121,7 @@ TEST(Replay, DamagedFilesAreRefusedNamingTheLine) {
         {replace("voltrex-replay 1", "voltrex-replay 9"), "replay format 9"},
         {replace("seed 42", "seed -1"), "line 8: bad seed"},
         {replace("size 1280 720", "size 0 720"), "bad screen size"},
+        {replace("f 0.016666666666666666 x3", "f 0.1 x50000000"), "too many frames"},
         {replace("store prefs.db", "store ../../etc/passwd"), "a store the game does not read"},
         {replace("store notifications.json", "store prefs.db"), "a store given twice"},
         {replace("store prefs.db U", "store prefs.db *"), "not base64"},
@@ -150,6 +153,20 @@ TEST(Replay, DamagedFilesAreRefusedNamingTheLine) {
     app::Replay r;
     std::string error;
     EXPECT_FALSE(app::ParseReplay(replace("store prefs.db U", "store prefs.db V"), r, error));
+}
+
+TEST(Replay, AChecksumAfterARepeatBelongsToItsLastFrame) {
+    std::string text = Written(true);
+    text.replace(text.find("x3\n") + 3, 0, "c 3 00000000000000ff\n");
+    app::Replay r;
+    std::string error;
+    ASSERT_TRUE(app::ParseReplay(text, r, error)) << error;
+    ASSERT_GE(r.frames.size(), 2u);
+    EXPECT_EQ(r.frames[0].repeat, 2);
+    EXPECT_FALSE(r.frames[0].checksum);
+    EXPECT_EQ(r.frames[1].repeat, 1);
+    EXPECT_EQ(r.frames[1].checksum, 0xffu);
+    EXPECT_EQ(r.frameCount, 5);
 }
 
 TEST(Replay, AnotherVersionOrBuildIsNamed) {
