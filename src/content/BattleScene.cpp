@@ -17,6 +17,7 @@
 #include "content/EnemyTemplates.hpp"
 #include "content/HudArt.hpp"
 #include "content/LootTemplates.hpp"
+#include "content/MenuArt.hpp"
 #include "content/PlayerHud.hpp"
 #include "content/PlayerTemplate.hpp"
 #include "content/ProjectileTemplates.hpp"
@@ -195,7 +196,8 @@ ScreenPause* BuildPauseScreen(GameObject* area, GameObject* stats) {
     auto* screen = go->AddComponent<ScreenPause>();
     // The menu and the statistics side by side, both within the 1440 units of a 4:3 screen.
     screen->txt_pause = layout::CreateLabel(go, "Title", "PAUSE", {kPauseMenuX, 230}, {560, 140}, 104);
-    screen->txt_pause->bestFit = true;
+    layout::Fit(screen->txt_pause.get());
+    layout::Shadow(screen->txt_pause.get());
     engine::Button* cont = layout::CreateButton(go, "Continue", "Continue", "ScreenPause.PressContinue",
                                                 {kPauseMenuX, 40}, {460, 130}, layout::kAccentButton, screen);
     cont->keyName = "Escape";  // the topmost Escape button wins, so Escape closes the pause
@@ -205,7 +207,7 @@ ScreenPause* BuildPauseScreen(GameObject* area, GameObject* stats) {
                              layout::kQuietButton, screen);
     screen->txt_quit = layout::ButtonLabel(quit);
     for (engine::Button* b : {cont, quit})
-        if (engine::Text* label = layout::ButtonLabel(b)) label->bestFit = true;
+        if (engine::Text* label = layout::ButtonLabel(b)) layout::Fit(label);
     if (stats) {
         // The statistics panel is shown beside the menu, drawn above the backdrop.
         stats->transform.SetParent(go, false);
@@ -213,6 +215,8 @@ ScreenPause* BuildPauseScreen(GameObject* area, GameObject* stats) {
             srt->anchoredPosition = {kPauseStatsX, 0};
             srt->transform().localScale = {kPauseStatsScale, kPauseStatsScale, 1};
         }
+        layout::UsePlate(stats->GetComponent<engine::Image>(), "Menu/Frame", kFrameBorder);
+        stats->GetComponent<engine::Image>()->color = Color::White();
         screen->stats = stats;
     }
     go->SetActive(false);

@@ -5,6 +5,7 @@
 
 #include "content/HubArt.hpp"
 #include "content/LootTemplates.hpp"
+#include "content/MenuArt.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
 #include "engine/UI.hpp"
@@ -66,9 +67,10 @@ Key* BuildKey(GameObject* parent, Unlocker& unlocker, int n) {
     button->target = key;
     key->unlocker = &unlocker;
 
-    layout::CreatePanel(go, "Track", {0, 0}, {kBarWidth, 12}, kTrack)->raycastTarget = false;
+    layout::CreateWell(go, "Track", {0, 0}, {kBarWidth, 12}, kTrack);
     engine::Image* window = layout::CreatePanel(go, "Window", {0, 0}, {0, Key::kWindowHeight}, kWindow);
     window->raycastTarget = false;
+    layout::UsePlate(window, "Menu/Bar", kBarBorder / kKeyScale);
     auto* line = window->gameObject().GetComponent<engine::RectTransform>();
     line->pivot = {0, 0.5f};  // the window grows to the right of its position
     key->line = line;
@@ -95,7 +97,7 @@ void BuildUnlocker(GameObject* panel, ScreenBoxes& screen) {
     unlocker->screenBoxes = &screen;
     screen.unlocker = unlocker;
     screen.txt_hint = layout::CreateLabel(go, "Hint", "", {0, kHintY}, {1300, 60}, 40, layout::kDimText);
-    screen.txt_hint->bestFit = true;
+    layout::Fit(screen.txt_hint.get());
     unlocker->key_1 = BuildKey(go, *unlocker, 1);
     unlocker->key_2 = BuildKey(go, *unlocker, 2);
     unlocker->key_3 = BuildKey(go, *unlocker, 3);
@@ -115,6 +117,7 @@ void BuildBox(GameObject* panel, ScreenBoxes& screen) {
     screen.boxOpen = open;
     screen.txt_level =
         layout::CreateLabel(box, "Level", "", {0, -58}, {220, 56}, 42, Color::Rgb(255, 240, 200));
+    layout::Shadow(screen.txt_level.get());
 }
 
 // A wide button with the ad picture before its label.
@@ -123,8 +126,9 @@ engine::Button* AdButton(GameObject* parent, const std::string& name, const std:
     engine::Button* b =
         layout::CreateButton(parent, name, "", binding, position, {620, 116}, layout::kAccentButton, &target);
     layout::CreatePicture(&b->gameObject(), "AdIcon", "Hub/Ad", {-250, 0}, {72, 72});
-    engine::Text* text = layout::CreateLabel(&b->gameObject(), "Text", "", {40, 0}, {480, 90}, 46);
-    text->bestFit = true;
+    engine::Text* text = layout::CreateLabel(&b->gameObject(), "Text", "", {40, 4}, {480, 90}, 46);
+    layout::Fit(text);
+    layout::Shadow(text);
     label = text;
     return b;
 }
@@ -133,6 +137,7 @@ void BuildDialog(GameObject* canvas, ScreenBoxes& screen) {
     layout::Overlay overlay = layout::CreateOverlay(canvas, "Dialog", {1000, 500});
     screen.dialog = overlay.root;
     screen.txt_dialog = layout::CreateLabel(overlay.panel, "Text", "", {0, 90}, {860, 180}, 54);
+    layout::Fit(screen.txt_dialog.get());
     AdButton(overlay.panel, "Watch", "ScreenBoxes.Show_Reward", {0, -120}, screen, screen.txt_watch);
     engine::Button* close = layout::CreateIconButton(overlay.panel, "Close", "Hub/Close",
                                                      "ScreenBoxes.Close_Dialog", {0, 0}, {96, 96}, &screen);
@@ -153,25 +158,30 @@ ScreenBoxes::SummarySlot BuildSummarySlot(GameObject* panel, int i) {
     icon->preserveAspect = true;
     icon->gameObject().AddComponent<BonusItem>()->img = icon;
     slot.icon = icon;
-    slot.level = layout::CreateLabel(root, "Level", "", {0, -55}, {160, 40}, 34, layout::kDimText);
-    engine::Image* tag = layout::CreatePanel(root, "Lost", {0, 15}, {196, 40}, kLostColour);
-    tag->raycastTarget = false;
+    slot.level = layout::CreateLabel(root, "Level", "", {0, -58}, {200, 50}, layout::kMinMenuFont + 1,
+                                     layout::kDimText);
+    layout::Fit(slot.level.get());
+    engine::Image* tag = layout::CreateWell(root, "Lost", {0, 15}, {210, 56}, kLostColour);
     slot.lost = &tag->gameObject();
-    slot.lostText = layout::CreateLabel(&tag->gameObject(), "Text", "board full", {0, 0}, {186, 36}, 30);
-    slot.lostText->bestFit = true;
+    slot.lostText = layout::CreateLabel(&tag->gameObject(), "Text", "board full", {0, 0}, {200, 52},
+                                        layout::kMinMenuFont + 1);
+    layout::Fit(slot.lostText.get());
+    layout::Shadow(slot.lostText.get());
     tag->gameObject().SetActive(false);
     return slot;
 }
 
 void BuildSummary(GameObject* panel, ScreenBoxes& screen) {
-    engine::Image* back = layout::CreatePanel(panel, "Summary", {0, kSummaryY}, kSummarySize, layout::kPanel);
-    back->raycastTarget = false;
-    GameObject* go = &back->gameObject();
+    GameObject* go = &layout::CreateWell(panel, "Summary", {0, kSummaryY}, kSummarySize)->gameObject();
     screen.summary = go;
     screen.txt_summary = layout::CreateLabel(go, "Title", "", {0, 180}, {1000, 70}, 54);
+    layout::Fit(screen.txt_summary.get());
+    layout::Shadow(screen.txt_summary.get());
     for (int i = 0; i < ScreenBoxes::kItemsPerBox; ++i)
         screen.summarySlots[static_cast<size_t>(i)] = BuildSummarySlot(go, i);
-    screen.txt_lost = layout::CreateLabel(go, "Lost", "", {0, -200}, {1000, 50}, 38, kLostColour);
+    screen.txt_lost =
+        layout::CreateLabel(go, "Lost", "", {0, -200}, {1100, 52}, layout::kMinMenuFont + 1, kLostColour);
+    layout::Fit(screen.txt_lost.get());
     go->SetActive(false);
 }
 
@@ -200,12 +210,9 @@ void BuildBoxesScene(engine::Engine& e) {
     GameObject* panel = layout::CreateCanvas(e);
     GameObject* canvas = panel->transform.parent();
 
-    engine::Button* back = layout::CreateButton(panel, "Back", "Back", "ScreenBoxes.Back", {0, 0}, {280, 110},
-                                                layout::kQuietButton, screen);
-    back->keyName = "Escape";  // a desktop habit: Escape leaves the screen as Back does
-    layout::PinTo(back, {0, 1}, {40, -44});
-    screen->txt_back = layout::ButtonLabel(back);
+    screen->txt_back = layout::ButtonLabel(layout::CreateBackButton(panel, "ScreenBoxes.Back", screen));
     screen->txt_title = layout::CreateLabel(panel, "Title", "BOXES", {0, 0}, {900, 100}, 80);
+    layout::Shadow(screen->txt_title.get());
     layout::PinTo(screen->txt_title.get(), {0.5f, 1}, {0, -30});
 
     BuildBox(panel, *screen);
@@ -217,12 +224,13 @@ void BuildBoxesScene(engine::Engine& e) {
                                                {0, kBottomButtonY}, *screen, screen->txt_double)
                                           ->gameObject();
     engine::Text* notice = layout::CreateLabel(panel, "NoBoxes", "", {0, 40}, {1300, 100}, 64);
+    layout::Shadow(notice);
     screen->txt_info = notice;
     screen->txtObj = &notice->gameObject();
     notice->gameObject().SetActive(false);
     engine::Text* earn =
         layout::CreateLabel(panel, "HowToEarn", "", {0, -60}, {1400, 70}, 42, layout::kDimText);
-    earn->bestFit = true;
+    layout::Fit(earn);
     screen->txt_earn = earn;
     earn->gameObject().SetActive(false);
     BuildSummary(panel, *screen);

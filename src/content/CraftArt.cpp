@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Palette.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
 
@@ -21,6 +22,7 @@ using engine::Vec2;
 constexpr float kPpu = 100;     // texture pixels per world unit
 constexpr float kBoxPpu = 200;  // the reward box matches the item pictures (128 px, 0.64 units)
 const Color kCraftInk = Color::Rgb(14, 16, 26);
+constexpr int kBadgePx = 60;  // the level badge: 0.6 world units, room for two digits 14 pixels tall
 
 // Coverage of pixel (x, y) by a rounded rectangle: 1 inside, 0 outside, a one-pixel soft edge.
 float RoundRectCoverage(float x, float y, float rx, float ry, float rw, float rh, float radius) {
@@ -93,21 +95,23 @@ std::shared_ptr<Texture> StageTexture() {
 
 // ------------------------------------------------------------------ items
 
-// The tile behind an item: the band's colour, lighter at the top, with a dark rim. The best band is
-// gold with a sheen and four gems, so it reads as precious at a glance.
+// The tile behind an item: a frame in the band's colour (lit along its top) around a dark well
+// tinted by it, so the band reads at a glance; the best band adds a sheen and four gems.
 std::shared_ptr<Texture> FrameTexture(int band) {
     const Color c = kRarityColors[static_cast<size_t>(band)];
     auto t = Texture::Create(116, 116);
-    RoundRect(*t, 0, 0, 116, 116, 18, art::Shade(c, 0.45f), art::Shade(c, 0.3f));
-    RoundRect(*t, 5, 5, 106, 106, 14, art::Shade(c, 1.25f), art::Shade(c, 0.75f));
-    RoundRect(*t, 10, 10, 96, 96, 11, art::Shade(c, 0.55f), art::Shade(c, 0.4f));
+    RoundRect(*t, 0, 0, 116, 116, 20, kCraftInk, kCraftInk);
+    RoundRect(*t, 3, 3, 110, 110, 18, art::Shade(c, 1.2f), art::Shade(c, 0.8f));
+    RoundRect(*t, 10, 5, 96, 4, 2, Color{1, 1, 1, 0.4f}, Color{1, 1, 1, 0.4f});
+    RoundRect(*t, 12, 12, 92, 92, 12, kCraftInk, kCraftInk);
+    RoundRect(*t, 14, 14, 88, 88, 11, art::Shade(c, 0.22f), art::Shade(c, 0.34f));
     if (band == 4) {
         for (int i = 0; i < 3; ++i) {
-            const float x = 14.f + i * 30;
-            t->FillPolygon({{x, 104}, {x + 12, 104}, {x + 44, 12}, {x + 32, 12}}, Color{1, 1, 1, 0.12f});
+            const float x = 18.f + i * 28;
+            t->FillPolygon({{x, 100}, {x + 10, 100}, {x + 40, 16}, {x + 30, 16}}, Color{1, 1, 1, 0.1f});
         }
         const Color gem = Color::Rgb(255, 248, 200);
-        for (Vec2 p : {Vec2{13, 13}, Vec2{103, 13}, Vec2{13, 103}, Vec2{103, 103}}) {
+        for (Vec2 p : {Vec2{8, 8}, Vec2{108, 8}, Vec2{8, 108}, Vec2{108, 108}}) {
             t->FillPolygon({{p.x, p.y - 7}, {p.x + 7, p.y}, {p.x, p.y + 7}, {p.x - 7, p.y}}, gem);
             t->FillCircle(p.x, p.y, 2, Color::White());
         }
@@ -136,10 +140,13 @@ std::shared_ptr<Texture> FlashTexture() {
     return t;
 }
 
+// The level's plate: the HUD's badge, a dark disc in a rim.
 std::shared_ptr<Texture> BadgeTexture() {
-    auto t = Texture::Create(46, 46);
-    t->FillCircle(23, 23, 22, Color::Rgb(10, 12, 20, 235));
-    t->FillCircle(23, 23, 19, Color::Rgb(30, 34, 52, 235));
+    auto t = Texture::Create(kBadgePx, kBadgePx);
+    const float c = kBadgePx / 2.f;
+    t->FillCircle(c, c, c - 1, kCraftInk);
+    t->FillCircle(c, c, c - 4, palette::kHudRim);
+    t->FillCircle(c, c, c - 8, Color::Rgb(28, 32, 50));
     return t;
 }
 
@@ -237,18 +244,17 @@ void DrawGlyph(Texture& t, Glyph g, Color ink, float cx, float cy) {
     }
 }
 
-// A tab: bright and raised when open, dark when not.
+// A tab: a plate like the menus' buttons (ink, a lip under the face, a gloss), bright blue when open,
+// dark when not.
 std::shared_ptr<Texture> TabTexture(Glyph g, bool on) {
+    const Color face = on ? Color::Rgb(84, 160, 246) : Color::Rgb(58, 64, 86);
     auto t = Texture::Create(190, 130);
-    if (on) {
-        RoundRect(*t, 0, 0, 190, 130, 24, Color::Rgb(120, 200, 255), Color::Rgb(40, 100, 200));
-        RoundRect(*t, 6, 6, 178, 118, 20, Color::Rgb(84, 160, 246), Color::Rgb(46, 98, 196));
-        DrawGlyph(*t, g, Color::Rgb(255, 255, 255), 95, 64);
-    } else {
-        RoundRect(*t, 0, 0, 190, 130, 24, Color::Rgb(70, 78, 100), Color::Rgb(40, 44, 60));
-        RoundRect(*t, 6, 6, 178, 118, 20, Color::Rgb(52, 58, 78), Color::Rgb(40, 44, 60));
-        DrawGlyph(*t, g, Color::Rgb(140, 150, 174), 95, 64);
-    }
+    RoundRect(*t, 0, 0, 190, 130, 26, kCraftInk, kCraftInk);
+    RoundRect(*t, 4, 4, 182, 122, 22, art::Shade(face, 0.5f), art::Shade(face, 0.45f));
+    RoundRect(*t, 4, 4, 182, 110, 22, art::Shade(face, 1.15f), face);
+    const float gloss = on ? 0.35f : 0.12f;
+    RoundRect(*t, 22, 10, 146, 18, 9, Color{1, 1, 1, gloss}, Color{1, 1, 1, gloss});
+    DrawGlyph(*t, g, on ? Color::Rgb(255, 255, 255) : Color::Rgb(140, 150, 174), 95, 60);
     return t;
 }
 

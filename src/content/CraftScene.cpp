@@ -4,6 +4,7 @@
 
 #include "content/CraftArt.hpp"
 #include "content/CraftTemplates.hpp"
+#include "content/HubArt.hpp"
 #include "content/LootTemplates.hpp"
 #include "content/ParticleKit.hpp"
 #include "content/PlayerArt.hpp"
@@ -161,9 +162,7 @@ engine::Button* BuildTab(GameObject* canvas, const char* name, const char* op, f
 }
 
 SkillsCraft* BuildSkills(GameObject* canvas) {
-    engine::Image* panel =
-        UI::CreateImage(canvas, "Skills", Color::Rgb(16, 20, 34, 200), kSkillsPos, {330, 170});
-    panel->raycastTarget = false;
+    engine::Image* panel = layout::CreateWell(canvas, "Skills", kSkillsPos, {330, 170});
     auto* skills = panel->gameObject().AddComponent<SkillsCraft>();
     skills->skill_3 =
         CraftPicture(&panel->gameObject(), "Skill_3", "Icon_Spell/Spell_none", {-75, 0}, {140, 140});
@@ -176,7 +175,7 @@ engine::Text* DialogLabel(GameObject* parent, const char* name, Vec2 at, Vec2 si
                           Color color) {
     engine::Text* t = layout::CreateLabel(parent, name, "", at, size, fontSize, color);
     t->alignment = engine::TextAnchor::MiddleLeft;
-    t->bestFit = true;
+    layout::Fit(t);
     return t;
 }
 
@@ -188,24 +187,26 @@ NewItemCraftDialog* CraftSceneBuildDialog(GameObject* canvas) {
     auto* dialog = root->AddComponent<NewItemCraftDialog>();
     for (size_t b = 0; b < kRarityColors.size(); ++b) dialog->clorArr[b] = kRarityColors[b];
 
-    engine::Image* panel = layout::CreatePanel(root, "Panel", {0, 0}, {1040, 640});
+    engine::Image* panel = layout::CreateFrame(root, "Panel", {0, 0}, {1040, 640});
+    panel->raycastTarget = true;  // a tap on the dialog lands on it, not on the shade
     GameObject* p = &panel->gameObject();
-    engine::Image* frame = UI::CreateImage(p, "IconBack", Color::Rgb(22, 26, 40), {-300, 20}, {320, 320});
-    frame->raycastTarget = false;
+    layout::CreateWell(p, "IconBack", {-300, 20}, {320, 320});
     dialog->icon = CraftPicture(p, "Icon", "Icons_Helmet/h_1", {-300, 20}, {280, 280});
     engine::Image* line = UI::CreateImage(p, "Line", Color::White(), {-300, -168}, {320, 22});
     line->raycastTarget = false;
     dialog->line = line;
-    dialog->newTxt = layout::CreateLabel(p, "New", "", {0, 262}, {700, 80}, 60, Color::Rgb(255, 214, 90));
+    dialog->newTxt = layout::CreateLabel(p, "New", "", {0, 250}, {700, 80}, 60, Color::Rgb(255, 214, 90));
+    layout::Shadow(dialog->newTxt.get());
     dialog->nameTxt = DialogLabel(p, "Name", {190, 170}, {600, 100}, 76, layout::kText);
+    layout::Shadow(dialog->nameTxt.get());
     dialog->descriptionTxt = DialogLabel(p, "Description", {190, 60}, {600, 80}, 50, layout::kText);
     dialog->skillsTxt = DialogLabel(p, "Skills", {190, -40}, {600, 64}, 44, layout::kDimText);
     engine::Ref<engine::Image>* icons[] = {&dialog->skill_1, &dialog->skill_2, &dialog->skill_3};
     for (int i = 0; i < 3; ++i)
         *icons[i] = CraftPicture(p, ("Skill_" + std::to_string(i + 1)).c_str(), "Icon_Spell/Spell_none",
                                  {-35.f + i * 150, -160}, {130, 130});
-    engine::Button* close = layout::CreateButton(p, "Close", "X", "NewItemCraftDialog.Close", {450, 250},
-                                                 {110, 110}, layout::kQuietButton, dialog);
+    engine::Button* close = layout::CreateIconButton(p, "Close", "Hub/Close", "NewItemCraftDialog.Close",
+                                                     {450, 250}, {110, 110}, dialog);
     close->keyName = "Escape";
     root->SetActive(false);
     return dialog;
@@ -214,6 +215,7 @@ NewItemCraftDialog* CraftSceneBuildDialog(GameObject* canvas) {
 }  // namespace
 
 void BuildCraftScreen(engine::Engine& e) {
+    RegisterHubArt(e);  // the dialog's close button
     RegisterCraftArt(e);
     RegisterLootSprites(e);
     RegisterPlayerArt(e);

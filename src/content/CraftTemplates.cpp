@@ -33,6 +33,8 @@ constexpr float kArtScale = 1 / kBoardScale;      // inside "Art" one unit is on
 constexpr float kCraftTemplatesIconScale = 1.4f;  // item pictures are 0.64 units; on a cell 0.9
 constexpr float kTouchUnits = 116;                // board units a finger can grab
 constexpr float kGlowPulseSeconds = 0.9f;
+// World units per line of a cell's level: 14 pixels on a 390-pixel-high screen (10.8 units tall).
+constexpr float kLevelTextSize = 0.4f;
 
 engine::SpriteRenderer* CraftTemplatesAddSprite(GameObject* parent, const char* name, const char* sprite,
                                                 int order, Vec3 pos = {}, float scale = 1) {
@@ -93,11 +95,11 @@ GameObject* BuildCell(engine::Engine& e) {
     cell->frame = CraftTemplatesAddSprite(art, "Frame", "Craft/Frame_0", 1);
     cell->icon = CraftTemplatesAddSprite(art, "Icon", "Icons_Helmet/h_1", 2, {}, kCraftTemplatesIconScale);
 
-    engine::SpriteRenderer* badge = CraftTemplatesAddSprite(art, "Badge", "Craft/Badge", 4, {0.4f, -0.4f});
+    engine::SpriteRenderer* badge = CraftTemplatesAddSprite(art, "Badge", "Craft/Badge", 4, {0.38f, -0.38f});
     cell->badge = &badge->gameObject();
     GameObject* level = e.CreateObject("Level", &badge->gameObject());
     auto* text = level->AddComponent<engine::TextMesh>();
-    text->characterSize = 0.28f;
+    text->characterSize = kLevelTextSize;
     text->color = Color::Rgb(255, 255, 255);
     text->sortingOrder = 5;
     cell->level = text;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Palette.hpp"
 #include "content/VectorArt.hpp"
 
 namespace content {
@@ -14,8 +15,8 @@ using engine::Vec2;
 
 constexpr float kHudScale = 1.4f;  // pixels per reference unit: crisp up to 1440 lines
 constexpr float kRefPpu = 100;     // UI sprites are sized by their rect; this only fixes the ratio
-const Color kPanel = Color::Rgb(22, 26, 40, 235);
-const Color kPanelRim = Color::Rgb(70, 80, 110);
+using palette::kHudPlate;
+using palette::kHudRim;
 
 std::shared_ptr<engine::Sprite> Done(Canvas& c, const std::string& path) {
     return c.ToSprite(path, {0.5f, 0.5f}, kRefPpu);
@@ -23,9 +24,9 @@ std::shared_ptr<engine::Sprite> Done(Canvas& c, const std::string& path) {
 
 // A dark rounded panel with a lighter rim: the frame every HUD element sits in.
 void Panel(Canvas& c, float w, float h, float radius) {
-    c.Shape(art::RoundRect(0, 0, w, h, radius), {.fill = kPanelRim, .outline = 3, .shade = 0});
+    c.Shape(art::RoundRect(0, 0, w, h, radius), {.fill = kHudRim, .outline = 3, .shade = 0});
     c.Shape(art::RoundRect(4, 4, w - 8, h - 8, radius - 3),
-            {.fill = kPanel, .outline = 0, .shade = 0.15f, .shadeShift = {0, 6}});
+            {.fill = kHudPlate, .outline = 0, .shade = 0.15f, .shadeShift = {0, 6}});
 }
 
 // A white bar with a gloss on its upper half and a soft dark lower edge; tinted by its image.
@@ -80,7 +81,7 @@ std::shared_ptr<engine::Sprite> HudArtMake(const std::string& path) {
         Canvas c(380, 68, kHudScale, 0);
         Panel(c, 380, 68, 20);
         for (float x : {22.f, 358.f})
-            c.Shape(art::Circle({x, 34}, 5), {.fill = kPanelRim, .outline = 1.5f, .light = 0.6f});
+            c.Shape(art::Circle({x, 34}, 5), {.fill = kHudRim, .outline = 1.5f, .light = 0.6f});
         return Done(c, path);
     }
     if (path == "Hud/Badge") {  // a round key cap
@@ -95,7 +96,7 @@ std::shared_ptr<engine::Sprite> HudArtMake(const std::string& path) {
     }
     if (path == "Hud/Pause") {
         Canvas c(130, 130, kHudScale, 2);
-        c.Shape(art::RoundRect(2, 2, 126, 126, 30), {.fill = kPanelRim, .outline = 3, .shade = 0});
+        c.Shape(art::RoundRect(2, 2, 126, 126, 30), {.fill = kHudRim, .outline = 3, .shade = 0});
         c.Shape(art::RoundRect(7, 7, 116, 116, 26), {.fill = Color::Rgb(40, 46, 68),
                                                      .outline = 0,
                                                      .shade = 0.18f,

@@ -48,12 +48,15 @@ GameObject* BuildConsentPopUp(GameObject* canvas, ScreenLoader& loader) {
     engine::RectTransform* safe = UI::CreateRect(popUp, "SafeArea");
     safe->Stretch();
     safe->gameObject().AddComponent<engine::SafeArea>();
-    GameObject* panel = &layout::CreatePanel(&safe->gameObject(), "Panel", {0, 0}, {1300, 760})->gameObject();
+    engine::Image* frame = layout::CreateFrame(&safe->gameObject(), "Panel", {0, 0}, {1300, 760});
+    frame->raycastTarget = true;  // a tap on the pop-up lands on it, not on the dimmed layer
+    GameObject* panel = &frame->gameObject();
 
     loader.txtTitle = layout::CreateLabel(panel, "Title", "Privacy and terms", {0, 285}, {1200, 100}, 64);
-    loader.txtTitle->bestFit = true;
+    layout::Fit(loader.txtTitle.get());
+    layout::Shadow(loader.txtTitle.get());
     engine::Text* body = layout::CreateLabel(panel, "Text", "", {0, 75}, {1150, 300}, 42, layout::kDimText);
-    body->bestFit = true;
+    layout::Fit(body);
     loader.txtBody = body;
     engine::Button* accept = layout::CreateButton(panel, "Accept", "Accept", "ScreenLoader.StartLoading",
                                                   {0, -150}, {520, 130}, layout::kAccentButton, &loader);
@@ -94,6 +97,7 @@ void BuildLoaderScene(engine::Engine& e) {
     layout::CreateTitle(canvasPanel, "Voltrex", {0, 140}, 180);
     engine::Slider* slider = UI::CreateSlider(canvasPanel, "Slider", {0, -300}, {1100, 44});
     slider->interactable = false;
+    layout::StyleSlider(slider);
     if (auto* handle = slider->handleRect.get()) handle->gameObject().SetActive(false);
     loader->slider = slider;
     // Drawn after the screen, so it covers it.

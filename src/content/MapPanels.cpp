@@ -23,12 +23,12 @@ using engine::GameObject;
 using engine::Vec2;
 namespace UI = engine::UI;
 
-const Color kMapPanelsRim = Color::Rgb(120, 150, 210);
 const Color kDanger = Color::Rgb(196, 52, 48);
 constexpr Vec2 kCloseSize{96, 96};
 constexpr Vec2 kStepSize{110, 110};
 constexpr Vec2 kSliderSize{440, 40};
 constexpr float kSliderX = 170;
+constexpr float kLinkStep = 270;  // between the credits' link buttons
 
 constexpr hub::LocalText kRussian{"Russian", "Русский"};
 constexpr hub::LocalText kEnglish{"English", "Английский"};
@@ -39,16 +39,6 @@ constexpr hub::LocalText kStore{"Store", "Магазин"};
 constexpr hub::LocalText kGod{"God mode", "Бессмертие"};
 constexpr hub::LocalText kScrap{"Scrap 99999", "Скрап 99999"};
 constexpr hub::LocalText kBox{"+1 box", "+1 ящик"};
-
-// A pop-up over the map (the hub's dimmed layer and panel) on the framed plate of the game's panels.
-layout::Overlay CreateOverlay(GameObject* canvas, const std::string& name, Vec2 size) {
-    layout::Overlay o = layout::CreateOverlay(canvas, name, size);
-    if (auto* plate = o.panel ? o.panel->GetComponent<engine::Image>() : nullptr) {
-        plate->sprite = PanelPlateSprite(size, kMapPanelsRim);
-        plate->color = Color::White();
-    }
-    return o;
-}
 
 // Labels the panels' own code does not translate (the link captions, the developer buttons) are
 // configured in the game's language when the map is built; a language switch rebuilds the map.
@@ -79,7 +69,7 @@ engine::Button* IconButton(GameObject* parent, const std::string& name, const ch
 void FitLabel(engine::Button* button) {
     if (engine::Text* t = layout::ButtonLabel(button)) {
         t->gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {-40, -16};
-        t->bestFit = true;
+        layout::Fit(t);
     }
 }
 
@@ -92,7 +82,18 @@ void AddClose(GameObject* panel, const std::string& binding, engine::Component* 
 }
 
 engine::Text* Title(GameObject* panel, const char* text, float y) {
-    return layout::CreateLabel(panel, "Title", text, {0, y}, {1000, 110}, 86);
+    engine::Text* title = layout::CreateLabel(panel, "Title", text, {0, y}, {1000, 110}, 86);
+    layout::Shadow(title);
+    return title;
+}
+
+// A button with a picture instead of a word: - and + beside a slider.
+engine::Button* StepButton(GameObject* panel, const char* name, const char* icon, float x, float y,
+                           ScreenSettings& screen) {
+    engine::Button* b = layout::CreateButton(panel, name, "", std::string("ScreenSettings.") + name, {x, y},
+                                             kStepSize, layout::kButton, &screen);
+    layout::CreatePicture(&b->gameObject(), "Icon", icon, {0, 4}, {kStepSize.x * 0.6f, kStepSize.y * 0.6f});
+    return b;
 }
 
 // ------------------------------------------------------------------ settings
@@ -104,28 +105,17 @@ engine::Slider* VolumeRow(GameObject* panel, ScreenSettings& screen, const char*
     engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", name, {-335, y}, {300, 90}, 58);
     t->alignment = engine::TextAnchor::MiddleLeft;
     label = t;
-    layout::CreateButton(panel, minus, "-", std::string("ScreenSettings.") + minus, {-110, y}, kStepSize,
-                         layout::kButton, &screen);
-    layout::CreateButton(panel, plus, "+", std::string("ScreenSettings.") + plus, {450, y}, kStepSize,
-                         layout::kButton, &screen);
+    StepButton(panel, minus, "Menu/Minus", -110, y, screen);
+    StepButton(panel, plus, "Menu/Plus", 450, y, screen);
     engine::Slider* slider =
         UI::CreateSlider(panel, std::string(name) + "Slider", {kSliderX, y}, kSliderSize, 0, 1, 0.4f);
-    slider->gameObject().GetComponent<engine::Image>()->color = Color::Rgb(14, 16, 24);
-    if (engine::RectTransform* fill = slider->fillRect.get())
-        fill->gameObject().GetComponent<engine::Image>()->color = Color::Rgb(96, 214, 92);
-    if (engine::RectTransform* handle = slider->handleRect.get()) {
-        handle->sizeDelta = {64, 64};
-        auto* img = handle->gameObject().GetComponent<engine::Image>();
-        img->sprite = PanelIcon("knob");
-        img->preserveAspect = true;
-    }
-    slider->UpdateVisuals();
+    layout::StyleSlider(slider);
     return slider;
 }
 
 GameObject* BuildResetPanel(GameObject* canvas) {
     const Vec2 size{1000, 700};
-    layout::Overlay o = CreateOverlay(canvas, "ResetPanel", size);
+    layout::Overlay o = layout::CreateOverlay(canvas, "ResetPanel", size);
     auto* reset = o.root->AddComponent<ScreenReset>();
     reset->attantionTxt = layout::CreateLabel(o.panel, "Attention", "", {0, 245}, {900, 110}, 84, kDanger);
     reset->textTxt = layout::CreateLabel(o.panel, "Text", "", {0, 55}, {920, 250}, 54);
@@ -134,8 +124,12 @@ GameObject* BuildResetPanel(GameObject* canvas) {
     engine::Button* no = layout::CreateButton(o.panel, "No", "", "ScreenReset.Touch_No", {210, -215},
                                               {320, 120}, layout::kButton, reset);
     // CreateButton adds no label for an empty text; the dialog's own Translate fills these.
-    reset->yesTxt = layout::CreateLabel(&yes->gameObject(), "Text", "", {0, 0}, {320, 120}, 54);
-    reset->noTxt = layout::CreateLabel(&no->gameObject(), "Text", "", {0, 0}, {320, 120}, 54);
+    reset->yesTxt = layout::CreateLabel(&yes->gameObject(), "Text", "", {0, 4}, {280, 110}, 54);
+    reset->noTxt = layout::CreateLabel(&no->gameObject(), "Text", "", {0, 4}, {280, 110}, 54);
+    for (engine::Text* t : {reset->yesTxt.get(), reset->noTxt.get()}) {
+        layout::Fit(t);
+        layout::Shadow(t);
+    }
     AddClose(o.panel, "ScreenReset.Close", reset);
     reset->Translate();  // configured in the game's language from the start
     return o.root;
@@ -146,10 +140,12 @@ GameObject* BuildResetPanel(GameObject* canvas) {
 void LinkButton(GameObject* panel, ScreenCredits& screen, const char* name, const char* icon, const char* op,
                 float x, const hub::LocalText& caption, engine::Ref<engine::Text>* label) {
     IconButton(panel, name, icon, std::string("ScreenCredits.") + op, {x, -70}, {140, 140}, &screen);
-    // 200 wide at 220 apart: neighbouring captions never meet.
-    engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", Say(caption), {x, -170},
-                                          {200, 60}, 34, layout::kDimText);
-    t->bestFit = true;  // a long word shrinks rather than run into its neighbour
+    // Nearly as wide as the step between them ("Приватность" is the longest word); two lines for two
+    // words, from the top so single lines stay level.
+    engine::Text* t = layout::CreateLabel(panel, std::string(name) + "Txt", Say(caption), {x, -190},
+                                          {kLinkStep - 6, 96}, 40, layout::kDimText);
+    t->alignment = engine::TextAnchor::UpperCenter;
+    layout::Fit(t);  // a long word shrinks rather than run into its neighbour
     if (label) *label = t;
 }
 
@@ -161,7 +157,7 @@ GameObject* BuildLock(GameObject* panel, ScreenCredits& screen) {
     for (int i = 0; i < ScreenCredits::kDigits; ++i) {
         engine::Button* b = layout::CreateButton(
             lock, "Digit_" + std::to_string(i + 1), "0", "ScreenCredits.ClickBtn",
-            {-390.f + 104.f * static_cast<float>(i), 0}, {90, 116}, Color::Rgb(22, 26, 40), &screen);
+            {-390.f + 104.f * static_cast<float>(i), 0}, {90, 116}, Color::Rgb(60, 68, 100), &screen);
         b->args.values = {std::to_string(i)};
         if (engine::Text* t = layout::ButtonLabel(b)) {
             t->fontSize = 72;
@@ -183,7 +179,7 @@ GameObject* BuildDeveloperPanel(GameObject* panel, ScreenCredits& screen) {
         rt->sizeDelta = {-100, 0};
         rt->anchoredPosition = {-45, 0};  // clear of the on/off mark on the right
         t->fontSize = 46;
-        t->bestFit = true;
+        layout::Fit(t);
     }
     screen.iconYes = &AddIcon(&god->gameObject(), "check", {125, 0}, {70, 70})->gameObject();
     screen.iconNo = &AddIcon(&god->gameObject(), "cross", {125, 0}, {70, 70})->gameObject();
@@ -218,7 +214,7 @@ ScreenSettings* BuildSettingsPanel(GameObject* canvas) {
     if (!canvas) return nullptr;
     RegisterHubArt(canvas->engine());
     auto* screen = canvas->engine().CreateObject("ScreenSettings")->AddComponent<ScreenSettings>();
-    layout::Overlay o = CreateOverlay(canvas, "SettingsPanel", {1240, 820});
+    layout::Overlay o = layout::CreateOverlay(canvas, "SettingsPanel", {1240, 820});
     screen->panel = o.root;
     screen->NameTxt = Title(o.panel, "Settings", 320);
     screen->musSlider =
@@ -253,7 +249,7 @@ ScreenCredits* BuildCreditsPanel(GameObject* canvas) {
     if (!canvas) return nullptr;
     RegisterHubArt(canvas->engine());
     auto* screen = canvas->engine().CreateObject("ScreenCredits")->AddComponent<ScreenCredits>();
-    layout::Overlay o = CreateOverlay(canvas, "CreditsPanel", {1300, 900});
+    layout::Overlay o = layout::CreateOverlay(canvas, "CreditsPanel", {1300, 900});
     screen->panel = o.root;
     screen->titleTxt = Title(o.panel, "Credits", 355);
     screen->gameTxt =
@@ -262,16 +258,17 @@ ScreenCredits* BuildCreditsPanel(GameObject* canvas) {
         UI::CreateImage(o.panel, "Logo", Color::White(), {0, 115}, {560, 200}, PanelIcon("logo"));
     logo->raycastTarget = false;
     logo->preserveAspect = true;
-    LinkButton(o.panel, *screen, "Privacy", "shield", "Open_private", -330, kPrivacy, &screen->privateTxt);
-    LinkButton(o.panel, *screen, "Rate", "star", "Open_Rate", -110, kRate, &screen->rateTxt);
-    LinkButton(o.panel, *screen, "More", "more", "Open_More", 110, kMore, &screen->moreTxt);
-    LinkButton(o.panel, *screen, "Store", "bag", "Open_Store", 330, kStore, nullptr);
+    LinkButton(o.panel, *screen, "Privacy", "shield", "Open_private", -kLinkStep * 1.5f, kPrivacy,
+               &screen->privateTxt);
+    LinkButton(o.panel, *screen, "Rate", "star", "Open_Rate", -kLinkStep * 0.5f, kRate, &screen->rateTxt);
+    LinkButton(o.panel, *screen, "More", "more", "Open_More", kLinkStep * 0.5f, kMore, &screen->moreTxt);
+    LinkButton(o.panel, *screen, "Store", "bag", "Open_Store", kLinkStep * 1.5f, kStore, nullptr);
     screen->password = BuildLock(o.panel, *screen);
     screen->secretField = BuildDeveloperPanel(o.panel, *screen);
     AddClose(o.panel, "ScreenCredits.Close", screen);
     // The version, small in the bottom-right corner: a number, the same in both languages.
-    engine::Text* version =
-        layout::CreateLabel(o.panel, "Version", kGameVersion, {440, -404}, {320, 44}, 28, layout::kDimText);
+    engine::Text* version = layout::CreateLabel(o.panel, "Version", kGameVersion, {440, -402}, {320, 50},
+                                                layout::kMinMenuFont, layout::kDimText);
     version->alignment = engine::TextAnchor::MiddleRight;
     screen->Translate();  // configured in the game's language from the start
     return screen;

@@ -32,8 +32,19 @@ constexpr Vec2 kAttackSize{340, 140};
 constexpr float kButtonGap = 30;
 // The stage title between the corner buttons and the scrap count, on the narrowest screen too.
 constexpr Vec2 kStageSize{600, 90};
+constexpr Vec2 kStagePlateSize{620, 100};
+constexpr float kMapFrameRim = 22;  // reference units of frame around the map
 constexpr float kIndicatorSize = 62;
 constexpr Vec2 kCornerButtonSize{110, 110};
+
+// A panel's button in the top-left corner: its picture on a quiet plate.
+engine::Button* CornerButton(GameObject* panel, const char* name, const char* picture, const char* binding,
+                             engine::Component* target) {
+    engine::Button* b = layout::CreateButton(panel, name, "", binding, {0, 0}, kCornerButtonSize,
+                                             layout::kQuietButton, target);
+    layout::CreatePicture(&b->gameObject(), "Icon", picture, {0, 4}, kCornerButtonSize * 0.7f);
+    return b;
+}
 
 // The mark of a button: a red dot over its top-right corner.
 GameObject* AddIndicator(engine::Button* button) {
@@ -50,7 +61,7 @@ engine::Button* AddMapButton(GameObject* panel, ScreenMap& map, const char* name
     engine::Button* b = layout::CreateButton(panel, name, name, std::string("ScreenMap.") + op,
                                              {x, kButtonsY}, size, color, &map);
     if (engine::Text* t = layout::ButtonLabel(b)) {
-        t->bestFit = true;
+        layout::Fit(t);
         // A margin inside the button, so a long word does not touch its edges.
         t->gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {-36, 0};
         label = t;
@@ -84,7 +95,9 @@ void BuildMapScene(engine::Engine& e) {
     GameObject* panel = layout::CreateCanvas(e);
     GameObject* canvas = panel->transform.parent();
 
-    // The map, its stage points and the marker (drawn last, over the points).
+    // The map in a frame, its stage points and the marker (drawn last, over the points).
+    layout::CreateFrame(panel, "MapFrame", kMapCentre,
+                        {kMapWidth + 2 * kMapFrameRim, kMapHeight + 2 * kMapFrameRim});
     engine::Image* mapImage =
         layout::CreatePicture(panel, "MapPicture", "Hub/Map", kMapCentre, {kMapWidth, kMapHeight});
     for (int i = 0; i < kMapPoints; ++i) AddStagePoint(&mapImage->gameObject(), *map, i);
@@ -94,8 +107,10 @@ void BuildMapScene(engine::Engine& e) {
     map->marker = &marker->gameObject();
 
     // Along the top: the stage in the middle, the scrap on the right, the panels' buttons on the left.
+    layout::PinTo(layout::CreatePlate(panel, "StagePlate", {0, 0}, kStagePlateSize), {0.5f, 1}, {0, -25});
     map->txtStage = layout::CreateLabel(panel, "Stage", "", {0, 0}, kStageSize, 64);
-    map->txtStage->bestFit = true;  // "Last battle" in Russian is the longest
+    layout::Fit(map->txtStage.get());  // "Last battle" in Russian is the longest
+    layout::Shadow(map->txtStage.get());
     layout::PinTo(map->txtStage.get(), {0.5f, 1}, {0, -30});
     map->txtScrap = layout::CreateScrapCounter(panel);
 
@@ -119,12 +134,10 @@ void BuildMapScene(engine::Engine& e) {
     // The panels over everything else, and their buttons in the top-left corner.
     ScreenSettings* settings = BuildSettingsPanel(canvas);
     ScreenCredits* credits = BuildCreditsPanel(canvas);
-    layout::PinTo(layout::CreateIconButton(panel, "Settings", "Hub/Gear", "ScreenSettings.Init", {0, 0},
-                                           kCornerButtonSize, settings),
-                  {0, 1}, {40, -44});
-    layout::PinTo(layout::CreateIconButton(panel, "Credits", "Hub/Info", "ScreenCredits.Init", {0, 0},
-                                           kCornerButtonSize, credits),
-                  {0, 1}, {40 + kCornerButtonSize.x + 30, -44});
+    layout::PinTo(CornerButton(panel, "Settings", "Hub/Gear", "ScreenSettings.Init", settings), {0, 1},
+                  {40, -44});
+    layout::PinTo(CornerButton(panel, "Credits", "Hub/Info", "ScreenCredits.Init", credits), {0, 1},
+                  {40 + kCornerButtonSize.x + 30, -44});
 }
 
 }  // namespace content

@@ -14,6 +14,11 @@ inline constexpr engine::Color kQuietButton = engine::Color::Rgb(70, 76, 94);
 inline constexpr engine::Color kText = engine::Color::Rgb(236, 240, 248);
 inline constexpr engine::Color kDimText = engine::Color::Rgb(170, 180, 200);
 
+// The battle HUD's plates, worn by the menus' plates and the craft cells' level badges too: the rim
+// and the dark body.
+inline constexpr engine::Color kHudRim = engine::Color::Rgb(70, 80, 110);
+inline constexpr engine::Color kHudPlate = engine::Color::Rgb(22, 26, 40, 235);
+
 // Golds: four shades, each where it is seen; one for two of them would change the pictures.
 // The report's title, the code lock's digits.
 inline constexpr engine::Color kGoldText = engine::Color::Rgb(250, 204, 72);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <tuple>
 #include <vector>
 
 #include "content/VectorArt.hpp"
@@ -15,7 +14,6 @@ namespace {
 
 using engine::Color;
 using engine::Texture;
-using engine::Vec2;
 
 constexpr int kIconPx = 96;
 const Color kIconInk = Color::Rgb(20, 22, 30);
@@ -128,27 +126,8 @@ std::shared_ptr<Texture> Icon(const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> PanelPlateSprite(Vec2 size, Color rim) {
-    const int w = std::max(8, static_cast<int>(size.x / 2)), h = std::max(8, static_cast<int>(size.y / 2));
-    // One per size and rim, shared: every visit to the map builds its panels again. Painted when
-    // first drawn, so a panel the run never shows costs no pixels; kept once painted.
-    static std::map<std::tuple<int, int, float, float, float, float>, std::shared_ptr<engine::Sprite>> cache;
-    auto& sprite = cache[{w, h, rim.r, rim.g, rim.b, rim.a}];
-    if (sprite) return sprite;
-    sprite = engine::Sprite::Deferred("Panel/Plate", [w, h, rim] {
-        auto t = Texture::Create(w, h);
-        const float r = 26;
-        RoundedRect(*t, 0, 0, static_cast<float>(w), static_cast<float>(h), r, rim);
-        RoundedRect(*t, 4, 4, w - 4.f, h - 4.f, r - 2, Color::Rgb(30, 36, 54));
-        RoundedRect(*t, 10, 10, w - 10.f, h - 10.f, r - 5, Color::Rgb(40, 48, 72));
-        t->FillRect(24, 18, w - 48, std::min(74, h / 5), Color{1, 1, 1, 0.06f});  // behind the title
-        return engine::Sprite::Create(t, "Panel/Plate");
-    });
-    return sprite;
-}
-
 std::shared_ptr<engine::Sprite> PanelIcon(const std::string& name) {
-    // One per name, shared, painted when first drawn (as the plates).
+    // One per name, shared, painted when first drawn.
     static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
     auto& sprite = cache[name];
     if (!sprite) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/ScreenReport.hpp"
+#include "content/HudArt.hpp"
 #include "content/LootTemplates.hpp"
 #include "content/Palette.hpp"
 #include "content/PanelArt.hpp"
@@ -68,13 +69,15 @@ GameObject* BuildProgressField(GameObject* panel, ScreenReport& report, float y)
     GameObject* field = &rt->gameObject();
     report.txtProgress = Label(field, "ProgressTxt", -355, 0, {330, 80}, kRowFont, layout::kText,
                                engine::TextAnchor::MiddleLeft);
-    UI::CreateImage(field, "Frame", Color::Rgb(14, 16, 24), {150, 0}, {640, 58})->raycastTarget = false;
-    engine::Image* fill = UI::CreateImage(field, "Line", Color::Rgb(96, 214, 92), {150, 0}, {628, 46});
-    fill->raycastTarget = false;
+    // The battle's own progress bar: its frame and its glossy line.
+    layout::CreatePicture(field, "Frame", "Hud/ProgressFrame", {150, 0}, {640, 66});
+    engine::Image* fill =
+        layout::CreatePicture(field, "Line", "Hud/ProgressBar", {150, 0}, {616, 46}, Color::Rgb(96, 214, 92));
     fill->fillAmount = 0;
     report.line = fill;
-    report.numProgress =
-        Label(field, "ProgressNum", 150, 0, {628, 46}, 36, layout::kText, engine::TextAnchor::MiddleCenter);
+    report.numProgress = Label(field, "ProgressNum", 150, 0, {616, 66}, layout::kMinMenuFont + 3,
+                               layout::kText, engine::TextAnchor::MiddleCenter);
+    layout::Shadow(report.numProgress.get());
     report.numProgress->text = "0%";
     return field;
 }
@@ -94,6 +97,7 @@ ScreenReport* BuildReportScreen(GameObject* canvas) {
     if (!canvas) return nullptr;
     engine::Engine& e = canvas->engine();
     RegisterLootSprites(e);
+    RegisterHudArt(e);
     auto& resources = e.Sys<engine::Resources>();
 
     engine::RectTransform* rootRect = UI::CreateRect(canvas, "ScreenReport");
@@ -114,13 +118,12 @@ ScreenReport* BuildReportScreen(GameObject* canvas) {
     engine::RectTransform* safe = UI::CreateRect(&backdrop->gameObject(), "SafeArea");
     safe->Stretch();
     safe->gameObject().AddComponent<engine::SafeArea>();
-    engine::Image* plate = UI::CreateImage(&safe->gameObject(), "Panel", Color::White(), {0, 0}, kPanelSize,
-                                           PanelPlateSprite(kPanelSize, Color::Rgb(120, 150, 210)));
-    GameObject* panel = &plate->gameObject();
+    GameObject* panel = &layout::CreateFrame(&safe->gameObject(), "Panel", {0, 0}, kPanelSize)->gameObject();
 
     report->txtResults =
         Label(panel, "Title", 0, 360, {1000, 120}, 100, palette::kGoldText, engine::TextAnchor::MiddleCenter);
     report->txtResults->text = "RESULTS";
+    layout::Shadow(report->txtResults.get());
     report->txtDefeat =
         Label(panel, "Defeat", 0, 262, {1000, 80}, 66, kDefeatRed, engine::TextAnchor::MiddleCenter);
     report->txtDefeat->gameObject().SetActive(false);
@@ -149,6 +152,7 @@ ScreenReport* BuildReportScreen(GameObject* canvas) {
     engine::Text* hintText =
         Label(hint, "Continue", 0, 0, {900, 90}, 62, layout::kText, engine::TextAnchor::MiddleCenter);
     hintText->text = "continue";
+    layout::Shadow(hintText);
     report->txtContinue = hintText;
     report->tapTxt = hint;
     hint->SetActive(false);

@@ -1,6 +1,8 @@
 #include "content/ScreenLayout.hpp"
 
 #include "content/EffectTemplates.hpp"
+#include "content/MenuArt.hpp"
+#include "content/PanelArt.hpp"
 #include "core/CameraZoom.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Renderer2D.hpp"
@@ -36,6 +38,8 @@ engine::Text* CreateTitle(engine::GameObject* parent, const std::string& text, e
     engine::Text* title = UI::CreateText(parent, "Title", text, fontSize, kText, position,
                                          {1200, static_cast<float>(fontSize) + 40});
     title->bestFit = true;
+    title->minFontSize = kMinMenuFont;
+    Shadow(title);
     return title;
 }
 
@@ -51,12 +55,112 @@ engine::Image* CreatePanel(engine::GameObject* parent, const std::string& name, 
     return UI::CreateImage(parent, name, color, position, size);
 }
 
+void UsePlate(engine::Image* img, const std::string& sprite, float border) {
+    if (!img) return;
+    RegisterMenuArt(img->engine());
+    img->sprite = img->engine().Sys<engine::Resources>().LoadSprite(sprite);
+    img->sliceBorder = border;
+}
+
+void UseButtonPlate(engine::Button* button) {
+    if (!button) return;
+    auto* img = button->gameObject().GetComponent<engine::Image>();
+    UsePlate(img, "Menu/Button", kButtonBorder);
+    auto& res = button->engine().Sys<engine::Resources>();
+    button->hoverSprite = res.LoadSprite("Menu/ButtonHover");
+    button->pressedSprite = res.LoadSprite("Menu/ButtonPressed");
+    button->pressedColor = engine::Color::White();  // the pushed-in picture is darker already
+}
+
+namespace {
+
+engine::Image* PlateImage(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                          engine::Vec2 size, engine::Color color, const std::string& sprite, float border) {
+    engine::Image* img = UI::CreateImage(parent, name, color, position, size);
+    if (!img) return nullptr;
+    img->raycastTarget = false;
+    UsePlate(img, sprite, border);
+    return img;
+}
+
+}  // namespace
+
+engine::Image* CreateFrame(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                           engine::Vec2 size) {
+    return PlateImage(parent, name, position, size, engine::Color::White(), "Menu/Frame", kFrameBorder);
+}
+
+engine::Image* CreateWell(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                          engine::Vec2 size, engine::Color color) {
+    return PlateImage(parent, name, position, size, color, "Menu/Well", kWellBorder);
+}
+
+engine::Image* CreatePlate(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                           engine::Vec2 size) {
+    return PlateImage(parent, name, position, size, engine::Color::White(), "Menu/Plate", kPlateBorder);
+}
+
+void StyleSlider(engine::Slider* slider) {
+    if (!slider) return;
+    auto* back = slider->gameObject().GetComponent<engine::Image>();
+    UsePlate(back, "Menu/Well", kBarBorder);
+    back->color = engine::Color::White();
+    if (engine::RectTransform* fill = slider->fillRect.get()) {
+        auto* img = fill->gameObject().GetComponent<engine::Image>();
+        UsePlate(img, "Menu/Bar", kBarBorder);
+        img->color = engine::Color::Rgb(96, 214, 92);
+    }
+    if (engine::RectTransform* handle = slider->handleRect.get()) {
+        const float h = slider->gameObject().GetComponent<engine::RectTransform>()->sizeDelta.y;
+        handle->sizeDelta = {h * 1.6f, h * 1.6f};
+        auto* img = handle->gameObject().GetComponent<engine::Image>();
+        img->sprite = PanelIcon("knob");
+        img->preserveAspect = true;
+    }
+    slider->UpdateVisuals();
+}
+
+void Shadow(engine::Text* text) {
+    if (text) text->shadowColor = kTextShadow;
+}
+
+void Fit(engine::Text* text) {
+    if (!text) return;
+    text->bestFit = true;
+    text->minFontSize = kMinMenuFont;
+}
+
+engine::Button* CreateBackButton(engine::GameObject* panel, const std::string& binding,
+                                 engine::Component* target) {
+    constexpr engine::Vec2 kSize{280, 110};
+    constexpr float kArrowSize = 64, kArrowX = -82;
+    engine::Button* back = CreateButton(panel, "Back", "Back", binding, {0, 0}, kSize, kQuietButton, target);
+    if (!back) return nullptr;
+    back->keyName = "Escape";  // a desktop habit: Escape leaves the screen as Back does
+    PinTo(back, {0, 1}, {40, -44});
+    CreatePicture(&back->gameObject(), "Arrow", "Menu/Back", {kArrowX, 4}, {kArrowSize, kArrowSize});
+    if (engine::Text* label = ButtonLabel(back)) {
+        // Right of the arrow, with a margin at the plate's right edge.
+        auto* rt = label->gameObject().GetComponent<engine::RectTransform>();
+        rt->sizeDelta = {-(kArrowSize + 60), 0};
+        rt->anchoredPosition = {(kArrowSize + 20) / 2, 4};
+        Fit(label);
+    }
+    return back;
+}
+
 engine::Button* CreateButton(engine::GameObject* parent, const std::string& name, const std::string& label,
                              const std::string& binding, engine::Vec2 position, engine::Vec2 size,
                              engine::Color color, engine::Component* target) {
     engine::Button* b = UI::CreateButton(parent, name, label, binding, position, size, color, 54);
+    if (!b) return nullptr;
     if (target) b->target = target;
-    if (engine::Text* t = ButtonLabel(b)) t->color = kText;
+    UseButtonPlate(b);
+    if (engine::Text* t = ButtonLabel(b)) {
+        t->color = kText;
+        t->minFontSize = kMinMenuFont;
+        Shadow(t);
+    }
     return b;
 }
 
@@ -103,7 +207,9 @@ Overlay CreateOverlay(engine::GameObject* canvas, const std::string& name, engin
     engine::RectTransform* safe = UI::CreateRect(out.root, "SafeArea");
     safe->Stretch();
     safe->gameObject().AddComponent<engine::SafeArea>();
-    out.panel = &CreatePanel(&safe->gameObject(), "Panel", {0, 0}, panelSize)->gameObject();
+    engine::Image* frame = CreateFrame(&safe->gameObject(), "Panel", {0, 0}, panelSize);
+    frame->raycastTarget = true;  // a tap on the pop-up itself lands on it, not on the layer
+    out.panel = &frame->gameObject();
     out.root->SetActive(false);
     return out;
 }
@@ -111,6 +217,8 @@ Overlay CreateOverlay(engine::GameObject* canvas, const std::string& name, engin
 engine::Text* CreateScrapCounter(engine::GameObject* panel) {
     if (!panel) return nullptr;
     RegisterEffectSprites(panel->engine());
+    // On the HUD's plate, as the battle shows its counts.
+    PinTo(CreatePlate(panel, "ScrapPlate", {0, 0}, {380, 100}), {1, 1}, {-24, -25});
     engine::Image* icon =
         CreatePicture(panel, "ScrapIcon", "Scrap_1", {0, 0}, {70, 70}, engine::Color::Rgb(214, 220, 232));
     PinTo(icon, {1, 1}, {-40, -40});

@@ -18,6 +18,10 @@ using palette::kDimText;
 using palette::kPanel;
 using palette::kQuietButton;
 using palette::kText;
+// The drop shadow of titles and labels (Shadow).
+inline constexpr engine::Color kTextShadow = engine::Color::Rgb(10, 12, 20, 200);
+// The smallest text the menus draw, reference units: 14 pixels on a 390-pixel-high phone.
+inline constexpr int kMinMenuFont = 39;
 
 // "Main Camera" with the wide-screen zoom; the screen's controller usually sits on it too.
 engine::GameObject* CreateCamera(engine::Engine& e, engine::Color background = kBackground);
@@ -34,7 +38,31 @@ engine::Text* CreateLabel(engine::GameObject* parent, const std::string& name, c
                           engine::Color color = kText);
 engine::Image* CreatePanel(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
                            engine::Vec2 size, engine::Color color = kPanel);
-// A button named after its action, with a label; `target` (when given) receives the click directly.
+// The menus' plates (MenuArt), sliced so their corners keep their size on any rect, tinted by
+// `color`: a pop-up's frame, a dark recess (rows, tracks, the back of a picture), the HUD's dark
+// plate under a title or a count. They catch no taps.
+engine::Image* CreateFrame(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                           engine::Vec2 size);
+engine::Image* CreateWell(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                          engine::Vec2 size, engine::Color color = engine::Color::White());
+engine::Image* CreatePlate(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                           engine::Vec2 size);
+// Gives `img` one of those sliced plates ("Menu/Frame", "Menu/Well", ...) instead of its picture.
+void UsePlate(engine::Image* img, const std::string& sprite, float border);
+// Makes `button`'s image a raised plate of its colour, with its hovered and pushed-in pictures.
+void UseButtonPlate(engine::Button* button);
+// A slider of the menus: a recess with a glossy green fill and a round knob.
+void StyleSlider(engine::Slider* slider);
+// A drop shadow under a text, so it stands off a plate as the HUD's letters do.
+void Shadow(engine::Text* text);
+// The text shrinks to fit its rect, but never below kMinMenuFont.
+void Fit(engine::Text* text);
+// The way back of a screen in its top-left corner: a quiet plate with an arrow and the word "Back"
+// (its label, which the screen translates); Escape presses it too.
+engine::Button* CreateBackButton(engine::GameObject* panel, const std::string& binding,
+                                 engine::Component* target);
+// A button named after its action, with a label, on a raised plate of `color` (hovered and pushed-in
+// pictures too); `target` (when given) receives the click directly.
 engine::Button* CreateButton(engine::GameObject* parent, const std::string& name, const std::string& label,
                              const std::string& binding, engine::Vec2 position,
                              engine::Vec2 size = {420, 130}, engine::Color color = kButton,

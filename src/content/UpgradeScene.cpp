@@ -30,19 +30,20 @@ constexpr float kFirstRowY = 300;  // centre of the top line of rows
 constexpr float kRowStep = 164;    // from one line of rows to the next
 constexpr Vec2 kBuyButtonSize{170, 110};
 constexpr float kUpgradeSceneIconX = -250, kTextX = -22, kBuyX = 228;  // from the row's centre
-constexpr Vec2 kTextSize{300, 130};
+constexpr Vec2 kTextSize{300, 140};
+constexpr float kNameY = 26, kNameHeight = 96;  // from the texts' centre
+constexpr float kLevelY = -50, kLevelHeight = 50;
 // The title between the Back button and the scrap count, on the narrowest screen too.
 constexpr Vec2 kTitleSize{600, 100};
 constexpr int kRewardScrap = 300;  // scrap the pop-up's ad grants
 
 const Color kCanBuy = Color::Rgb(54, 160, 84);
 const Color kCannotBuy = Color::Rgb(84, 90, 104);
-const Color kLockedRow = Color::Rgb(26, 30, 42);
+const Color kLockedRow = Color::Rgb(150, 156, 170);  // tints the row's recess darker
 
 UpgradeField* BuildRow(GameObject* panel, int k) {
     const Vec2 centre{k % 2 == 0 ? -kColumnX : kColumnX, kFirstRowY - kRowStep * static_cast<float>(k / 2)};
-    engine::Image* row = layout::CreatePanel(panel, "Row_" + std::to_string(k), centre, kRowSize);
-    row->raycastTarget = false;
+    engine::Image* row = layout::CreateWell(panel, "Row_" + std::to_string(k), centre, kRowSize);
     GameObject* go = &row->gameObject();
     auto* field = go->AddComponent<UpgradeField>();
     field->id = k;
@@ -52,15 +53,16 @@ UpgradeField* BuildRow(GameObject* panel, int k) {
     field->Icon = &layout::CreatePicture(go, "Icon", icon, {kUpgradeSceneIconX, 0}, {120, 120})->gameObject();
 
     GameObject* texts = &engine::UI::CreateRect(go, "Txt", {kTextX, 0}, kTextSize)->gameObject();
-    engine::Text* title = layout::CreateLabel(texts, "Name", "", {0, 30}, {kTextSize.x, 60}, 44);
+    // The name takes two lines when one is too short ("Plasma spike" in Russian), the level the rest.
+    engine::Text* title = layout::CreateLabel(texts, "Name", "", {0, kNameY}, {kTextSize.x, kNameHeight}, 44);
     title->alignment = engine::TextAnchor::MiddleLeft;
-    title->bestFit = true;
-    title->wrap = false;  // a long name ("Plasma spike" in Russian) shrinks on its one line
+    layout::Fit(title);
+    layout::Shadow(title);
     field->txt_title = title;
-    engine::Text* level =
-        layout::CreateLabel(texts, "Level", "", {0, -32}, {kTextSize.x, 50}, 38, layout::kDimText);
+    engine::Text* level = layout::CreateLabel(texts, "Level", "", {0, kLevelY}, {kTextSize.x, kLevelHeight},
+                                              layout::kMinMenuFont + 1, layout::kDimText);
     level->alignment = engine::TextAnchor::MiddleLeft;
-    level->bestFit = true;
+    layout::Fit(level);
     field->txt_level = level;
     field->Txt = texts;
 
@@ -69,13 +71,13 @@ UpgradeField* BuildRow(GameObject* panel, int k) {
                                                {kBuyX, 0}, kBuyButtonSize, kCannotBuy, field);
     GameObject* btn = &buy->gameObject();
     layout::CreatePicture(btn, "ScrapIcon", "Scrap_1", {-52, 0}, {48, 48}, Color::Rgb(236, 240, 248));
-    field->txt_price = layout::CreateLabel(btn, "Price", "", {30, 0}, {100, 70}, 44);
-    field->txt_price->bestFit = true;
+    field->txt_price = layout::CreateLabel(btn, "Price", "", {30, 4}, {100, 70}, 44);
+    layout::Fit(field->txt_price.get());
+    layout::Shadow(field->txt_price.get());
     field->Btn = btn;
     field->btnImg = btn->GetComponent<engine::Image>();
 
-    engine::Image* none = layout::CreatePanel(go, "None", {0, 0}, kRowSize, kLockedRow);
-    none->raycastTarget = false;
+    engine::Image* none = layout::CreateWell(go, "None", {0, 0}, kRowSize, kLockedRow);
     layout::CreatePicture(&none->gameObject(), "Lock", "Hub/Lock", {0, 0}, {96, 96});
     none->gameObject().SetActive(false);
     field->None = &none->gameObject();
@@ -87,6 +89,7 @@ void BuildRewardedPopUp(GameObject* canvas, ScreenUpgrade& screen) {
     layout::Overlay overlay = layout::CreateOverlay(canvas, "RewardedPopUp", {1000, 560});
     screen.rewardedPopUp = overlay.root;
     screen.txt_popTitle = layout::CreateLabel(overlay.panel, "Title", "", {0, 190}, {860, 90}, 64);
+    layout::Shadow(screen.txt_popTitle.get());
     screen.txt_popText =
         layout::CreateLabel(overlay.panel, "Text", "", {0, 40}, {860, 150}, 46, layout::kDimText);
 
@@ -101,7 +104,9 @@ void BuildRewardedPopUp(GameObject* canvas, ScreenUpgrade& screen) {
         if (ScreenUpgrade* s = self.get()) s->Check_Prices();
     });
     layout::CreatePicture(&watch->gameObject(), "AdIcon", "Hub/Ad", {-150, 0}, {76, 76});
-    screen.txt_popWatch = layout::CreateLabel(&watch->gameObject(), "Text", "", {40, 0}, {300, 90}, 52);
+    screen.txt_popWatch = layout::CreateLabel(&watch->gameObject(), "Text", "", {40, 4}, {300, 90}, 52);
+    layout::Fit(screen.txt_popWatch.get());
+    layout::Shadow(screen.txt_popWatch.get());
     screen.rewardAmount = kRewardScrap;
 
     engine::Button* close =
@@ -122,13 +127,10 @@ void BuildUpgradeScene(engine::Engine& e) {
     GameObject* panel = layout::CreateCanvas(e);
     GameObject* canvas = panel->transform.parent();
 
-    engine::Button* back = layout::CreateButton(panel, "Back", "Back", "ScreenUpgrade.Back", {0, 0},
-                                                {280, 110}, layout::kQuietButton, screen);
-    back->keyName = "Escape";  // a desktop habit: Escape leaves the screen as Back does
-    layout::PinTo(back, {0, 1}, {40, -44});
-    screen->txt_back = layout::ButtonLabel(back);
+    screen->txt_back = layout::ButtonLabel(layout::CreateBackButton(panel, "ScreenUpgrade.Back", screen));
     screen->txt_name = layout::CreateLabel(panel, "Title", "UPGRADES", {0, 0}, kTitleSize, 80);
-    screen->txt_name->bestFit = true;
+    layout::Fit(screen->txt_name.get());
+    layout::Shadow(screen->txt_name.get());
     layout::PinTo(screen->txt_name.get(), {0.5f, 1}, {0, -30});
     screen->txt_scrap = layout::CreateScrapCounter(panel);
 

@@ -17,6 +17,7 @@
 #include "engine/Graphics.hpp"
 #include "engine/Log.hpp"
 #include "engine/PrefsStore.hpp"
+#include "engine/Renderer2D.hpp"
 #include "engine/UI.hpp"
 #include "screens/ScreenBoxes.hpp"
 #include "screens/ScreenCraft.hpp"
@@ -41,6 +42,16 @@ const Screen kScreens[] = {
 
 constexpr float kEdgeUnits = 20;     // reference units
 constexpr float kMinFontUnits = 24;  // reference units
+// A small phone held sideways, and the smallest text the menus may draw on it.
+constexpr Screen kSmallPhone{844, 390, 0, "small phone"};
+constexpr int kMinMenuTextPx = 14;
+// The states that are no menu: the intro, the battle's HUD and the finale keep their own sizes.
+bool IsMenu(const std::string& state) {
+    for (const char* other :
+         {"intro, all pictures in", "battle, all four action buttons", "last battle", "finale"})
+        if (state == other) return false;
+    return true;
+}
 
 bool ScreenLayoutOverlap(const Rect& a, const Rect& b) {
     // Rects that only share an edge (a grid's neighbours) do not overlap.
@@ -64,6 +75,15 @@ bool IsAncestor(const GameObject* a, const GameObject* b) {
 bool IsFps(const GameObject& go) {
     for (const GameObject* g = &go; g; g = g->transform.parent())
         if (g->GetComponent<FpsLabel>()) return true;
+    return false;
+}
+
+// The battle's HUD under a pause or a report (they are menus; the HUD keeps its own sizes).
+bool IsBattleHud(const GameObject& go) {
+    for (const GameObject* g = &go; g; g = g->transform.parent()) {
+        const GameObject* parent = g->transform.parent();
+        if (g->name == "SafeArea" && parent && parent->name == "HUD") return true;
+    }
     return false;
 }
 
@@ -166,8 +186,12 @@ protected:
             const std::string name = t->gameObject().name + " \"" + t->DisplayedText() + "\"";
             EXPECT_TRUE(Inside(r, screen)) << name << " " << Describe(r) << " leaves the screen";
             const int px = t->PixelSizeFor(scale, r);
-            // Readable: a label that shrinks to fit stays at least 24 units tall (17 pixels at 768).
-            EXPECT_GE(px, std::floor(kMinFontUnits * scale)) << name << " shrinks to " << px << " pixels";
+            // Readable: a label that shrinks to fit stays at least 24 units tall (17 pixels at 768),
+            // and a menu's at least minTextPx (the frame-rate readout and the HUD are no menu's).
+            const bool menu = !IsFps(t->gameObject()) && !IsBattleHud(t->gameObject());
+            const float floorPx = menu ? static_cast<float>(minTextPx) : 0.f;
+            EXPECT_GE(px, std::max(std::floor(kMinFontUnits * scale), floorPx))
+                << name << " shrinks to " << px << " pixels";
             const engine::Vec2 size = engine::RenderContext::MeasureText(t->text, px, t->wrap ? r.w : 0);
             EXPECT_LE(size.x, r.w + 1) << name << " is wider than its rect " << Describe(r);
             EXPECT_LE(size.y, r.h + 1) << name << " is taller than its rect " << Describe(r);
@@ -203,6 +227,21 @@ protected:
                         << drawn[i].name << " " << Describe(drawn[i].ink) << " runs into " << drawn[j].name
                         << " " << Describe(drawn[j].ink);
                 }
+    }
+
+    // The world's texts (the craft cells' level badges) are as readable as the menus' own.
+    void ExpectWorldTextsReadable(const std::string& what) {
+        SCOPED_TRACE(what);
+        const auto& p = engine.platform();
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const float pixelsPerUnit =
+            camera->View(static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight)).pixelsPerUnit;
+        for (engine::TextMesh* t : engine.FindObjectsOfType<engine::TextMesh>()) {
+            if (t->text.empty() || !t->isActiveAndEnabled()) continue;
+            const float px = t->characterSize * std::fabs(t->transform().lossyScale().y) * pixelsPerUnit;
+            EXPECT_GE(std::lround(px), minTextPx) << t->gameObject().name << " \"" << t->text << "\"";
+        }
     }
 
     using States = std::vector<std::pair<std::string, std::function<void()>>>;
@@ -318,6 +357,7 @@ protected:
     }
 
     engine::Engine engine;
+    int minTextPx = 0;  // the menus' floor of the test under way, screen pixels
 };
 
 TEST_F(ScreenLayout, EveryScreenFitsInEnglish) {
@@ -326,6 +366,24 @@ TEST_F(ScreenLayout, EveryScreenFitsInEnglish) {
 
 TEST_F(ScreenLayout, EveryScreenFitsInRussian) {
     ExpectEveryScreenLaidOut("RU");
+}
+
+// On a small phone every text of the menus, the pop-ups, the pause and the report fits its rect and
+// is drawn 14 pixels tall or more in both languages: long Russian words get room, not a tiny font.
+TEST_F(ScreenLayout, EveryMenuTextIsReadableOnASmallPhone) {
+    minTextPx = kMinMenuTextPx;
+    StartGame("EN");
+    Size(kSmallPhone);
+    for (const char* language : {"EN", "RU"})
+        for (const auto& [state, reach] : EveryState()) {
+            if (!IsMenu(state)) continue;
+            GameManager::instance->language = language;
+            reach();
+            const std::string what = std::string("844x390 ") + language + ": " + state;
+            ExpectLaidOut(what);
+            ExpectWorldTextsReadable(what);
+            if (HasFailure()) return;
+        }
 }
 
 TEST_F(ScreenLayout, AResizedWindowLaysEveryScreenOutAgainAtOnce) {
