@@ -9,6 +9,7 @@
 #include "battle/ProgressBar.hpp"
 #include "battle/ScreenPause.hpp"
 #include "battle/ScreenReport.hpp"
+#include "content/SoundNumbers.hpp"
 #include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "core/GameShape.hpp"
@@ -34,7 +35,6 @@ constexpr float kNoEnemy = 10000;
 constexpr float kShakeDecay = 0.01f;  // amplitude lost per 60 Hz frame
 constexpr float kShakeEnd = 0.001f;
 constexpr float kTransitionSeconds = 0.1f;
-constexpr int kWarningSound = 2;
 
 }  // namespace
 
@@ -298,7 +298,7 @@ engine::Routine LevelManager::Boss() {
 
 void LevelManager::Show_Warning() {
     if (engine::GameObject* w = warning.get()) w->SetActive(true);
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kWarningSound);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kWarning);
 }
 
 void LevelManager::UpdateProgres() {

@@ -1,5 +1,7 @@
 #include "content/EnemyKinds.hpp"
 
+#include "content/SoundNumbers.hpp"
+
 namespace content {
 
 namespace {
@@ -10,11 +12,7 @@ using T = MeleeTool;
 using engine::Color;
 using FX = PooledObjectType;
 
-// Attack sounds of the regular kinds (the sound bank's enemy clips); 6 is the laser shot that
-// enemy 16 always uses, 33 the default of every enemy (enemy 9 fires silently).
-constexpr int kClaw = 50, kBlaster = 51, kRam = 52, kSmash = 53, kSaw = 54, kSniper = 55, kDrill = 56,
-              kSpikes = 57, kHammer = 58, kCannon = 59, kFlame = 60, kRapid = 61, kPincer = 62, kCrusher = 63;
-constexpr int kDefaultSound = 33;
+namespace S = sounds;
 
 // Straight shots: a brass slug, a heavy shell, a cyan laser bolt and an orange tracer; aimed
 // shots: red and amber bolts.
@@ -32,30 +30,32 @@ const ShotLook kAmberBolt{true, Color::Rgb(255, 250, 210), Color::Rgb(255, 170, 
 // clang-format off
 const EnemyKind kKinds[] = {
     {},  // no id 0
-    // id  behaviour              look            tool         attack sound   shot
+    // Attack sounds: the enemies' own clips; enemy 16 sounds the laser shot, enemy 9 keeps every
+    // enemy's default and fires silently.
+    // idbehaviour           look            tool        attack sound         shot
     // Map 1, the scrapyard: claws, a gunner, a ram and a brute.
-    {1,  B::Enemy_1,         L::Walker,      T::Claw,    kClaw},
-    {2,  B::Enemy_Shooter_2, L::Gunner,      T::None,    kBlaster, kSlug},
-    {3,  B::Enemy_1,         L::RamTank,     T::Ram,     kRam},
-    {4,  B::Enemy_1,         L::Brute,       T::Claw,    kSmash},
+    {1,  B::Enemy_1,         L::Walker,      T::Claw,    S::kEnemyClaw},
+    {2,  B::Enemy_Shooter_2, L::Gunner,      T::None,    S::kEnemyBlaster,    kSlug},
+    {3,  B::Enemy_1,         L::RamTank,     T::Ram,     S::kEnemyRam},
+    {4,  B::Enemy_1,         L::Brute,       T::Claw,    S::kEnemySmash},
     {5,  B::Boss_1,          L::Boss},
     // Map 2, the desert: a saw, a sniper, a driller and a burst turret.
-    {6,  B::Enemy_1,         L::Walker,      T::Saw,     kSaw},
-    {7,  B::Enemy_Shooter,   L::Sniper,      T::None,    kSniper,  kRedBolt},
-    {8,  B::Enemy_1,         L::RamTank,     T::Drill,   kDrill},
-    {9,  B::En_9,            L::Turret,      T::None,    kDefaultSound, kAmberBolt},
+    {6,  B::Enemy_1,         L::Walker,      T::Saw,     S::kEnemySaw},
+    {7,  B::Enemy_Shooter,   L::Sniper,      T::None,    S::kEnemySniper,     kRedBolt},
+    {8,  B::Enemy_1,         L::RamTank,     T::Drill,   S::kEnemyDrill},
+    {9,  B::En_9,            L::Turret,      T::None,    S::kDroneDeployed,   kAmberBolt},
     {10, B::Boss_2,          L::Boss},
     // Map 3, the ice fields: spikes, a hammer, a tank turret and a flamer.
-    {11, B::Enemy_1,         L::Walker,      T::Spikes,  kSpikes},
-    {12, B::Enemy_1,         L::Brute,       T::Hammer,  kHammer},
-    {13, B::En_13,           L::TankHull,    T::None,    kCannon,  kEnemyKindsShell},
-    {14, B::En_14,           L::Flamer,      T::None,    kFlame},
+    {11, B::Enemy_1,         L::Walker,      T::Spikes,  S::kEnemySpikes},
+    {12, B::Enemy_1,         L::Brute,       T::Hammer,  S::kEnemyHammer},
+    {13, B::En_13,           L::TankHull,    T::None,    S::kEnemyCannon,     kEnemyKindsShell},
+    {14, B::En_14,           L::Flamer,      T::None,    S::kEnemyFlame},
     {15, B::Boss_3,          L::Boss},
     // Map 4, the toxic plant: a gun bunker, a heavy gunner, pincers and a crusher.
-    {16, B::En_16,           L::Bunker,      T::None,    6,        kLaserBolt},
-    {17, B::En_17,           L::HeavyGunner, T::None,    kRapid,   kTracer},
-    {18, B::Enemy_1,         L::Brute,       T::Pincer,  kPincer},
-    {19, B::Enemy_1,         L::Brute,       T::Crusher, kCrusher},
+    {16, B::En_16,           L::Bunker,      T::None,    S::kLaserShot,       kLaserBolt},
+    {17, B::En_17,           L::HeavyGunner, T::None,    S::kEnemyRapidShot,  kTracer},
+    {18, B::Enemy_1,         L::Brute,       T::Pincer,  S::kEnemyPincer},
+    {19, B::Enemy_1,         L::Brute,       T::Crusher, S::kEnemyCrusher},
     {20, B::Boss_4,          L::Boss},
 };
 // clang-format on

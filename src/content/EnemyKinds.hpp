@@ -2,6 +2,7 @@
 // Which behaviour, picture, shot and attack sound each enemy id has: the one table the enemy
 // templates are built from. Every map group (ids 5g + 1 .. 5g + 5) mixes melee and ranged kinds,
 // and each of the seven shooting and special behaviours fights on some map.
+#include "content/SoundNumbers.hpp"
 #include "engine/Math.hpp"
 #include "pool/PooledObjectType.hpp"
 
@@ -55,8 +56,9 @@ struct EnemyKind {
     EnemyBehaviour behaviour = EnemyBehaviour::Enemy_1;
     EnemyLook look = EnemyLook::Walker;
     MeleeTool tool = MeleeTool::None;
-    int attackSound = 33;  // numSound: the blow, or the shot of a kind that sounds its shots
-    ShotLook shot{};       // for the shooting kinds
+    int attackSound =
+        sounds::kDroneDeployed;  // numSound: the blow, or the shot of a kind that sounds its shots
+    ShotLook shot{};             // for the shooting kinds
 };
 
 // The row of `id` (1..20); a zero row for ids outside.

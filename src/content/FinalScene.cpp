@@ -17,7 +17,7 @@
 #include "content/PlayerArt.hpp"
 #include "content/Scenes.hpp"
 #include "content/ScreenLayout.hpp"
-#include "content/SoundBank.hpp"
+#include "content/SoundNumbers.hpp"
 #include "content/SpriteParts.hpp"
 #include "enemies/FinalDino.hpp"
 #include "enemies/Final_Egg.hpp"
@@ -270,8 +270,8 @@ Final_Egg* BuildEgg(engine::Engine& e, ScreenFinal& screen) {
     group->sortingOrder = -20;
     auto* egg = root->AddComponent<Final_Egg>();
     egg->screenFinal = &screen;
-    egg->crackSound = kEggCrackSound;
-    egg->hatchSound = kEggHatchSound;
+    egg->crackSound = sounds::kEggCrack;
+    egg->hatchSound = sounds::kEggHatch;
 
     AddSpritePart(root, "Glow", "Final/Glow", {0, kEggCentreY, 0}, 0, kDinoLayer)
         ->gameObject()
@@ -405,8 +405,8 @@ void BuildFinalScene(engine::Engine& e) {
     RegisterFinaleArt(e);
     GameObject* cam = layout::CreateCamera(e, Color::Rgb(16, 18, 52));
     auto* screen = cam->AddComponent<ScreenFinal>();
-    screen->musicTrack = kFinaleThemeSound;
-    screen->endSound = kFinaleFanfareSound;
+    screen->musicTrack = sounds::kFinaleTheme;
+    screen->endSound = sounds::kFinaleFanfare;
     BuildValley(e);
     screen->egg = BuildEgg(e, *screen);
     screen->dino = BuildDino(e);

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "content/SoundBank.hpp"
 #include "content/SoundBankParts.hpp"
 #include "content/SoundKit.hpp"
+#include "content/SoundNumbers.hpp"
 
 namespace content::sound {
 
@@ -74,7 +74,7 @@ std::shared_ptr<engine::AudioClip> FinaleTheme() {
 void AddFinaleSounds(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
     // clang-format off
     // A dry crack of shell with a small glassy tick in it.
-    bank[kEggCrackSound] = Effect(kEggCrackSound, "egg_crack", {
+    bank[sounds::kEggCrack] = Effect(sounds::kEggCrack, "egg_crack", {
         {.wave = W::Noise, .length = 0.09, .f0 = 44100, .attack = 0.001, .decay = 0.02, .gain = 0.8f,
          .filter = F::HighPass, .cutoff0 = 3000},
         {.wave = W::Noise, .start = 0.03, .length = 0.06, .f0 = 9000, .attack = 0.001, .decay = 0.015, .gain = 0.6f,
@@ -83,7 +83,7 @@ void AddFinaleSounds(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
         {.wave = W::Triangle, .length = 0.08, .f0 = 240, .f1 = 120, .attack = 0.001, .decay = 0.03, .gain = 0.35f},
     }, kImpactLevel);
     // The shell bursts (a soft pop), light pours out (a rising shimmer) and the baby chirps twice.
-    bank[kEggHatchSound] = Effect(kEggHatchSound, "egg_hatch", Join(Join(
+    bank[sounds::kEggHatch] = Effect(sounds::kEggHatch, "egg_hatch", Join(Join(
         {{.wave = W::Noise, .length = 0.12, .f0 = 6000, .attack = 0.001, .decay = 0.05, .gain = 0.7f,
           .filter = F::LowPass, .cutoff0 = 3500, .cutoff1 = 900},
          Thump(0, 180, 70, 0.16, 0.7f)},
@@ -132,7 +132,7 @@ void AddFinaleSounds(std::vector<std::shared_ptr<engine::AudioClip>>& bank) {
     for (const Voice& v :
          Arpeggio(Bell(held + 0.1, 0, 0.9, 0.18f, 2.0, 1.f), {1174.7, 1480.0, 1760.0, 2349.3}, 0.09))
         fanfare.push_back(v);
-    bank[kFinaleFanfareSound] = Effect(kFinaleFanfareSound, "finale_fanfare", fanfare, kJingleLevel);
+    bank[sounds::kFinaleFanfare] = Effect(sounds::kFinaleFanfare, "finale_fanfare", fanfare, kJingleLevel);
 }
 
 }  // namespace content::sound

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/PainterTable.hpp"
+#include "content/SoundNumbers.hpp"
 #include "content/SpriteParts.hpp"
 #include "content/VectorArt.hpp"
 #include "engine/Graphics.hpp"
@@ -155,13 +156,16 @@ struct BulletLook {
 
 // Each gun kind feels different: the slug is quick and light, plasma slower and heavier, the laser
 // fastest with hardly any push, the rocket starts slow, speeds up and shoves hard.
+// clang-format off
 constexpr BulletLook kBullets[] = {
-    {PooledObjectType::Bullet, 0.30f, 0.010f, 0.10f, PooledObjectType::BulletEffect, 34, {0.26f, 0.12f}},
-    {PooledObjectType::Plasma, 0.22f, 0.005f, 0.20f, PooledObjectType::PlasmaEffect, 35, {0.3f, 0.22f}},
-    {PooledObjectType::Laser, 0.50f, 0.000f, 0.05f, PooledObjectType::LaserEffect, 36, {0.48f, 0.08f}},
-    {PooledObjectType::Rocket, 0.06f, 0.025f, 0.40f, PooledObjectType::RocketEffect, 18, {0.44f, 0.18f}},
-    {PooledObjectType::SpellBullet, 0.40f, 0.010f, 0.15f, PooledObjectType::BulletEffect, 34, {0.3f, 0.12f}},
+    // kind                        speed   acc     punch  hit effect                      hit sound              hit box
+    {PooledObjectType::Bullet,      0.30f, 0.010f, 0.10f, PooledObjectType::BulletEffect, sounds::kHit1,          {0.26f, 0.12f}},
+    {PooledObjectType::Plasma,      0.22f, 0.005f, 0.20f, PooledObjectType::PlasmaEffect, sounds::kHit2,          {0.3f, 0.22f}},
+    {PooledObjectType::Laser,       0.50f, 0.000f, 0.05f, PooledObjectType::LaserEffect,  sounds::kHit3,          {0.48f, 0.08f}},
+    {PooledObjectType::Rocket,      0.06f, 0.025f, 0.40f, PooledObjectType::RocketEffect, sounds::kBossExplosion, {0.44f, 0.18f}},
+    {PooledObjectType::SpellBullet, 0.40f, 0.010f, 0.15f, PooledObjectType::BulletEffect, sounds::kHit1,          {0.3f, 0.12f}},
 };
+// clang-format on
 
 GameObject* BuildBullet(engine::Engine& e, const BulletLook& look) {
     RegisterProjectileSprites(e);

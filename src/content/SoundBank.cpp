@@ -15,11 +15,11 @@ namespace {
 // The three tracks take most of the time; they are made beside the effects where threads exist (a
 // web build without them makes one after the other).
 std::vector<std::shared_ptr<engine::AudioClip>> Synthesize() {
-    std::vector<std::shared_ptr<engine::AudioClip>> bank(kSoundBankSize);
+    std::vector<std::shared_ptr<engine::AudioClip>> bank(sounds::kCount);
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    bank[0] = sound::BattleMusic();
-    bank[1] = sound::MapMusic();
-    bank[kFinaleThemeSound] = sound::FinaleTheme();
+    bank[sounds::kBattleMusic] = sound::BattleMusic();
+    bank[sounds::kMapMusic] = sound::MapMusic();
+    bank[sounds::kFinaleTheme] = sound::FinaleTheme();
     sound::AddFinaleSounds(bank);
     sound::AddEffects(bank);
 #else
@@ -28,9 +28,9 @@ std::vector<std::shared_ptr<engine::AudioClip>> Synthesize() {
     auto finale = std::async(std::launch::async, sound::FinaleTheme);
     sound::AddFinaleSounds(bank);
     sound::AddEffects(bank);
-    bank[0] = battle.get();
-    bank[1] = map.get();
-    bank[kFinaleThemeSound] = finale.get();
+    bank[sounds::kBattleMusic] = battle.get();
+    bank[sounds::kMapMusic] = map.get();
+    bank[sounds::kFinaleTheme] = finale.get();
 #endif
     return bank;
 }
@@ -83,7 +83,7 @@ std::vector<std::shared_ptr<engine::AudioClip>> BuildSoundBank() {
     if (!s.bank.empty()) return s.bank;
     if (!s.samplesWanted) {
         if (s.shapes.empty() && !s.cacheDir.empty())
-            s.shapes = LoadSoundCache(s.cacheDir, kSoundBankSize, false);
+            s.shapes = LoadSoundCache(s.cacheDir, sounds::kCount, false);
         if (s.shapes.empty()) {  // synthesized once (and kept for the next start), then dropped
             auto bank = Synthesize();
             if (!s.cacheDir.empty()) SaveSoundCache(s.cacheDir, bank);
@@ -91,7 +91,7 @@ std::vector<std::shared_ptr<engine::AudioClip>> BuildSoundBank() {
         }
         return s.shapes;
     }
-    if (!s.cacheDir.empty()) s.bank = LoadSoundCache(s.cacheDir, kSoundBankSize);
+    if (!s.cacheDir.empty()) s.bank = LoadSoundCache(s.cacheDir, sounds::kCount);
     if (s.bank.empty()) {
         s.bank = Synthesize();
         if (!s.cacheDir.empty()) SaveSoundCache(s.cacheDir, s.bank);

@@ -2,25 +2,17 @@
 // The game's sound clips, synthesized in code (16-bit PCM, 44100 Hz, mono): the clip list of the
 // sound object, indexed by sound number. 0 is the battle music and 1 the map music (both made to
 // loop seamlessly), the rest are effects; each clip is named by its number and purpose
-// ("17_enemy_destroyed"). Numbers without a use of their own hold a short generic blip
-// ("10_spare") so a template configured with one still sounds.
+// ("17_enemy_destroyed"; SoundNumbers.hpp names every number). Numbers without a use of their own hold a
+// short generic blip
+// ("16_spare") so a template configured with one still sounds.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/SoundNumbers.hpp"
 #include "engine/Audio.hpp"
 
 namespace content {
-
-inline constexpr int kSoundBankSize = 64;  // sound numbers 0..63; 50..63 are the enemies' attacks
-
-// The finale's own sounds (the scene configures its components with them): its theme, played on
-// the music channel and made to loop like the other tracks, the egg's cracks, the burst of its
-// shell with the baby's first chirp, and the fanfare under the closing texts.
-inline constexpr int kFinaleThemeSound = 20;
-inline constexpr int kEggCrackSound = 21;
-inline constexpr int kEggHatchSound = 23;
-inline constexpr int kFinaleFanfareSound = 29;
 
 // Built on the first call and shared afterwards: every call returns the same clips. Deterministic:
 // the same samples on every run. With a cache folder set, the first call reads the bank from there

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Tween.hpp"
@@ -95,9 +96,9 @@ void GameManager::SceneComplete() {
     if (!isMusicChenged) return;
     SoundManager* sm = SoundManager::instance;
     if (sceenName == "Map") {
-        if (sm) sm->PlayMusic(1);
+        if (sm) sm->PlayMusic(sounds::kMapMusic);
         SaveData();
     } else if (IsBattleScene(sceenName) || sceenName == "Intro") {
-        if (sm) sm->PlayMusic(0);
+        if (sm) sm->PlayMusic(sounds::kBattleMusic);
     }
 }

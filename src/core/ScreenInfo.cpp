@@ -1,5 +1,6 @@
 #include "core/ScreenInfo.hpp"
 
+#include "content/SoundNumbers.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/UI.hpp"
 
@@ -19,6 +20,6 @@ void ScreenInfo::ShowInfo(const std::string& txt) {
 
 void ScreenInfo::Close() {
     if (engine::Image* blocker = touchBlocker.get()) blocker->SetEnabled(false);
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(3);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kBlasterShot);
     gameObject().SetActive(false);
 }

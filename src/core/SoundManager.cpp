@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "engine/Log.hpp"
 
@@ -11,11 +12,6 @@ namespace {
 
 constexpr int kRoundRobinChannels = 4;
 constexpr float kThrottleSeconds = 0.05f;  // game seconds between two throttled sounds
-constexpr int kEnemyDestroyedSound = 17;
-constexpr int kFirstHitSound = 34;
-constexpr int kLastHitSound = 36;
-constexpr int kClickSound = 12;
-constexpr int kClick2Sound = 25;
 // Volume lost per 60 Hz frame of the fade-out: twice the fixed step, so about 0.42 s from 1 to 0.
 constexpr float kFadeStepPerFrame = static_cast<float>(2 * engine::Engine::kFixedDeltaTime);
 
@@ -162,11 +158,11 @@ void SoundManager::StopAllSounds() {
 }
 
 void SoundManager::Click() {
-    PlaySound(kClickSound);
+    PlaySound(sounds::kClick);
 }
 
 void SoundManager::Click2() {
-    PlaySound(kClick2Sound);
+    PlaySound(sounds::kClick2);
 }
 
 bool SoundManager::Throttle(size_t slot) {
@@ -177,9 +173,9 @@ bool SoundManager::Throttle(size_t slot) {
 }
 
 void SoundManager::ExplodeDestroy() {
-    if (Throttle(0)) PlaySound(kEnemyDestroyedSound);
+    if (Throttle(0)) PlaySound(sounds::kEnemyDestroyed);
 }
 
 void SoundManager::Hit() {
-    if (Throttle(1)) PlaySound(engine().random().Range(kFirstHitSound, kLastHitSound));
+    if (Throttle(1)) PlaySound(engine().random().Range(sounds::kHit1, sounds::kHit3));
 }

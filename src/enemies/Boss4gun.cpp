@@ -1,5 +1,6 @@
 #include "enemies/Boss4gun.hpp"
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyProjectiles.hpp"
@@ -8,7 +9,6 @@
 namespace {
 constexpr int kStatsRow = 20;  // the gun reads the stats of boss 4
 constexpr int kBurst = 5;
-constexpr int kBoss4gunShotSound = 43;
 }  // namespace
 
 const engine::OpTable* Boss4gun::GetOps() const {
@@ -54,7 +54,7 @@ void Boss4gun::StopAnimation() {
 void Boss4gun::Shot() {
     const engine::GameObject* muzzle = shotPoint.get();
     BulletEn7::Fire(engine(), shot, muzzle ? muzzle->transform.position() : transform().position(), power);
-    if (SoundManager* sound = SoundManager::instance) sound->PlaySound(kBoss4gunShotSound);
+    if (SoundManager* sound = SoundManager::instance) sound->PlaySound(sounds::kBoss4Shot);
 }
 
 void Boss4gun::StopShooting() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/LevelManager.hpp"
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/Boss_HP.hpp"
@@ -23,7 +24,6 @@ constexpr int kBossScrapOnHit = 3;
 constexpr double kExplosionStepSeconds = 0.3;
 constexpr float kBlastMinX = -1, kBlastMaxX = 1;  // explosion offsets from the boss, world units
 constexpr float kBlastMinY = -2, kBlastMaxY = 4;
-constexpr int kExplosionSound = 18;
 constexpr const char* kBossLayer = "Layer_4";  // in front of every line, whatever the boss's line
 constexpr const char* kBarTag = "BossHP";
 }  // namespace
@@ -141,7 +141,7 @@ engine::Routine BossBase::Explosion() {
         at.y += random.Range(kBlastMinY, kBlastMaxY);
         if (ObjectPooler* objects = FindPool()) objects->SpawnFromPool(PooledObjectType::RocketEffect, at, 0);
         numExplosion -= 1;
-        if (SoundManager* sound = FindSound()) sound->PlaySound(kExplosionSound);
+        if (SoundManager* sound = FindSound()) sound->PlaySound(sounds::kBossExplosion);
         co_await engine::WaitForSeconds(kExplosionStepSeconds);
     }
     ExplosionsOver();

@@ -1,12 +1,12 @@
 #include "enemies/Boss_1.hpp"
 
+#include "content/SoundNumbers.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyProjectiles.hpp"
 
 namespace {
 constexpr int kSalvo = 5;
 constexpr double kLaunchGapSeconds = 1;
-constexpr int kLaunchSound = 11;
 constexpr const char* kRocketLaunch = "RocketLaunch";
 }  // namespace
 
@@ -52,7 +52,7 @@ engine::Routine Boss_1::RocketLaunch() {
         RocketEnemy::Launch(engine(), rocket, at, power);
         if (slot) slot->SetActive(false);
         numRocket += 1;
-        if (SoundManager* sound = FindSound()) sound->PlaySound(kLaunchSound);
+        if (SoundManager* sound = FindSound()) sound->PlaySound(sounds::kRocketLaunch);
         co_await engine::WaitForSeconds(kLaunchGapSeconds);
     }
     PlayState(EnemyClips::Return);

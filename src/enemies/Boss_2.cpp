@@ -1,11 +1,11 @@
 #include "enemies/Boss_2.hpp"
 
+#include "content/SoundNumbers.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyProjectiles.hpp"
 
 namespace {
 constexpr int kClipsPerAttack = 5;
-constexpr int kBoss2ShotSound = 32;
 }  // namespace
 
 const engine::OpTable* Boss_2::GetOps() const {
@@ -54,7 +54,7 @@ void Boss_2::Volley(const engine::Ref<engine::GameObject>& a, const engine::Ref<
         const engine::GameObject* point = muzzle->get();
         BulletEn7::Fire(engine(), shot, point ? point->transform.position() : transform().position(), power);
     }
-    if (SoundManager* sound = FindSound()) sound->PlaySound(kBoss2ShotSound);
+    if (SoundManager* sound = FindSound()) sound->PlaySound(sounds::kBoss2Shot);
 }
 
 void Boss_2::EndAttack() {

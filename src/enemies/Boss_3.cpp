@@ -1,12 +1,11 @@
 #include "enemies/Boss_3.hpp"
 
 #include "battle/LevelManager.hpp"
+#include "content/SoundNumbers.hpp"
 #include "core/SoundManager.hpp"
 #include "player/Player.hpp"
 
 namespace {
-constexpr int kHandSound = 47;
-constexpr int kLegSound = 46;
 constexpr float kHandShake = 1;  // camera shake amplitude, world units
 }  // namespace
 
@@ -40,14 +39,14 @@ void Boss_3::StopAnimation() {
 }
 
 void Boss_3::AttackHand() {
-    if (SoundManager* sound = FindSound()) sound->PlaySound(kHandSound);
+    if (SoundManager* sound = FindSound()) sound->PlaySound(sounds::kBoss3HandAttack);
     if (Player* target = FindPlayer()) target->Damage_Physical(static_cast<float>(power), 0);
     // The level ignores a shake while one is running.
     if (LevelManager* level = FindLevel()) level->Shake(kHandShake);
 }
 
 void Boss_3::AttackLeg() {
-    if (SoundManager* sound = FindSound()) sound->PlaySound(kLegSound);
+    if (SoundManager* sound = FindSound()) sound->PlaySound(sounds::kBoss3LegAttack);
     if (Player* target = FindPlayer()) target->Damage_Physical(static_cast<float>(power), punch);
 }
 

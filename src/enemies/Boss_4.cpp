@@ -1,5 +1,6 @@
 #include "enemies/Boss_4.hpp"
 
+#include "content/SoundNumbers.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/Boss4gun.hpp"
 #include "enemies/EnemyProjectiles.hpp"
@@ -8,7 +9,6 @@
 
 namespace {
 constexpr int kRocketPowerFactor = 3;
-constexpr int kBoss4LaunchSound = 11;
 }  // namespace
 
 void Boss_4::Init(int curLine, int curNum) {
@@ -37,7 +37,7 @@ void Boss_4::Launch(size_t n) {
                         power);
     const engine::Ref<engine::GameObject>* shown[] = {&r_1, &r_2, &r_3};
     if (engine::GameObject* r = n < 3 ? shown[n]->get() : nullptr) r->SetActive(false);
-    if (SoundManager* sound = FindSound()) sound->PlaySound(kBoss4LaunchSound);
+    if (SoundManager* sound = FindSound()) sound->PlaySound(sounds::kRocketLaunch);
 }
 
 void Boss_4::ShowRockets() {

@@ -1,5 +1,6 @@
 #include "enemies/En_16.hpp"
 
+#include "content/SoundNumbers.hpp"
 #include "core/SoundManager.hpp"
 
 namespace {
@@ -7,7 +8,6 @@ constexpr int kBurstShots = 3;
 constexpr float kOpenBeforeBurst = 1;  // seconds
 constexpr float kShotGap = 0.2f;       // seconds between the shots of a burst
 constexpr float kOpenAfterBurst = 1;   // seconds
-constexpr int kEn16ShotSound = 6;
 }  // namespace
 
 void En_16::Init(int curLine, int curNum) {
@@ -17,7 +17,7 @@ void En_16::Init(int curLine, int curNum) {
 
 void En_16::Attack() {
     FireStraightShot();
-    if (SoundManager* sound = FindSound()) sound->PlaySound(kEn16ShotSound);
+    if (SoundManager* sound = FindSound()) sound->PlaySound(sounds::kLaserShot);
 }
 
 engine::Routine En_16::Shooting() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameStateRef.hpp"
 #include "engine/Deadline.hpp"
 #include "engine/Engine.hpp"
@@ -56,7 +57,7 @@ public:
     std::string layName;  // "Layer_" + line
     int exp = 30;
     int coins = 30;
-    int numSound = 33;
+    int numSound = sounds::kDroneDeployed;
     float attackDistanse = 0;             // world units
     std::vector<engine::Color> colorArr;  // two scrap colours (template)
     int numColor = 0;

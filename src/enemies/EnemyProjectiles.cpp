@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Log.hpp"
@@ -20,7 +21,6 @@ constexpr float kRocketArmSeconds = 0.5f;  // straight flight before the rocket 
 constexpr float kRocketTurnRate = 5;       // share of the remaining turn per second
 constexpr float kRocketReach = 1;          // world units: closer than this, the rocket hits
 constexpr float kRocketPunch = 0.5f;       // knock-back of a rocket hit, units per fixed step
-constexpr int kRocketSound = 18;
 
 // The dinosaur a contact belongs to, or nullptr for anything else.
 Player* PlayerOf(engine::Collider2D& other) {
@@ -215,5 +215,5 @@ void RocketEnemy::Free() {
     isFree = true;
     SpawnEffect(PooledObjectType::RocketEffect, transform().position());
     engine().Destroy(&gameObject());
-    if (SoundManager* sound = SoundManager::instance) sound->PlaySound(kRocketSound);
+    if (SoundManager* sound = SoundManager::instance) sound->PlaySound(sounds::kBossExplosion);
 }

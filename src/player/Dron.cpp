@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Tween.hpp"
@@ -22,8 +23,6 @@ constexpr float kRange = 10;        // fires only while the nearest enemy is clo
 constexpr float kShotDelay = 0.3f;  // seconds
 constexpr float kDronRise = 10;     // world units climbed when leaving
 constexpr float kDronRiseTime = 2;  // seconds
-constexpr int kStartSound = 33;
-constexpr int kShotSound = 31;
 
 // Degrees in -180..180 that take `from` to `to` the shorter way around.
 float ShortestTurn(float from, float to) {
@@ -40,7 +39,7 @@ void Dron::Init(int mpower) {
     transform().SetPosition(pos);
     numShot = kShots;
     StartRoutine("Shooting", Shooting());
-    if (SoundManager::instance) SoundManager::instance->PlaySound(kStartSound);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(sounds::kDroneDeployed);
 }
 
 void Dron::FixedUpdate() {
@@ -77,7 +76,7 @@ engine::Routine Dron::Shooting() {
                     bullet->Init(from->transform.position(), target, power, rotation);
                 }
             }
-            if (SoundManager::instance) SoundManager::instance->PlaySound(kShotSound);
+            if (SoundManager::instance) SoundManager::instance->PlaySound(sounds::kDroneShot);
         }
         co_await engine::WaitForSeconds(kShotDelay);
     }

@@ -1,6 +1,7 @@
 #include "player/Garpun.hpp"
 
 #include "battle/LevelManager.hpp"
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyBase.hpp"
@@ -14,7 +15,6 @@ constexpr float kPunch = 0.3f;
 constexpr int kThrows = 3;
 constexpr float kFarX = 6.5f;    // local x where a throw turns back
 constexpr float kHomeX = -6.7f;  // local x where the harpoon is back in the gun
-constexpr int kTurnSound = 28;
 constexpr float kHitShake = 0.3f;
 }  // namespace
 
@@ -41,7 +41,7 @@ void Garpun::FixedUpdate() {
         case GarpunState::Out:
             pos.x += step;
             if (pos.x > kFarX) {
-                if (SoundManager::instance) SoundManager::instance->PlaySound(kTurnSound);
+                if (SoundManager::instance) SoundManager::instance->PlaySound(sounds::kHarpoon);
                 curSpeed = 0;
                 state = GarpunState::Back;
                 acc = kBackAcc;

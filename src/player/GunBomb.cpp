@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/LevelManager.hpp"
+#include "content/SoundNumbers.hpp"
 #include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
@@ -18,7 +19,6 @@ constexpr size_t kBlastRoom = 5;     // colliders one blast query holds
 constexpr float kApexAbove = 6;      // world units above the landing height, half way
 constexpr float kMuzzleLead = 0.5f;  // world units along the curve ahead of the muzzle
 constexpr float kSpinPerStep = -10;  // degrees per fixed step
-constexpr int kBlastSound = 15;
 constexpr float kBlastShake = 0.2f;
 
 // 1 or 2: the button slot of the spell on the equipped gun; 0 when it is not there.
@@ -93,7 +93,7 @@ void GunBomb::Explode() {
             gm->stat_spell_2 = AddToCounter(gm->stat_spell_2, power, kTopOfInt);
     }
     colliders.clear();  // raw pointers: never kept past this step
-    if (SoundManager::instance) SoundManager::instance->PlaySound(kBlastSound);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(sounds::kExplosion);
     if (gm && gm->LM) gm->LM->Shake(kBlastShake);
     if (ObjectPooler::Instance)
         ObjectPooler::Instance->SpawnFromPool(PooledObjectType::ExplosionBomb, transform().position(), 0);

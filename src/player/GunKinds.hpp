@@ -3,6 +3,7 @@
 // burst, and the spells of its two slots with their action-button icons.
 #include <array>
 
+#include "content/SoundNumbers.hpp"
 #include "pool/PooledObjectType.hpp"
 
 struct GunKind {
@@ -16,11 +17,11 @@ struct GunKind {
 };
 // clang-format off
 inline constexpr std::array<GunKind, 4> kGunKinds = {{
-    // bullet                 sound  shots  slot 1     icon  slot 2         icon
-    {PooledObjectType::Bullet,    3,     4, "Garpun",     3,  "Bombardir",     4},
-    {PooledObjectType::Plasma,    4,     2, "Electro",    5,  "PlasmaSpike",   6},
-    {PooledObjectType::Laser,     6,     3, "Dron",       7,  "Laser",         8},
-    {PooledObjectType::Rocket,   11,     1, "Fire",       9,  "MegaBomb",     10},
+    // bullet                 shot sound             shots  slot 1     icon  slot 2         icon
+    {PooledObjectType::Bullet, sounds::kBlasterShot,   4,   "Garpun",   3,    "Bombardir",   4},
+    {PooledObjectType::Plasma, sounds::kPlasmaShot,    2,   "Electro",  5,    "PlasmaSpike", 6},
+    {PooledObjectType::Laser,  sounds::kLaserShot,     3,   "Dron",     7,    "Laser",       8},
+    {PooledObjectType::Rocket, sounds::kRocketLaunch,  1,   "Fire",     9,    "MegaBomb",   10},
 }};
 // clang-format on
 inline constexpr int kSpeedAttackIcon = 2;

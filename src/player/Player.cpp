@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/LevelManager.hpp"
+#include "content/SoundNumbers.hpp"
 #include "core/ArtPaths.hpp"
 #include "core/Counters.hpp"
 #include "core/GameManager.hpp"
@@ -40,8 +41,6 @@ constexpr size_t kPunchResults = 10;
 constexpr float kBiteSearchStart = 1000;  // units: a bite target must be nearer than this
 constexpr float kBiteKnockBack = 0.4f;    // units per fixed step
 constexpr float kPunchKnockMin = 0.40f, kPunchKnockMax = 0.70f;
-constexpr int kBiteSound = 22;
-constexpr int kPunchSound = 19;
 
 // General decimal format with up to 7 significant digits: whole numbers without a point.
 std::string FormatFloat(float v) {
@@ -249,7 +248,7 @@ void Player::TeethAttack() {
             gm->stat_jaw = AddToCounter(gm->stat_jaw, bitePower, kTopOfInt);
         }
     }
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kBiteSound);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kBite);
 }
 
 void Player::PunchAttack() {
@@ -267,7 +266,7 @@ void Player::PunchAttack() {
         if (gm) gm->stat_punch = AddToCounter(gm->stat_punch, punchPower, kTopOfInt);
     }
     if (!isContactPunch) return;
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kPunchSound);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kPunch);
     if (auto* fx = teethFX.get()) fx->Play();
 }
 

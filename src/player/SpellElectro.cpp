@@ -1,5 +1,7 @@
 #include "player/SpellElectro.hpp"
 
+#include "content/SoundNumbers.hpp"
+
 namespace {
 constexpr AreaSpellRules kElectroRules{
     .lifetime = 1.5f,
@@ -7,7 +9,7 @@ constexpr AreaSpellRules kElectroRules{
     .room = 10,
     .spellName = "Electro",
     .castSound = AreaSpellRules::kNoSound,
-    .tickSound = 30,  // the crackle of each shock
+    .tickSound = sounds::kElectroHit,  // the crackle of each shock
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "player/SpellMegaBomb.hpp"
 
 #include "battle/LevelManager.hpp"
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Particles.hpp"
@@ -11,7 +12,6 @@ namespace {
 constexpr float kGravity = 0.01f;               // world units per fixed step gained each step
 constexpr float kSpellMegaBombGroundY = -1.3f;  // explodes once below this
 constexpr size_t kSpellMegaBombRoom = 10;       // colliders the blast looks at
-constexpr int kSpellMegaBombBlastSound = 14;
 constexpr float kShake = 0.5f;
 constexpr float kLinger = 2;  // seconds the explosion stays before the object goes
 }  // namespace
@@ -35,7 +35,7 @@ void SpellMegaBomb::Explode() {
     isFree = true;
     if (engine::BoxCollider2D* area = col.get())
         spells::HitEnemiesIn(*area, kSpellMegaBombRoom, power, "MegaBomb");
-    if (SoundManager::instance) SoundManager::instance->PlaySound(kSpellMegaBombBlastSound);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(sounds::kMegaBomb);
     GameManager* gm = GameManager::instance;
     if (gm && gm->LM) gm->LM->Shake(kShake);
     if (engine::GameObject* b = bomb.get()) b->SetActive(false);

@@ -1,6 +1,7 @@
 #include "player/SpellSpike.hpp"
 
 #include "battle/LevelManager.hpp"
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Physics2D.hpp"
@@ -17,8 +18,6 @@ constexpr float kBlindRange = 10;            // dive length without such an enem
 constexpr float kSpellSpikeGroundY = -1.8f;  // where the dive ends
 constexpr float kDiveTime = 0.5f;            // seconds
 constexpr size_t kSpellSpikeRoom = 5;        // colliders the blast looks at
-constexpr int kDiveSound = 40;
-constexpr int kSpellSpikeBlastSound = 15;
 constexpr float kSpellSpikeShake = 0.2f;
 }  // namespace
 
@@ -48,14 +47,14 @@ void SpellSpike::Launch() {
         .OnComplete([ref = engine::Ref<SpellSpike>(this)] {
             if (SpellSpike* spike = ref.get()) spike->Explode();
         });
-    if (SoundManager::instance) SoundManager::instance->PlaySound(kDiveSound);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(sounds::kPlasmaSpike);
 }
 
 void SpellSpike::Explode() {
     pos = transform().position();
     if (engine::Collider2D* area = col.get())
         spells::HitEnemiesIn(*area, kSpellSpikeRoom, power, "PlasmaSpike");
-    if (SoundManager::instance) SoundManager::instance->PlaySound(kSpellSpikeBlastSound);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(sounds::kExplosion);
     GameManager* gm = GameManager::instance;
     if (gm && gm->LM) gm->LM->Shake(kSpellSpikeShake);
     if (ObjectPooler::Instance)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/SoundNumbers.hpp"
 #include "core/ArtPaths.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
@@ -49,12 +50,6 @@ constexpr float kSpikeBaseHeight = 1.6f;
 constexpr float kMegaAheadX = 6, kMegaStartY = 8.8f, kMegaZ = 10;
 
 constexpr float kReloadSpeed = 15, kReloadSlot1 = 20, kReloadSlot2 = 30;  // seconds
-
-constexpr int kReloadSound = 13;
-constexpr int kSpeedShotSound = 3;
-constexpr int kBombSound = 5;
-constexpr int kSpikeSound = 40;
-constexpr int kLaserSound = 44;
 
 const char* const kOpNormalAttack = "To_Normal_Attack";
 
@@ -247,13 +242,13 @@ void WeaponController::LaserAttack() {
         if (engine::GameObject* go = engine().Instantiate(laserPrefab))
             if (auto* l = go->GetComponentInChildren<SpellLaser>(true)) l->Init(laserPower);
     // The long laser sound has its own channel so other effects do not cut it.
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySuperSound(kLaserSound);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySuperSound(sounds::kLaserBeam);
 }
 
 engine::Routine WeaponController::NormalAttack() {
     for (;;) {
         if (curShot <= 0) {
-            PlaySound(kReloadSound);
+            PlaySound(sounds::kBurstEnd);
             curShot = maxShot;
             co_await engine::WaitForSeconds(shotDelay);
             continue;
@@ -276,7 +271,7 @@ engine::Routine WeaponController::SpeedAttack() {
             if (engine::GameObject* go = pool->SpawnFromPool(PooledObjectType::SpellBullet, Muzzle(), 0))
                 if (auto* b = go->GetComponent<BulletBase>()) b->Init(powerSpeedSpell);
         --numShot;
-        PlaySound(kSpeedShotSound);
+        PlaySound(sounds::kBlasterShot);
         co_await engine::WaitForSeconds(kSpeedStep);
     }
     To_Normal_Attack();
@@ -295,7 +290,7 @@ engine::Routine WeaponController::Bombardir() {
             if (engine::GameObject* go = pool->SpawnFromPool(PooledObjectType::GunBomb, start, 0))
                 if (auto* bomb = go->GetComponent<GunBomb>()) bomb->Init(start, target, bombPower);
         --numShot;
-        PlaySound(kBombSound);
+        PlaySound(sounds::kBomberLaunch);
         co_await engine::WaitForSeconds(kVolleyStep);
     }
     To_Normal_Attack();
@@ -311,7 +306,7 @@ engine::Routine WeaponController::PlasmaSpike() {
             if (engine::GameObject* go = engine().Instantiate(spikePrefab, start))
                 if (auto* s = go->GetComponentInChildren<SpellSpike>(true))
                     s->Init(start, height, spikePower);
-        PlaySound(kSpikeSound);
+        PlaySound(sounds::kPlasmaSpike);
         co_await engine::WaitForSeconds(kVolleyStep);
     }
     To_Normal_Attack();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SoundNumbers.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Math.hpp"
 #include "engine/PlayedState.hpp"
@@ -71,7 +72,7 @@ public:
     int bombPower = 0, spikePower = 0, laserPower = 0, megaPower = 0;
     int powerSpeedSpell = 0;                                  // damage of one speed-attack shot
     PooledObjectType bullet_type = PooledObjectType::Bullet;  // pooled kind of the normal shot
-    int idSound = 3;                                          // sound of a normal shot
+    int idSound = sounds::kBlasterShot;                       // sound of a normal shot
     std::string spell_1 = "no", spell_2 = "no";               // spell of each slot, "no" = none
     WeaponState state = WeaponState::NotStarted;
     std::vector<std::string> spellArr;  // requested actions, oldest first

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Graphics.hpp"
@@ -23,13 +24,6 @@ constexpr const char* kBoxPicture = "Box";
 constexpr float kBoxScale = 0.8f;  // of the normal picture scale
 constexpr const char* kFramePrefix = "Craft/Frame_";
 constexpr int kPreciousBand = craft::kRarityBands - 1;
-
-// Sounds (numbers of the sound object's list).
-constexpr int kSoundMerge = 7;
-constexpr int kSoundPickUp = 8;
-constexpr int kSoundPutDown = 9;
-constexpr int kSoundThrownAway = 10;
-constexpr int kSoundRefused = 49;
 
 // Feel: how a cell lifts, lands and pops (seconds, factors of the drawn size).
 constexpr float kLiftScale = 1.12f;
@@ -145,7 +139,7 @@ void Cell::OnTouched(engine::Vec2 px) {
     isMoved = true;
     gm->isTouch = true;
     Lift(true);
-    Play(kSoundPickUp);
+    Play(sounds::kCraftPickUp);
 }
 
 void Cell::Release() {
@@ -162,7 +156,7 @@ void Cell::Release() {
     if (PlanarDistance(local, panel->posXY[index]) < kTapUnits) {
         if (ScreenCraft* screen = ScreenCraft::OnMainCamera()) screen->OpenCraftDialog(type, id, false);
         ReturnToSlot();
-        Play(kSoundPutDown);
+        Play(sounds::kCraftPutDown);
         return;
     }
     // The first slot in slot order within reach decides, not the nearest one.
@@ -190,18 +184,18 @@ void Cell::DropOnSlot(CraftPanel& panel, int slot) {
         panel.cellArr[from] = reward;
         MoveTo(slot);
         if (reward) reward->MoveTo(from);
-        Play(kSoundPutDown);
+        Play(sounds::kCraftPutDown);
     } else if (arr[slot] == id && id != craft::kTopId) {
         Merge(panel, slot);
     } else {
         ReturnToSlot();
-        Play(kSoundPutDown);
+        Play(sounds::kCraftPutDown);
     }
 }
 
 void Cell::Merge(CraftPanel& panel, int slot) {
     craft::BoardArray& arr = *panel.Arr();
-    Play(kSoundMerge);
+    Play(sounds::kCraftMerge);
     if (Cell* target = panel.cellArr[slot].get()) {
         target->id = id + 1;
         target->change_image();
@@ -237,10 +231,10 @@ void Cell::TryTrash(CraftPanel& panel) {
         panel.cellArr[index] = nullptr;
         if (ScreenCraft* screen = ScreenCraft::OnMainCamera()) screen->FindDoubles(type);
         engine().Destroy(&gameObject());
-        Play(kSoundThrownAway);
+        Play(sounds::kCraftThrownAway);
     } else {
         ReturnToSlot();
-        Play(kSoundRefused);
+        Play(sounds::kKeyOutOfZone);
     }
 }
 

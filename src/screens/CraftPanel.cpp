@@ -1,5 +1,6 @@
 #include "screens/CraftPanel.hpp"
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Tween.hpp"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kHandWeaponLimit = 2;  // the hand helps while the equipped weapon id is below this
-constexpr int kSoundRandomItem = 7;
 
 }  // namespace
 
@@ -187,5 +187,5 @@ void CraftPanel::OnRandomItemGenerated() {
         screen->FindDoubles(type);
         screen->DisableRewardItems();
     }
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundRandomItem);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kCraftMerge);
 }

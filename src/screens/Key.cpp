@@ -1,5 +1,6 @@
 #include "screens/Key.hpp"
 
+#include "content/SoundNumbers.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Random.hpp"
 #include "screens/CanvasWorld.hpp"
@@ -7,8 +8,6 @@
 
 namespace {
 
-constexpr int kSoundInside = 48;
-constexpr int kSoundOutside = 49;
 const engine::Color kHitColour = engine::Color::Rgb(96, 230, 110);
 const engine::Color kMissColour = engine::Color::Rgb(236, 70, 60);
 const engine::Color kMissBarColour = engine::Color::Rgb(120, 36, 40);
@@ -81,7 +80,8 @@ void Key::Stop() {
     const float x = LocalX(arrow);
     const bool inside = x >= LocalX(p3) && x <= LocalX(p4);
     ShowStop(inside);
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(inside ? kSoundInside : kSoundOutside);
+    if (SoundManager* sm = SoundManager::instance)
+        sm->PlaySound(inside ? sounds::kKeyInZone : sounds::kKeyOutOfZone);
     Unlocker* u = unlocker.get();
     if (!u) return;
     if (inside)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Graphics.hpp"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kNewItemCraftDialogSoundClose = 25;
 constexpr int kItemIds = GameManager::kItemIds;
 constexpr const char* kBiteIcon = "Icon_Spell/BtnSpellOn0001";   // a helmet's bite
 constexpr const char* kSpeedIcon = "Icon_Spell/BtnSpellOn0002";  // every weapon's speed attack
@@ -122,5 +122,5 @@ void NewItemCraftDialog::Weapon_skills(int id) {
 void NewItemCraftDialog::Close() {
     if (GameManager* gm = GM.get()) gm->localstate = CraftState::Normal;
     gameObject().SetActive(false);
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kNewItemCraftDialogSoundClose);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kClick2);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Tween.hpp"
@@ -26,9 +27,6 @@ constexpr engine::Vec3 kKnockScale{0.98f, 1.15f, 1};
 constexpr float kKnockBackSeconds = 0.2f;
 constexpr float kFlightSpeed = 5;  // world units per second of an icon's climb or drop
 constexpr float kLeaveFadeSeconds = 0.1f;
-constexpr int kSoundButton = 25;
-constexpr int kSoundOpen = 26;
-constexpr int kSoundKnock = 27;
 constexpr const char* kOpeningRoutine = "Opening";
 
 constexpr hub::LocalText kNoBoxes{"You haven't got boxes", "Ó âàñ íåò ÿùèêîâ"};  // У вас нет ящиков
@@ -142,13 +140,13 @@ void ScreenBoxes::Scale() {
 void ScreenBoxes::Open_Dialog() {
     ShowBoxesPart(btnOpen, false);
     ShowBoxesPart(dialog, true);
-    PlaySound(kSoundButton);
+    PlaySound(sounds::kClick2);
 }
 
 void ScreenBoxes::Close_Dialog() {
     ShowBoxesPart(btnOpen, true);
     ShowBoxesPart(dialog, false);
-    PlaySound(kSoundButton);
+    PlaySound(sounds::kClick2);
 }
 
 void ScreenBoxes::Show_Reward() {
@@ -184,14 +182,14 @@ engine::Routine ScreenBoxes::Opening() {
     if (engine::GameObject* b = box.get()) engine::Tweens::Kill(b);
     co_await engine::WaitForSeconds(kFirstKnockSeconds);
     for (int i = 0; i < kKnocks; ++i) {
-        PlaySound(kSoundKnock);
+        PlaySound(sounds::kItemShown);
         Scale();
         co_await engine::WaitForSeconds(kKnockSeconds);
     }
     ShowBoxesPart(boxClose, false);
     ShowBoxesPart(boxOpen, true);
-    PlaySound(kSoundKnock);
-    PlaySound(kSoundOpen);
+    PlaySound(sounds::kItemShown);
+    PlaySound(sounds::kBoxOpen);
     GameManager* gm = GM.get();
     if (!gm) co_return;
     gm->box = 0;
@@ -337,5 +335,5 @@ void ScreenBoxes::Back() {
     if (isBlock || !gm) return;
     isBlock = true;
     gm->TransitionToScene("Map", kLeaveFadeSeconds, false);
-    PlaySound(kSoundButton);
+    PlaySound(sounds::kClick2);
 }

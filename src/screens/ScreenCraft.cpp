@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Deadline.hpp"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr int kSoundTab = 12;
-constexpr int kSoundClick2 = 25;
 constexpr float kQuitFadeSeconds = 0.1f;
 constexpr const char* kOfferRoutine = "ActivateRandomItemRewardedIfNeeded";
 constexpr const char* kRecordRoutine = "UpdateLastRandomItemAdTime";
@@ -165,7 +164,7 @@ void ScreenCraft::OpenTab(const std::string& type, bool withSound) {
         if (type == t.type) tab = &t;
     if (!tab) return;
     if (withSound)
-        if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundTab);
+        if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kClick);
     selectType = tab->type;
     for (const char* t : craft::kTypes)
         if (engine::GameObject* f = Field(t)) f->SetActive(type == t);
@@ -251,7 +250,7 @@ void ScreenCraft::EnableRewardItems() {
 // ---------------------------------------------------------------- buttons
 
 void ScreenCraft::Sort() {
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundClick2);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kClick2);
     if (CraftPanel* p = Panel(selectType)) p->Sort();
 }
 
@@ -260,7 +259,7 @@ void ScreenCraft::Quit() {
     if (isBlock || !gm) return;
     isBlock = true;
     gm->SaveData();
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundClick2);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kClick2);
     cancellation_.Cancel();
     // Lets the check stop at once instead of waiting out the server.
     if (offerAnswer_) offerAnswer_->Cancel();

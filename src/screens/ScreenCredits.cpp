@@ -1,5 +1,6 @@
 #include "screens/ScreenCredits.hpp"
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Log.hpp"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int kScreenCreditsSoundClick = 25;
-constexpr int kScreenCreditsSoundClose = 12;
 constexpr int kDevScrap = 99999;
 constexpr float kCreditsMapFadeSeconds = 0.1f;
 
@@ -69,7 +68,7 @@ void ScreenCredits::Init() {
 
 void ScreenCredits::Close() {
     if (isLeaving) return;
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kScreenCreditsSoundClose);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kClick);
     GameManager* gm = GM.get();
     if (gm && gm->isSecret) {
         isLeaving = true;
@@ -148,7 +147,7 @@ void ScreenCredits::AddBox() {
 }
 
 void ScreenCredits::Click() {
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kScreenCreditsSoundClick);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kClick2);
 }
 
 void ScreenCredits::Open_Rate() {

@@ -1,13 +1,12 @@
 #include "screens/ScreenReset.hpp"
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/UI.hpp"
 #include "screens/LocalText.hpp"
 
 namespace {
-
-constexpr int kSoundClose = 12;
 
 constexpr hub::LocalText kAttention{"Attention!", "Внимание!"};
 constexpr hub::LocalText kText{"It will erase your\n current progtess.\n Reset?",
@@ -36,7 +35,7 @@ void ScreenReset::Init() {
 void ScreenReset::Touch_Yes() {
     if (isBlock) return;
     isBlock = true;
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundClose);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kClick);
     if (GameManager* gm = GM.get()) gm->Reset_Data();
     // Straight to the loader, no fade: the game starts again from its first scene.
     engine().LoadScene("Loader");
@@ -45,7 +44,7 @@ void ScreenReset::Touch_Yes() {
 void ScreenReset::Touch_No() {
     if (isBlock) return;
     isBlock = true;
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundClose);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kClick);
     gameObject().SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/UI.hpp"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kSoundClick = 25;
-constexpr int kScreenSettingsSoundClose = 12;
 constexpr float kVolumeStep = 0.1f;  // float on purpose: the steps are single precision
 constexpr float kLanguageFadeSeconds = 0.5f;
 const engine::Color kLanguageOn = engine::Color::Rgb(214, 96, 40);
@@ -79,18 +78,18 @@ void ScreenSettings::Init() {
     Translate();
     ShowLanguage();
     ShowFullscreen();
-    ScreenSettingsPlaySound(kSoundClick);
+    ScreenSettingsPlaySound(sounds::kClick2);
 }
 
 void ScreenSettings::Close() {
-    ScreenSettingsPlaySound(kScreenSettingsSoundClose);
+    ScreenSettingsPlaySound(sounds::kClick);
     if (GameManager* gm = GM.get()) gm->SaveData();
     if (engine::GameObject* p = panel.get()) p->SetActive(false);
 }
 
 void ScreenSettings::Step(float GameManager::*volume, const engine::Ref<engine::Slider>& slider, Apply apply,
                           float delta) {
-    ScreenSettingsPlaySound(kSoundClick);
+    ScreenSettingsPlaySound(sounds::kClick2);
     GameManager* gm = GM.get();
     if (!gm) return;
     float& v = gm->*volume;
@@ -142,7 +141,7 @@ void ScreenSettings::En() {
 }
 
 void ScreenSettings::SwitchLanguage(const char* language) {
-    ScreenSettingsPlaySound(kSoundClick);
+    ScreenSettingsPlaySound(sounds::kClick2);
     GameManager* gm = GM.get();
     if (!gm || isLeaving) return;
     isLeaving = true;
@@ -151,7 +150,7 @@ void ScreenSettings::SwitchLanguage(const char* language) {
 }
 
 void ScreenSettings::Open_Reset_Data() {
-    ScreenSettingsPlaySound(kSoundClick);
+    ScreenSettingsPlaySound(sounds::kClick2);
     if (engine::GameObject* p = panel.get()) p->SetActive(false);
     engine::GameObject* reset = screenReset.get();
     if (!reset) return;
@@ -171,7 +170,7 @@ void ScreenSettings::Translate() {
 }
 
 void ScreenSettings::Fullscreen() {
-    ScreenSettingsPlaySound(kSoundClick);
+    ScreenSettingsPlaySound(sounds::kClick2);
     engine().SetFullscreen(!engine().platform().fullscreen);
     ShowFullscreen();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "screens/GameStateCheck.hpp"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr float kScreenUpgradeLeaveFadeSeconds = 0.1f;  // each half of the fade to the map
-constexpr int kSoundBack = 25;
 
 constexpr hub::LocalText kScreenUpgradeTitle{"UPGRADES", "ÓËÓ×ØÅÍÈß"};      // УЛУЧШЕНИЯ
 constexpr hub::LocalText kScreenUpgradeBack{"Back", "Íàçàä"};               // Назад
@@ -91,5 +91,5 @@ void ScreenUpgrade::Back() {
     isBlock = true;
     gm->SaveData();
     gm->TransitionToScene("Map", kScreenUpgradeLeaveFadeSeconds, false);
-    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(kSoundBack);
+    if (SoundManager* sm = SoundManager::instance) sm->PlaySound(sounds::kClick2);
 }

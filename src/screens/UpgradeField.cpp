@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
 #include "screens/LocalText.hpp"
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr int kTopLevel = GameManager::kMaxSpellLevel;
-constexpr int kSoundBought = 24;
-constexpr int kUpgradeSoundRefused = 2;
 
 constexpr hub::LocalText kNames[GameManager::kSpellSlots] = {
     {"Punch", "Óäàğ"},                   // Удар
@@ -102,10 +101,10 @@ void UpgradeField::Buy() {
         gm->spell_levels_arr[static_cast<size_t>(id)] = level + 1;
         Update_Data();
         if (ScreenUpgrade* screen = engine().FindObjectOfType<ScreenUpgrade>()) screen->Check_Prices();
-        PlayUpgradeSound(kSoundBought);
+        PlayUpgradeSound(sounds::kUpgradeBought);
         return;
     }
-    PlayUpgradeSound(kUpgradeSoundRefused);
+    PlayUpgradeSound(sounds::kWarning);
     if (level < kTopLevel)
         if (ScreenUpgrade* screen = engine().FindObjectOfType<ScreenUpgrade>())
             screen->SetRewardedPopUpActive(true);

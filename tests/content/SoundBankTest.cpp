@@ -8,6 +8,7 @@
 
 #include "content/SoundBank.hpp"
 #include "content/SoundManagerPrefab.hpp"
+#include "content/SoundNumbers.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -25,7 +26,7 @@ const int kUsedNumbers[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15
 
 TEST(SoundBank, EveryUsedNumberHasItsOwnClip) {
     const auto bank = content::BuildSoundBank();
-    ASSERT_EQ(bank.size(), static_cast<size_t>(content::kSoundBankSize));
+    ASSERT_EQ(bank.size(), static_cast<size_t>(sounds::kCount));
     for (int n : kUsedNumbers) {
         const auto& clip = bank[n];
         ASSERT_TRUE(clip) << n;
@@ -47,7 +48,7 @@ TEST(SoundBank, EveryNumberHasADistinctlyNamedClip) {
         ASSERT_TRUE(clip);
         names.insert(clip->name());
     }
-    EXPECT_EQ(names.size(), static_cast<size_t>(content::kSoundBankSize));
+    EXPECT_EQ(names.size(), static_cast<size_t>(sounds::kCount));
 }
 
 TEST(SoundBank, MusicTracksAreLongSeamlessLoops) {
@@ -67,14 +68,14 @@ TEST(SoundBank, MusicTracksAreLongSeamlessLoops) {
 
 TEST(SoundBank, TheFinaleHasItsOwnThemeAndMoments) {
     const auto bank = content::BuildSoundBank();
-    const auto& theme = bank[content::kFinaleThemeSound];
+    const auto& theme = bank[sounds::kFinaleTheme];
     EXPECT_EQ(theme->name(), "20_finale_theme");
     EXPECT_GT(theme->length(), 16.0);  // eight bars, long enough to carry the whole ending
     EXPECT_LT(theme->length(), 24.0);
-    EXPECT_EQ(bank[content::kEggCrackSound]->name(), "21_egg_crack");
-    EXPECT_EQ(bank[content::kEggHatchSound]->name(), "23_egg_hatch");
-    EXPECT_EQ(bank[content::kFinaleFanfareSound]->name(), "29_finale_fanfare");
-    EXPECT_GT(bank[content::kFinaleFanfareSound]->length(), 1.5);  // rings under the sliding texts
+    EXPECT_EQ(bank[sounds::kEggCrack]->name(), "21_egg_crack");
+    EXPECT_EQ(bank[sounds::kEggHatch]->name(), "23_egg_hatch");
+    EXPECT_EQ(bank[sounds::kFinaleFanfare]->name(), "29_finale_fanfare");
+    EXPECT_GT(bank[sounds::kFinaleFanfare]->length(), 1.5);  // rings under the sliding texts
 }
 
 // Peak (0..1 of full scale) and RMS of a clip.
@@ -163,7 +164,7 @@ TEST(SoundManagerPrefab, WiresTheChannelsAndTheClips) {
     EXPECT_FALSE(sm->channel_1->loop);
     EXPECT_EQ(sm->audioArr, content::BuildSoundBank());
 
-    sm->PlayMusic(1);
+    sm->PlayMusic(sounds::kMapMusic);
     sm->Click();
     const auto& events = engine.Sys<AudioSystem>().Events();
     ASSERT_EQ(events.size(), 2u);

@@ -8,6 +8,7 @@
 #include "../support/TestSupport.hpp"
 #include "content/Content.hpp"
 #include "content/SoundBank.hpp"
+#include "content/SoundNumbers.hpp"
 #include "core/GameManager.hpp"
 #include "enemies/FinalDino.hpp"
 #include "enemies/Final_Egg.hpp"
@@ -144,9 +145,9 @@ TEST_F(FinaleTest, TheEggOpensShowsTheBabyAndTheTextsSlideIntoPlaceInAThirdOfASe
     Load();
     ASSERT_TRUE(RunUntilEnded());
     EXPECT_EQ(screen->egg->animator->CurrentState(), "Baby");
-    EXPECT_EQ(Sounds(content::kEggCrackSound), 3);
-    EXPECT_EQ(Sounds(content::kEggHatchSound), 1);
-    EXPECT_EQ(Sounds(content::kFinaleFanfareSound), 1);
+    EXPECT_EQ(Sounds(sounds::kEggCrack), 3);
+    EXPECT_EQ(Sounds(sounds::kEggHatch), 1);
+    EXPECT_EQ(Sounds(sounds::kFinaleFanfare), 1);
     EXPECT_TRUE(screen->celebration->activeSelf());
     EXPECT_TRUE(screen->txtCongr->gameObject().activeSelf());
     EXPECT_TRUE(screen->txtThanx->gameObject().activeSelf());
@@ -180,12 +181,12 @@ TEST_F(FinaleTest, TheBackButtonLeadsToTheMapWithAShortFadeAndTheMapsMusicOnce) 
 }
 
 TEST_F(FinaleTest, TheBattleMusicGivesWayToTheFinalesTheme) {
-    sound->PlayMusic(0);
+    sound->PlayMusic(sounds::kBattleMusic);
     Load();
     engine.RunFor(0.55);
     EXPECT_EQ(sound->musName, 0);
     engine.RunFor(0.1);
-    EXPECT_EQ(sound->musName, content::kFinaleThemeSound);
+    EXPECT_EQ(sound->musName, sounds::kFinaleTheme);
 }
 
 TEST_F(FinaleTest, StartedWithoutTheGameStateItGoesToTheLoader) {
