@@ -483,7 +483,7 @@ constexpr const char* kFamilies[] = {"Helmets/",     "Armor/",      "Guns/",    
 // Paths other art may also register outright; RegisterItemArt puts these back each time it runs.
 constexpr const char* kClaimed[] = {"Icon_Spell/Spell_none", "Box"};
 
-// The providers, once per engine, and the claimed sprites, made once.
+// The providers, once per engine, and the claimed sprites, made once (and painted when first drawn).
 class ItemArtRegistration final : public engine::Subsystem {
 public:
     explicit ItemArtRegistration(engine::Engine& e) : Subsystem(e) {
@@ -493,7 +493,8 @@ public:
     void Claim() {
         auto& res = engine_.Sys<engine::Resources>();
         if (claimed_.empty())
-            for (const char* path : kClaimed) claimed_.push_back(ItemArtMake(path));
+            for (const char* path : kClaimed)
+                claimed_.push_back(engine::Sprite::Deferred(path, [path] { return ItemArtMake(path); }));
         for (size_t i = 0; i < claimed_.size(); ++i) res.RegisterSprite(kClaimed[i], claimed_[i]);
     }
 

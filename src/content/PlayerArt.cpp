@@ -159,17 +159,33 @@ void PaintDinoHead(Canvas& c) {
     c.Fill(art::Ellipse({124, 38}, 3.5f, 2.5f), art::kInk);  // nostril
 }
 
+namespace {
+
+std::shared_ptr<engine::Sprite> DinoJawSprite() {
+    return MakeItemSprite("Player/Jaw");
+}
+
+// The body parts, once per engine, each painted when first drawn (a headless battle draws none).
+class PlayerArtRegistration final : public engine::Subsystem {
+public:
+    explicit PlayerArtRegistration(engine::Engine& e) : Subsystem(e) {
+        const struct {
+            const char* path;
+            std::shared_ptr<engine::Sprite> (*paint)();
+        } parts[] = {{"Player/Body", BodySprite},  {"Player/Tail", TailSprite}, {"Player/Leg", LegSprite},
+                     {"Player/Arm", ArmSprite},    {"Player/Head", HeadSprite}, {"Player/Jaw", DinoJawSprite},
+                     {"Player/Radar", RadarSprite}};
+        auto& res = e.Sys<engine::Resources>();
+        for (const auto& part : parts)
+            res.RegisterSprite(part.path, engine::Sprite::Deferred(part.path, part.paint));
+    }
+};
+
+}  // namespace
+
 void RegisterPlayerArt(engine::Engine& e) {
     RegisterItemArt(e);  // the gear, the jaws and the action icons
-    auto& res = e.Sys<engine::Resources>();
-    if (res.HasSprite("Player/Body")) return;
-    res.RegisterSprite("Player/Body", BodySprite());
-    res.RegisterSprite("Player/Tail", TailSprite());
-    res.RegisterSprite("Player/Leg", LegSprite());
-    res.RegisterSprite("Player/Arm", ArmSprite());
-    res.RegisterSprite("Player/Head", HeadSprite());
-    res.RegisterSprite("Player/Jaw", MakeItemSprite("Player/Jaw"));
-    res.RegisterSprite("Player/Radar", RadarSprite());
+    e.Sys<PlayerArtRegistration>();
 }
 
 }  // namespace content

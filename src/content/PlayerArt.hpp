@@ -9,7 +9,8 @@
 
 namespace content {
 
-// Registers the sprites and providers with the engine's resources; a second call does nothing.
+// Registers the sprites (painted when first drawn) and providers with the engine's resources; a
+// second call does nothing.
 void RegisterPlayerArt(engine::Engine& e);
 
 // The dinosaur's skin and belly.

@@ -124,6 +124,18 @@ TEST_F(ItemArtTest, TheGearGetsGranderFromBandToBand) {
     }
 }
 
+// Registered once per engine and painted when first drawn: a headless battle paints none of them.
+TEST_F(ItemArtTest, TheDinosaursPartsAndTheClaimedPicturesArePaintedOnlyWhenFirstDrawn) {
+    for (const char* path : {"Player/Body", "Player/Jaw", "Player/Radar", "Box", "Icon_Spell/Spell_none"}) {
+        const auto sprite = Load(path);
+        ASSERT_TRUE(sprite) << path;
+        EXPECT_FALSE(sprite->HoldsPixels()) << path;
+        content::RegisterPlayerArt(e);
+        EXPECT_EQ(Load(path), sprite) << path;  // a second registration changes nothing
+        EXPECT_TRUE(sprite->texture()) << path;
+    }
+}
+
 TEST_F(ItemArtTest, ThePicturesThatOtherArtMayAlsoClaimAreOursAfterRegistering) {
     auto& res = e.Sys<engine::Resources>();
     res.RegisterSprite("Box", engine::Sprite::Create(engine::Texture::Create(4, 4), "other"));
