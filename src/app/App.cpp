@@ -340,6 +340,18 @@ private:
         return stores;
     }
 
+    // True when `path` names a file the game keeps in its data directory (a store, the settings).
+    bool IsGameFile(const std::string& path) const {
+        std::error_code ec;
+        const fs::path target = fs::weakly_canonical(path, ec);
+        if (ec) return false;
+        std::vector<std::string> names(std::begin(kReplayStores), std::end(kReplayStores));
+        names.push_back("settings.json");
+        for (const std::string& name : names)
+            if (fs::weakly_canonical(fs::path(dataDir_) / name, ec) == target) return true;
+        return false;
+    }
+
     // The settings that change play, as JSON: never a secret, an address or a path.
     std::string PlaySettingsJson() const {
         const engine::Settings& s = settings_;
@@ -388,6 +400,11 @@ private:
         std::string path = options_.recordPath;
         if (path.empty() && !replay_ && !options_.headless && settings_.lastRunReplay)
             path = (fs::path(dataDir_) / "last-run.replay").string();
+        if (!options_.recordPath.empty() && IsGameFile(options_.recordPath)) {
+            code = Complain(kExitUsage,
+                            "--record " + options_.recordPath + " would replace one of the game's own files");
+            return false;
+        }
         if (!path.empty()) {
             const engine::PlatformInfo& p = engine.platform();
             ReplayHeader h;

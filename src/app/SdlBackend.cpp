@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/SdlWindowBackend.hpp"
@@ -15,6 +16,7 @@ constexpr int kMinWindowWidth = 320;  // pixels: the smallest window the layouts
 constexpr int kMinWindowHeight = 240;
 constexpr double kMaxFrameSeconds = 0.1;  // a stall (window drag, breakpoint) counts as one slow frame
 constexpr double kDefaultRefreshSeconds = 1.0 / 60;  // when the display does not say
+constexpr double kSnapShare = 0.1;  // frame times this close to a refresh (as a share of it) are one
 
 class SdlBackend final : public SdlWindowBackend {
 public:
@@ -93,10 +95,23 @@ public:
         // Vsync that does not block (some drivers ignore it) would let the loop spin: pace it then.
         if (!vsync_) PaceFrame();
         const uint64_t now = SDL_GetPerformanceCounter();
-        const double dt =
+        double dt =
             static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
         lastCounter_ = now;
         if (dt < refreshSeconds_ / 2) vsync_ = false;  // presenting did not wait for the display
+        // A frame within a tenth of the refresh is one refresh: the display shows frames at that
+        // rhythm, so the game moves evenly, and a replay of it writes runs of equal frames.
+        if (std::abs(dt - refreshSeconds_) < refreshSeconds_ * kSnapShare) {
+            snapDebt_ += dt - refreshSeconds_;
+            // The time snapped away is paid back once it adds up to a tenth of a refresh, so the
+            // game's clock keeps up with the wall clock.
+            if (std::abs(snapDebt_) < refreshSeconds_ * kSnapShare) return refreshSeconds_;
+            // Paid in whole microseconds (the rest stays owed): short numbers in a replay.
+            dt = std::round((refreshSeconds_ + snapDebt_) * 1e6) / 1e6;
+            snapDebt_ -= dt - refreshSeconds_;
+            return dt;
+        }
+        snapDebt_ = 0;
         return std::clamp(dt, 0.0, kMaxFrameSeconds);
     }
 
@@ -208,6 +223,7 @@ private:
     bool controllersUp_ = false;
     bool vsync_ = false;  // presenting waits for the display's refresh
     uint64_t lastCounter_ = 0;
+    double snapDebt_ = 0;  // seconds measured but not yet given to the game by snapping
     double refreshSeconds_ = kDefaultRefreshSeconds;  // one display refresh
 };
 

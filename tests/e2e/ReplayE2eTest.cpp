@@ -74,6 +74,12 @@ TEST_F(ReplayE2e, ABadReplayStopsWithOneLine) {
     ExpectOneLine(Play(Edited("\nf 0.0", "\nf -0.0"), "x.json"), 2, "is damaged: line ");
     ExpectOneLine(Play(Edited("\nc 300 ", "\nc 300 0"), "x.json"), 2, "bad checksum line");
     ExpectOneLine(Play(At("nowhere.replay"), "x.json"), 2, "cannot read replay");
+    // Recording over the game's own save is refused before anything is written.
+    const std::string save = ReadText(dir / "data" / "prefs.db");
+    ExpectOneLine(
+        RunVoltrex({"--headless", "--data-dir", Data(), "--record", Data() + "/prefs.db"}, dir.path()), 2,
+        "would replace one of the game's own files");
+    EXPECT_EQ(ReadText(dir / "data" / "prefs.db"), save);
     // A checksum that does not match: the frame is named, and the dump shows that moment.
     std::string text = ReadText(dir / "r.replay");
     const size_t c = text.find("\nc 600 ") + 7;
