@@ -11,6 +11,7 @@
 #include "core/Counters.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
+#include "core/TableAt.hpp"
 #include "enemies/EnemyBase.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
@@ -51,12 +52,6 @@ std::string FormatFloat(float v) {
 
 std::string HpText(float cur, float max) {
     return FormatFloat(cur) + "/" + FormatFloat(max);
-}
-
-// A table entry by an id from the save; a bad id reads the nearest end instead of past it.
-int TableAt(const std::vector<int>& table, int index) {
-    if (table.empty()) return 0;
-    return table[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(table.size()) - 1))];
 }
 
 void LoadInto(engine::Engine& e, const engine::Ref<engine::SpriteRenderer>& slot, const std::string& path) {

@@ -7,6 +7,7 @@
 #include "core/ArtPaths.hpp"
 #include "core/GameManager.hpp"
 #include "core/SoundManager.hpp"
+#include "core/TableAt.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Graphics.hpp"
 #include "engine/Log.hpp"
@@ -53,19 +54,12 @@ constexpr float kReloadSpeed = 15, kReloadSlot1 = 20, kReloadSlot2 = 30;  // sec
 
 const char* const kOpNormalAttack = "To_Normal_Attack";
 
-// A table entry by an id from the save; a bad id reads the nearest end instead of past it.
-template <class T>
-T WeaponControllerTableAt(const std::vector<T>& table, int index) {
-    if (table.empty()) return T{};
-    return table[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(table.size()) - 1))];
-}
-
 // Damage of a spell: the bite table at the spell's level, scaled by num/den and cut toward zero;
 // 0 for a spell not learned yet (level -1).
 int SpellPower(const GameManager& gm, int spell, int num, int den) {
     const int level = gm.spell_levels_arr[static_cast<size_t>(spell)];
     if (level < 0) return 0;
-    const long long base = WeaponControllerTableAt(gm.bite_power, level);
+    const long long base = TableAt(gm.bite_power, level);
     return static_cast<int>(base * num / den);
 }
 
@@ -98,9 +92,9 @@ void WeaponController::Init() {
     if (auto* sr = gunSprite.get())
         sr->sprite = engine().Sys<engine::Resources>().LoadSprite(art::GunPicture(weaponId));
 
-    gunPower = WeaponControllerTableAt(gm->weapon_damages_arr, weaponId);
+    gunPower = TableAt(gm->weapon_damages_arr, weaponId);
     if (gm->isGod) gunPower *= kGodGunFactor;
-    shotDelay = WeaponControllerTableAt(gm->weapon_delay_arr, weaponId);
+    shotDelay = TableAt(gm->weapon_delay_arr, weaponId);
     // Index into spell_levels_arr, then the multiplier as a fraction.
     powerSpeedSpell = SpellPower(*gm, 1, 1, 1);
     garpunPower = SpellPower(*gm, 2, 1, 1);
