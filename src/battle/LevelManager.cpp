@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/BackGround.hpp"
 #include "battle/Box.hpp"
+#include "battle/HudBand.hpp"
 #include "battle/LevelTables.hpp"
 #include "battle/ProgressBar.hpp"
 #include "battle/ScreenPause.hpp"
@@ -424,4 +426,9 @@ void LevelManager::SaveLoot(int id, std::array<int, 25>& arr) {
         }
     }
     // A full board loses the item.
+}
+
+float LevelManager::NumberCeiling() const {
+    const HudBand* band = hudBand.get();
+    return band ? band->WorldFloor() : std::numeric_limits<float>::infinity();
 }

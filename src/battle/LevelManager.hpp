@@ -11,6 +11,7 @@
 
 class ProgressBar;
 class BackGround;
+class HudBand;
 class ScreenPause;
 class ScreenReport;
 
@@ -65,6 +66,7 @@ public:
     engine::Ref<BackGround> backGround;
     engine::Ref<ProgressBar> progress;
     engine::Ref<engine::GameObject> kills;  // kill counter, last battle only
+    engine::Ref<HudBand> hudBand;           // the HUD's top row, which the damage numbers keep below
 
     // ---- battle loop ----
     LevelState state = LevelState::Start;
@@ -107,6 +109,9 @@ public:
     void Continue();
     void Quit();
     void CheckLoot(engine::Vec3 pos, const std::string& layName);
+    // World y the floating damage numbers keep below: the floor of the HUD's top row as the camera
+    // shows it now (+infinity without a HUD).
+    float NumberCeiling() const;
     void SaveLoot(int id, std::array<int, 25>& arr);
 
 protected:

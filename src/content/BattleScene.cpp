@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "battle/BackGround.hpp"
+#include "battle/HudBand.hpp"
 #include "battle/HudFit.hpp"
 #include "battle/LastBattle.hpp"
 #include "battle/LevelManager.hpp"
@@ -253,10 +254,11 @@ Controller* BuildBattle(engine::Engine& e) {
     lm->progress = BuildProgressBar(hud);
     lm->warning = BuildWarning(hud);
     lm->bossHp = BuildBossBar(hud);
+    engine::Image* killsPlate = nullptr;
     if constexpr (std::is_same_v<Controller, LastBattle>) {
         // The last battle counts its kills all along: on a plate, readable over any sky.
-        engine::Image* plate = layout::CreatePicture(hud, "KillsBack", "Hud/Plate", {0, 0}, {380, 68});
-        layout::PinTo(plate, {0.5f, 1}, {0, -kKillsTop});
+        killsPlate = layout::CreatePicture(hud, "KillsBack", "Hud/Plate", {0, 0}, {380, 68});
+        layout::PinTo(killsPlate, {0.5f, 1}, {0, -kKillsTop});
     }
     engine::Text* killsLabel = layout::CreateLabel(hud, "Kills", "", {0, 0}, {500, 68}, 46);
     // Below the whole top row (the progress block ends 190 units down), so it never meets it.
@@ -276,6 +278,14 @@ Controller* BuildBattle(engine::Engine& e) {
         fit->left = hpRect;
         fit->right = pauseRect;
     }
+    // The band the whole top row covers, which the damage numbers keep below.
+    auto* band = hud->AddComponent<HudBand>();
+    for (engine::GameObject* part :
+         {hpRect ? &hpRect->gameObject() : nullptr, &lm->progress->gameObject(), lm->bossHp.get(),
+          &pause->gameObject(), killsPlate ? &killsPlate->gameObject() : nullptr})
+        if (auto* rt = part ? part->GetComponent<engine::RectTransform>() : nullptr)
+            band->parts.push_back(rt);
+    lm->hudBand = band;
 
     engine::Image* back = UI::CreateImage(canvas, "Back", Color{0, 0, 0, 0.65f});
     UI::SetAnchors(back->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {1, 1});

@@ -15,7 +15,7 @@ void RegisterEffectSprites(engine::Engine& e);
 
 // A Scrap piece (returned 3 s after it was thrown), drawn above the enemies of its line.
 engine::Prefab ScrapPrefab();
-// A PopDamage number (world text "-12"), drawn above the enemies of its line.
+// A PopDamage number (world text "-12"), drawn above the enemies and scrap of the layer it is given.
 engine::Prefab DamagePrefab();
 // The burst of an enemy's death: a PooledParticleEffect returned after its particles' duration.
 engine::Prefab DeathEffectPrefab();

@@ -163,7 +163,11 @@ void EnemyBase::Damage_Physical(float n, float punchSpeed) {
         at.x += random.Range(-kDamageNumberSpread, kDamageNumberSpread);
         at.y += random.Range(-kDamageNumberSpread, kDamageNumberSpread);
         if (engine::GameObject* number = objects->SpawnFromPool(PooledObjectType::Damage, at, 0))
-            if (auto* pop = number->GetComponent<PopDamage>()) pop->Init(static_cast<int>(n), layName);
+            if (auto* pop = number->GetComponent<PopDamage>()) {
+                const LevelManager* level = FindLevel();
+                pop->Init(static_cast<int>(n), PopDamage::kFrontLayer,
+                          level ? level->NumberCeiling() : PopDamage::kNoCeiling);
+            }
     }
 
     if (curHp < 0) curHp = 0;

@@ -2,14 +2,12 @@
 
 #include <cmath>
 
+#include "battle/LevelManager.hpp"
+#include "core/GameManager.hpp"
 #include "engine/Renderer2D.hpp"
 #include "player/Player.hpp"
 #include "pool/ObjectPooler.hpp"
 #include "pool/PopDamage.hpp"
-
-namespace {
-constexpr const char* kNumberLayer = "Layer_4";  // in front of the dinosaur and every line
-}  // namespace
 
 void HitFlash::AddPart(engine::SpriteRenderer* renderer) {
     configured_.push_back(renderer);
@@ -46,7 +44,10 @@ void HitFlash::LateUpdate() {
         at.y += numberOffset.y;
         if (engine::GameObject* go = pool->SpawnFromPool(PooledObjectType::Damage, at, 0))
             if (auto* number = go->GetComponent<PopDamage>()) {
-                number->Init(static_cast<int>(std::lround(lost)), kNumberLayer);
+                const GameManager* gm = GameManager::instance;
+                const LevelManager* level = gm ? gm->LM.get() : nullptr;
+                number->Init(static_cast<int>(std::lround(lost)), PopDamage::kFrontLayer,
+                             level ? level->NumberCeiling() : PopDamage::kNoCeiling);
                 number->SetColor(kNumberColor);
             }
     }

@@ -16,6 +16,7 @@
 #include "engine/Physics2D.hpp"
 #include "engine/Renderer2D.hpp"
 #include "player/Player.hpp"
+#include "pool/PopDamage.hpp"
 #include "pool/Scrap.hpp"
 
 using engine::Engine;
@@ -207,7 +208,9 @@ TEST_F(EnemyBaseTest, TheDamageNumberShowsTheTruncatedBlowNearTheEnemy) {
         const Vec3 p = number->transform.position();
         EXPECT_LE(std::abs(p.x - at.x), 0.5f);
         EXPECT_LE(std::abs(p.y - at.y), 0.5f);
-        EXPECT_EQ(number->GetComponent<engine::SortingGroup>()->sortingLayerName, "Layer_0");
+        // In front of every line, so no robot nearer to the viewer hides it.
+        EXPECT_EQ(number->GetComponent<engine::SortingGroup>()->sortingLayerName, PopDamage::kFrontLayer);
+        engine.RunFrames(60);  // gone, so the next number has the place to itself
     }
 }
 

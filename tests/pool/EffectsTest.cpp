@@ -195,29 +195,92 @@ TEST_F(EffectsTest, ADamageNumberGrowsRisesShrinksAndReturnsAtPointNineSeconds) 
     EXPECT_EQ(Idle(PooledObjectType::Damage), idle + 1);
 }
 
-TEST_F(EffectsTest, AVolleyAtOneSpotFansOutWhileItsNumbersRise) {
-    std::vector<PopDamage*> volley;
-    for (int i = 0; i < 5; ++i) {
-        auto* pop = SpawnAs<PopDamage>(PooledObjectType::Damage, {2, 1});
-        pop->Init(7, "Layer_0");
-        volley.push_back(pop);
-    }
-    // Each starts where it was put...
-    for (PopDamage* pop : volley) EXPECT_FLOAT_EQ(pop->transform().position().x, 2);
-    engine.RunFrames(53);  // 0.883 s: about to return
-    std::vector<float> xs;
-    for (PopDamage* pop : volley) {
-        xs.push_back(pop->transform().position().x);
-        EXPECT_GT(pop->transform().position().y, 2.45f);  // ...and rises as any other
-    }
-    EXPECT_NEAR(xs[0], 2, 1e-5);  // the first, alone when it started, keeps its place
-    std::sort(xs.begin(), xs.end());
-    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i] - xs[i - 1], 0.45f) << i;
+// The number as a player sees it: its glyphs (a digit about 0.6 of a line wide, the minus 0.35,
+// both 0.75 tall) at its size now, centred on its position.
+engine::Rect Drawn(const PopDamage& pop) {
+    const float line = pop.txt->characterSize * pop.transform().localScale.y;
+    const float digits = static_cast<float>(pop.txt->text.size() - 1);
+    const float w = (0.35f + 0.6f * digits) * line, h = 0.75f * line;
+    const Vec3 at = pop.transform().position();
+    return {at.x - w / 2, at.y - h / 2, w, h};
+}
 
-    // Once the volley is old, a new number at that spot has it to itself again.
-    engine.RunFrames(10);
+bool Cover(const engine::Rect& a, const engine::Rect& b) {
+    return a.w > 0 && b.w > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Runs frames until every number of `numbers` has returned, failing when two drawn numbers meet.
+void ExpectNeverCovered(Engine& engine, const std::vector<PopDamage*>& numbers) {
+    for (int frame = 0; frame < 60; ++frame) {
+        for (size_t i = 0; i < numbers.size(); ++i)
+            for (size_t j = i + 1; j < numbers.size(); ++j) {
+                if (!numbers[i]->gameObject().activeSelf() || !numbers[j]->gameObject().activeSelf())
+                    continue;
+                ASSERT_FALSE(Cover(Drawn(*numbers[i]), Drawn(*numbers[j])))
+                    << "numbers " << i << " and " << j << " at frame " << frame;
+            }
+        engine.RunFrames(1);
+    }
+}
+
+TEST_F(EffectsTest, NumbersStartedAtOnePlaceInOneFrameEndUpApart) {
+    for (int count : {2, 5}) {
+        SCOPED_TRACE(count);
+        std::vector<PopDamage*> volley;
+        for (int i = 0; i < count; ++i) {
+            auto* pop = SpawnAs<PopDamage>(PooledObjectType::Damage, {2, 1});
+            pop->Init(17, "Layer_0");
+            volley.push_back(pop);
+        }
+        // The first, alone when it started, keeps its place; each rises as any other.
+        EXPECT_EQ(volley[0]->transform().position(), (Vec3{2, 1, 0}));
+        for (PopDamage* pop : volley) EXPECT_NE(&pop->gameObject(), nullptr);
+        ExpectNeverCovered(engine, volley);
+    }
+}
+
+TEST_F(EffectsTest, AStreamOfNumbersAtOnePlaceNeverCoversItself) {
+    // A speed attack: ten hits a second on one enemy, for a second.
+    std::vector<PopDamage*> stream;
+    for (int i = 0; i < 10; ++i) {
+        auto* pop = SpawnAs<PopDamage>(PooledObjectType::Damage, {2, 1});
+        pop->Init(120, "Layer_0");
+        stream.push_back(pop);
+        for (int frame = 0; frame < 6; ++frame) {
+            for (size_t a = 0; a < stream.size(); ++a)
+                for (size_t b = a + 1; b < stream.size(); ++b)
+                    if (stream[a]->gameObject().activeSelf() && stream[b]->gameObject().activeSelf())
+                        ASSERT_FALSE(Cover(Drawn(*stream[a]), Drawn(*stream[b]))) << a << " and " << b;
+            engine.RunFrames(1);
+        }
+    }
+    ExpectNeverCovered(engine, stream);
+
+    // Once the stream is over, a new number at that place has it to itself again.
     auto* late = SpawnAs<PopDamage>(PooledObjectType::Damage, {2, 1});
-    EXPECT_FLOAT_EQ(late->Drift({2, 1, 0}), 0);
+    late->Init(5, "Layer_0");
+    EXPECT_EQ(late->transform().position(), (Vec3{2, 1, 0}));
+}
+
+TEST_F(EffectsTest, ANumberNeverRisesIntoTheBandAboveItsCeiling) {
+    constexpr float kCeiling = 2;
+    std::vector<PopDamage*> numbers;
+    // One far below (it rises as it always does), one just under the ceiling and a volley there.
+    for (float y : {-2.f, 1.9f, 1.5f, 1.5f, 1.5f}) {
+        auto* pop = SpawnAs<PopDamage>(PooledObjectType::Damage, {2, y});
+        pop->Init(42, "Layer_4", kCeiling);
+        numbers.push_back(pop);
+    }
+    EXPECT_FLOAT_EQ(numbers[0]->transform().position().y, -2);
+    for (int frame = 0; frame < 60; ++frame) {
+        for (PopDamage* pop : numbers)
+            if (pop->gameObject().activeSelf()) {
+                ASSERT_LE(Drawn(*pop).y + Drawn(*pop).h, kCeiling) << frame;
+                ASSERT_LE(pop->Box().y + pop->Box().h, kCeiling + 1e-4f) << frame;
+            }
+        engine.RunFrames(1);
+    }
+    EXPECT_NEAR(numbers[0]->transform().position().y, -0.5f, 1e-5);
 }
 
 TEST_F(EffectsTest, ADamageNumberHasAnOutlineAndForgetsAColourGivenToItsLastUse) {
