@@ -1,16 +1,17 @@
-// The sound mixer, the image loader and the transfer library are loaded when the game first calls
-// one of their functions (the window's sound, a picture read or a screenshot written, the time
-// query), not at start: together they pull in about sixty more shared libraries, most of a headless
-// start's time. Each function the game uses is defined here with the library's own declaration (the
-// compiler checks the signature) and forwards to the library's, found on the first call. A library
-// that is missing when needed is one line in the log; its functions then fail the way they fail on
-// their own (an error code, a null pointer, SDL's error text), so every caller's handling holds.
+// The font library, the sound mixer, the image loader and the transfer library are loaded when the
+// game first calls one of their functions (the first text drawn, the window's sound, a picture read
+// or a screenshot written, the time query), not at start: together they pull in about sixty more
+// shared libraries, most of a headless start's time. Each function the game uses is defined here with the
+// library's own declaration (the compiler checks the signature) and forwards to the library's, found on the
+// first call. A library that is missing when needed is one line in the log; its functions then fail the way
+// they fail on their own (an error code, a null pointer, SDL's error text), so every caller's handling holds.
 // The packages must list these libraries by hand (dpkg-shlibdeps only sees linked ones).
 #ifndef __EMSCRIPTEN__  // the browser build links them statically
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <SDL_ttf.h>
 #include <curl/curl.h>
 #include <dlfcn.h>
 
@@ -51,6 +52,10 @@ private:
     std::string error_;
 };
 
+LazyLibrary& Fonts() {
+    static LazyLibrary lib("libSDL2_ttf-2.0.so.0");
+    return lib;
+}
 LazyLibrary& Mixer() {
     static LazyLibrary lib("libSDL2_mixer-2.0.so.0");
     return lib;
@@ -89,6 +94,22 @@ T SdlFailure(LazyLibrary& lib, T value) {
         static const auto fn = Resolve<decltype(&name)>(lib(), #name); \
         if (fn) fn args;                                               \
     }
+
+// ---- the font library
+VOLTREX_FORWARD(Fonts, int, TTF_Init, (void), (), SdlFailure(Fonts(), -1))
+VOLTREX_FORWARD_VOID(Fonts, TTF_Quit, (void), ())
+VOLTREX_FORWARD(Fonts, TTF_Font*, TTF_OpenFont, (const char* file, int ptsize), (file, ptsize),
+                SdlFailure<TTF_Font*>(Fonts(), nullptr))
+VOLTREX_FORWARD_VOID(Fonts, TTF_CloseFont, (TTF_Font * font), (font))
+VOLTREX_FORWARD(Fonts, SDL_Surface*, TTF_RenderUTF8_Blended,
+                (TTF_Font * font, const char* text, SDL_Color fg), (font, text, fg),
+                SdlFailure<SDL_Surface*>(Fonts(), nullptr))
+VOLTREX_FORWARD(Fonts, SDL_Surface*, TTF_RenderUTF8_Blended_Wrapped,
+                (TTF_Font * font, const char* text, SDL_Color fg, Uint32 wrapLength),
+                (font, text, fg, wrapLength), SdlFailure<SDL_Surface*>(Fonts(), nullptr))
+VOLTREX_FORWARD(Fonts, int, TTF_SizeUTF8, (TTF_Font * font, const char* text, int* w, int* h),
+                (font, text, w, h), SdlFailure(Fonts(), -1))
+VOLTREX_FORWARD(Fonts, int, TTF_GlyphIsProvided32, (TTF_Font * font, Uint32 ch), (font, ch), 0)
 
 // ---- the sound mixer
 VOLTREX_FORWARD(Mixer, int, Mix_OpenAudio, (int frequency, Uint16 format, int channels, int chunksize),
