@@ -10,6 +10,7 @@
 #include "Version.hpp"
 #include "app/StateDump.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 
 namespace app {
 
@@ -515,8 +516,10 @@ bool ReplayWriter::Open(const std::string& path, const ReplayHeader& h, std::str
 
 void ReplayWriter::Line(const std::string& line) {
     if (!file_ || failed_) return;
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0)
-        failed_ = true;  // a full disk ends the replay, not the game
+    if (std::fwrite(line.data(), 1, line.size(), file_) == line.size() && std::fflush(file_) == 0) return;
+    // A full disk ends the replay, not the game; what was written still plays.
+    failed_ = true;
+    engine::Debug::LogWarning(std::string("cannot write the replay any further: ") + std::strerror(errno));
 }
 
 std::string ReplayWriter::Time(double dt) {
