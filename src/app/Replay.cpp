@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -77,6 +79,7 @@ bool Unbase64(const std::string& in, std::string& out) {
 
 // --- numbers and names -----------------------------------------------------------------------------
 // The shortest text that reads back as the same number, so a replay feeds the very same values.
+#if defined(__cpp_lib_to_chars)
 template <class Real>
 std::string Shortest(Real v) {
     char buf[64];
@@ -90,6 +93,40 @@ bool ReadReal(const std::string& t, Real& v) {
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     return ec == std::errc() && end == t.data() + t.size() && std::isfinite(v);
 }
+#else
+// A standard library without the floating-point conversions (the browser build's): the fewest
+// significant digits that read back as the same value, and a reader as strict as from_chars.
+template <class Real>
+Real ParseC(const char* text, char** end) {
+    if constexpr (sizeof(Real) == sizeof(float))
+        return std::strtof(text, end);
+    else
+        return std::strtod(text, end);
+}
+
+template <class Real>
+std::string Shortest(Real v) {
+    if (!std::isfinite(v)) return "0";
+    char buf[64];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (ParseC<Real>(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+template <class Real>
+bool ReadReal(const std::string& t, Real& v) {
+    // from_chars takes no leading space or '+', no hex and no "inf"/"nan".
+    if (t.empty() || t.find_first_not_of("0123456789.-eE") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    const Real r = ParseC<Real>(t.c_str(), &end);
+    if (errno == ERANGE || end != t.c_str() + t.size() || !std::isfinite(r)) return false;
+    v = r;
+    return true;
+}
+#endif
 
 template <class Int>
 bool ReadInt(const std::string& t, Int& v) {
