@@ -27,10 +27,11 @@
 //   every event fires in the same frame as it would otherwise, so the handlers see the same game.
 //   Only a clip that just moves, turns and scales parts is deferred (a sprite or active track
 //   applies as usual), and the first application after each Play always happens (it finds the
-//   parts and reports a missing one on time). The deferred tracks are applied at the animator's
-//   current time, which is what they would show, before the parts can be seen again: before any
-//   drawing (the frame's or a screenshot's), when the owner withdraws the promise, before Play
-//   switches clips, and when the animator is switched off.
+//   parts and reports a missing one on time). The deferred tracks are applied at the playback time
+//   of the advance that held them back, which is what they would show, before the parts can be
+//   seen again: before any drawing (the frame's or a screenshot's: a drawn frame does the same work,
+//   only later), when the owner withdraws the promise, before Play starts a clip, and when the
+//   animator is switched off.
 #include <cstdint>
 #include <memory>
 #include <string>
