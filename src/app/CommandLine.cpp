@@ -9,6 +9,7 @@
 
 #include "Version.hpp"
 #include "core/GameShape.hpp"
+#include "engine/NumberText.hpp"
 
 namespace app {
 
@@ -16,23 +17,8 @@ namespace {
 
 constexpr int kMaxFps = 1000;
 
-bool ParseUnsigned(const std::string& text, uint64_t& out) {
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool ParseInt(const std::string& text, int& out) {
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
 bool ParseSeconds(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0;
+    return engine::ParseFiniteDouble(text, out) && out >= 0;
 }
 
 }  // namespace
@@ -41,7 +27,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find_first_of("xX");
     if (x == std::string::npos) return false;
     int w = 0, h = 0;
-    if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) return false;
+    if (!engine::ParseWhole(text.substr(0, x), w) || !engine::ParseWhole(text.substr(x + 1), h)) return false;
     if (w < kMinWidth || w > kMaxWidth || h < kMinHeight || h > kMaxHeight) return false;
     width = w;
     height = h;
@@ -51,12 +37,12 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 bool ParseSeedRange(const std::string& text, uint64_t& first, uint64_t& last) {
     const auto dash = text.find('-');
     if (dash == std::string::npos) {
-        if (!ParseUnsigned(text, first)) return false;
+        if (!engine::ParseWhole(text, first)) return false;
         last = first;
         return true;
     }
-    return ParseUnsigned(text.substr(0, dash), first) && ParseUnsigned(text.substr(dash + 1), last) &&
-           first <= last && last - first < kMaxSeeds;
+    return engine::ParseWhole(text.substr(0, dash), first) &&
+           engine::ParseWhole(text.substr(dash + 1), last) && first <= last && last - first < kMaxSeeds;
 }
 
 namespace {
@@ -87,7 +73,7 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
         {"--seed",
          [](Options& o, const std::string& v) {
              uint64_t seed = 0;
-             if (!ParseUnsigned(v, seed)) return "--seed needs a non-negative integer, got '" + v + "'";
+             if (!engine::ParseWhole(v, seed)) return "--seed needs a non-negative integer, got '" + v + "'";
              o.seed = seed;
              return std::string();
          }},
@@ -104,7 +90,7 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
          }},
         {"--fps",
          [](Options& o, const std::string& v) {
-             if (!ParseInt(v, o.fps) || o.fps < 1 || o.fps > kMaxFps)
+             if (!engine::ParseWhole(v, o.fps) || o.fps < 1 || o.fps > kMaxFps)
                  return "--fps needs an integer from 1 to " + std::to_string(kMaxFps) + ", got '" + v + "'";
              return std::string();
          }},
@@ -133,7 +119,7 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
         {"--until-stage",
          [](Options& o, const std::string& v) {
              int n = 0;
-             if (!ParseInt(v, n) || n < 1 || n > shape::kStages)
+             if (!engine::ParseWhole(v, n) || n < 1 || n > shape::kStages)
                  return "--until-stage needs a number of stages from 1 to " + std::to_string(shape::kStages) +
                         ", got '" + v + "'";
              o.untilStage = n;

@@ -13,6 +13,7 @@
 #include "app/StateDump.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/NumberText.hpp"
 
 namespace app {
 
@@ -127,13 +128,6 @@ bool ReadReal(const std::string& t, Real& v) {
     return true;
 }
 #endif
-
-template <class Int>
-bool ReadInt(const std::string& t, Int& v) {
-    if (t.empty()) return false;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return ec == std::errc() && end == t.data() + t.size();
-}
 
 bool ReadHex(const std::string& t, uint64_t& v) {
     if (t.size() != 16) return false;
@@ -262,8 +256,8 @@ bool ParseEvents(const std::vector<std::string>& t, size_t i, std::vector<Replay
             i += 2;
         } else if (code == "size") {
             int w = 0, h = 0;
-            if (i + 2 >= t.size() || !ReadInt(t[i + 1], w) || !ReadInt(t[i + 2], h) || w < kMinSide ||
-                h < kMinSide || w > kMaxSide || h > kMaxSide) {
+            if (i + 2 >= t.size() || !engine::ParseWhole(t[i + 1], w) || !engine::ParseWhole(t[i + 2], h) ||
+                w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) {
                 why = "size needs a width and a height of " + std::to_string(kMinSide) + " to " +
                       std::to_string(kMaxSide) + " pixels";
                 return false;
@@ -381,7 +375,8 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
         const std::string& key = t[0];
         if (lineNo == 1) {
             int format = 0;
-            if (key != kMagic || t.size() != 2 || !ReadInt(t[1], format)) return fail("not a voltrex replay");
+            if (key != kMagic || t.size() != 2 || !engine::ParseWhole(t[1], format))
+                return fail("not a voltrex replay");
             if (format != kReplayFormat)
                 return fail("replay format " + t[1] + " (this program reads format " +
                             std::to_string(kReplayFormat) + ")");
@@ -402,17 +397,17 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
                     return fail("unknown language");
                 h.language = t[1];
             } else if (key == "size" && t.size() == 3) {
-                if (!ReadInt(t[1], h.width) || !ReadInt(t[2], h.height) || h.width < kMinSide ||
-                    h.height < kMinSide || h.width > kMaxSide || h.height > kMaxSide)
+                if (!engine::ParseWhole(t[1], h.width) || !engine::ParseWhole(t[2], h.height) ||
+                    h.width < kMinSide || h.height < kMinSide || h.width > kMaxSide || h.height > kMaxSide)
                     return fail("bad screen size");
                 sawSize = true;
             } else if (key == "fps" && t.size() == 2) {
-                if (!ReadInt(t[1], h.fps) || h.fps < 1 || h.fps > 1000) return fail("bad fps");
+                if (!engine::ParseWhole(t[1], h.fps) || h.fps < 1 || h.fps > 1000) return fail("bad fps");
             } else if (key == "seed" && t.size() == 2) {
-                if (!ReadInt(t[1], h.seed)) return fail("bad seed");
+                if (!engine::ParseWhole(t[1], h.seed)) return fail("bad seed");
                 sawSeed = true;
             } else if (key == "clock" && t.size() == 2) {
-                if (!ReadInt(t[1], h.clockMillis) || h.clockMillis < 0) return fail("bad clock");
+                if (!engine::ParseWhole(t[1], h.clockMillis) || h.clockMillis < 0) return fail("bad clock");
             } else if (key == "settings") {
                 h.settings = line.substr(line.find(' ') + 1);
             } else if (key == "store" && (t.size() == 2 || t.size() == 3)) {
@@ -447,7 +442,7 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
             size_t next = 2;
             int64_t count = 1;
             if (t.size() > 2 && t[2].size() > 1 && t[2][0] == 'x') {
-                if (!ReadInt(t[2].substr(1), count) || count < 1 || count > kMaxRun)
+                if (!engine::ParseWhole(t[2].substr(1), count) || count < 1 || count > kMaxRun)
                     return fail("bad repeat count");
                 if (t.size() > 3) return fail("a repeated frame has no events");
                 next = 3;
@@ -464,7 +459,7 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
         } else if (key == "c" && t.size() == 3) {
             int64_t at = 0;
             uint64_t sum = 0;
-            if (!ReadInt(t[1], at) || !ReadHex(t[2], sum)) return fail("bad checksum line");
+            if (!engine::ParseWhole(t[1], at) || !ReadHex(t[2], sum)) return fail("bad checksum line");
             if (at != frameNo || out.frames.empty() || out.frames.back().checksum)
                 return fail("a checksum for frame " + t[1] + " after frame " + std::to_string(frameNo));
             // The checksum is of the last frame of a repeat: that frame stands alone.
@@ -477,7 +472,8 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
             out.frames.back().checksum = sum;
         } else if (key == "end" && t.size() == 2) {
             int64_t at = 0;
-            if (!ReadInt(t[1], at) || at != frameNo) return fail("the end does not match the frames");
+            if (!engine::ParseWhole(t[1], at) || at != frameNo)
+                return fail("the end does not match the frames");
             out.complete = true;
         } else {
             return fail("unknown or malformed line '" + key.substr(0, 16) + "'");

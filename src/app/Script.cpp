@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/ShownText.hpp"
+#include "engine/NumberText.hpp"
 #include "engine/RegularFile.hpp"
 
 namespace app {
@@ -43,13 +44,6 @@ const std::map<std::string, Shape>& Shapes() {
     return shapes;
 }
 
-bool ParseNumber(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(out);
-}
-
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) return "";
@@ -80,9 +74,9 @@ std::string CheckPoints(ScriptCommand& cmd, size_t count, const char* usage) {
     size_t i = 0;
     while (cmd.points.size() < count && i < a.size()) {
         ScriptPoint p;
-        if (ParseNumber(a[i], p.x)) {
+        if (engine::ParseFiniteDouble(a[i], p.x)) {
             if (i + 1 >= a.size()) return std::string("usage: ") + usage;
-            if (!ParseNumber(a[i + 1], p.y)) return "'" + a[i + 1] + "' is not a number";
+            if (!engine::ParseFiniteDouble(a[i + 1], p.y)) return "'" + a[i + 1] + "' is not a number";
             i += 2;
         } else {
             if (a[i].empty()) return "an empty name";
@@ -94,7 +88,7 @@ std::string CheckPoints(ScriptCommand& cmd, size_t count, const char* usage) {
         return std::string("usage: ") + usage;
     if (i < a.size()) {
         double seconds = 0;
-        if (!ParseNumber(a[i], seconds)) return "'" + a[i] + "' is not a number";
+        if (!engine::ParseFiniteDouble(a[i], seconds)) return "'" + a[i] + "' is not a number";
         if (seconds < 0) return "a drag cannot take negative time";
         cmd.numbers.push_back(seconds);
     }
@@ -116,7 +110,7 @@ std::string CheckCommand(ScriptCommand& cmd) {
     if (shape.firstNumber >= 0) {
         for (size_t i = static_cast<size_t>(shape.firstNumber); i < cmd.args.size(); ++i) {
             double v = 0;
-            if (!ParseNumber(cmd.args[i], v)) return "'" + cmd.args[i] + "' is not a number";
+            if (!engine::ParseFiniteDouble(cmd.args[i], v)) return "'" + cmd.args[i] + "' is not a number";
             cmd.numbers.push_back(v);
         }
     }

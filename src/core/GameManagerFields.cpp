@@ -10,6 +10,7 @@
 
 #include "core/GameManager.hpp"
 #include "engine/FloatText.hpp"
+#include "engine/NumberText.hpp"
 #include "engine/StateNames.hpp"
 
 namespace {
@@ -79,26 +80,6 @@ const Field* FindField(std::string_view name) {
     return nullptr;
 }
 
-template <class T>
-bool ParseWhole(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-bool ParseInt(const std::string& text, int& out) {
-    return ParseWhole(text, out);
-}
-
-bool ParseUint(const std::string& text, uint32_t& out) {
-    // from_chars on an unsigned type already refuses a sign.
-    return ParseWhole(text, out);
-}
-
-bool ParseFloat(const std::string& text, float& out) {
-    return engine::ParseFloatText(text, out);
-}
-
 bool ParseBool(const std::string& text, bool& out) {
     if (text == "true" || text == "1") {
         out = true;
@@ -113,16 +94,16 @@ bool ParseBool(const std::string& text, bool& out) {
 
 // A value of the cell's element type into `slot`; false when the text has the wrong form.
 bool ParseInto(const std::string& text, int& slot) {
-    return ParseInt(text, slot);
+    return engine::ParseWhole(text, slot);
 }
 bool ParseInto(const std::string& text, float& slot) {
-    return ParseFloat(text, slot);
+    return engine::ParseFloatText(text, slot);
 }
 bool ParseInto(const std::string& text, bool& slot) {
     return ParseBool(text, slot);
 }
 bool ParseInto(const std::string& text, uint32_t& slot) {
-    return ParseUint(text, slot);
+    return engine::ParseWhole(text, slot);  // an unsigned type refuses a sign
 }
 bool ParseInto(const std::string& text, std::string& slot) {
     slot = text;
@@ -172,7 +153,7 @@ bool SplitIndex(const std::string& field, std::string& name, int& index, std::st
         return true;
     }
     name = field.substr(0, open);
-    if (field.back() != ']' || !ParseInt(field.substr(open + 1, field.size() - open - 2), index) ||
+    if (field.back() != ']' || !engine::ParseWhole(field.substr(open + 1, field.size() - open - 2), index) ||
         index < 0) {
         error = "'" + field + "': the index must be a whole number 0 or more in brackets";
         return false;

@@ -8,6 +8,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/MessageText.hpp"
+#include "engine/NumberText.hpp"
 #include "engine/RegularFile.hpp"
 
 namespace engine {
@@ -262,10 +263,8 @@ std::string Settings::RemoteString(const std::string& key, const std::string& de
 int Settings::RemoteInt(const std::string& key, int def) const {
     auto it = remoteConfig.find(key);
     if (it == remoteConfig.end()) return def;
-    const std::string& t = it->second;
     int v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return ec == std::errc() && end == t.data() + t.size() ? v : def;
+    return ParseWhole(it->second, v) ? v : def;
 }
 
 double Settings::RemoteFloat(const std::string& key, double def) const {
