@@ -7,7 +7,7 @@
 #   share/man/man6/voltrex.6.gz                      the man page, made from --help (ManPage.cmake)
 #   share/doc/voltrex/copyright, changelog.gz        the licence (machine-readable) and the releases
 # The program needs nothing else from its place: pictures and sounds are made by its own code and
-# the font comes from the system (fonts-dejavu-core).
+# the fonts come from the system (fonts-play, and fonts-dejavu-core as the fallback).
 include(GNUInstallDirs)
 
 set(VOLTREX_INSTALL_GAMESDIR "games" CACHE STRING "Where the program goes under the prefix")
@@ -113,8 +113,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # CPack puts the summary before it as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${VOLTREX_DESCRIPTION}")
-# The libraries' packages from dpkg-shlibdeps, and the font the game finds at run time.
+# The libraries' packages from dpkg-shlibdeps; by hand, the fonts the game finds at run time and the
+# libraries it opens only when first needed (engine/LazyLibraries.cpp), which shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-play, fonts-dejavu-core, libsdl2-ttf-2.0-0, libsdl2-mixer-2.0-0, libsdl2-image-2.0-0, libcurl4")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

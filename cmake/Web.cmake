@@ -133,7 +133,7 @@ endforeach()
 # The game's own licence, then those of what the page carries: the font and the libraries compiled
 # into it (their Debian packages' copyright files; the libraries were built from those sources).
 set(notices "Voltrex=${CMAKE_SOURCE_DIR}/LICENSE")
-foreach(pkg fonts-dejavu-core libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfreetype6 libsdl2-image-2.0-0
+foreach(pkg fonts-play libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfreetype6 libsdl2-image-2.0-0
     libsdl2-mixer-2.0-0 libsqlite3-0 nlohmann-json3-dev)
   list(APPEND notices "${pkg}=/usr/share/doc/${pkg}/copyright")
 endforeach()
