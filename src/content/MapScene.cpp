@@ -31,8 +31,8 @@ constexpr Vec2 kButtonSize{280, 140};
 constexpr Vec2 kAttackSize{340, 140};
 constexpr float kButtonGap = 30;
 // The stage title between the corner buttons and the scrap count, on the narrowest screen too.
-constexpr Vec2 kStageSize{600, 90};
-constexpr Vec2 kStagePlateSize{620, 100};
+constexpr Vec2 kStageSize{540, 90};
+constexpr Vec2 kStagePlateSize{570, 100};
 constexpr float kMapFrameRim = 22;  // reference units of frame around the map
 constexpr float kIndicatorSize = 62;
 constexpr Vec2 kCornerButtonSize{110, 110};
