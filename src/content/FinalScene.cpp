@@ -52,8 +52,6 @@ constexpr float kTextStartY = 760;  // reference units above the centre: off the
 constexpr float kCongrY = 415, kThanxY = 305;
 constexpr Vec2 kCongrSize{1340, 170}, kThanxSize{1200, 110};  // reference units
 
-// ------------------------------------------------------------------ helpers
-
 // ------------------------------------------------------------------ the valley
 
 void BuildValley(engine::Engine& e) {

@@ -2,7 +2,11 @@
 // The drawing kit of the game's art: shapes as polygons in design units (pixels at 100 per world
 // unit, y down), painted anti-aliased onto a texture drawn `scale` times larger, each shape with a
 // dark outline and two-tone shading (a darker crescent on its lower side, an optional highlight).
-// Every sprite of the dinosaur, its gear and its icons is made with it, so they share one look.
+// The Canvas shapes the dinosaur and its gear, the HUD's and the menus' icons, the spells, its shots,
+// effects and loot, the scenery and the intro's pictures; the robots and the bosses are painted pixel
+// by pixel (DetailPainter) and finished with the same shading and ink rim (FinishDetailPicture), so
+// the battle shares one look. The hub's, the craft board's, the panels' and the finale's pictures are
+// painted on plain textures, with the kit's colour helpers (Shade, WithAlpha, Halo) where they need them.
 //
 //   art::Canvas c(120, 80, art::kArtScale);           // a 120 x 80 design, 1.6 x the pixels
 //   c.Shape(art::Ellipse({60, 50}, 48, 28), {.fill = steel});
