@@ -296,7 +296,7 @@ std::string UsageText() {
            "  --lang L           device language: ru, en or a locale such as ru_RU.UTF-8 (default: $LANG)\n"
            "  --platform P       platform the game believes it runs on (default desktop)\n"
            "  --fps N            virtual frames per second in headless mode (default 60)\n"
-           "  --script FILE      run test commands beside the game (see README.md)\n"
+           "  --script FILE      run test commands beside the game (docs/scripts.md)\n"
            "  --autoplay         let the built-in player play; without --script it plays the whole\n"
            "                     game and the run ends after its one run of the last battle, with a\n"
            "                     one-line summary on stdout (no time limit unless --max-seconds)\n"

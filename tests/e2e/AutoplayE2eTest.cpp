@@ -25,8 +25,8 @@ protected:
 };
 
 // The first five stages, as the whole game begins them: consent, the intro, battles, the screens
-// between them, the first boss. (The whole game takes a minute or two; README has its figures.) The
-// summary is one line on stdout; the record has a line per battle and per stage.
+// between them, the first boss. (The whole game takes a minute or two; docs/performance.md has its figures.)
+// The summary is one line on stdout; the record has a line per battle and per stage.
 TEST_F(AutoplayE2e, PlaysTheFirstFiveStagesFromAFreshStartAndSumsThemUp) {
     RunResult r = RunVoltrex({"--headless", "--autoplay", "--seed", "1", "--data-dir", Data(),
                               "--until-stage", "5", "--dump-state", At("d.json")},

@@ -1,7 +1,7 @@
 // The save is outside input twice over: the file on disk can hold anything (a damaged or hostile
 // database, a stray write-ahead log beside it), and a valid store can hold any key and any value.
 //
-// Input layout (so real files can seed the corpus; the README's Fuzzing section lists the seeds):
+// Input layout (so real files can seed the corpus; docs/testing.md's Fuzzing section lists the seeds):
 //   u32 little-endian N, N bytes of prefs.db; u32 M, M bytes of prefs.db-wal (none when M is 0);
 //   the rest: records (type, key, value) set into a fresh store, saved and read back.
 // Checks: loading never keeps a half-read store; what the game's dump reads equals what the game
