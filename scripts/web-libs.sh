@@ -23,14 +23,14 @@ for t in libsdl2_*.orig.tar.* libsdl2-ttf_*.orig.tar.* libsdl2-image_*.orig.tar.
   tar xf "$t"
 done
 
-# Static, release, installed into the prefix, found there by the next library's find_package.
+# Static, compiled for size (the page downloads them), installed into the prefix, found there by the next library's find_package.
 # Libraries that do not need each other are configured and built at the same time: emscripten's
 # configure checks run one compiler at a time, so alone they would leave the other cores idle.
 configure() {
   local src=$1
   shift
   emcmake cmake -S "$src" -B "build-$src" -G Ninja -Wno-dev \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@" >"log-$src.txt" 2>&1 ||
     { cat "log-$src.txt"; exit 1; }
@@ -60,7 +60,7 @@ freetype=$!
   cd sqlite3-*
   ./configure >../log-sqlite.txt 2>&1 && make -j"$jobs" sqlite3.c >>../log-sqlite.txt 2>&1 ||
     { tail -50 ../log-sqlite.txt; exit 1; }
-  emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WAL
+  emcc -Oz -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WAL
   mkdir -p "$prefix/lib" "$prefix/include"
   emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
   cp sqlite3.h "$prefix/include/"
