@@ -1,5 +1,7 @@
 #include "screens/CraftItems.hpp"
 
+#include "player/GunKinds.hpp"
+
 namespace craft {
 
 namespace {
@@ -11,20 +13,6 @@ const Kind kCraftKinds[] = {
 };
 
 constexpr int kIdsPerBand = 4;
-
-// By weapon id: what its two spell slots hold. Ids 8..19 repeat the pattern of 8..11.
-constexpr WeaponSpells kSpellsBelowEight[] = {
-    {kNoSpellIcon, kNoSpellIcon},     {kNoSpellIcon, kNoSpellIcon},     {kNoSpellIcon, kNoSpellIcon},
-    {kNoSpellIcon, kNoSpellIcon},     {"BtnSpellOn0003", kNoSpellIcon}, {"BtnSpellOn0005", kNoSpellIcon},
-    {"BtnSpellOn0007", kNoSpellIcon}, {"BtnSpellOn0009", kNoSpellIcon},
-};
-constexpr WeaponSpells kSpellsFromEight[] = {
-    {"BtnSpellOn0003", "BtnSpellOn0004"},
-    {"BtnSpellOn0005", "BtnSpellOn0006"},
-    {"BtnSpellOn0007", "BtnSpellOn0008"},
-    {"BtnSpellOn0009", "BtnSpellOn0010"},
-};
-constexpr int kFirstPairedWeapon = 8;
 
 }  // namespace
 
@@ -46,9 +34,10 @@ int RarityBand(int id) {
 }
 
 WeaponSpells WeaponSpellIcons(int weaponId) {
-    if (weaponId < 0) return kSpellsBelowEight[0];
-    if (weaponId < kFirstPairedWeapon) return kSpellsBelowEight[weaponId];
-    return kSpellsFromEight[(weaponId - kFirstPairedWeapon) % 4];
+    const int id = weaponId < 0 ? 0 : weaponId;
+    const GunKind& kind = kGunKinds[static_cast<size_t>(id) % kGunKinds.size()];
+    return {id >= kFirstWithSlot1 ? art::SpellIconName(kind.spell1Icon, true) : kNoSpellIcon,
+            id >= kFirstWithSlot2 ? art::SpellIconName(kind.spell2Icon, true) : kNoSpellIcon};
 }
 
 bool HasDoubles(const BoardArray& arr) {

@@ -42,10 +42,11 @@ std::string ItemPicture(const std::string& type, int id);
 // 0 for ids 0..3, 1 for 4..7, 2 for 8..11, 3 for 12..15, 4 for 16 and above (below 0: 0).
 int RarityBand(int id);
 
-// The two spell icons of a weapon (names under "Icon_Spell/"): its third and fourth action slots.
+// The two spell icons of a weapon (names under "Icon_Spell/"): its third and fourth action slots,
+// as its gun kind gives them (player/GunKinds.hpp).
 struct WeaponSpells {
-    const char* first;
-    const char* second;
+    std::string first;
+    std::string second;
 };
 WeaponSpells WeaponSpellIcons(int weaponId);
 inline constexpr const char* kNoSpellIcon = art::kNoSpellIcon;
