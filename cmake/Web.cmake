@@ -24,7 +24,8 @@ file(CREATE_LINK "${VOLTREX_JSON_INCLUDE}" "${CMAKE_BINARY_DIR}/json-include/nlo
 # vanished). -fno-optimize-sibling-calls stops the ordinary ones; the routines' are required tail
 # calls and stay. tests/web/compare_pictures.mjs checks drawn screens against the desktop's.
 # Compiled for size: the page downloads the program, and its frames spend their time drawing, not in
-# the game's code (-Os keeps the fight at the frame rate -O3 had, a fifth smaller).
+# the game's code (at -Oz, libraries too, the row-110 fight keeps 60 fps and the wasm is a quarter
+# smaller than at -O3).
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
