@@ -13,7 +13,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "Version.hpp"
@@ -39,6 +38,7 @@
 #include "engine/Log.hpp"
 #include "engine/OutputFile.hpp"
 #include "engine/PrefsStore.hpp"
+#include "engine/RegularFile.hpp"
 #include "engine/Settings.hpp"
 #include "engine/SignalName.hpp"
 #include "engine/WallClock.hpp"
@@ -329,13 +329,10 @@ private:
     std::vector<std::pair<std::string, std::string>> ReadStartingStores() const {
         std::vector<std::pair<std::string, std::string>> stores;
         for (const char* name : kReplayStores) {
-            const fs::path p = fs::path(dataDir_) / name;
-            std::error_code ec;
-            if (!fs::is_regular_file(p, ec)) continue;
-            std::ifstream in(p, std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            stores.emplace_back(name, bytes.str());
+            std::string bytes, why;
+            if (engine::ReadRegularFile((fs::path(dataDir_) / name).string(), kMaxReplayBytes, bytes, why) ==
+                engine::FileRead::Ok)
+                stores.emplace_back(name, std::move(bytes));
         }
         return stores;
     }

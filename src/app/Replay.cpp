@@ -6,14 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "Version.hpp"
 #include "app/StateDump.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/NumberText.hpp"
+#include "engine/RegularFile.hpp"
 
 namespace app {
 
@@ -493,22 +492,14 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
 }
 
 bool LoadReplay(const std::string& path, Replay& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read replay " + path;
+    engine::RegularFile file(path, engine::RegularFile::Mode::Read);
+    if (file.ok() && file.size() > kMaxReplayBytes) {
+        error = "replay " + path + " is larger than " + std::to_string(kMaxReplayBytes >> 20) + " MiB";
         return false;
     }
     std::string text;
-    char buf[1 << 16];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        text.append(buf, static_cast<size_t>(in.gcount()));
-        if (text.size() > kMaxReplayBytes) {
-            error = "replay " + path + " is larger than " + std::to_string(kMaxReplayBytes >> 20) + " MiB";
-            return false;
-        }
-    }
-    if (in.bad()) {
-        error = "cannot read replay " + path;
+    if (!file.ok() || !file.ReadAll(kMaxReplayBytes, text)) {
+        error = "cannot read replay " + path + ": " + file.error();
         return false;
     }
     if (!ParseReplay(text, out, error)) {

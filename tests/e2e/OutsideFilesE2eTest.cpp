@@ -137,6 +137,21 @@ TEST_F(OutsideFilesE2e, PipesAndDevicesInPlaceOfTheGamesOwnFilesAreLeftAlone) {
     }
 }
 
+// A pipe named on the command line stops the start at once with one line (the replay's open waited
+// for a writer for ever).
+TEST_F(OutsideFilesE2e, PipesNamedOnTheCommandLineStopTheStartAtOnce) {
+    ASSERT_EQ(::mkfifo(At("pipe").c_str(), 0600), 0);
+    for (const char* flag : {"--script", "--config", "--replay"}) {
+        SCOPED_TRACE(flag);
+        std::vector<std::string> args{"--headless", flag, At("pipe")};
+        if (std::string(flag) != "--replay")
+            args.insert(args.end(), {"--data-dir", Data()});  // it makes its own
+        const RunResult r = RunWithin(args, {}, 60s);
+        ExpectOneLine(r, 2, At("pipe") + ": not a regular file (a named pipe)");
+    }
+    EXPECT_TRUE(fs::is_fifo(At("pipe")));
+}
+
 // The lock file is the data dir's own too: a pipe there is refused (the lock could not hold on it),
 // and left as it is.
 TEST_F(OutsideFilesE2e, APipeInPlaceOfTheLockFileStopsTheStart) {
