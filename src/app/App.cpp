@@ -328,7 +328,7 @@ private:
     // The stores the game reads at start, as they are in the data directory now.
     std::vector<std::pair<std::string, std::string>> ReadStartingStores() const {
         std::vector<std::pair<std::string, std::string>> stores;
-        for (const char* name : kReplayStores) {
+        for (const char* name : kReplaySaveFiles) {
             std::string bytes, why;
             if (engine::ReadRegularFile((fs::path(dataDir_) / name).string(), kMaxReplayBytes, bytes, why) ==
                 engine::FileRead::Ok)
@@ -342,7 +342,7 @@ private:
         std::error_code ec;
         const fs::path target = fs::weakly_canonical(path, ec);
         if (ec) return false;
-        std::vector<std::string> names(std::begin(kReplayStores), std::end(kReplayStores));
+        std::vector<std::string> names(std::begin(kReplaySaveFiles), std::end(kReplaySaveFiles));
         names.push_back("settings.json");
         for (const std::string& name : names)
             if (fs::weakly_canonical(fs::path(dataDir_) / name, ec) == target) return true;
@@ -407,7 +407,7 @@ private:
             ReplayHeader h;
             h.version = kGameVersion;
             h.build = ReplayBuildName();
-            h.platform = ReplayPlatformName(p.platform);
+            h.platform = engine::PlatformName(p.platform);
             h.language = p.language;
             h.width = p.screenWidth;
             h.height = p.screenHeight;

@@ -189,7 +189,7 @@ std::vector<std::string> Split(const std::string& line) {
 }
 
 bool IsStoreName(const std::string& name) {
-    for (const char* s : kReplayStores)
+    for (const char* s : kReplaySaveFiles)
         if (name == s) return true;
     return false;
 }
@@ -292,24 +292,10 @@ const char* ReplayBuildName() {
 #endif
 }
 
-const char* ReplayPlatformName(engine::PlatformKind kind) {
-    switch (kind) {
-        case engine::PlatformKind::Desktop:
-            return "desktop";
-        case engine::PlatformKind::Android:
-            return "android";
-        case engine::PlatformKind::IOS:
-            return "ios";
-        case engine::PlatformKind::Web:
-            return "web";
-    }
-    return "desktop";
-}
-
 bool ReplayPlatformKind(const std::string& name, engine::PlatformKind& kind) {
     for (engine::PlatformKind k : {engine::PlatformKind::Desktop, engine::PlatformKind::Android,
                                    engine::PlatformKind::IOS, engine::PlatformKind::Web})
-        if (name == ReplayPlatformName(k)) {
+        if (name == engine::PlatformName(k)) {
             kind = k;
             return true;
         }

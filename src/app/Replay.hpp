@@ -19,7 +19,7 @@ inline constexpr int kReplayFormat = 1;
 // Frames between two checksums of the game state (about five seconds at 60 frames a second).
 inline constexpr int64_t kReplayChecksumFrames = 300;
 // The stores a run reads from its data directory at start, and so the only names a replay may carry.
-inline constexpr const char* kReplayStores[] = {"prefs.db", "notifications.json"};
+inline constexpr const char* kReplaySaveFiles[] = {"prefs.db", "notifications.json"};
 
 // One thing that reached the engine in a frame: an input event, or a change of focus or screen size.
 struct ReplayEvent {
@@ -70,8 +70,6 @@ struct Replay {
 
 // The build this program is: "linux", "web", ...
 const char* ReplayBuildName();
-// "desktop", "android", "ios", "web", and back (false for any other text).
-const char* ReplayPlatformName(engine::PlatformKind kind);
 bool ReplayPlatformKind(const std::string& name, engine::PlatformKind& kind);
 // FNV-1a 64 of the stores, in order (names and bytes).
 uint64_t HashStores(const std::vector<std::pair<std::string, std::string>>& stores);

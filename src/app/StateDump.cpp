@@ -151,20 +151,6 @@ json SettingsJson() {
     };
 }
 
-const char* PlatformName(engine::PlatformKind k) {
-    switch (k) {
-        case engine::PlatformKind::Desktop:
-            return "desktop";
-        case engine::PlatformKind::Android:
-            return "android";
-        case engine::PlatformKind::IOS:
-            return "ios";
-        case engine::PlatformKind::Web:
-            return "web";
-    }
-    return "desktop";
-}
-
 }  // namespace
 
 double ShortestDouble(float f) {
@@ -196,7 +182,7 @@ std::string StateDump::Build(engine::Engine& engine) {
         {"timeScale", engine.timeScale()},
         {"frame", engine.frameCount()},
         {"platform",
-         {{"platform", PlatformName(p.platform)},
+         {{"platform", engine::PlatformName(p.platform)},
           {"language", p.language},
           {"screenWidth", p.screenWidth},
           {"screenHeight", p.screenHeight},

@@ -57,6 +57,21 @@ protected:
 
 enum class PlatformKind { Desktop, Android, IOS, Web };
 
+// The platform's name as the command line, the dump and replays write it.
+constexpr const char* PlatformName(PlatformKind kind) {
+    switch (kind) {
+        case PlatformKind::Desktop:
+            return "desktop";
+        case PlatformKind::Android:
+            return "android";
+        case PlatformKind::IOS:
+            return "ios";
+        case PlatformKind::Web:
+            return "web";
+    }
+    return "desktop";
+}
+
 // Device facts the game asks for; the driver fills them from the command line and the backend.
 struct PlatformInfo {
     PlatformKind platform = PlatformKind::Desktop;

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(app::HashStores(h.stores) == h.startHash, "the stores match their hash");
     for (const auto& [name, bytes] : h.stores) {
         bool known = false;
-        for (const char* s : app::kReplayStores) known = known || name == s;
+        for (const char* s : app::kReplaySaveFiles) known = known || name == s;
         fuzz::Check(known, "only the game's own stores are accepted");
     }
     for (const app::ReplayFrame& f : replay.frames) {
